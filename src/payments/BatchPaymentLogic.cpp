@@ -13,6 +13,7 @@
 #include "shared/lookups/DoctorLookups.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/PackageLookups.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace payments {
 
@@ -44,8 +45,10 @@ BatchPaymentLogic::Confirm BatchPaymentLogic::confirmReceipt()
                      == ui::Prompt::Answer::Yes;
     if (yes) {
         frameEnabled = true;
-        if (ValidateOR(receipt) && LoadORListPayments(receipt))
-            ComputeTotal();
+        if (ValidateOR(receipt))
+            LoadORListPayments(receipt);
+        // The doctors' payments under the receipt count whether or not a payment row is under it.
+        ComputeTotal();
     } else {
         receiptEnabled = true;
     }
@@ -72,6 +75,7 @@ bool BatchPaymentLogic::LoadORListPayments(const QString &receipt)
     const db::Recordset rs = store_.connection().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
                                                       {receipt, paymentDate.toString(QStringLiteral("MM/dd/yyyy"))});
     rows.clear();
+    takenOut_ = false;
     listedReceipt_ = receipt.trimmed();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         BatchListRow row;
@@ -107,13 +111,10 @@ void BatchPaymentLogic::ComputeTotal()
 
 void BatchPaymentLogic::LoadORAmount()
 {
-    // What the listed payments take and every doctor's payment under the receipt, also one whose
-    // claim's hospital payment is not posted yet: each peso of the receipt once.
-    Money applied;
-    for (const BatchListRow &r : rows)
-        if (!r.idNum.trimmed().isEmpty())
-            applied += r.claim;
-    unapplied = receiptAmount - applied - LoadORPFPayment(receiptBox);
+    // What is left of the receipt: its payments' net and every doctor's payment under it, also
+    // one whose claim's hospital payment is not posted yet, each peso once; the payment taken out
+    // of the list for correction is free for its own correction.
+    unapplied = shared::receiptLeft(store_.connection(), receiptBox, receiptAmount, takenOut_ ? IdNum : QString(), takenOut_ ? heldOrder : 0);
 }
 
 void BatchPaymentLogic::doctorsPaid()
@@ -121,8 +122,10 @@ void BatchPaymentLogic::doctorsPaid()
     // The payment in the frame: a case-rate tax the rule gave follows the doctors' payments now
     // under the receipt, as the dialog's save brought the claim's stored payment under it.
     followTaxedDoctors(taxDoctors_, store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0));
-    if (!updateMode && LoadORListPayments(receiptBox.trimmed()))
+    if (!updateMode) {
+        LoadORListPayments(receiptBox.trimmed());
         ComputeTotal();
+    }
     LoadORAmount();
 }
 
@@ -196,6 +199,7 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     tax = rs.money(QStringLiteral("Tax"));
     taxDoctors_ = store_.taxedDoctors(idNum, receiptBox, paymentOrder); // a stored tax counts them
     payment = rs.money(QStringLiteral("Amount"));
+    heldAmount_ = *payment;
     apvNumber = rs.text(QStringLiteral("APVNum"));
 }
 
@@ -270,8 +274,15 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         ui::Prompt::message(QStringLiteral("Please insert payment amount!"), QString());
         return SaveResult::NoAmount;
     }
+    // What is left of the receipt as the window shows it (a payment taken out for correction
+    // free for its own); the save checks it again under the receipt's lock.
+    const QString overdrawn = shared::receiptOverdrawn(receiptBox, receiptAmount, unapplied, *payment, takenOut_ ? heldAmount_ : Money());
     if (unapplied.isZero() && !payment->isNegative()) {
         ui::Prompt::message(QStringLiteral("You have already reached the maximum OR Amount!"), QString());
+        return SaveResult::ReceiptUsedUp;
+    }
+    if (!overdrawn.isEmpty()) {
+        ui::Prompt::message(overdrawn, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::ReceiptUsedUp;
     }
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
@@ -289,6 +300,7 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     struct Duplicate {}; // thrown so that nothing is written and no save is counted
     try {
         opened_.save(c, [&] {
+            const shared::ReceiptCharge charge(c, receipt, receiptAmount);
             if (!updateMode) {
                 // A receipt goes on a claim once in this window: a second payment stores nothing.
                 if (store_.ORExists(id, receipt))
@@ -297,17 +309,28 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
             } else {
                 store_.editPaymentWithTax({id, order, *payment, tax, paymentDate, receipt, ORNumber, user_});
             }
+            charge.check();
             shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Batch"), id);
             store_.updateAllocation(id, receipt, categories, tax, paymentDate, user_, order, apvNumber);
         });
     } catch (const Duplicate &) {
         result = SaveResult::Duplicate;
+    } catch (const shared::ReceiptOverdrawnError &e) {
+        // Charged at another workstation since the window showed it: what is left now. The entry
+        // stays as typed (and a correction's row out of the list).
+        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        if (!updateMode) {
+            LoadORListPayments(receipt);
+            ComputeTotal();
+        }
+        LoadORAmount();
+        return SaveResult::ReceiptUsedUp;
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
         // Every stored figure as it is now: the claim, the receipt's list, its total and what it
         // leaves. The entry stays as typed.
-        if (LoadORListPayments(receipt))
-            ComputeTotal();
+        LoadORListPayments(receipt);
+        ComputeTotal();
         LoadORAmount();
         // The amounts typed stay; a case-rate tax the rule gave follows the doctors' payments
         // recorded under the receipt since (a stored payment now under it is shown instead).
@@ -332,8 +355,8 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     categories = Allocation();
     tax = Money();
     apvNumber.clear();
-    if (LoadORListPayments(receipt))
-        ComputeTotal();
+    LoadORListPayments(receipt);
+    ComputeTotal();
     LoadORAmount();
     clearClaim();
     payment.reset();
@@ -359,14 +382,15 @@ bool BatchPaymentLogic::beginCorrection(int row)
         rows[0] = BatchListRow{};
     else
         rows.remove(row);
+    takenOut_ = heldOrder > 0;
     LoadORAmount();
     return true;
 }
 
 void BatchPaymentLogic::cancel()
 {
-    if (LoadORListPayments(receiptBox.trimmed()))
-        ComputeTotal();
+    LoadORListPayments(receiptBox.trimmed());
+    ComputeTotal();
     LoadORAmount();
     frameEnabled = true;
     clearClaim();

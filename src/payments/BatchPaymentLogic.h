@@ -82,8 +82,9 @@ public:
     // "Total Amount": the listed payments and the doctors' payments under the receipt, what the
     // receipt carries.
     void ComputeTotal();
-    // "&OR Amount:": the receipt less what the listed payments and the doctors' payments under it
-    // take (a row taken out for correction no longer counts).
+    // "&OR Amount:": what is left of the receipt (shared/lookups/ReceiptLeft.h): its amount less
+    // its payments and the doctors' payments under it (a row taken out for correction no longer
+    // counts).
     void LoadORAmount();
     // The doctors' payments under the receipt.
     Money LoadORPFPayment(const QString &receipt);
@@ -109,7 +110,10 @@ public:
 
     enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or
-    // correction, log, allocation). A receipt already on the claim stores nothing. A claim saved
+    // correction, log, allocation). A receipt already on the claim stores nothing. A payment
+    // larger than what is left of the receipt (ReceiptUsedUp) is refused naming what is left,
+    // before the question and again under the receipt's lock (another workstation may have
+    // charged it meanwhile: the totals then show the receipt as stored now). A claim saved
     // elsewhere since its figures were loaded is not paid over: the clerk is told with the one
     // "claim changed" message, the claim's figures are loaded again, and the answer is ClaimChanged.
     SaveResult save(const std::function<bool()> &validate = {});
@@ -131,6 +135,8 @@ public:
 
 private:
     QString listedReceipt_; // the receipt `rows` were listed under
+    bool takenOut_ = false; // the payment heldOrder was taken out of the list for correction
+    Money heldAmount_;      // and its stored net
     void loadPaymentDetails(const QString &idNum, int paymentOrder);
     Money totalClaimOf(const suite::ClaimLibrary &claim, Money hospitalClaim);
     // The doctors' payments under the receipt went from `before` to `now`: a case-rate tax of the

@@ -7,6 +7,8 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace payments {
 
@@ -186,14 +188,19 @@ bool DoctorPaymentLogic::save()
         }
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
+            const Money amount = receiptAmount ? *receiptAmount
+                                               : shared::cashierReceiptAmount(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber)
+                                                     .value_or(Money());
             try {
                 opened().save(c_, [&] {
+                    const shared::ReceiptCharge charge(c_, ORNumber, amount);
                     for (const int i : toStore) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
                                                 r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
+                    charge.check();
                 });
                 stored = true;
                 for (const int i : toStore) {
@@ -204,6 +211,9 @@ bool DoctorPaymentLogic::save()
             } catch (const suite::ClaimChangedError &e) {
                 claimChanged_ = true;
                 suite::showClaimChanged(e);
+            } catch (const shared::ReceiptOverdrawnError &e) {
+                // The entries stay for the clerk to lower.
+                ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
             } catch (const db::Error &) {
                 // Nothing was stored: the clerk is told what failed, not to check the entries.
                 ui::reportHandlerError(std::current_exception(), QStringLiteral("Save Doctor Payment"));

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -55,6 +56,9 @@ public:
     QString IDNumber;
     QString ORNumber;
     QDate DatePaid;
+    // The receipt's amount as the opener found it (typed and confirmed, or picked); without it the
+    // cashier's tables are asked, and a receipt none of them holds has nothing left.
+    std::optional<Money> receiptAmount;
 
     QVector<DoctorPaymentRow> rows;
 
@@ -77,8 +81,11 @@ public:
     // taken back or moved) follow them in the same transaction (AdditionalClass), so the rows
     // read alike whether the hospital's payment or the doctors' was recorded first. A claim saved
     // elsewhere since load() is not saved over: the clerk is told, nothing is stored and
-    // claimChanged answers true (the window loads the rows again). A database failure is shown as what failed. Answers whether anything was
-    // stored; writes the "Save Doctor Payment" log row in every case.
+    // claimChanged answers true (the window loads the rows again). Payments that would put more
+    // under the receipt than is left of it are refused under the receipt's lock, naming what is
+    // left, and nothing is stored (shared/lookups/ReceiptLeft.h). A database failure is shown as
+    // what failed. Answers whether anything was stored; writes the "Save Doctor Payment" log row in
+    // every case.
     bool save();
     bool claimChanged() const { return claimChanged_; }
 

@@ -11,6 +11,7 @@
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace payments {
 
@@ -46,6 +47,7 @@ void PaymentEntryLogic::load(bool caseRate)
     // A stored tax counts the doctors' payments under its receipt.
     taxDoctors_ = receiptDoctors();
     saveEnabled = !orBox.trimmed().isEmpty();
+    allocationOffered_ = false;
     allocateEnabled = false;
 }
 
@@ -97,8 +99,10 @@ QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) c
     using Rule = PaymentSiteRules::HospitalClaim;
     const Rule rule = store_.site().hospitalClaim;
     const auto framed = [](Money m) { return QLatin1Char(' ') + m.text(); };
+    // What the payment list judges the claim against: under a case rate with the doctors' fees,
+    // which PhilHealth pays under the hospital's receipts.
     if (rule == Rule::Form2Charges)
-        return framed(claim.Amounts.Charges.TotalHospitalClaim());
+        return framed(shared::hospitalClaimTotal(store_.connection(), IdNum));
     const QString id = IdNum.trimmed();
     const QDate admitted = QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy"));
     const QDateTime start = shared::hospital().BenefitsImplementationDate;
@@ -154,7 +158,7 @@ bool PaymentEntryLogic::confirmReceipt()
         return true;
     }
     if (shared::FindORAmount(typed)) {
-        allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
+        allocationOffered_ = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
         receiptAmount = Money::readOrZero(shared::ORAmount);
         loadORAmount();
         followDoctors();
@@ -168,15 +172,26 @@ bool PaymentEntryLogic::confirmReceipt()
     return false;
 }
 
+Money PaymentEntryLogic::receiptFree()
+{
+    return shared::receiptLeft(store_.connection(), orBox, receiptAmount, EntryMode == 1 ? QString() : IdNum, EntryMode == 1 ? 0 : PaymentOrder);
+}
+
+Money PaymentEntryLogic::ownUnderReceipt() const
+{
+    return EntryMode == 1 || orBox.trimmed() != ORNumber.trimmed() ? Money() : Payment;
+}
+
 void PaymentEntryLogic::loadORAmount()
 {
-    const Money carried = shared::receiptCarried(store_.connection(), orBox, EntryMode == 1 ? QString() : IdNum) + travellingDoctors();
-    orAmountBox = receiptAmount - carried;
+    // What is left of the receipt for this payment, once the doctors' payments it takes along
+    // from its former receipt are under it.
+    orAmountBox = receiptFree() - travellingDoctors();
     ReceiptBalance = orAmountBox;
-    if (ReceiptBalance.isZero() || orBox.trimmed().isEmpty()) {
-        allocateEnabled = false;
-        amountsLocked = true;
-    }
+    // Nothing left: the amounts are locked and "<<<" is not offered, however the receipt came. An
+    // edited payment under its own receipt may always be lowered.
+    amountsLocked = (!ReceiptBalance.isPositive() && !ownUnderReceipt().isPositive()) || orBox.trimmed().isEmpty();
+    allocateEnabled = allocationOffered_ && !amountsLocked;
 }
 
 void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money receiptAmount)
@@ -189,11 +204,14 @@ void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money recei
         loadORAmount();
         followDoctors();
     }
-    allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
+    allocationOffered_ = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
+    allocateEnabled = allocationOffered_ && !amountsLocked;
 }
 
 void PaymentEntryLogic::allocate()
 {
+    if (amountsLocked)
+        return; // nothing is left of the receipt to allocate
     if (const auto shares = store_.GetPaymentAllocation(IdNum)) {
         categories = *shares;
         tax = taxOf(shares->gross());
@@ -262,6 +280,11 @@ Money PaymentEntryLogic::receiptDoctors()
 void PaymentEntryLogic::doctorsPaid()
 {
     followDoctors();
+    showReceiptNow();
+}
+
+void PaymentEntryLogic::showReceiptNow()
+{
     if (!receiptConfirmed)
         return;
     loadORAmount();
@@ -286,6 +309,13 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
         return SaveResult::Refused;
     }
+    // What is left of the receipt as stored now; the save checks it again under the receipt's lock.
+    const QString overdrawn = shared::receiptOverdrawn(orBox, receiptAmount, receiptFree(), payment + travellingDoctors(), ownUnderReceipt());
+    if (!overdrawn.isEmpty()) {
+        ui::Prompt::message(overdrawn, kMessage, ui::Prompt::Icon::Warning);
+        showReceiptNow();
+        return SaveResult::ReceiptOverdrawn;
+    }
     if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
@@ -307,20 +337,24 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                 // moved to this receipt unseen.
                 if (movesTheDay)
                     dayPayments_.lockUnchanged(c);
+                const shared::ReceiptCharge charge(c, orBox, receiptAmount);
                 if (EntryMode == 1) {
                     if (store_.ORExists(id, orBox) && !DuplicateORConfirmed)
                         throw DuplicateReceipt{}; // nothing written, no save counted
                     order = store_.insertPayment({id, payment, orBox, tax, paymentDate, user_});
                     if (!store_.site().noSaveLog)
                         shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Individual"), id);
+                    charge.check();
+                    // The day's payments under the receipt: the procedure keeps to what is left of it.
                     if (movesTheDay)
-                        store_.reReceipt(paymentDate.date(), orBox);
+                        store_.reReceipt(paymentDate.date(), orBox, receiptAmount);
                 } else {
                     // A payment moved to another receipt takes its doctors' payments along.
                     const bool carryDoctors = orBox.trimmed() != ORNumber.trimmed() && !store_.otherPaymentUnder(id, ORNumber, order);
                     store_.editPayment({id, order, payment, tax, paymentDate, orBox, ORNumber, user_});
                     if (carryDoctors)
                         store_.moveDoctors(id, ORNumber, orBox);
+                    charge.check();
                 }
                 store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
                 if (movesTheDay)
@@ -328,6 +362,11 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             });
         } catch (const DuplicateReceipt &) {
             result = SaveResult::Refused;
+        } catch (const shared::ReceiptOverdrawnError &e) {
+            // Charged at another workstation since it was shown: what is left now.
+            ui::Prompt::message(e.message(), kMessage, ui::Prompt::Icon::Warning);
+            showReceiptNow();
+            result = SaveResult::ReceiptOverdrawn;
         } catch (const suite::ClaimChangedError &e) {
             suite::showClaimChanged(e);
             result = SaveResult::ClaimChanged;

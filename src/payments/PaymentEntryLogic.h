@@ -53,8 +53,9 @@ public:
     // After a save refused because the claim changed elsewhere: load() again; a new payment keeps
     // its receipt and the amounts typed, against what the receipt leaves as stored now.
     void reload(bool caseRate);
-    // "Total Hospital Claim" of the claim open in `claim`, by the site's rule: claim form 2's
-    // hospital claim; at TWQ and YOKRA the first case rate's amount and at HUQ both case rates by
+    // "Total Hospital Claim" of the claim open in `claim`, by the site's rule: what the payment
+    // list judges the claim against (claim form 2's hospital claim, under a case rate with the
+    // doctors' PhilHealth fees); at TWQ and YOKRA the first case rate's amount and at HUQ both case rates by
     // their multipliers (whole pesos, no leading blank) for a case-rate claim admitted after the
     // benefits' implementation date, else the computation's PhilHealth shares. Empty when the
     // first case rate has no active package row (TWQ, YOKRA).
@@ -85,12 +86,15 @@ public:
     // not taken for another workstation's.
     suite::OpenedClaim &openedClaim() { return opened_; }
 
-    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
+    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
     // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
     // were saved elsewhere since load() (ClaimChanged: the clerk was told what changed, the
-    // window loads the claim again).
+    // window loads the claim again). A payment that would put more under its receipt than is left of it
+    // (its own stored amount counting as free, the doctors' payments an edit takes along counting
+    // too) is refused before the questions and again under the receipt's lock (ReceiptOverdrawn:
+    // the clerk was told what is left, and the box shows it).
     // `validate` is the supervisor check (nothing to check: always true).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
@@ -114,7 +118,14 @@ private:
     // The payments of every claim dated `day` as they stand now: what a re-receipt rewrites.
     void noteDayPayments(const QDate &day);
     PaymentStore store_;
+    // What is left of the receipt in the box for this payment (its own stored amount free).
+    Money receiptFree();
+    // What this payment already has under the receipt in the box: an edited payment's own amount.
+    Money ownUnderReceipt() const;
+    // The receipt balance read again, as stored now.
+    void showReceiptNow();
     Money taxDoctors_; // the doctors' payments the tax on screen counts
+    bool allocationOffered_ = false; // "<<<" as the receipt came (the claim's first payment under it)
     QString user_;
     suite::OpenedClaim opened_;
     QDate paymentsDay_;

@@ -129,6 +129,8 @@ void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount
     });
     isRefunded = refunded;
     TotalRefunded();
+    // The balance counts the refund just stored.
+    computeTotals();
     LoadList();
 }
 

@@ -231,9 +231,9 @@ void PaymentStore::deleteListedPayments(const QString &idNum, const QString &rec
     });
 }
 
-void PaymentStore::reReceipt(const QDate &date, const QString &receipt)
+void PaymentStore::reReceipt(const QDate &date, const QString &receipt, Money receiptAmount)
 {
-    c_.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {date.toString(QStringLiteral("MM/dd/yyyy")), receipt});
+    c_.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {date.toString(QStringLiteral("MM/dd/yyyy")), receipt, receiptAmount.toVariant()});
 }
 
 } // namespace payments

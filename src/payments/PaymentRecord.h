@@ -162,8 +162,9 @@ public:
     // changed, with nothing deleted.
     void deleteListedPayments(const QString &idNum, const QString &receipt, const QVector<ListedPayment> &listed,
                               const std::function<void()> &alongside);
-    // Every payment of that date takes the receipt.
-    void reReceipt(const QDate &date, const QString &receipt);
+    // Every payment of that date takes the receipt, whose amount is `receiptAmount` (refused with
+    // shared::ReceiptOverdrawnError, nothing moved, when they would take more than is left of it).
+    void reReceipt(const QDate &date, const QString &receipt, Money receiptAmount);
 
 private:
     db::Connection &c_;

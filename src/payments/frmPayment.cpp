@@ -305,6 +305,8 @@ void frmPayment::viewDoctors()
     dialog.logic().IDNumber = logic_.IdNum.trimmed();
     dialog.logic().DatePaid = dtPayment->date();
     dialog.logic().ORNumber = txtPayment->text();
+    if (logic_.receiptConfirmed)
+        dialog.logic().receiptAmount = logic_.receiptAmount;
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
     logic_.doctorsPaid();
@@ -331,6 +333,10 @@ void frmPayment::save()
     }
     if (result == payments::PaymentEntryLogic::SaveResult::Refused) {
         txtPayment->setFocus();
+        return;
+    }
+    if (result == payments::PaymentEntryLogic::SaveResult::ReceiptOverdrawn) {
+        showFigures(); // what is left of the receipt now
         return;
     }
     if (result != payments::PaymentEntryLogic::SaveResult::Saved) {

@@ -423,6 +423,12 @@ void frmPaymentBatchEntry::save()
         showTotals();
         return;
     }
+    if (result == BatchPaymentLogic::SaveResult::ReceiptUsedUp) {
+        // What is left of the receipt as stored now.
+        showList();
+        showTotals();
+        return;
+    }
     if (result != BatchPaymentLogic::SaveResult::Saved)
         return;
     showList();
@@ -500,6 +506,8 @@ void frmPaymentBatchEntry::viewDoctor()
     dialog.logic().IDNumber = id;
     dialog.logic().DatePaid = dtPayment->date();
     dialog.logic().ORNumber = txtPayment->text();
+    if (logic_.frameEnabled)
+        dialog.logic().receiptAmount = logic_.receiptAmount;
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
     logic_.doctorsPaid();

@@ -76,6 +76,36 @@ QString dateTimeText(const QDateTime &dateTime)
     return dateTime.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
+QString dateAndTimeText(const QDate &date, const QTime &time)
+{
+    if (isEmptyDate(date))
+        return {};
+    return dateText(date) + (time.isValid() ? QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss")) : QString());
+}
+
+QTime timeOfDateAndTime(const QString &text)
+{
+    // What follows the date: "22:00:00" as written, or a time of the workstation's older forms.
+    const QString t = text.trimmed().section(QLatin1Char(' '), 1).trimmed();
+    if (t.isEmpty())
+        return {};
+    for (const char *form : {"HH:mm:ss", "HH:mm", "h:mm:ss AP", "h:mm AP", "h:mm:ss ap", "h:mm ap"}) {
+        const QTime time = QTime::fromString(t, QLatin1String(form));
+        if (time.isValid())
+            return time;
+    }
+    return {};
+}
+
+QString printedDateAndTime(const QString &text)
+{
+    const QDate date = parseDate(text.trimmed().section(QLatin1Char(' '), 0, 0));
+    if (isEmptyDate(date))
+        return {};
+    const QTime time = timeOfDateAndTime(text);
+    return dateText(date) + (time.isValid() ? QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm ap")) : QString());
+}
+
 QDate parseDate(const QString &text)
 {
     QString t = text.trimmed();

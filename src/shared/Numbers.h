@@ -41,6 +41,14 @@ QString dateText(const QDateTime &dateTime);
 QString dateTimeText(const QDateTime &dateTime); // "MM/dd/yyyy hh:mm:ss AP"
 // Reads "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd" (with or without a time); invalid when blank.
 QDate parseDate(const QString &text);
+// A date with a time of day that may be none, kept as one text (the maternity record's delivery
+// and discharge): the date "MM/dd/yyyy", then a blank and the time "HH:mm:ss" when one was
+// entered; the date alone when nobody entered a time. No date gives the empty text.
+QString dateAndTimeText(const QDate &date, const QTime &time);
+// The time of such a text, to the second; invalid when it holds none (the date alone, or no date).
+QTime timeOfDateAndTime(const QString &text);
+// Such a text as the printed forms show it: "05/03/2011 10:00 pm", or "05/03/2011" without a time.
+QString printedDateAndTime(const QString &text);
 // The masked date box's blank text.
 inline const char *blankMaskedDate() { return "  /  /    "; }
 

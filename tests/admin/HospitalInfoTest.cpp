@@ -243,18 +243,19 @@ TEST_P(HospitalInfoTest, TheNameSavedIsTheOneEveryReportReads)
     // information's, which the window edits; the program uses the new ones at once.
     auto w = window();
     type(w->txtHospInfo[Box::HospitalName], "RENAMED GENERAL HOSPITAL");
-    type(w->txtHospInfo[Box::Address], "NEW ROAD, CALAMBA");
+    type(w->txtStreet, "NEW ROAD");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     ASSERT_EQ(w->result(), QDialog::Accepted);
+    const QString line = QStringLiteral("NEW ROAD, PARIAN, CALAMBA CITY, LAGUNA 4027");
     EXPECT_EQ(conn().open("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo").RecordCount(), 1);
     EXPECT_EQ(conn().scalar("SELECT Company FROM Patient_Data..tbHospitalInfo").toString(), "RENAMED GENERAL HOSPITAL");
-    EXPECT_EQ(conn().scalar("SELECT Address1 FROM Patient_Data..tbHospitalInfo").toString(), "NEW ROAD, CALAMBA");
+    EXPECT_EQ(conn().scalar("SELECT Address1 FROM Patient_Data..tbHospitalInfo").toString(), line);
     EXPECT_EQ(shared::hospital().HospitalName, "RENAMED GENERAL HOSPITAL");
-    EXPECT_EQ(shared::hospital().HospitalAddress, "NEW ROAD, CALAMBA");
+    EXPECT_EQ(shared::hospital().HospitalAddress, line);
     // Another workstation's claim library reads the same.
     suite::ClaimLibrary other(&conn());
     EXPECT_EQ(other.Hospital.HospitalName(), "RENAMED GENERAL HOSPITAL");
-    EXPECT_EQ(other.Hospital.Address(), "NEW ROAD, CALAMBA");
+    EXPECT_EQ(other.Hospital.Address(), line);
 }
 
 TEST_P(HospitalInfoTest, BedsUpDownAndTheLookUps)

@@ -227,8 +227,15 @@ TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
     const Case cases[] = {
         {"no amount", std::nullopt, 100_php, Answer::Yes, BatchPaymentLogic::SaveResult::NoAmount, "Please insert payment amount!"},
         {"receipt used up", 5_php, 0_php, Answer::Yes, BatchPaymentLogic::SaveResult::ReceiptUsedUp, "You have already reached the maximum OR Amount!"},
-        // Any other unapplied figure, negative ones too, lets the save go on to its question.
-        {"negative unapplied, No", 5_php, -20_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
+        // More than is left of the receipt, an overdrawn one too, is refused naming what is left.
+        {"overdrawn receipt", 5_php, -20_php, Answer::Yes, BatchPaymentLogic::SaveResult::ReceiptUsedUp,
+         "Nothing is left of OR # OR700 (10,000.00): all of it is under the payments already posted on it. 5.00 cannot be put under it, so nothing "
+         "was saved."},
+        {"more than is left", 5_php, 3_php, Answer::Yes, BatchPaymentLogic::SaveResult::ReceiptUsedUp,
+         "Only 3.00 is left of OR # OR700 (10,000.00): the rest is under the payments already posted on it. 5.00 cannot be put under it, so nothing "
+         "was saved."},
+        // What fits goes on to the save's question; so does a negative payment on a used-up receipt.
+        {"all that is left, No", 5_php, 5_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
         {"a negative payment on a used-up receipt, No", -5_php, 0_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
     };
     for (const Case &c : cases) {
@@ -236,6 +243,7 @@ TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
         prompt.answer(c.sure);
         BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b.receiptBox = kOR;
+        b.receiptAmount = 10000_php;
         b.IdNum = QStringLiteral("1001");
         b.payment = c.payment;
         b.unapplied = c.unapplied;
@@ -413,7 +421,7 @@ TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplate
     EXPECT_EQ(b.rows.size(), busiest.toInt("n"));
     Money applied;
     for (const auto &r : b.rows)
-        applied += r.claim + r.pf;
+        applied += r.amount + r.pf;
     EXPECT_TRUE(applied.isPositive());
     EXPECT_EQ(b.unapplied, b.receiptAmount - applied);
     ReasonLogic letter(conn(), QStringLiteral("E100"));

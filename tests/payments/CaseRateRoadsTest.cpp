@@ -14,6 +14,8 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "PaymentClerk.h"
+#include "SamplePaymentsFixture.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
@@ -36,6 +38,10 @@ using namespace shared::money_literals;
 using payments::Allocation;
 using shared::Money;
 using Answer = ui::Prompt::Answer;
+using payment_clerk::payDoctors;
+using payment_clerk::type;
+using payment_clerk::typeHospital;
+using payment_clerk::typeReceipt;
 
 
 // The schema version whose payment rows of a case-rate claim could still carry the doctors' payments.
@@ -58,7 +64,7 @@ enum class Road {
     Batch,         // the batch window: the receipt, the claim, the doctors, "Auto-Compute >>>", Save
     BatchHospitalFirst, // the batch window: "Auto-Compute >>>", Save, then the doctors of the listed claim
     TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
-    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
+    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window before its hospital payment
     ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
     ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
     PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
@@ -152,30 +158,17 @@ Allocation minus(const Allocation &a, const Allocation &b)
     return {a.roomBoard - b.roomBoard, a.drugs - b.drugs, a.others - b.others, a.operatingRoom - b.operatingRoom};
 }
 
-class CaseRateRoadsTest : public testing_support::SampleReportsFixture {
+class CaseRateRoadsTest : public payment_clerk::SamplePaymentsFixture {
 protected:
+    CaseRateRoadsTest() : SamplePaymentsFixture(kClaim) {}
     void SetUp() override
     {
-        SampleReportsFixture::SetUp();
+        SamplePaymentsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settingsFor({});
-        shared::session().UserValidated = true; // the sample hospital asks no supervisor's code
-        rules_ = payments::paymentSiteRules(shared::hospital().ClientName);
-        const auto shares = payments::PaymentStore(conn(), rules_).GetPaymentAllocation(kClaim);
-        ASSERT_TRUE(shares.has_value());
-        shares_ = *shares;
-        payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
-        doctors.IDNumber = kClaim;
-        doctors.load();
-        for (const auto &row : doctors.rows)
-            fees_ << row.amount;
-        ASSERT_FALSE(fees_.isEmpty());
         discharged_ = db::toDateTime(conn().scalar("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim})).date();
         ASSERT_TRUE(discharged_.isValid());
     }
-
-    Money money(const QString &sql, const QVariantList &params) { return Money::fromVariant(conn().scalar(sql, params)); }
 
     // --- the base tables -------------------------------------------------------------------
     Money doctorsFees() { return money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}); }
@@ -193,13 +186,6 @@ protected:
                + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim});
     }
     Money refunded() { return money("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }
-    // What a receipt carries: its payments' net and the doctors' payments recorded under it.
-    Money carried(const QString &receipt)
-    {
-        return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt})
-               + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?", {receipt});
-    }
-    Money cheque(const QString &receipt) { return money("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ?", {receipt}); }
 
     // --- the clerk at the windows --------------------------------------------------------------
     // The cashier's receipt of PhilHealth's cheque (the cashier's module writes it).
@@ -207,49 +193,6 @@ protected:
     {
         conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES (?, 'PH', 'PHIC', ?, ?)",
                        {r.number, r.amount().toVariant(), r.amount().toVariant()});
-    }
-
-    static void type(QLineEdit *box, const QString &text)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-    static void typeAllocation(QLineEdit *const boxes[4], const Allocation &a)
-    {
-        const Money amounts[4] = {a.roomBoard, a.drugs, a.others, a.operatingRoom};
-        for (int i = 0; i < 4; ++i)
-            type(boxes[i], amounts[i].text());
-    }
-
-    // "View Doctor" of a payment window: Add Payment, each doctor's payment typed in its cell and
-    // confirmed with Enter, Save and Close. Answers whether the dialog stored them.
-    bool payDoctors(QPushButton *viewDoctor, const QVector<Money> &payments)
-    {
-        bool stored = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<frmDoctorListPatient *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->cmdAddPayment->click(); // the first doctor's payment cell opens
-            for (int r = 0; r < payments.size(); ++r) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor
-                if (r > 0) {
-                    dialog->gridDoctors->setCurrentCell(r, payments::DoctorPaymentLogic::ColPayment);
-                    dialog->gridDoctors->editItem(dialog->gridDoctors->item(r, payments::DoctorPaymentLogic::ColPayment));
-                }
-                auto *editor = dialog->gridDoctors->viewport()->findChild<QLineEdit *>();
-                if (!editor)
-                    break;
-                type(editor, payments[r].text());
-                QTest::keyClick(editor, Qt::Key_Return);
-                QCoreApplication::processEvents(); // the cell takes what the editor holds
-            }
-            dialog->cmdSave->click();
-            stored = !dialog->cmdSave->isEnabled();
-            dialog->cmdCancel->click();
-        });
-        viewDoctor->click();
-        return stored;
     }
 
     std::unique_ptr<frmPayment> entryWindow()
@@ -288,13 +231,7 @@ protected:
         EXPECT_TRUE(payDoctors(w->cmdDoctor, doctors));
         w->cmdClose->click();
     }
-    // The batch window on the receipt: typed, Enter, the receipt and date confirmed.
-    void openBatch(frmPaymentBatchEntry &w, const QString &receipt)
-    {
-        QTest::keyClicks(w.txtPayment, receipt.toLower());
-        prompt_.answer(Answer::Yes);
-        QTest::keyClick(w.txtPayment, Qt::Key_Return);
-    }
+    void openBatch(frmPaymentBatchEntry &w, const QString &receipt) { payment_clerk::openBatch(w, receipt, prompt_); }
     // A click on the claim's row of the batch window's list.
     static void pickListed(frmPaymentBatchEntry &w)
     {
@@ -304,18 +241,6 @@ protected:
                 QTest::mouseClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
             }
         EXPECT_EQ(w.flexMSHList->item(w.flexMSHList->currentRow(), 1)->text().trimmed(), kClaim);
-    }
-    static void typeReceipt(frmPayment &w, const QString &receipt, bool confirm = true)
-    {
-        QTest::keyClicks(w.txtPayment, receipt.toLower());
-        if (confirm)
-            QTest::keyClick(w.txtPayment, Qt::Key_Return);
-    }
-    static void typeHospital(frmPayment &w, const Allocation &a)
-    {
-        QLineEdit *const boxes[4] = {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt};
-        typeAllocation(boxes, a);
-        QTest::keyClick(w.txtORAmt, Qt::Key_Return); // the tax of what is paid under the receipt
     }
     void saveEntry(frmPayment &w)
     {
@@ -493,11 +418,13 @@ protected:
             break;
         }
         case Road::DoctorsMoved: {
+            // The doctors first under the second receipt (which holds no room for the hospital's
+            // part beside them), the first receipt's hospital payment, the doctors moved to the
+            // first receipt from a later window, then the second receipt's hospital payment.
             auto second = entryWindow();
             typeReceipt(*second, used[1].number);
             EXPECT_TRUE(payDoctors(second->cmdDoctor, r.doctors));
-            typeHospital(*second, used[1].hospital);
-            saveEntry(*second);
+            second->cmdClose->click();
             auto first = entryWindow();
             typeReceipt(*first, r.number);
             typeHospital(*first, r.hospital);
@@ -505,6 +432,10 @@ protected:
             for (int i = 0; i < r.doctors.size(); ++i)
                 prompt_.answer(Answer::Yes); // recorded under the first receipt instead
             payDoctorsLater(r.number, r.doctors);
+            auto last = entryWindow();
+            typeReceipt(*last, used[1].number);
+            typeHospital(*last, used[1].hospital);
+            saveEntry(*last);
             break;
         }
         case Road::ReceiptCorrected:
@@ -712,10 +643,6 @@ protected:
         return loaded_.report->document();
     }
 
-    ui::ScriptedPrompt prompt_;
-    payments::PaymentSiteRules rules_;
-    Allocation shares_;
-    QVector<Money> fees_;
     QDate discharged_;
     int receipts_ = 0;
     reports::LoadedReport loaded_;

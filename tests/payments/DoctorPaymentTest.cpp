@@ -69,6 +69,9 @@ protected:
              "('1001', 'D1', 'P', 'CRUZ, ANA', 1120, 1, 0, NULL), ('1001', 'D2', 'S', 'REYES, BEN', 1000, 2, 0, NULL), "
              "('1001', 'D3', 'A', 'LIM, CARL', 800, 3, 800, 'OR100')");
         exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES ('1001', 1, 'OR200', 4900, 100)");
+        // the cashier's receipts of PhilHealth's cheques
+        exec("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'PH', 'PHIC', 800), "
+             "('OR200', 'PH', 'PHIC', 10000), ('OR300', 'PH', 'PHIC', 10000)");
     }
     void exec(const QString &sql, const QVariantList &p = {}) { conn().execute(sql, p); }
     db::Recordset doctor(const char *code)

@@ -148,6 +148,52 @@ TEST_P(LedgerReportsTest, PossibleBenefitFollowsThePatientTypeAndViewAll)
     }
 }
 
+// The logbook's second part (codes 25 and 6) prints each claim's payment status as the base tables
+// give it; a direct filer's claim, which PhilHealth pays the member, is no unpaid claim of the
+// hospital's: "DIRECT FILING", but at a site that takes the payments of direct filers (TWQ), where
+// it is the hospital's to collect like any other.
+TEST_P(LedgerReportsTest, TheLogbookPrintsADirectFilersClaimAsTheMembersToCollect)
+{
+    struct Case {
+        const char *what;
+        int code, type;
+        const char *site; // the hospital's site code as its record holds it
+        const char *directFiler;
+    };
+    const Case cases[] = {{"LogBook (Second Part), code 25", 25, 2, "SAMPLE", "DIRECT FILING"},
+                          {"LogBook (Second Part), code 6", 6, 2, "SAMPLE", "DIRECT FILING"},
+                          {"LogBook (Second Part), code 25, TWQ", 25, 2, "TWQ", "UNPAID"}};
+    // Each claim's status from the base tables: what PhilHealth owes on it against what it paid
+    // (the payment rows' net and tax, the doctors' payments).
+    const QString claimed = QStringLiteral("(SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a "
+                                           "WHERE a.IDNum = p.IDNum) + (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)");
+    const QString received = QStringLiteral("%1 + %2").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
+    const db::Recordset claims = conn().open(QStringLiteral("SELECT p.IDNum, %1 AS Claimed, %2 AS Received FROM Medicare..tbMedPatient p "
+                                                            "WHERE p.dcrdate >= ? AND p.dcrdate < ?")
+                                                 .arg(claimed, received),
+                                             {QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})});
+    ASSERT_GT(claims.RecordCount(), 3);
+    conn().execute("INSERT INTO Patient_Data..tbHospitalInfo (Company, ClientName) VALUES ('LEDGER HOSPITAL', 'SAMPLE')");
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        conn().execute("UPDATE Patient_Data..tbHospitalInfo SET ClientName = ?", {QString::fromLatin1(k.site)});
+        reports::ReportRequest r = request(k.code, k.type);
+        r.Month = QStringLiteral("November 2024");
+        const report::Document &doc = run(r);
+        for (int i = 0; i < claims.RecordCount(); ++i) {
+            const QString id = claims.valueAt(i, 0).toString();
+            SCOPED_TRACE(id.toStdString());
+            const Money owed = Money::fromVariant(claims.valueAt(i, 1)), paid = Money::fromVariant(claims.valueAt(i, 2));
+            const QString status = id.endsWith('D') ? QString::fromLatin1(k.directFiler)
+                                   : paid.isZero()  ? QStringLiteral("UNPAID")
+                                   : paid < owed    ? QStringLiteral("UNDERPAID")
+                                   : paid == owed   ? QStringLiteral("FULLY PAID")
+                                                    : QStringLiteral("OVERPAID");
+            EXPECT_EQ(testing_support::printedTextInRow(doc, id, QStringLiteral("Status")).trimmed(), status);
+        }
+    }
+}
+
 // With "View All Member Type" the dialogs send "ALL" and the number of the type left selected:
 // the report lists every type; with a type chosen, that type only.
 TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)

@@ -1,6 +1,7 @@
-// Two workstations posting payments on one claim at once: orders are drawn under the claim's
-// lock, so none is lost or repeated.
+// Two workstations posting payments at once: orders are drawn under the claim's lock, so none is
+// lost or repeated; a receipt is charged under its own lock, so it never carries more than its amount.
 #include "payments/PaymentRecord.h"
+#include "shared/lookups/ReceiptLeft.h"
 #include "server/Database.h"
 #include "support/TestDatabase.h"
 
@@ -118,6 +119,50 @@ TEST_P(PaymentConcurrencyTest, OneClaimAndReceiptFromBothWorkstationsGivesOneRow
     EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
     EXPECT_NE(mineInserted, bool(otherInserted));
     EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001' AND ORNumber = 'OR7'").toInt(), 1);
+}
+
+// Two workstations charge one receipt of 1,000.00 at the same moment, 800.00 each: the second
+// save waits for the receipt's lock while the first holds it, then finds 200.00 left and stores
+// nothing, so the receipt never carries more than its amount.
+TEST_P(PaymentConcurrencyTest, TwoSavesChargingOneReceiptAtOnceKeepItWithinItsAmount)
+{
+    const auto post = [&](db::Connection &c, const QString &claim, const std::function<void()> &meanwhile = {}) {
+        c.transaction([&] {
+            const shared::ReceiptCharge charge(c, QStringLiteral("OR9"), 1000_php);
+            PaymentStore store(c, payments::paymentSiteRules(QStringLiteral("GEN")));
+            NewPayment p = payment(QStringLiteral("OR9"), 800_php);
+            p.idNum = claim;
+            store.insertPayment(p);
+            charge.check();
+            if (meanwhile)
+                meanwhile();
+        });
+    };
+    std::atomic<bool> started{false};
+    QString otherRefusal, otherError;
+    std::thread other;
+    post(*a_, QStringLiteral("1001"), [&] {
+        other = std::thread([&] {
+            try {
+                auto c = db::Connection::connect(cs_);
+                started = true;
+                post(*c, QStringLiteral("1002"));
+            } catch (const shared::ReceiptOverdrawnError &e) {
+                otherRefusal = e.message();
+            } catch (const db::Error &e) {
+                otherError = e.message();
+            }
+            started = true;
+        });
+        while (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other save is waiting now
+    });
+    other.join();
+    EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    EXPECT_TRUE(otherRefusal.startsWith(QStringLiteral("Only 200.00 is left of OR # OR9 (1,000.00)"))) << otherRefusal.toStdString();
+    EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = 'OR9'").toInt(), 1);
+    EXPECT_EQ(Money::fromVariant(a_->scalar("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = 'OR9'")), 800_php);
 }
 
 INSTANTIATE_DB_TEST(PaymentConcurrencyTest);

@@ -276,6 +276,14 @@ TEST_P(PaymentWindowsTest, ListDenialLateAndRefund)
     QTest::keyClick(list.txtDoctorRefunded, Qt::Key_Return);
     EXPECT_FALSE(list.fraRefundPanel->isVisible());
     list.cmdSave->click();
+    // The balance counts the refund at once, as the list opened again shows it.
+    {
+        frmPaymentList reopened(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+        reopened.IdNum = QStringLiteral("1001");
+        reopened.show();
+        EXPECT_EQ(list.lblBalanceCaption->text() + list.lblBalance->text(), reopened.lblBalanceCaption->text() + reopened.lblBalance->text());
+    }
+    QApplication::setActiveWindow(&list);
     const db::Recordset rs = conn().open("SELECT isRefunded, isDenied, TotalRefunded, VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
     EXPECT_EQ(rs.toInt("isRefunded"), 1);
     EXPECT_EQ(rs.toInt("isDenied"), 0);

@@ -85,7 +85,7 @@ protected:
 
     // A hospital of an older version: the profile's address in its parts (no line of its own), and
     // the hospital information's line (NULL: none).
-    void makeOlderHospital(const QVariant &line)
+    void makeOlderHospital(const QVariant &line, const suite::AddressParts &parts = {"National Highway", "Parian", "Calamba City", "Laguna", "4027"})
     {
         makeVersion1Database();
         if (!lite())
@@ -93,7 +93,8 @@ protected:
         run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
             "Province TEXT, ZipCode TEXT)");
         run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
-            "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
+            "VALUES ('', '', ?, ?, ?, ?, ?)",
+            {parts.street, parts.barangay, parts.municipality, parts.province, parts.zipCode});
         run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
         run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE HOSPITAL', ?, 'SAMPLE')",
             {line.isNull() ? QVariant(QMetaType(QMetaType::QString)) : line});
@@ -364,28 +365,68 @@ TEST_P(SchemaUpgradeTest, TheAddressKeptOnlyInItsPartsBecomesTheOneAddressLine)
 }
 
 // The address's parts of a database written by an older version, whose claim forms printed the
-// profile's parts while Hospital Information edited the one line: each part the line holds comes
-// from the line; one it does not hold (a line of the street only) keeps what printed before, so
-// claim form 2 prints no city or province empty.
-TEST_P(SchemaUpgradeTest, TheAddressKeepsThePartsItsLineDoesNotHold)
+// profile's parts while Hospital Information edited the one line: a kept part is never replaced or
+// cut; the line fills only empty parts, and only where it names them without doubt and agrees
+// with the parts kept. Each state is upgraded once after an upgrade that failed part-way.
+TEST_P(SchemaUpgradeTest, TheAddressKeepsEveryStoredPartAndFillsOnlyWhatTheLineNamesWithoutDoubt)
 {
+    using suite::AddressParts;
+    const AddressParts full{"Km. 54 National Highway", "Barangay Parian", "Calamba City", "Laguna", "4027"};
     const struct {
-        const char *line;
-        suite::AddressParts parts;
+        const char *what;
+        const char *line; // nullptr: none (the upgrade joins the parts into it)
+        AddressParts parts, after;
     } cases[] = {
-        {"National Highway", {"National Highway", "Parian", "Calamba City", "Laguna", "4027"}},
-        {"12 Rizal Avenue, Santa Rosa City, Laguna 4026", {"12 Rizal Avenue", "Parian", "Santa Rosa City", "Laguna", "4026"}},
+        {"line and parts agree", "Km. 54 National Highway, Barangay Parian, Calamba City, Laguna 4027", full, full},
+        {"a shorter line", "Calamba City, Laguna 4027", full, full},
+        {"another address in the line", "12 Rizal Avenue, Santa Rosa City, Laguna 4026", full, full},
+        {"a line of the street only", "National Highway", {"National Highway", "Parian", "Calamba City", "Laguna", "4027"},
+         {"National Highway", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"a line without commas over parts", "Km. 54 National Highway Calamba Laguna 4027", full, full},
+        {"parts only", nullptr, full, full},
+        {"line only", "Km. 54 National Highway, Barangay Parian, Calamba City, Laguna 4027", {},
+         {"Km. 54 National Highway, Barangay Parian", "", "Calamba City", "Laguna", "4027"}},
+        {"line only, without commas", "Km. 54 National Highway Calamba Laguna 4027", {}, {"Km. 54 National Highway Calamba Laguna", "", "", "", "4027"}},
+        {"line only, street and city", "New Road, Calamba", {}, {"New Road, Calamba", "", "", "", ""}},
+        {"empty barangay, parts only", nullptr, {"Lot 5, National Highway", "", "Calamba City", "Laguna", "4027"},
+         {"Lot 5, National Highway", "", "Calamba City", "Laguna", "4027"}},
+        {"empty barangay, a fuller line", "Lot 5, National Highway, Calamba City, Laguna 4027", {"Lot 5", "", "Calamba City", "Laguna", "4027"},
+         {"Lot 5", "", "Calamba City", "Laguna", "4027"}},
+        {"empty city, parts only", nullptr, {"Lot 5", "Parian", "", "Laguna", "4027"}, {"Lot 5", "Parian", "", "Laguna", "4027"}},
+        {"empty city, a line naming it", "Lot 5, Parian, Calamba City, Laguna 4027", {"Lot 5", "Parian", "", "Laguna", "4027"},
+         {"Lot 5", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"empty street and zip code", "Lot 5, Parian, Calamba City, Laguna 4027", {"", "Parian", "Calamba City", "Laguna", ""},
+         {"Lot 5", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"empty province, a line of another city", "Lot 5, Parian, Santa Rosa City, Laguna 4026", {"Lot 5", "Parian", "Calamba City", "", ""},
+         {"Lot 5", "Parian", "Calamba City", "", ""}},
+    };
+    const auto describe = [](const AddressParts &p) {
+        return (QStringList{p.street, p.barangay, p.municipality, p.province, p.zipCode}.join(QStringLiteral(" / "))).toStdString();
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.what);
         db_ = TestDatabase::create(GetParam(), false);
-        makeOlderHospital(QString::fromLatin1(c.line));
+        makeOlderHospital(c.line ? QVariant(QString::fromLatin1(c.line)) : QVariant(), c.parts);
+        const QStringList lineBefore = texts("SELECT COALESCE(Address1, '') FROM Patient_Data..tbHospitalInfo");
+        // Killed part-way: the upgrade's transaction is undone, the address as it was.
+        run("INSERT INTO Medicare..tbTestUpgradeLine (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+        EXPECT_THROW(schema::ensure(conn()), db::Error);
+        const QString partsBefore = QStringList{c.parts.street, c.parts.barangay, c.parts.municipality, c.parts.province, c.parts.zipCode}.join('|');
+        EXPECT_EQ(texts("SELECT COALESCE(Street, '') || '|' || COALESCE(Barangay, '') || '|' || COALESCE(Municipality, '') || '|' || "
+                        "COALESCE(Province, '') || '|' || COALESCE(ZipCode, '') FROM Medicare..tbMedHospitalProfile"),
+                  QStringList{partsBefore});
+        run("DELETE FROM Medicare..tbTestUpgradeLine");
         schema::ensure(conn());
         const suite::HospitalProfileValues profile = suite::readHospitalProfile(conn());
-        EXPECT_EQ(profile.address, QString::fromLatin1(c.line));
-        EXPECT_EQ(profile.parts, c.parts) << profile.parts.street.toStdString() << "|" << profile.parts.barangay.toStdString() << "|"
-                                          << profile.parts.municipality.toStdString() << "|" << profile.parts.province.toStdString() << "|"
-                                          << profile.parts.zipCode.toStdString();
+        EXPECT_EQ(describe(profile.parts), describe(c.after));
+        if (c.line)
+            EXPECT_EQ(texts("SELECT COALESCE(Address1, '') FROM Patient_Data..tbHospitalInfo"), lineBefore) << "the line is the administrator's";
+        else
+            EXPECT_EQ(profile.address, suite::joinAddress(c.parts));
+        // Every word the database held before is still in it.
+        const QString held = profile.address + QLatin1Char(' ') + describe(profile.parts).c_str();
+        for (const QString &part : {c.parts.street, c.parts.barangay, c.parts.municipality, c.parts.province, c.parts.zipCode})
+            EXPECT_TRUE(held.contains(part)) << part.toStdString();
     }
 }
 
@@ -425,6 +466,79 @@ TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
         EXPECT_EQ(texts("SELECT SignatoryID FROM Medicare..tbMedReportSignatory"), QStringList{tied});
         conn().call("Medic_SignatoryDelete", {tied});
         EXPECT_EQ(texts("SELECT SignatoryID FROM Medicare..tbMedReportSignatory"), QStringList{});
+    }
+}
+
+// Member numbers of a database written by the earlier version, which stored a new member's twelve
+// digits as typed: every table of the program's own keeps them in the 2-9-1 form the screens look
+// a member up in, a member with rows under two forms becomes one row keeping every value (one
+// that the kept row replaces goes to the activity log), a confinement moved onto a line its claim
+// has under the new form takes the next free line, and the registry's number stays as the
+// registry keeps it. A failed upgrade keeps the numbers as they were; a second run changes nothing.
+TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryValue)
+{
+    db_ = TestDatabase::create(GetParam(), true);
+    const QDateTime born(QDate(1975, 2, 3), QTime(0, 0));
+    // As the earlier version stored them.
+    run("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, BirthDate, EmployerNum) VALUES "
+        "('190899123450', '1', 'REYES', 'ANA', 'C', '2 LUNA', NULL, 'E1'), "
+        "('190765432108', '2', 'TORRES', 'ELENA', 'B', '5 MABINI', ?, ''), "
+        "('19-076543210-8', '2', 'TORRES', 'ELENA BEA', '', '', NULL, 'E2'), "
+        "('M-1', '1', 'SANTOS', 'JUAN', 'R', '', NULL, '')",
+        {born});
+    run("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberNumber) VALUES ('C1', 'H1', '190899123450'), ('C2', 'H2', '1907-6543-2108'), "
+        "('C3', 'H3', 'M-1'), ('C4', 'H4', NULL)");
+    run("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES ('C1', '190899123450'), ('C2', '19-076543210-8')");
+    run("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('C1', '190899123450', 'S'), ('C2', '190765432108', 'C')");
+    run("INSERT INTO Medicare..tbMedQualityObjective (IDNum, Step, MemberNumber) VALUES ('C1', '1', '190899123450')");
+    run("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, HospitalName) VALUES "
+        "('C1', '190899123450', 1, 'OLD FORM'), ('C1', '19-089912345-0', 1, 'NEW FORM'), ('C1', '190899123450', 2, 'SECOND')");
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, SSSGSIS) VALUES ('H1', 'REYES', '190899123450')");
+    const QString index = lite() ? QStringLiteral("Medicare.ux_tbtestupgradeline_idnum_lineno") : QStringLiteral("medicare.ux_tbtestupgradeline_idnum_lineno");
+
+    const QStringList asStored{"C1|19-089912345-0", "C2|19-076543210-8", "C3|M-1", "C4|"};
+    auto numbers = [&](const char *table) {
+        return texts(QStringLiteral("SELECT IDNum, COALESCE(MemberNumber, '') FROM Medicare..%1 ORDER BY IDNum").arg(QLatin1String(table)));
+    };
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing ? "the upgrade fails after the step" : "the upgrade runs");
+        run("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+        if (failing) {
+            // A key that only the end of the upgrade makes fails on rows it does not clean.
+            run("DROP INDEX " + index);
+            run("INSERT INTO Medicare..tbTestUpgradeLine (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+            EXPECT_THROW(schema::ensure(conn()), db::Error);
+            EXPECT_EQ(schema::recordedVersion(conn()), 11);
+            EXPECT_EQ(numbers("tbMedPatient"), (QStringList{"C1|190899123450", "C2|1907-6543-2108", "C3|M-1", "C4|"}));
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 4);
+            run("DELETE FROM Medicare..tbTestUpgradeLine");
+            continue;
+        }
+        schema::ensure(conn());
+        EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+        EXPECT_EQ(numbers("tbMedPatient"), asStored);
+        EXPECT_EQ(numbers("tbMedForm1"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
+        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
+        EXPECT_EQ(numbers("tbMedQualityObjective"), QStringList{"C1|19-089912345-0"});
+        EXPECT_EQ(texts("SELECT MemberNumber, OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum"),
+                  (QStringList{"19-089912345-0|1|NEW FORM", "19-089912345-0|2|SECOND", "19-089912345-0|3|OLD FORM"}));
+        // One row per member; the 2-9-1 row keeps its values and takes the ones it lacked.
+        EXPECT_EQ(texts("SELECT MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, EmployerNum FROM Medicare..tbMedMember "
+                        "ORDER BY MemberNumber"),
+                  (QStringList{"19-076543210-8|2|TORRES|ELENA BEA|B|5 MABINI|E2", "19-089912345-0|1|REYES|ANA|C|2 LUNA|E1", "M-1|1|SANTOS|JUAN|R||"}));
+        EXPECT_EQ(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").toDate("BirthDate"), born.date());
+        const QStringList logged = texts("SELECT remarks FROM Medicare..tbMedLogs");
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().contains("19-076543210-8") && logged.first().contains("FirstName 'ELENA' under 190765432108")) << logged.first().toStdString();
+        // The registry's own number is the registry's.
+        EXPECT_EQ(conn().scalar("SELECT SSSGSIS FROM Patient_Data..tbMaster WHERE HospNum = 'H1'").toString(), "190899123450");
+        // A second run (a killed program started again) finds nothing more to do.
+        run("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+        schema::ensure(conn());
+        EXPECT_EQ(numbers("tbMedPatient"), asStored);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 3);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 1);
     }
 }
 

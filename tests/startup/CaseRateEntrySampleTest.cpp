@@ -5,8 +5,14 @@
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/printing/ClaimForm2Print.h"
+#include "platform/report/Report.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "reports/viewer/ReportCatalogue.h"
+#include "reports/viewer/ReportLoad.h"
+#include "support/DateBoxCheck.h"
+#include "support/PrintedTexts.h"
 #include "SampleFixture.h"
 
 #include <QAction>
@@ -138,6 +144,84 @@ TEST_P(CaseRateEntrySampleTest, MaternityDataEntryShowsTheMothersRecordSavesTheC
     const QString remarks = conn().scalar("SELECT PospartumRemarks FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'").toString();
     EXPECT_TRUE(remarks.endsWith(";NEXT WEEK")) << remarks.toStdString();
     EXPECT_EQ(remarks.count(';'), 6) << remarks.toStdString();
+}
+
+// Maternity Data Entry on the second mother's claim, which has no record yet: its date and time
+// boxes open blank. The delivery's date typed and its time passed over with Tab, and a discharge
+// date pasted as 02/30/2011 by the keys and by the context menu (refused naming the box, which
+// stays blank, and the click on Save right after saves nothing): Save stores the delivery's date
+// alone and no discharge, and the maternity form and claim form 3 (Rev 2013, and the earlier
+// maternity layout) print the date without a time. The discharge's date and time typed then are stored and printed as typed.
+TEST_P(CaseRateEntrySampleTest, MaternityDataEntryStoresAndPrintsNoTimeNobodyEntered)
+{
+    ui::ScriptedPrompt prompt;
+    ASSERT_TRUE(startProgram());
+    const QString claim = QStringLiteral("1102002");
+    ASSERT_TRUE(selectClaim(QStringLiteral("PASCUAL"), claim)) << "1102002 is not on the computed list";
+    const auto stored = [&](const char *column) {
+        return conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = ?").arg(QLatin1String(column)), {claim});
+    };
+    const auto records = [&] { return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {claim}).toInt(); };
+    ASSERT_EQ(records(), 0);
+    // The maternity form and claim form 3 (Rev 2013) as the program prints them.
+    const auto printed = [&](int code, int type) {
+        reports::ReportRequest r;
+        r.WhatReport = code;
+        r.ReportType = type;
+        r.IdNum = claim;
+        r.UserID = QStringLiteral("CLERK01");
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), code == 4 ? reports::ReportCatalogue::second() : reports::ReportCatalogue::instance());
+        reports::pointTablesAtDatabase(loaded);
+        const report::Document &doc = loaded.report->document();
+        EXPECT_TRUE(testing_support::layoutFindings(doc).isEmpty()) << testing_support::layoutFindings(doc).join('|').toStdString();
+        return testing_support::printedTexts(doc);
+    };
+    int prints = 0;
+    EXPECT_TRUE(drive<frmMaternity>("mnuMaternityEntry", [&](frmMaternity &form) {
+        form.entry().hooks().showReport = [&](const QString &idNum) { prints += idNum == claim; };
+        form.SSTab1->setCurrentIndex(2);
+        QApplication::processEvents();
+        for (ui::TimeBox *time : {form.dtpDeliveryTime, form.dtpDcrTime})
+            EXPECT_TRUE(time->isBlank() && time->text().trimmed().isEmpty()) << time->objectName().toStdString();
+        EXPECT_TRUE(form.dtpDeliveryDate->text().trimmed().isEmpty());
+        testing_support::clickAndType(form.dtpDeliveryDate, 1, QStringLiteral("05/03/2011"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form.dtpDeliveryTime);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const auto road : {testing_support::PasteRoad::CtrlV, testing_support::PasteRoad::Menu}) {
+            SCOPED_TRACE(testing_support::roadName(road));
+            prompt.clear();
+            testing_support::pasteInto(form.dtpDcrDate, 0, QStringLiteral("02/30/2011"), road);
+            QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompt.texts(), QStringList{"Date of Discharge: \"02/30/2011\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999."});
+            EXPECT_TRUE(form.dtpDcrDate->text().trimmed().isEmpty());
+            EXPECT_EQ(records(), 0);
+        }
+        prompt.clear();
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+        EXPECT_EQ(stored("DeliveryDate").toString(), "05/03/2011");
+        EXPECT_EQ(stored("DCRDate").toString(), "");
+        for (const auto &[code, type] : {std::pair{4, 0}, std::pair{64, 7}, std::pair{64, 3}}) {
+            SCOPED_TRACE(code);
+            const QStringList t = printed(code, type);
+            EXPECT_TRUE(t.contains("05/03/2011")) << t.join('|').toStdString();
+            for (const QString &text : t)
+                EXPECT_FALSE(text.startsWith("05/03/2011 ")) << "a time nobody entered: " << text.toStdString();
+        }
+        // The discharge's date and time typed.
+        prompt.clear();
+        testing_support::clickAndType(form.dtpDcrDate, 1, QStringLiteral("05/05/2011"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.dtpDcrTime);
+        QTest::keyClicks(form.dtpDcrTime, QStringLiteral("1030am"));
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+    }));
+    EXPECT_EQ(prints, 2);
+    EXPECT_EQ(stored("DeliveryDate").toString(), "05/03/2011");
+    EXPECT_EQ(stored("DCRDate").toString(), "05/05/2011 10:30:00");
+    EXPECT_TRUE(printed(4, 0).contains("05/05/2011 10:30 am"));
 }
 
 // The hemodialysis visit asks its clearance remark before claim form 2: "Proceed" records the

@@ -1,7 +1,10 @@
 // Every date box of the program takes one table of keys, typed after a click as a clerk types:
 // a whole date after a click on any part gives that date, four digits after a click on the year
 // edit the year, and keys that make no date (February 30, month 13, November 31, a year of two
-// digits) are refused naming the box, which keeps its date. Each window is opened on the sample
+// digits) are refused naming the box, which keeps its date. A text pasted by Ctrl+V, Shift+Insert
+// or the context menu, or dropped, is read by the same rule: a whole date is taken, anything else
+// is refused naming the box. Every refusal has one wording (a part typed into an empty box, a date
+// after the last the box takes). Each window is opened on the sample
 // database, its claim handed over where it works on one, and each page of it shown in turn. (The
 // report catalogue's dialogs and the mandatory report's windows take the table in their own tests.)
 #include "admin/buildfiles/frmBuildFileLogs.h"

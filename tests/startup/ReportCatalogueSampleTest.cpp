@@ -8,6 +8,7 @@
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/fees/DoctorsFees.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/printing/Form2Print.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "support/PrintedFigures.h"
@@ -45,8 +46,21 @@ protected:
     // RIVERA's stay (2400305) computed in the computation window as the clerk does: the
     // hypertension case rate (6,300.00 for the hospital, 2,700.00 for the doctor), the attending
     // doctor D006 with a fee of 5,000.00 and the first-case share 2,700.00; the second-case share,
-    // when given, typed and left with Tab. Saved.
-    void computeRivera(const char *secondShare);
+    // when given, typed and left with Tab; the case rate of `secondIcd`, when given, picked as
+    // the second. Saved.
+    void computeRivera(const char *secondShare, const char *secondIcd = nullptr);
+    // The texts of the claim form of the report code and type, printed for the claim.
+    QStringList claimFormTexts(const QString &claim, int code, int type)
+    {
+        reports::ReportRequest r;
+        r.WhatReport = code;
+        r.ReportType = type;
+        r.IdNum = claim;
+        r.UserID = QStringLiteral("CLERK01");
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+        reports::pointTablesAtDatabase(loaded);
+        return testing_support::printedTexts(loaded.report->document());
+    }
 };
 } // namespace
 
@@ -150,7 +164,7 @@ QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
     return testing_support::printedTexts(loaded.report->document());
 }
 
-void ReportCatalogueSampleTest::computeRivera(const char *secondShare)
+void ReportCatalogueSampleTest::computeRivera(const char *secondShare, const char *secondIcd)
 {
     namespace cc = claims::computation;
     const QString claim = QStringLiteral("2400305");
@@ -167,6 +181,11 @@ void ReportCatalogueSampleTest::computeRivera(const char *secondShare)
         QApplication::setActiveWindow(&w);
         w.setCaseRatePicker(hypertension.picker);
         w.cmdLookPackage[0]->click();
+        if (secondIcd) {
+            w.setCaseRatePicker(testing_support::sampleCaseRate(conn(), QString::fromLatin1(secondIcd)).picker);
+            ASSERT_TRUE(w.cmdLookPackage[1]->isEnabled());
+            w.cmdLookPackage[1]->click();
+        }
         ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
         const int row = doctors->Rows() - 1;
         auto type = [&](int column, const QString &text, Qt::Key leave) {
@@ -271,15 +290,78 @@ TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
     EXPECT_EQ(file.text("ACRCaseRateAmount1"), "9000.00");
     for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
         SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
-        reports::ReportRequest r;
-        r.WhatReport = code;
-        r.ReportType = type;
-        r.IdNum = claim;
-        r.UserID = QStringLiteral("CLERK01");
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
-        reports::pointTablesAtDatabase(loaded);
-        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        const QStringList texts = claimFormTexts(claim, code, type);
         EXPECT_TRUE(texts.contains(QStringLiteral("9,000.00 / 0.00"))) << texts.join('|').toStdString();
+    }
+}
+
+// Claim form 2's total PhilHealth line states the claim's case rates together, each whole, as the
+// claim file does: RIVERA's stay computed with the hypertension case rate and the urinary-tract
+// case rate second prints 9,000.00 + 8,000.00 = 17,000.00, not the first alone, in the file of
+// every print type (the multi-sheet dialog serves only the earlier eras' claims, of one package);
+// claim forms 3 and 4 state the two apart.
+TEST_P(ReportCatalogueSampleTest, ClaimFormTwoTotalsTheClaimsCaseRates)
+{
+    ASSERT_TRUE(startProgram());
+    const QString claim = QStringLiteral("2400305");
+    computeRivera(nullptr, "N39.0");
+    if (HasFatalFailure())
+        return;
+    // Each case rate whole from its package, the second by its hospital's and doctors' shares.
+    const db::Recordset rates = conn().open(
+        "SELECT p1.Amount * a.FirstMultiplier AS FirstRate, (CASE WHEN p2.HCIPercentage = 100 THEN p2.MedRoomBoard ELSE p2.Amount * p2.HCIPercentage / 100 END "
+        "+ CASE WHEN p2.PFPercentage = 100 THEN p2.PF ELSE p2.Amount * p2.PFPercentage / 100 END) * a.SecondMultiplier AS SecondRate "
+        "FROM Medicare..tbMedActual a JOIN Medicare..tbMedPackage p1 ON p1.PackageID = a.PackageID "
+        "JOIN Medicare..tbMedPackage p2 ON p2.PackageID = a.PackageIDSecondary WHERE a.IDNum = ?",
+        {claim});
+    ASSERT_FALSE(rates.isEmpty()) << "the two case rates the clerk chose";
+    const shared::Money first = rates.money("FirstRate"), second = rates.money("SecondRate");
+    EXPECT_EQ(first.format(u"#,##0.00"), "9,000.00");
+    EXPECT_EQ(second.format(u"#,##0.00"), "8,000.00");
+    const QString total = (first + second).format(u"#,##0.00");
+    const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("4")});
+    ASSERT_EQ(file.RecordCount(), 1);
+    EXPECT_EQ(shared::Money::readOrZero(file.text("ACRCaseRateAmount1")) + shared::Money::readOrZero(file.text("ACRCaseRateAmount2")), first + second)
+        << "the claim file's case rates";
+
+    namespace cp = claims::printing;
+    QVector<std::shared_ptr<report::Report>> sheets;
+    cp::Form2PrintSeams &seams = cp::form2PrintSeams();
+    seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
+        sheets << r;
+        return true;
+    };
+    seams.showReport = [](const reports::ReportRequest &) {};
+    seams.part34OnEntry = [](const QString &) {};
+    struct Reset {
+        ~Reset() { cp::resetForm2PrintSeams(); }
+    } reset;
+    ui::ScriptedPrompt prompts;
+    prompts.answer(ui::Prompt::Answer::Yes);
+    struct Road {
+        std::string name;
+        std::function<void()> print;
+    };
+    QVector<Road> roads;
+    for (int type = 1; type <= 12; ++type)
+        roads.append({"print type " + std::to_string(type), [&, type] { cp::printForm2Sheets(claim, type, false, false, false); }});
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        sheets.clear();
+        road.print();
+        ASSERT_FALSE(sheets.isEmpty()) << prompts.texts().join('|').toStdString();
+        report::Report &sheet = *sheets.first();
+        SCOPED_TRACE(sheet.fileName().toStdString());
+        EXPECT_EQ(sheet.parameterAt(46)->currentValues(), QVariantList{total});
+        const QStringList texts = testing_support::printedTexts(sheet.document());
+        EXPECT_TRUE(texts.contains(total)) << texts.join('|').toStdString();
+        EXPECT_FALSE(texts.contains(first.format(u"#,##0.00"))) << "the first case rate alone";
+    }
+    // Claim forms 3 and 4 state each case rate whole.
+    for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
+        const QStringList texts = claimFormTexts(claim, code, type);
+        EXPECT_TRUE(texts.contains(first.format(u"#,##0.00") + QStringLiteral(" / ") + second.format(u"#,##0.00"))) << texts.join('|').toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 // every sample payment's net is the one the payment window works out for it. Run on the sample
 // settings whose claims fall in different eras.
 #include "admin/caserates/CaseRateTables.h"
+#include "claims/computation/ComputationCommon.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/fees/DoctorsFees.h"
@@ -162,6 +163,65 @@ protected:
         return wrong;
     }
 
+    // Every computed claim under a case rate, computed again in the window of its era and kind
+    // with its own choices: each stored case rate picked again with its multiplier, as the
+    // look-up hands them. What is wrong: a category whose PhilHealth or patient share the window
+    // works out otherwise than the stored one, to the centavo.
+    QStringList checkCaseRateComputations(int &computed)
+    {
+        QStringList wrong;
+        const db::Recordset claims = conn().open(QStringLiteral(
+            "SELECT a.IDNum, a.PackageID, COALESCE(a.PackageIDSecondary, '1'), COALESCE(a.FirstMultiplier, 1), COALESCE(a.SecondMultiplier, 1), "
+            "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, a.PatientRoomBoard, a.PatientDrug, a.PatientOthers, a.PatientOR "
+            "FROM Medicare..tbMedActual a JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID WHERE p.isacr = 1 AND a.PackageID <> '1' "
+            "ORDER BY a.IDNum"));
+        computed = 0;
+        for (int i = 0; i < claims.RecordCount(); ++i) {
+            const QString claim = claims.valueAt(i, 0).toString();
+            const bool out = conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {claim}).toInt() > 0;
+            const QDateTime admitted = db::toDateTime(
+                conn().scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(out ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient")),
+                              {claim}));
+            const shared::RatesEra era = shared::ratesEra(admitted.date(), shared::hospital().ACRFormsImplementationDate.date());
+            if (era != shared::RatesEra::AllCaseRate)
+                continue;
+            ++computed;
+            const auto &profile = claims::computation::computationProfile(era, out ? PatientKind::OutPatient : PatientKind::InPatient);
+            ui::ScriptedPrompt prompt;
+            prompt.answer(ui::Prompt::Answer::Yes);
+            ComputationWindow w(profile, claims::computation::computationSiteRules(shared::hospital()));
+            w.setIdNum(claim);
+            w.load();
+            w.show();
+            const QString where = claim + QLatin1Char(' ') + profile.windowName + QStringLiteral(": ");
+            for (int index = 0; index < 2; ++index) {
+                const QString package = claims.valueAt(i, 1 + index).toString().trimmed();
+                if (package.isEmpty() || package == QLatin1String("1"))
+                    continue;
+                const int multiplier = std::max(1, claims.valueAt(i, 3 + index).toInt());
+                w.setCaseRatePicker([&](int k, claims::computation::CaseRateHost &host) -> std::optional<QString> {
+                    if (k == 0)
+                        host.setFirstProcMultiplier(multiplier);
+                    else
+                        host.setSecondProcMultiplier(multiplier);
+                    QString handed = QString::number(package.toInt() - 1);
+                    host.ComputePackage(k, handed);
+                    return QString();
+                });
+                w.cmdLookPackage[index]->click();
+            }
+            for (const claims::computation::ComputeRow &r : w.logic().rows()) {
+                const int c = int(r.category);
+                const Money phil = Money::fromVariant(claims.valueAt(i, 5 + c)), patient = Money::fromVariant(claims.valueAt(i, 9 + c));
+                if (r.philHealth != phil || r.patient != patient)
+                    wrong << where + QStringLiteral("%1 computes %2 / %3, stored %4 / %5")
+                                         .arg(QString::fromLatin1(claims::computation::detail::kPhilHealthColumns[c]), r.philHealth.text(), r.patient.text(), phil.text(),
+                                              patient.text());
+            }
+        }
+        return wrong;
+    }
+
     // Each computed claim's saved doctor lines against its claim form 2 (when it is entered): the
     // same doctors, each with the same actual and PhilHealth fees.
     QStringList checkDoctorLines()
@@ -252,6 +312,29 @@ TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
         EXPECT_EQ(packages, QStringList()) << packages.join(QLatin1Char('\n')).toStdString();
         const QStringList payments = checkPayments();
         EXPECT_EQ(payments, QStringList()) << payments.join(QLatin1Char('\n')).toStdString();
+        std::swap(db_, db);
+        db::setDefaultConnection(&conn());
+    }
+}
+
+// Every case-rate computation of the sample is the window's: each computed claim under a case
+// rate, in- and out-patient, computed again with its own case rates and multipliers, holds the
+// stored PhilHealth and patient share of every category to the centavo. Run on the settings
+// whose recent claims are of the all-case-rate forms.
+TEST_P(SampleAsWrittenTest, EveryCaseRateComputationIsTheWindows)
+{
+    for (const char *settings : {"current", "eclaims"}) {
+        SCOPED_TRACE(settings);
+        auto db = testing_support::TestDatabase::create(GetParam());
+        db::setDefaultConnection(&db->conn());
+        std::swap(db_, db);
+        loadSample(QString::fromLatin1(settings));
+        int computed = 0;
+        const QStringList wrong = checkCaseRateComputations(computed);
+        EXPECT_EQ(wrong, QStringList()) << wrong.join(QLatin1Char('\n')).toStdString();
+        const int stored = conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual a JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID "
+                                                        "WHERE p.isacr = 1 AND a.PackageID <> '1'")).toInt();
+        EXPECT_GT(computed, 40) << "of " << stored << " computations under a case rate";
         std::swap(db_, db);
         db::setDefaultConnection(&conn());
     }

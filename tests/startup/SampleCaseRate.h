@@ -21,7 +21,10 @@ inline SampleCaseRate sampleCaseRate(db::Connection &c, const QString &icd)
     EXPECT_FALSE(package.isEmpty()) << "no case rate of " << icd.toStdString();
     SampleCaseRate rate{package.text("PackageID"), package.text("Description"), {}};
     rate.picker = [rate, icd](int i, claims::computation::CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
+        if (i == 0)
+            host.setFirstProcMultiplier(1);
+        else
+            host.setSecondProcMultiplier(1);
         host.setCaseRateDescription(i, rate.description);
         // The look-up hands a numeric package back less one, any other as it stands.
         bool numeric = false;

@@ -189,7 +189,6 @@ Opened hospitalInformation(db::Connection &c)
     // The name, the whole address and the PCF: the refusal names the PCF among them all.
     o.saveTheirChange = [w] {
         typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");
-        typeOver(w->txtHospInfo[admin::frmHospInfo::Address], "12 Rizal Avenue, Barangay Uno, Calamba City, Laguna 4028");
         typeOver(w->txtStreet, "12 Rizal Avenue");
         typeOver(w->txtBarangay, "Barangay Uno");
         typeOver(w->txtMunicipality, "Calamba City");
@@ -955,7 +954,7 @@ Opened maternityScreen(db::Connection &)
 Opened maternityWriter(db::Connection &c)
 {
     auto entry = std::make_shared<claims::entry::MaternityEntry>(c);
-    entry->open(kMaternityClaim, QDateTime::currentDateTime());
+    entry->open(kMaternityClaim);
     Opened o;
     o.keep = entry;
     o.saveTheirChange = [entry] {

@@ -408,6 +408,8 @@ TEST_P(frmMedicareTest, ADirectFilingWhoseDoctorWasPaidIsNotDeleted)
                                      1200_php, 800_php, {}, {});
         claim.Save();
     }
+    // The cashier's receipt of PhilHealth's cheque.
+    conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR-0501', 'PH', 'PHIC', 5000)");
     auto pay = [&](const char *amount) {
         payments::DoctorPaymentLogic dialog(conn(), payments::paymentSiteRules(QStringLiteral("TWQ")), QStringLiteral("CLERK01"));
         dialog.IDNumber = id;

@@ -8,13 +8,17 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -165,9 +169,100 @@ inline void expectTakesTypedDate(QLineEdit *box, const QString &shown)
     }
 }
 
+// The roads by which a clerk pastes a text into a box.
+enum class PasteRoad { CtrlV, ShiftInsert, Menu, Drop };
+inline const PasteRoad kPasteRoads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu, PasteRoad::Drop};
+
+inline std::string roadName(PasteRoad road)
+{
+    switch (road) {
+    case PasteRoad::CtrlV: return "Ctrl+V";
+    case PasteRoad::ShiftInsert: return "Shift+Insert";
+    case PasteRoad::Menu: return "the context menu's Paste";
+    case PasteRoad::Drop: return "a drop";
+    }
+    return {};
+}
+
+// Clicks the Paste of the context menu that is open, as the clerk clicks it.
+inline void clickMenuPaste()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    menu->close();
+}
+
+// A click on character `n` of `box`, then `text` pasted there by `road`: copied and pasted with
+// the keys or the context menu, or dragged from elsewhere and dropped on the box.
+inline void pasteInto(QWidget *box, int n, const QString &text, PasteRoad road)
+{
+    QApplication::setActiveWindow(box->window());
+    QLineEdit *line = textOf(box);
+    const QPoint at = charAt(line, n);
+    QTest::mouseClick(line, Qt::LeftButton, {}, at);
+    if (road != PasteRoad::Drop)
+        QGuiApplication::clipboard()->setText(text);
+    switch (road) {
+    case PasteRoad::CtrlV: QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); break;
+    case PasteRoad::ShiftInsert: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); break;
+    case PasteRoad::Menu: {
+        // The menu may run a loop of its own until it closes.
+        QTimer::singleShot(0, [] { clickMenuPaste(); });
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+        QApplication::sendEvent(line, &menu);
+        QApplication::processEvents();
+        // The window comes back active once the menu closed, as the window system has it.
+        QApplication::setActiveWindow(box->window());
+        break;
+    }
+    case PasteRoad::Drop: {
+        // Delivered as the system delivers a drag: to the box under the cursor that takes drops.
+        QWidget *target = line;
+        while (target && !target->acceptDrops())
+            target = target->parentWidget();
+        ASSERT_TRUE(target && (target == line || target->isAncestorOf(line))) << box->objectName().toStdString() << " takes no drop";
+        QMimeData data;
+        data.setText(text);
+        const QPoint there = line->mapTo(target, at);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(there, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << box->objectName().toStdString() << " refuses the drag";
+        QDragMoveEvent move(there, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(there), actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        // The text stays where it was dragged from.
+        EXPECT_NE(drop.dropAction(), Qt::MoveAction);
+        break;
+    }
+    }
+}
+
 } // namespace testing_support
 
 namespace testing_support {
+
+// The one refusal of a part of a date typed into an empty box.
+// How a refusal of the box begins: the box's caption, after the window's own words where it has
+// them ("Invalid date! Date Denied").
+inline QString refusedBoxName(const QWidget *box)
+{
+    const QString lead = ui::refusalLead(box);
+    return (lead.isEmpty() ? QString() : lead + QLatin1Char(' ')) + ui::boxName(box);
+}
+
+inline QString partOfAnEmptyDate(const QString &name, const QString &form)
+{
+    return name + QStringLiteral(": the box is empty, so type the whole date (") + form +
+           QStringLiteral("); a part of a date is not taken and the box stays empty.");
+}
 
 // Whether a message of `prompt` names the box `name` first, as a refusal of typed text does (a
 // window may have told something else of the same keys besides).
@@ -182,8 +277,9 @@ inline bool namesTheBox(const ui::ScriptedPrompt &prompt, const QString &name)
 // The table of keys every date box takes, besides a whole date typed after a click on each of its
 // parts (expectTakesTypedDate): four digits after a click on the year edit the year alone; keys
 // that make no date (February 30, month 13, November 31, a year of two digits) are refused by a
-// message that names the box (through `prompt`), and the box keeps its date. Each row starts from
-// the date the box shows.
+// message that names the box (through `prompt`), and the box keeps its date; a text pasted or
+// dropped by every road is taken when it is a whole date and refused the same way otherwise. Each
+// row starts from the date the box shows.
 inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
@@ -194,7 +290,7 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QDateTime start = box->dateTime();
     auto *dateBox = qobject_cast<ui::DateBox *>(box);
     const QDate from = dateBox && dateBox->isBlank() ? QDate::currentDate() : start.date();
-    const QString name = ui::boxName(box);
+    const QString name = refusedBoxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
     EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
     // The year alone, four years back (the same day exists then), in a box that shows a year:
@@ -237,9 +333,33 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
         prompt.clear();
         clickAndType(box, 0, QStringLiteral("1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(prompt.texts().value(0), partOfAnEmptyDate(name, QStringLiteral("mm/dd/yyyy")));
         EXPECT_EQ(box->dateTime(), box->minimumDateTime()) << textOf(box)->displayText().toStdString();
         QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
+    }
+    // A date after the last the box takes (today, where it takes no later day), typed or pasted,
+    // is refused in the one wording, with the box's own first and last dates.
+    if (wholeDates && box->maximumDate() < QDate(9999, 12, 31)) {
+        const QDate after = box->maximumDate().addDays(1);
+        const QDate first = std::max(box->specialValueText().isEmpty() ? box->minimumDate() : box->minimumDate().addDays(1), QDate(1900, 1, 1));
+        const auto shown = [](const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); };
+        for (const bool pasting : {false, true}) {
+            SCOPED_TRACE(trace + (pasting ? ": pasted " : ": typed ") + shown(after).toStdString());
+            box->setDateTime(start);
+            prompt.clear();
+            if (pasting)
+                pasteInto(box, 0, shown(after), PasteRoad::CtrlV);
+            else
+                clickAndType(box, 1, shown(after));
+            if (prompt.texts().isEmpty())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString told = prompt.texts().value(0);
+            EXPECT_TRUE(told.startsWith(name + QStringLiteral(": \"") + shown(after) + QStringLiteral("\" is not a date this box takes. Type it as mm/dd/yyyy")) &&
+                        told.endsWith(QStringLiteral(", from %1 to %2.").arg(shown(first), shown(box->maximumDate()))))
+                << told.toStdString();
+            EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+            QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
+        }
     }
     const QString year = QString::number(from.year());
     const QStringList none = wholeDates ? QStringList{QStringLiteral("02/30/") + year, QStringLiteral("13012026"), QStringLiteral("11/31/") + year,
@@ -255,6 +375,39 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
         EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
         EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
     }
+    // A paste by every road goes through the same reader: a whole date is taken at once (a date and
+    // time box keeps its time), anything else is refused naming the box, which keeps its date.
+    const QString dateFormat = format.left(yearAt + 4);
+    const QDate pasted(from.year() - 2, from.month() == 1 ? 2 : from.month() - 1, from.day() == 1 ? 2 : 1);
+    const QStringList refused = wholeDates ? QStringList{QStringLiteral("02/30/") + year, year, QStringLiteral("PAID")}
+                                           : QStringList{QStringLiteral("24"), QStringLiteral("PAID")};
+    for (const PasteRoad road : kPasteRoads) {
+        if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
+            SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road));
+            box->setDateTime(start);
+            prompt.clear();
+            pasteInto(box, 0, pasted.toString(dateFormat), road);
+            EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+            // (A window may refuse the date by a rule of its own: an end before its start.)
+            if (prompt.texts().isEmpty()) {
+                EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
+                if (!blank && format.size() > dateFormat.size())
+                    EXPECT_EQ(box->time().toString(QStringLiteral("HH:mm:ss")), start.time().toString(QStringLiteral("HH:mm:ss")));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (prompt.texts().isEmpty())
+                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << "after Tab";
+            }
+        }
+        // Every road with a date that is none; the other texts by the keys.
+        for (const QString &text : road == PasteRoad::CtrlV ? refused : refused.mid(0, 1)) {
+            SCOPED_TRACE(trace + ": " + text.toStdString() + " pasted by " + roadName(road));
+            box->setDateTime(start);
+            prompt.clear();
+            pasteInto(box, 0, text, road);
+            EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+        }
+    }
     // Back in the box, the clerk's next click elsewhere goes where it was meant.
     QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
     box->setDateTime(start);
@@ -262,14 +415,14 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 
 // The same table for a masked date box ("99/99/99", "99/99/9999" or a period of two such dates):
 // a whole date typed after a click anywhere fills the date (expectTakesTypedDate), digits after a
-// click on the year of a box that shows a date edit the year, and keys that make no date are
-// refused naming the box, which keeps its text.
+// click on the year of a box that shows a date edit the year, and keys or a pasted text that make
+// no date are refused naming the box, which keeps its text.
 inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
     const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
     const bool shortYear = mask.startsWith(QLatin1String("99/99/99")) && !mask.startsWith(QLatin1String("99/99/9999"));
-    const QString name = ui::boxName(box);
+    const QString name = refusedBoxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
     EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
     const QString start = box->text();
@@ -310,7 +463,14 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
         prompt.clear();
         clickAndType(box, 0, QStringLiteral("1"));
         QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
-        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        const QString form = shortYear ? QStringLiteral("mm/dd/yy") : QStringLiteral("mm/dd/yyyy");
+        EXPECT_EQ(prompt.texts().value(0), partOfAnEmptyDate(name, form));
+        EXPECT_EQ(box->displayText(), empty);
+        // The year alone after a click on it, in the same words (never the box's raw text).
+        prompt.clear();
+        clickAndType(box, 7, shortYear ? QStringLiteral("10") : QStringLiteral("1210"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_EQ(prompt.texts().value(0), partOfAnEmptyDate(name, form));
         EXPECT_EQ(box->displayText(), empty);
     }
     const QStringList none = shortYear ? QStringList{QStringLiteral("023026"), QStringLiteral("130126"), QStringLiteral("11/31/26"), QStringLiteral("11/30/2")}
@@ -324,6 +484,37 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
             QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
         EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
         EXPECT_EQ(box->displayText(), shown);
+    }
+    // A paste by every road after a click on the month: a whole date fills the date (a box of
+    // two-digit years takes the year written whole), a whole period the box; anything else is
+    // refused naming the box, which keeps its text.
+    const bool period = mask.size() > 10;
+    struct Paste {
+        QString text, shows; // empty: refused
+    };
+    QVector<Paste> pastes{{QStringLiteral("01/15/2010"), shortYear ? QStringLiteral("01/15/10") : QStringLiteral("01/15/2010")},
+                          {shortYear ? QStringLiteral("02/30/24") : QStringLiteral("02/30/2024"), {}},
+                          {shortYear ? QStringLiteral("24") : QStringLiteral("2024"), {}},
+                          {QStringLiteral("PAID"), {}}};
+    if (shortYear)
+        pastes << Paste{QStringLiteral("01/15/10"), QStringLiteral("01/15/10")};
+    if (period)
+        pastes << Paste{QStringLiteral("01/15/2010-01/20/2010"), QStringLiteral("01/15/2010-01/20/2010")}
+               << Paste{QStringLiteral("01/15/2010-02/30/2010"), {}};
+    for (const PasteRoad road : kPasteRoads) {
+        for (const Paste &p : pastes) {
+            SCOPED_TRACE(trace + ": " + p.text.toStdString() + " pasted by " + roadName(road));
+            box->setText(shown);
+            prompt.clear();
+            pasteInto(box, 0, p.text, road);
+            if (p.shows.isEmpty()) {
+                EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(box->displayText(), shown);
+            } else {
+                EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(box->displayText(), p.shows.size() == shown.size() ? p.shows : p.shows + shown.mid(p.shows.size()));
+            }
+        }
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
     box->setText(start);

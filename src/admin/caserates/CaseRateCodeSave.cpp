@@ -97,7 +97,8 @@ CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &e, const Q
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1)"),
                       {package, packageName(e), e.amount.toVariant(), e.hci.toVariant(), e.pf.toVariant(), e.caseRatePercentage, e.hciPercentage,
                        e.pfPercentage, flag(e.allowSecondCR), e.kind == CodeKind::ICD ? 1 : 2, flag(e.canMultiple), flag(e.zBenefit)});
-        shared::SaveLog(c, user, QStringLiteral("Added %1 :%2 PackageID: %3").arg(kindName(e.kind), e.code, package), QString());
+        // An added code is logged with the same words whichever kind it is.
+        shared::SaveLog(c, user, QStringLiteral("Added ICDCode :%1 PackageID: %2").arg(e.code, package), QString());
         result.packageId = package;
     });
     if (exists) {

@@ -10,6 +10,8 @@
 #include "shared/dialogs/ListPatients.h"
 #include "shared/dialogs/PickerGrid.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace admin {
@@ -113,7 +115,56 @@ HospitalInfo HospitalInfoLogic::load()
         v = read(c_);
         shown_.note(shown(v));
     });
+    loaded_ = v;
     return v;
+}
+
+namespace {
+bool sameText(const QString &a, const QString &b) { return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0; }
+
+bool sameParts(const suite::AddressParts &a, const suite::AddressParts &b)
+{
+    return a.street.trimmed() == b.street.trimmed() && a.barangay.trimmed() == b.barangay.trimmed() &&
+           a.municipality.trimmed() == b.municipality.trimmed() && a.province.trimmed() == b.province.trimmed() &&
+           a.zipCode.trimmed() == b.zipCode.trimmed();
+}
+} // namespace
+
+std::optional<HospitalInfoLogic::Refusal> HospitalInfoLogic::checkAddress(const suite::AddressParts &parts)
+{
+    const struct {
+        const QString *text;
+        const char *caption, *box;
+        int maxLength;
+        bool required;
+    } boxes[] = {{&parts.street, "Street", "txtStreet", kMaxStreet, false},
+                 {&parts.barangay, "Barangay", "txtBarangay", kMaxBarangay, false},
+                 {&parts.municipality, "City / Municipality", "txtMunicipality", kMaxMunicipality, true},
+                 {&parts.province, "Province", "txtProvince", kMaxProvince, true}};
+    for (const auto &b : boxes) {
+        const QString caption = QString::fromLatin1(b.caption);
+        // Claim form 2 and the mandatory report print the city and the province in boxes of their own.
+        if (b.required && b.text->trimmed().isEmpty())
+            return Refusal{QStringLiteral("Please enter the %1: claim form 2 and the mandatory report print it.").arg(caption), QLatin1String(b.box)};
+        if (const ui::Typed<QString> t = ui::readText(*b.text, caption, b.maxLength); !t)
+            return Refusal{t.refusal, QLatin1String(b.box)};
+    }
+    const QString zip = parts.zipCode.trimmed();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!zip.isEmpty() && !fourDigits.match(zip).hasMatch())
+        return Refusal{QStringLiteral("Zip Code: \"%1\" is not a zip code: type its four digits.").arg(zip), QStringLiteral("txtZipCode")};
+    return std::nullopt;
+}
+
+QString HospitalInfoLogic::addressLine(const suite::AddressParts &parts) const
+{
+    const QString line = suite::joinAddress(parts);
+    return sameParts(parts, loaded_.parts) && sameText(loaded_.address, line) ? loaded_.address : line;
+}
+
+bool HospitalInfoLogic::replacesStoredLine(const suite::AddressParts &parts) const
+{
+    return sameParts(parts, loaded_.parts) && !loaded_.address.trimmed().isEmpty() && !sameText(loaded_.address, suite::joinAddress(parts));
 }
 
 std::optional<FoundCode> HospitalInfoLogic::checkAccount(const QString &text, bool lookupRequested)
@@ -171,11 +222,15 @@ bool HospitalInfoLogic::save(const HospitalInfo &v)
         throw ui::InputRefused(pcf.refusal, QStringLiteral("txtHospInfo_5"));
     if (const ui::Typed<std::int64_t> beds = readBeds(v.beds); !beds)
         throw ui::InputRefused(beds.refusal, QStringLiteral("txtHospInfo_3"));
-    const QVariantList args = updateArguments(v, *pcf);
+    if (const std::optional<Refusal> address = checkAddress(v.parts))
+        throw ui::InputRefused(address->message, address->box);
+    HospitalInfo saved = v;
+    saved.address = addressLine(v.parts);
+    const QVariantList args = updateArguments(saved, *pcf);
     try {
         shown_.save(c_, [&] {
             profile_.setHospitalName(v.name);
-            profile_.setAddress(v.address);
+            profile_.setAddress(saved.address);
             profile_.setAddressParts(v.parts);
             profile_.setAccreditationNumber(v.accreditation);
             profile_.setAccreditedBeds(v.beds);

@@ -90,6 +90,26 @@ public:
     // Stores the settings row (Medic_UpdateHospitalInfo with the arguments by default).
     std::function<void(const QVariantList &arguments)> storeSettings;
 
+    // The address's parts as claim form 2 prints them: the city or municipality and the province
+    // given, each part within the length the profile keeps (what claim form 2 prints whole, shrunk
+    // to fit its box), the zip code four digits (or none). A refusal names the box by its caption;
+    // `box` is its objectName.
+    struct Refusal {
+        QString message, box;
+    };
+    static std::optional<Refusal> checkAddress(const suite::AddressParts &parts);
+    static constexpr int kMaxStreet = 60, kMaxBarangay = 40, kMaxMunicipality = 40, kMaxProvince = 40;
+
+    // The hospital keeps one address: the line every report header prints is made from the parts
+    // claim form 2 prints. Parts the clerk left as loaded keep the stored line where it reads as
+    // them (spacing and letter case aside), so an unedited save writes it back as it was.
+    QString addressLine(const suite::AddressParts &parts) const;
+    // The stored line reads as other parts than those stored, and the clerk left the parts as
+    // loaded: the save would put the line made from the parts over it (the window asks first).
+    bool replacesStoredLine(const suite::AddressParts &parts) const;
+    // The line as load() read it.
+    const QString &loadedAddress() const { return loaded_.address; }
+
     // The up-down of the beds box: the box's leading number plus or minus one, never below 0
     // (at 0 or below the down arrow leaves the text as it is).
     static QString bedsUp(const QString &text);
@@ -103,6 +123,7 @@ private:
     suite::HospitalProfile &profile_;
     shared::HospitalSettings &settings_;
     db::LoadedRows shown_;
+    HospitalInfo loaded_; // what load() showed
 };
 
 } // namespace admin

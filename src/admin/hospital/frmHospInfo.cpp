@@ -3,6 +3,7 @@
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/TypedInput.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,10 +87,15 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     auto *parts = new QGroupBox(QStringLiteral("Address on claim form 2 and the mandatory report"), frame);
     parts->setObjectName(QStringLiteral("fraAddressParts"));
     auto *partsGrid = new QGridLayout(parts);
-    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address line above; claim form 2 and the mandatory report print these boxes."),
-                                 parts);
+    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address above, made from these boxes."), parts);
     partsNote->setObjectName(QStringLiteral("lblAddressParts"));
     partsGrid->addWidget(partsNote, 0, 0, 1, 4);
+    // A stored line that reads as other parts (kept by an older version) is shown until it is replaced.
+    lblStoredAddress = new QLabel(parts);
+    lblStoredAddress->setObjectName(QStringLiteral("lblStoredAddress"));
+    lblStoredAddress->setStyleSheet(QStringLiteral("color: #a00000"));
+    lblStoredAddress->hide();
+    partsGrid->addWidget(lblStoredAddress, 4, 0, 1, 4);
     const struct {
         QLineEdit **box;
         const char *name, *caption;
@@ -105,6 +112,13 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
         partsGrid->addWidget(*b.box, b.row, b.column + 1);
     }
     txtZipCode->setMaximumWidth(160);
+    // The one address line follows the parts as they are typed.
+    txtHospInfo[Address]->setReadOnly(true);
+    QPalette readOnly = txtHospInfo[Address]->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    txtHospInfo[Address]->setPalette(readOnly);
+    for (QLineEdit *part : {txtStreet, txtBarangay, txtMunicipality, txtProvince, txtZipCode})
+        connect(part, &QLineEdit::textChanged, this, &frmHospInfo::showAddressLine);
     partsGrid->setColumnStretch(1, 1);
     partsGrid->setColumnStretch(3, 1);
 
@@ -190,6 +204,7 @@ void frmHospInfo::load()
     txtMunicipality->setText(v.parts.municipality);
     txtProvince->setText(v.parts.province);
     txtZipCode->setText(v.parts.zipCode);
+    showAddressLine();
     dtpFormsDate->setDate(v.formsDate.isValid() ? v.formsDate : kNoDate);
     dtpBenefitsDate->setDate(v.benefitsDate.isValid() ? v.benefitsDate : kNoDate);
     chkPhase1[0]->setChecked(v.checkMdr);
@@ -236,12 +251,32 @@ bool frmHospInfo::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+suite::AddressParts frmHospInfo::typedParts() const
+{
+    return {txtStreet->text(), txtBarangay->text(), txtMunicipality->text(), txtProvince->text(), txtZipCode->text()};
+}
+
+void frmHospInfo::showAddressLine()
+{
+    if (!loaded_)
+        return;
+    const suite::AddressParts parts = typedParts();
+    txtHospInfo[Address]->setText(logic_.addressLine(parts));
+    txtHospInfo[Address]->setCursorPosition(0);
+    const bool replaces = logic_.replacesStoredLine(parts);
+    if (replaces)
+        lblStoredAddress->setText(QStringLiteral("Report headers print the stored address \"%1\",\nwhich does not read as these boxes: Save puts "
+                                                 "the Address made from them in its place.")
+                                      .arg(logic_.loadedAddress()));
+    lblStoredAddress->setVisible(replaces);
+}
+
 HospitalInfo frmHospInfo::typed() const
 {
     HospitalInfo v;
     v.name = txtHospInfo[HospitalName]->text();
-    v.address = txtHospInfo[Address]->text();
-    v.parts = {txtStreet->text(), txtBarangay->text(), txtMunicipality->text(), txtProvince->text(), txtZipCode->text()};
+    v.parts = typedParts();
+    v.address = logic_.addressLine(v.parts);
     v.accreditation = txtHospInfo[Accreditation]->text();
     v.beds = txtHospInfo[Beds]->text();
     v.category = txtHospInfo[Category]->text();
@@ -279,13 +314,18 @@ void frmHospInfo::cmdSave_Click()
         ui::refuse(txtHospInfo[Beds], beds.refusal);
         return;
     }
-    // Claim form 2 and the mandatory report print the city and the province in boxes of their own.
-    const std::pair<QLineEdit *, const char *> printedParts[] = {{txtMunicipality, "City / Municipality"}, {txtProvince, "Province"}};
-    for (const auto &[box, caption] : printedParts)
-        if (box->text().trimmed().isEmpty()) {
-            ui::refuse(box, QStringLiteral("Please enter the %1: claim form 2 and the mandatory report print it.").arg(QLatin1String(caption)));
-            return;
-        }
+    const suite::AddressParts parts = typedParts();
+    if (const auto refused = HospitalInfoLogic::checkAddress(parts)) {
+        ui::refuse(findChild<QLineEdit *>(refused->box), refused->message);
+        return;
+    }
+    if (logic_.replacesStoredLine(parts)
+        && ui::Prompt::message(QStringLiteral("Report headers print the hospital's address as \"%1\", claim form 2 as \"%2\".\n\n"
+                                              "Save \"%2\" as the hospital's one address?")
+                                   .arg(logic_.loadedAddress(), suite::joinAddress(parts)),
+                               QStringLiteral("Hospital Info"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No,
+                               this) != ui::Prompt::Answer::Yes)
+        return;
     if (!validate(QStringLiteral("Update Hospital Info")))
         return;
     bool saved = false, changedThere = false;

@@ -44,6 +44,9 @@ public:
     std::array<QLabel *, kBoxes> Label1{};
     // The address in the parts claim form 2 and the mandatory report print.
     QLineEdit *txtStreet = nullptr, *txtBarangay = nullptr, *txtMunicipality = nullptr, *txtProvince = nullptr, *txtZipCode = nullptr;
+    // The address line's box (txtHospInfo(1)) is made from these; a stored line that reads as
+    // other parts is named here until the save replaces it.
+    QLabel *lblStoredAddress = nullptr;
     QToolButton *upBedsUp = nullptr, *upBedsDown = nullptr; // the up-down control upBeds
     QDateEdit *dtpFormsDate = nullptr, *dtpBenefitsDate = nullptr;
     std::array<QCheckBox *, 2> chkPhase1{}; // "Check MDR", "Generate Tracking Number"
@@ -57,6 +60,8 @@ private:
     using Check = std::optional<FoundCode> (HospitalInfoLogic::*)(const QString &text, bool lookupRequested);
     bool validateCode(Box code, Box description, Check check);
     HospitalInfo typed() const;
+    suite::AddressParts typedParts() const;
+    void showAddressLine();
     HospitalInfoLogic logic_;
     bool lookupRequested_ = false;
     bool loaded_ = false;

@@ -31,7 +31,7 @@ ComputationProfile allCaseRate(PatientKind kind)
     if (in)
         p.rows << Category::RoomBoard;
     p.rows << Category::Drugs << Category::Others << Category::OperatingRoom;
-    p.absorbing = in ? Category::Drugs : Category::Others;
+    p.absorbing = Category(shared::caseRateAbsorbingCategory(in));
     p.sections = {true, in, true, in};
     p.hemodialysisAllowance = in ? 45 : 90;
     p.patientType = in ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");

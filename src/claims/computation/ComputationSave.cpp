@@ -195,9 +195,10 @@ bool ComputationLogic::save()
         Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
         return false;
     }
-    // Every row the doctors grid shows with fees is stored, and only under a doctor who exists.
+    // Every row the doctors grid shows with fees is stored, and a code the clerk typed only when
+    // a doctor has it.
     if (doctorFees_) {
-        const QString refusal = doctorFees_->unstorableRow();
+        const QString refusal = doctorFees_->settleRowsForSave();
         if (!refusal.isEmpty()) {
             Prompt::message(refusal, programTitle(), Prompt::Icon::Warning);
             return false;

@@ -161,10 +161,14 @@ void EntryLogic::recomputeCharges(EntryData &d, const EntrySiteRules &site)
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }
-    const int last = (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5;
+    sumChargeTotals(g, (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5);
+}
+
+void EntryLogic::sumChargeTotals(ui::GridModel &g, int lastRow)
+{
     for (int c = 1; c <= 3; ++c) {
         shared::Money total;
-        for (int r = 1; r <= last; ++r)
+        for (int r = 1; r <= lastRow; ++r)
             total += shared::Money::readOrZero(g.TextMatrix(r, c));
         g.setTextMatrix(6, c, total.text());
     }

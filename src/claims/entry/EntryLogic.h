@@ -187,6 +187,10 @@ public:
     // (screenRules().daysField names it): true with `days` (0 for a blank box), or false when
     // refused (the clerk told); without that setting true, `days` left empty.
     bool readDays(const EntryData &d, std::optional<int> &days) const;
+    // The patient's age box read by the one reader of counts: blank, or a whole number of years
+    // from 0 (an infant's "3 M" or "10 D" too, which the claim keeps as 0). False when refused
+    // (the clerk told, naming the box "Age").
+    bool readAge(const EntryData &d) const;
 
     // Operations of the screens that no command runs.
     // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of
@@ -206,6 +210,8 @@ public:
     // Patient column and totals of the charges grid after the clerk changed a cell.
     static bool patientColumnRecomputed(const EntryData &d);
     static void recomputeCharges(EntryData &d, const EntrySiteRules &site);
+    // The TOTAL row (6) of the charges grid: each amount column's sum of rows 1 to `lastRow`.
+    static void sumChargeTotals(ui::GridModel &g, int lastRow);
 
     // --- Commands' shared parts -------------------------------------------------------------------
     // Shows the failed check's message through the prompt seam (nothing when it passed).

@@ -338,7 +338,10 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
     const QString memberNumber = claim.Member.MemberNumber;
     if (memberNumber.isEmpty()) {
         emptyMember();
-    } else if (claim.Member.Open(memberNumber)) {
+    } else {
+        // A number the member master does not know still is the claim's: it is shown with what
+        // the claim keeps of him, so that a save the clerk made for something else keeps it.
+        claim.Member.Open(memberNumber);
         const auto &m = claim.Member;
         d.txtMemNumber = m.MemberNumber;
         d.txtMember[MemberInfo::LastName] = m.LastName;
@@ -352,8 +355,6 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         d.txtMember[MemberInfo::Employer] = m.Employer.Name;
         d.txtMember[MemberInfo::EmployerAddress] = m.Employer.Address;
         d.dtpBday = m.BirthDate;
-    } else {
-        emptyMember();
     }
 
     d.txtAdmDx = claim.Diagnosis.AdmissionDiagnosis;

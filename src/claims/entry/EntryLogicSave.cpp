@@ -379,6 +379,20 @@ bool EntryLogic::readDays(const EntryData &d, std::optional<int> &days) const
     return true;
 }
 
+bool EntryLogic::readAge(const EntryData &d) const
+{
+    QString age = d.txtPatInfo[PatInfo::Age].trimmed();
+    // An infant's age in months or days.
+    if (age.endsWith(QLatin1Char('M')) || age.endsWith(QLatin1Char('D')))
+        age = age.chopped(1).trimmed();
+    const ui::Typed<std::int64_t> typed = ui::readCount(age, QStringLiteral("Age"), 0, 999);
+    if (!typed) {
+        ui::Prompt::warning(typed.refusal);
+        return false;
+    }
+    return true;
+}
+
 std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes,
                                                           const QString &failedText, const QString &title)
 {

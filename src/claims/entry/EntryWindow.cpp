@@ -295,8 +295,7 @@ void EntryWindow::connectSharedRules()
         ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_DescribeCode(false); });
     }
     ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(options_.finalDiagnosisCaption); });
-    if (options_.chargesRecomputed)
-        ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
+    ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
 }
 
@@ -365,7 +364,10 @@ void EntryWindow::geCharges_CellChanged()
     if (applying_)
         return;
     collect();
-    EntryLogic::recomputeCharges(values(), entryLogic().site());
+    if (options_.patientChargesComputed)
+        EntryLogic::recomputeCharges(values(), entryLogic().site());
+    else
+        EntryLogic::sumChargeTotals(values().geCharges, 5);
     const QScopedValueRollback<bool> applying(applying_, true);
     applyGrid(geCharges, values().geCharges);
 }

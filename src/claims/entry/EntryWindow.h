@@ -97,7 +97,7 @@ protected:
         bool placeAtTop = false;          // each load puts the window at the top of the screen, centred across it
         bool enterLooksUpMember = true;   // Enter in a changed member number looks the member up before moving on
         bool memberCaptionFollowsType = false; // the member number's caption reads the chosen membership type
-        bool chargesRecomputed = true;    // a changed charges cell recomputes the patient column and totals
+        bool patientChargesComputed = true; // a changed charges cell may compute the patient column (the totals follow every change)
         int diagnosisRows = 20;           // the diagnosis grid's rows at the least
         QString finalDiagnosisCaption;    // the final diagnosis dialog's caption (empty: the dialog's own)
         bool printOptionsCloseAfterPrint = true; // a print that ran hides the print options

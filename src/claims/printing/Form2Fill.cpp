@@ -228,7 +228,12 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     for (int i = 0; i < 5; ++i)
         add(35 + i, amount(hospitalShare[i]));
     if (hasPackage) {
-        if (const auto package = shared::GetPackageAmountPF(shared::GetPackageID(id)))
+        // The claim's case rates together, each whole, as the other claim forms and the claim
+        // file state them; a package of an earlier era, which the case-rate computation does
+        // not know, prints its amount.
+        if (const auto rates = shared::GetClaimCaseRatesTotal(id))
+            cx.packageAmount = *rates;
+        else if (const auto package = shared::GetPackageAmountPF(shared::GetPackageID(id)))
             cx.packageAmount = *package;
         add(46, amount(cx.packageAmount));
     } else {

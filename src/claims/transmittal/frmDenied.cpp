@@ -34,6 +34,8 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
         QLineEdit *e = date ? new ui::MaskedDateBox(kMask, this) : new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         if (date) {
+            // The window's refusals of a date, the box's own included, begin as its own does.
+            ui::setRefusalLead(e, QStringLiteral("Invalid date!"));
             e->installEventFilter(this);
         } else {
             e->setMaxLength(100);
@@ -115,7 +117,7 @@ bool frmDenied::checkDate(QLineEdit *box)
     if (DeniedLogic::ValidDate(box->displayText()))
         return true;
     // The window has four date boxes: the message names the one refused and what it holds.
-    ui::Prompt::message(QStringLiteral("Invalid date! \"%1\" holds %2: type a date from 01/01/1995 on, as mm/dd/yyyy.")
+    ui::Prompt::message(QStringLiteral("Invalid date! %1: \"%2\" is not a date this box takes. Type it as mm/dd/yyyy, from 01/01/1995 on.")
                             .arg(ui::boxName(box), box->displayText().trimmed()),
                         shared::dialogs::programTitle(), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
     box->setFocus();

@@ -1022,9 +1022,10 @@ void ClaimLibrary::Save()
                                          "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, EmployerNum = ? WHERE MemberNumber = ?"),
                           p);
             } else {
+                // The member's own hospital number: the patient's only when the patient is the member.
                 QVariantList p{memberNo};
                 p += values;
-                p << HospNum;
+                p << (Relationship.trimmed().isEmpty() ? HospNum : QString());
                 c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
                                          "Street, Barangay, ZipCode, BirthDate, EmployerNum, HospNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           p);

@@ -328,8 +328,8 @@ struct HospitalProfileValues {
 // hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one line every
 // report header reads. Claim form 2 and the mandatory report print the address in its parts
 // (street, barangay, city or municipality, province, zip code), which the hospital keeps as such
-// in Medicare..tbMedHospitalProfile, so that a line written without commas never leaves a part
-// empty; where no part is kept, they are read from the line (HospitalAddress.h). The rest is the
+// in Medicare..tbMedHospitalProfile and from which Hospital Information makes the line; where no
+// part is kept, they are read from the line (HospitalAddress.h). The rest is the
 // profile's one row, the accreditation number falling back on the code of Medicare..tbMedHospital.
 //
 // Every value is read afresh at each call, so that a form or report printed after another

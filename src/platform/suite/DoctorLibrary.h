@@ -3,6 +3,10 @@
 
 class QWidget;
 
+namespace db {
+class Connection;
+}
+
 namespace suite {
 
 // The hospital's doctor master (Build_File..tbcoDoctor): find a doctor by code; the found doctor
@@ -17,6 +21,12 @@ public:
     QString DoctorAttributeA() const { return attrA_; } // PhilHealth accreditation number
     QString DoctorAttributeB() const { return attrB_; } // accreditation valid until, "mm/dd/yyyy" (empty when none)
     QString Specialization() const { return specialization_; }
+
+    // The code of the doctors' file that a code names: the code itself (trimmed) when a doctor
+    // has it so, else the one code that differs from it only in the case of its letters, compared
+    // in the program's case folding (every letter, whatever the database's UPPER folds); empty
+    // when no doctor has it. The one rule of every search and check of a doctor's code.
+    static QString fileCode(db::Connection &c, const QString &doctorCode);
 
 protected:
     QStringList requiredTables() const override;

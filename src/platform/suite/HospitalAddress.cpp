@@ -3,24 +3,38 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace suite {
 
-AddressParts splitAddress(const QString &line)
+namespace {
+// The line's segments between commas, simplified, and its zip code (a last word of four digits)
+// taken off the last one.
+QStringList segmentsOf(const QString &line, QString &zipCode)
 {
     QStringList segments;
     for (const QString &segment : line.split(QLatin1Char(',')))
         if (const QString p = segment.simplified(); !p.isEmpty())
             segments << p;
-    AddressParts out;
     if (!segments.isEmpty()) {
-        static const QRegularExpression zip(QStringLiteral("(?:^|\\s)(\\d{4})$"));
+        static const QRegularExpression zip(QStringLiteral("(?:^|\\s)([0-9]{4})$"));
         if (const QRegularExpressionMatch m = zip.match(segments.last()); m.hasMatch()) {
-            out.zipCode = m.captured(1);
+            zipCode = m.captured(1);
             segments.last() = segments.last().left(m.capturedStart()).trimmed();
             if (segments.last().isEmpty())
                 segments.removeLast();
         }
     }
+    return segments;
+}
+
+bool samePart(const QString &a, const QString &b) { return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0; }
+} // namespace
+
+AddressParts splitAddress(const QString &line)
+{
+    AddressParts out;
+    QStringList segments = segmentsOf(line, out.zipCode);
     const qsizetype n = segments.size();
     if (n >= 3) {
         out.province = segments.takeLast();
@@ -44,6 +58,49 @@ QString joinAddress(const AddressParts &parts)
     if (!parts.zipCode.trimmed().isEmpty())
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + parts.zipCode.trimmed();
     return line;
+}
+
+AddressParts fillAddressParts(const AddressParts &kept, const QString &line)
+{
+    AddressParts out{kept.street.trimmed(), kept.barangay.trimmed(), kept.municipality.trimmed(), kept.province.trimmed(), kept.zipCode.trimmed()};
+    QString zipCode;
+    const QStringList segments = segmentsOf(line, zipCode);
+    if (!zipCode.isEmpty() && !out.zipCode.isEmpty() && zipCode != out.zipCode)
+        return out;
+    if (segments.size() >= 3) {
+        const QString &province = segments.at(segments.size() - 1), &city = segments.at(segments.size() - 2);
+        QStringList front = segments.mid(0, segments.size() - 2);
+        if ((!out.province.isEmpty() && !samePart(out.province, province)) || (!out.municipality.isEmpty() && !samePart(out.municipality, city)))
+            return out;
+        if (!out.barangay.isEmpty() && !std::any_of(front.cbegin(), front.cend(), [&](const QString &s) { return samePart(s, out.barangay); }))
+            return out;
+        if (!out.street.isEmpty() && !front.join(QStringLiteral(", ")).contains(out.street.simplified(), Qt::CaseInsensitive))
+            return out;
+        if (out.street.isEmpty()) {
+            if (!out.barangay.isEmpty() && samePart(front.last(), out.barangay))
+                front.removeLast();
+            if (out.barangay.isEmpty() || front.size() < segments.size() - 2)
+                out.street = front.join(QStringLiteral(", "));
+        }
+        // A segment that is already one of the kept parts (a line joined from parts with one
+        // missing) fills no other part.
+        const auto keptElsewhere = [&](const QString &segment) {
+            return samePart(segment, out.street) || samePart(segment, out.barangay) || samePart(segment, out.municipality) || samePart(segment, out.province);
+        };
+        if (out.municipality.isEmpty() && !keptElsewhere(city))
+            out.municipality = city;
+        if (out.province.isEmpty() && !keptElsewhere(province))
+            out.province = province;
+    } else if (out.street.isEmpty() && out.barangay.isEmpty() && out.municipality.isEmpty() && out.province.isEmpty()) {
+        out.street = segments.join(QStringLiteral(", "));
+    } else if (!segments.isEmpty() && !std::all_of(segments.cbegin(), segments.cend(), [&](const QString &s) {
+                   return samePart(s, out.street) || samePart(s, out.barangay) || samePart(s, out.municipality) || samePart(s, out.province);
+               })) {
+        return out; // a short line that names something else than the kept parts
+    }
+    if (out.zipCode.isEmpty())
+        out.zipCode = zipCode;
+    return out;
 }
 
 } // namespace suite

@@ -38,11 +38,11 @@ bool DoctorLibrary::FindDoctor(const QString &doctorCode)
     attrA_.clear();
     attrB_.clear();
     specialization_.clear();
-    const QString code = doctorCode.trimmed();
+    const QString code = fileCode(db(), doctorCode);
     if (code.isEmpty())
         return false;
     const db::Recordset rs = db().open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
-                                                      "PHICExpireDate FROM Build_File..tbcoDoctor WHERE UPPER(DoctorID) = UPPER(?)"),
+                                                      "PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
                                        {code});
     if (rs.isEmpty())
         return false;
@@ -53,6 +53,21 @@ bool DoctorLibrary::FindDoctor(const QString &doctorCode)
     const QDateTime until = rs.toDateTime("PHICExpireDate");
     attrB_ = until.isValid() && until.date() > QDate(1900, 1, 1) ? until.toString(QStringLiteral("MM/dd/yyyy")) : QString();
     return true;
+}
+
+QString DoctorLibrary::fileCode(db::Connection &c, const QString &doctorCode)
+{
+    const QString code = doctorCode.trimmed();
+    if (code.isEmpty())
+        return {};
+    if (!c.open(QStringLiteral("SELECT DoctorID FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {code}).isEmpty())
+        return code;
+    const QString folded = code.toUpper();
+    const db::Recordset rs = c.open(QStringLiteral("SELECT DoctorID FROM Build_File..tbcoDoctor ORDER BY DoctorID"));
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (const QString stored = rs.valueAt(r, 0).toString(); stored.trimmed().toUpper() == folded)
+            return stored;
+    return {};
 }
 
 QStringList DoctorListLibrary::requiredTables() const { return {QStringLiteral("Build_File..tbcoDoctor")}; }

@@ -26,6 +26,15 @@ QString memberNumberAsStored(const QString &typed)
     return digits.left(2) + QLatin1Char('-') + digits.mid(2, 9) + QLatin1Char('-') + digits.mid(11);
 }
 
+QString memberNumberRefusal(const QString &text, const QString &caption)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || isCompleteMemberNumber(typed))
+        return {};
+    const QString shown = typed.size() > 30 ? typed.left(27) + QStringLiteral("...") : typed;
+    return QStringLiteral("%1: \"%2\" is not a PhilHealth number. Type its 12 digits, such as 19-089912345-0.").arg(caption, shown);
+}
+
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number)
 {
     const QString stored = memberNumberAsStored(number);

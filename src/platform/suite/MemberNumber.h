@@ -13,6 +13,10 @@ bool isCompleteMemberNumber(const QString &text);
 // ("020004751281" and "0200-0475-1281" give "02-000475128-1"); any other text trimmed, as typed.
 QString memberNumberAsStored(const QString &typed);
 
+// Why a box's text is no PhilHealth number, naming the box by its `caption`; empty for a blank
+// text or a complete number.
+QString memberNumberRefusal(const QString &text, const QString &caption);
+
 // A condition on a member-number column (named by the caller's code, never by input) that holds
 // for every form a row may keep a member's number in: a complete number with or without its
 // dashes and blanks (rows written before every screen read the number as stored keep it as

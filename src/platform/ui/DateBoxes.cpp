@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -115,14 +118,45 @@ private:
     bool done_ = false;
 };
 
+// The dynamic property holding a window's own words before a box's refusals.
+constexpr char kRefusalLead[] = "dateRefusalLead";
+
 // Tells the clerk why the box refused what was typed (the box already shows its date again) and
 // watches the clerk's next step out of it. When the focus was leaving by the keyboard it comes back.
 void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::FocusReason reason)
 {
-    Prompt::warning(message, QStringLiteral("Warning"), box->window());
+    const QString lead = refusalLead(box);
+    Prompt::warning(lead.isEmpty() ? message : lead + QLatin1Char(' ') + message, QStringLiteral("Warning"), box->window());
     LeaveEater::watch(box);
     if (focusLeaving && reason != Qt::MouseFocusReason)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+}
+
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard) { return QGuiApplication::clipboard()->text(mode); }
+
+// The Paste of a text box's own context menu goes to `paste` instead of into the text.
+template <class Paste>
+void routeMenuPaste(QMenu *menu, QLineEdit *line, Paste paste)
+{
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") && action->text().section(QLatin1Char('\t'), 0, 0) != caption)
+            continue;
+        QObject::disconnect(action, nullptr, line, nullptr);
+        QObject::connect(action, &QAction::triggered, line, paste);
+    }
+}
+
+// A drag of text over an editable box: taken as a copy, so the text stays where it was dragged from.
+bool takesDrop(QWidget *box, QDropEvent *event, bool readOnly)
+{
+    if (readOnly || !box->isEnabled() || !event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 // The typing under way in a date box: where it began, the keys typed since, the box's date and
@@ -161,14 +195,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                routeBoxMenu(menu);
+            return false;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
-            type != QEvent::ShortcutOverride && type != QEvent::FocusOut)
+            type != QEvent::ShortcutOverride && type != QEvent::FocusOut && type != QEvent::Polish && type != QEvent::DragEnter &&
+            type != QEvent::DragMove && type != QEvent::Drop)
             return false;
         auto *line = qobject_cast<QLineEdit *>(watched);
         auto *box = qobject_cast<QDateTimeEdit *>(line ? line->parentWidget() : watched);
         if (!box || forwarding_ == box)
             return false;
         switch (type) {
+        case QEvent::Polish:
+            // A box takes text dropped on it (its own text box passes drops on to it).
+            if (!line)
+                box->setAcceptDrops(true);
+            return false;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (line)
+                return false;
+            takesDrop(box, static_cast<QDropEvent *>(event), box->isReadOnly());
+            return true;
+        case QEvent::Drop:
+            if (line)
+                return false;
+            if (takesDrop(box, static_cast<QDropEvent *>(event), box->isReadOnly()))
+                paste(box, static_cast<QDropEvent *>(event)->mimeData()->text());
+            return true;
         case QEvent::MouseButtonPress:
             typedIn_ = nullptr;
             // A click in the box ends the typing under way, as a click elsewhere does.
@@ -199,7 +256,13 @@ private:
     // the part clicked. True when the release was taken.
     bool takeClick(QDateTimeEdit *box, QLineEdit *line, QEvent *event)
     {
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        // The middle button pastes the selection where the system keeps one.
+        if (button == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            paste(box, clipboardText(QClipboard::Selection));
+            return true;
+        }
+        if (button != Qt::LeftButton)
             return false;
         static_cast<QObject *>(line)->event(event);
         if (box->isReadOnly() || line->hasSelectedText() || box->currentSection() == QDateTimeEdit::NoSection)
@@ -231,7 +294,7 @@ private:
         t.blank = s.blank;
         t.earliest = box->minimumDateTime();
         t.latest = box->maximumDateTime();
-        if (mayBeEmpty(box))
+        if (mayBeEmpty(box) && showsDate(box))
             t.earliest = t.earliest.addDays(1); // the lowest date stands for "no date"
         t.field = boxName(box);
         return t;
@@ -274,6 +337,41 @@ private:
         return apply(box, s, typing::judge(typingOf(box, s), true), focusLeaving, reason);
     }
 
+    // A text pasted or dropped into the box, read whole (typing::judgePaste): taken, or refused
+    // (told) with the box's value kept. A typing under way ends first.
+    void paste(QDateTimeEdit *box, const QString &text)
+    {
+        if (box->isReadOnly() || !box->isEnabled() || !finish(box, false, Qt::OtherFocusReason))
+            return;
+        typedIn_ = nullptr;
+        BoxTypingState s;
+        s.blank = isEmptyBox(box);
+        s.before = box->dateTime();
+        s.base = s.blank && showsDate(box) ? QDateTime(QDate::currentDate(), box->time()) : s.before;
+        s.keys = text;
+        const typing::Outcome o = typing::judgePaste(typingOf(box, s));
+        if (o.kind != typing::Outcome::Take) {
+            tellRefused(box, o.message, false, Qt::OtherFocusReason);
+            return;
+        }
+        if (auto *time = qobject_cast<TimeBox *>(box))
+            time->setTimeOrNone(o.value.time());
+        else if (box->dateTime() != o.value)
+            box->setDateTime(o.value);
+    }
+
+    // The context menu of a date box's text: its Paste goes to the reader.
+    void routeBoxMenu(QMenu *menu)
+    {
+        auto *line = qobject_cast<QLineEdit *>(menu->parentWidget());
+        QPointer<QDateTimeEdit> box = line ? qobject_cast<QDateTimeEdit *>(line->parentWidget()) : nullptr;
+        if (box)
+            routeMenuPaste(menu, line, [this, box] {
+                if (box)
+                    paste(box, clipboardText());
+            });
+    }
+
     // Passes a key on to the box as if this filter were not there.
     void forward(QDateTimeEdit *box, QKeyEvent *event)
     {
@@ -286,6 +384,11 @@ private:
     {
         if (isModifierKey(event->key()) || box->isReadOnly())
             return false;
+        if (event->matches(QKeySequence::Paste)) {
+            paste(box, clipboardText());
+            event->accept();
+            return true;
+        }
         const QString text = event->text();
         // Moved on by itself: the next part is selected whole right after a digit or letter.
         const bool movedOn = typedIn_ == box && box->findChild<QLineEdit *>()->hasSelectedText();
@@ -408,6 +511,50 @@ DateTimeBox::DateTimeBox(QWidget *parent) : QDateTimeEdit(parent)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Time boxes
+//
+// The box's lowest time, 00:00:00.000, shows blank and stands for "no time"; every time of the
+// clerk's carries a millisecond, so that midnight typed (00:00:00.001) is a time.
+
+namespace {
+const QTime kNoTime(0, 0);
+QTime withMillisecond(const QTime &t) { return QTime(t.hour(), t.minute(), t.second(), 1); }
+} // namespace
+
+TimeBox::TimeBox(const QString &format, QWidget *parent) : QTimeEdit(parent)
+{
+    setDisplayFormat(format);
+    setSpecialValueText(QStringLiteral(" "));
+    setTime(kNoTime);
+    // A time reached by the arrows from blank is a time too.
+    connect(this, &QDateTimeEdit::timeChanged, this, [this](const QTime &t) {
+        if (t != kNoTime && t.msec() != 1)
+            setTime(withMillisecond(t));
+    });
+    BoxTyping::instance();
+}
+
+bool TimeBox::isBlank() const { return time() == kNoTime; }
+
+QTime TimeBox::timeOrNone() const
+{
+    const QTime t = time();
+    return isBlank() ? QTime() : QTime(t.hour(), t.minute(), t.second());
+}
+
+void TimeBox::setTimeOrNone(const QTime &time) { setTime(time.isValid() ? withMillisecond(time) : kNoTime); }
+
+void TimeBox::keyPressEvent(QKeyEvent *event)
+{
+    // A blank box typed into starts from 12:00 AM, the hour selected.
+    if (isBlank() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        setTime(withMillisecond(kNoTime));
+        setSelectedSection(sectionAt(0));
+    }
+    QTimeEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Masked date boxes
 
 MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(parent), mask_(mask) { setInputMask(mask); }
@@ -474,6 +621,42 @@ bool MaskedDateBox::showTyping(bool finished, bool focusLeaving, Qt::FocusReason
     return true;
 }
 
+int MaskedDateBox::pastePart() const
+{
+    if (hasSelectedText() && selectedText().size() == displayText().size())
+        return 0;
+    return partAt(hasSelectedText() ? selectionStart() : cursorPosition());
+}
+
+void MaskedDateBox::takePaste(const QString &text, int part)
+{
+    if (isReadOnly() || !showTyping(true, false, Qt::OtherFocusReason))
+        return;
+    const typing::MaskedText shown = typing::maskedPaste(typing::layoutOfMask(mask_), mask_, displayText(), part, text, boxName(this));
+    if (!shown.refusal.isEmpty()) {
+        tellRefused(this, shown.refusal, false, Qt::OtherFocusReason);
+        return;
+    }
+    setText(shown.text);
+    shown_ = displayText();
+    setCursorPosition(shown.cursor);
+}
+
+void MaskedDateBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int part = pastePart();
+    routeMenuPaste(menu, this, [this, part] { takePaste(clipboardText(), part); });
+    menu->popup(event->globalPos());
+}
+
+void MaskedDateBox::dropEvent(QDropEvent *event)
+{
+    if (takesDrop(this, event, isReadOnly()))
+        takePaste(event->mimeData()->text(), partAt(cursorPositionAt(event->position().toPoint())));
+}
+
 void MaskedDateBox::mousePressEvent(QMouseEvent *event)
 {
     if (!showTyping(true, false, Qt::OtherFocusReason))
@@ -483,6 +666,11 @@ void MaskedDateBox::mousePressEvent(QMouseEvent *event)
 
 void MaskedDateBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The middle button pastes the selection where the system keeps one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        takePaste(clipboardText(QClipboard::Selection), partAt(cursorPositionAt(event->position().toPoint())));
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     // A click (not a drag) selects the part clicked.
     if (event->button() == Qt::LeftButton && !isReadOnly() && !hasSelectedText())
@@ -491,6 +679,11 @@ void MaskedDateBox::mouseReleaseEvent(QMouseEvent *event)
 
 void MaskedDateBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        takePaste(clipboardText(), pastePart());
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
     if (isReadOnly() || isModifierKey(event->key())) {
@@ -571,5 +764,9 @@ bool isDateBox(const QWidget *box)
 }
 
 void installDateBoxTyping(QApplication &) { BoxTyping::instance(); }
+
+void setRefusalLead(QWidget *box, const QString &lead) { box->setProperty(kRefusalLead, lead); }
+
+QString refusalLead(const QWidget *box) { return box->property(kRefusalLead).toString(); }
 
 } // namespace ui

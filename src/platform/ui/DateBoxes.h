@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTimeEdit>
 
 class QApplication;
 
@@ -20,6 +21,11 @@ namespace ui {
 // once: a whole date as it is typed, a part when the clerk leaves the typing; so a window that
 // follows the box's date never sees a date on the way. The click or key that left a refused
 // typing does nothing more, so no save follows a refused date.
+//
+// A paste (Ctrl+V, Shift+Insert, the context menu's Paste, the middle button's paste of the
+// selection) or a drop of text goes through the same reader (ui::typing::judgePaste): a whole
+// date is taken, anything else (02/30/2026, "2024", a sentence) is refused naming the box, which
+// keeps its date. A drop never takes the text away from where it was dragged.
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.
 class DateBox : public QDateEdit {
@@ -52,12 +58,31 @@ public:
     explicit DateTimeBox(QWidget *parent = nullptr);
 };
 
+// A time of day that may be none ("hh:mm AP" where the window says so): it opens blank, and stays
+// blank, reading as no time, until the clerk types, steps or pastes a time into it. Midnight typed
+// is a time like any other. A window reads and sets it through timeOrNone / setTimeOrNone (the
+// box's own 00:00:00.000 is its blank).
+class TimeBox : public QTimeEdit {
+    Q_OBJECT
+public:
+    explicit TimeBox(const QString &format, QWidget *parent = nullptr);
+    bool isBlank() const;
+    // The time shown, to the second; invalid when the box is blank.
+    QTime timeOrNone() const;
+    // Shows `time`; an invalid time leaves the box blank.
+    void setTimeOrNone(const QTime &time);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
 // A date typed into a text box with an input mask ("99/99/99" for mm/dd/yy, "99/99/9999", or a
 // period "99/99/9999-99/99/9999"); its text is read by ui::readShortDate / readDate. Typed as the
 // date boxes above: a click selects the part clicked (a click past the text, the last part), a
 // whole date typed fills the date the click was in, other digits edit the part clicked and those
 // after it, and a date that is none (or a date typed in part into a blank date) is refused naming
-// the box, which keeps its text. Home, End and the arrows still place the cursor.
+// the box, which keeps its text. Home, End and the arrows still place the cursor. A paste or a
+// drop fills the date it lands in (a whole period pasted fills the box), a whole date or nothing.
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -70,10 +95,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     int partAt(int position) const;
+    // The part a paste lands in: the first when the whole text is selected.
+    int pastePart() const;
     void selectPart(int part);
+    // Takes a pasted or dropped text landing in `part`, or refuses it (told).
+    void takePaste(const QString &text, int part);
     // Shows the typing under way; `finished` ends it. False when it was refused (told, the text
     // put back).
     bool showTyping(bool finished, bool focusLeaving, Qt::FocusReason reason);
@@ -83,6 +114,11 @@ private:
     QString shown_;  // the text the typing last showed
     int entry_ = 0;  // the part where it began
 };
+
+// A window's own words before every refusal of `box` ("Invalid date!"), followed by the refusal
+// that names the box and the form it takes.
+void setRefusalLead(QWidget *box, const QString &lead);
+QString refusalLead(const QWidget *box);
 
 // Whether `box` is one of the date boxes above. Every date box of the claim entry windows, the
 // report dialogs and the mandatory report is.

@@ -2,6 +2,8 @@
 
 #include "platform/ui/TypedInput.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ui::typing {
@@ -9,6 +11,91 @@ namespace ui::typing {
 namespace {
 
 bool isDatePart(PartKind k) { return k == PartKind::Month || k == PartKind::Day || k == PartKind::Year; }
+
+// How the box's value is typed, as a refusal tells it: "mm/dd/yyyy", "mm/yyyy", "hh:mm AM/PM".
+QString typedForm(const Layout &layout)
+{
+    QString form;
+    PartKind last = PartKind::Month;
+    for (int i = 0; i < layout.parts.size(); ++i) {
+        const Part &p = layout.parts[i];
+        if (i > 0)
+            form += p.kind == PartKind::Month && last == PartKind::Year ? QStringLiteral("-") // a period's second date
+                    : isDatePart(p.kind) && isDatePart(last)            ? QStringLiteral("/")
+                    : p.kind == PartKind::AmPm || isDatePart(last) != isDatePart(p.kind) ? QStringLiteral(" ")
+                                                                                          : QStringLiteral(":");
+        switch (p.kind) {
+        case PartKind::Month: form += QStringLiteral("mm"); break;
+        case PartKind::Day: form += QStringLiteral("dd"); break;
+        case PartKind::Year: form += p.width == 4 ? QStringLiteral("yyyy") : QStringLiteral("yy"); break;
+        case PartKind::Hour12:
+        case PartKind::Hour24: form += QStringLiteral("hh"); break;
+        case PartKind::Minute: form += QStringLiteral("mm"); break;
+        case PartKind::Second: form += QStringLiteral("ss"); break;
+        case PartKind::AmPm: form += QStringLiteral("AM/PM"); break;
+        }
+        last = p.kind;
+    }
+    return form;
+}
+
+// The parts of the box's time.
+Layout timeOf(const Layout &layout)
+{
+    Layout time;
+    for (const Part &p : layout.parts)
+        if (!isDatePart(p.kind))
+            time.parts << p;
+    return time;
+}
+
+bool hasTwoDigitYear(const Layout &layout)
+{
+    for (const Part &p : layout.parts)
+        if (p.kind == PartKind::Year)
+            return p.width == 2;
+    return false;
+}
+
+// What the clerk typed or pasted, as a refusal quotes it: trimmed, a control character as "?",
+// a long text cut.
+QString quoted(const QString &text)
+{
+    QString s = text.trimmed();
+    for (QChar &ch : s)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            ch = QLatin1Char('?');
+    return s.size() > 30 ? s.left(27) + QStringLiteral("...") : s;
+}
+
+// The refusals of the date boxes, one wording for every box, named by its caption.
+QString notAValue(const QString &field, const QString &text, const Layout &layout)
+{
+    if (!layout.hasDate())
+        return QStringLiteral("%1: \"%2\" is not a time of day. Type it as %3.").arg(field, quoted(text), typedForm(layout));
+    return QStringLiteral("%1: \"%2\" is not a valid date. Type it as %3, with a year from %4.")
+        .arg(field, quoted(text), typedForm(layout), hasTwoDigitYear(layout) ? QStringLiteral("2000 to 2099") : QStringLiteral("1900 to 9999"));
+}
+
+QString partOfABlankDate(const QString &field, const Layout &layout)
+{
+    QString form = typedForm(layout);
+    form = form.left(form.indexOf(QLatin1String("yy")) + (hasTwoDigitYear(layout) ? 2 : 4)); // the date of a period
+    return QStringLiteral("%1: the box is empty, so type the whole date (%2); a part of a date is not taken and the box stays empty.")
+        .arg(field, form);
+}
+
+// The dates every date box can hold at most, whatever its own range.
+const QDateTime &firstDay()
+{
+    static const QDateTime d(QDate(1900, 1, 1), QTime(0, 0));
+    return d;
+}
+const QDateTime &lastDay()
+{
+    static const QDateTime d(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    return d;
+}
 
 // The parts of a date the keys filled, read as numbers; a part not typed keeps `base`'s.
 struct Reading {
@@ -69,18 +156,22 @@ Outcome reading(const Typing &t, const Filled &f)
 {
     const Reading r = readParts(t.layout, f, t.base);
     // The date part goes through the one reader of typed dates, which refuses what is no day of
-    // the calendar and names the box.
+    // the calendar; the refusal names the box in the date boxes' one wording.
     const auto date = ui::readDate(r.dateText, t.field, BlankIs::Refused);
     if (!date || !r.date.isValid())
-        return {Outcome::Refuse, {}, date ? QStringLiteral("%1: \"%2\" is not a date.").arg(t.field, r.dateText) : date.refusal};
+        return {Outcome::Refuse, {}, notAValue(t.field, r.dateText, t.layout)};
     if (!r.timeOk)
-        return {Outcome::Refuse, {}, QStringLiteral("%1: the time typed is not a time of day.").arg(t.field)};
+        return {Outcome::Refuse, {}, notAValue(t.field, t.keys, timeOf(t.layout))};
     const QDateTime value(*date.value, r.time.isValid() ? r.time : t.base.time());
-    const QString shown = QStringLiteral("MM/dd/yyyy");
-    if ((t.earliest.isValid() && value < t.earliest) || (t.latest.isValid() && value > t.latest))
+    // The box's own range within the dates any box holds.
+    const QDateTime earliest = t.earliest.isValid() ? std::max(t.earliest, firstDay()) : firstDay();
+    const QDateTime latest = t.latest.isValid() ? std::min(t.latest, lastDay()) : lastDay();
+    if (value < earliest || value > latest) {
+        const QString shown = QStringLiteral("MM/dd/yyyy");
         return {Outcome::Refuse, {},
-                QStringLiteral("%1: %2 is not a date this box takes: type one from %3 to %4.")
-                    .arg(t.field, value.toString(shown), t.earliest.toString(shown), t.latest.toString(shown))};
+                QStringLiteral("%1: \"%2\" is not a date this box takes. Type it as %3, from %4 to %5.")
+                    .arg(t.field, value.toString(shown), typedForm(t.layout), earliest.toString(shown), latest.toString(shown))};
+    }
     return {Outcome::Take, value, {}};
 }
 
@@ -108,9 +199,24 @@ Outcome judgeBlank(const Typing &t, bool finished)
         return reading(t, f);
     if (!f.overflow && !finished)
         return {};
-    return {Outcome::Refuse, {},
-            QStringLiteral("%1: the box is empty, so type the whole date (mm/dd/yyyy); a part of a date is not taken and the box stays empty.")
-                .arg(t.field)};
+    return {Outcome::Refuse, {}, partOfABlankDate(t.field, t.layout)};
+}
+
+// Whether the keys give the box's whole value: every part of its date (a year with its digits
+// whole); its time whole, or left out in a box that shows a date.
+bool isWholeValue(const Layout &layout, const Filled &f)
+{
+    bool timeTyped = false;
+    for (int i = 0; i < layout.parts.size(); ++i)
+        timeTyped = timeTyped || (!isDatePart(layout.parts[i].kind) && f.touched(i));
+    for (int i = 0; i < layout.parts.size(); ++i) {
+        const PartKind kind = layout.parts[i].kind;
+        if (!isDatePart(kind) && layout.hasDate() && !timeTyped)
+            continue;
+        if (!f.touched(i) || (kind == PartKind::Year && f.partial == i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -278,7 +384,7 @@ Outcome judge(const Typing &t, bool finished)
     // Keys that can make no date: the refusal of what they make, else of the keys themselves.
     const auto refused = [&](const Filled &f) {
         const Outcome o = reading(t, f);
-        return o.kind == Outcome::Refuse ? o : Outcome{Outcome::Refuse, {}, QStringLiteral("%1: \"%2\" is not a date.").arg(t.field, t.keys)};
+        return o.kind == Outcome::Refuse ? o : Outcome{Outcome::Refuse, {}, notAValue(t.field, t.keys, t.layout)};
     };
     if (!finished)
         return fromEntry.overflow && (whole || fromDate.overflow) ? refused(fromDate) : Outcome{};
@@ -328,7 +434,7 @@ MaskedText maskedText(const Layout &layout, const QString &mask, const QString &
     }
     MaskedText out{text, {}, cursor};
     if (f.overflow) {
-        out.refusal = QStringLiteral("%1: \"%2\" is not a date.").arg(field, keys);
+        out.refusal = notAValue(field, keys, layout);
         return out;
     }
     // Each date of the box is whole or wholly blank once the typing ends; a whole date typed is
@@ -345,9 +451,53 @@ MaskedText maskedText(const Layout &layout, const QString &mask, const QString &
             continue;
         const auto read = layout.parts[d + 2].width == 4 ? ui::readDate(plain, field, BlankIs::Refused)
                                                           : ui::readShortDate(plain, field, BlankIs::Refused);
-        if (!read)
-            out.refusal = read.refusal;
+        if (read)
+            continue;
+        // A part typed into a date that was blank has no date to complete.
+        const QString was = current.leftJustified(m.size(), blank).mid(from, to - from);
+        const bool wasBlank = std::none_of(was.cbegin(), was.cend(), [](QChar ch) { return ch.isDigit(); });
+        out.refusal = wasBlank && !isWholeDate(layout, f, d) ? partOfABlankDate(field, layout)
+                                                              : notAValue(field, plain, Layout{layout.parts.mid(d, 3)});
     }
+    return out;
+}
+
+Outcome judgePaste(const Typing &typing)
+{
+    Typing t = typing;
+    t.keys = typing.keys.trimmed();
+    t.entry = 0;
+    const Filled f = fill(t.layout, 0, t.keys);
+    if (t.keys.isEmpty() || f.overflow || !isWholeValue(t.layout, f))
+        return {Outcome::Refuse, {}, notAValue(t.field, t.keys, t.layout)};
+    return reading(t, f);
+}
+
+MaskedText maskedPaste(const Layout &layout, const QString &mask, const QString &current, int entry, const QString &pasted,
+                       const QString &field)
+{
+    QString keys = pasted.trimmed();
+    if (hasTwoDigitYear(layout)) {
+        static const QRegularExpression wholeYear(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/20(\\d{2})$"));
+        if (const auto m = wholeYear.match(keys); m.hasMatch())
+            keys = m.captured(1) + QLatin1Char('/') + m.captured(2) + QLatin1Char('/') + m.captured(3);
+    }
+    const int n = int(layout.parts.size());
+    // Every date of the box, else the date the paste landed in.
+    const Filled fromStart = fill(layout, 0, keys);
+    bool everyDate = !fromStart.overflow;
+    for (int d = 0; d + 2 < n; d += 3)
+        everyDate = everyDate && isWholeDate(layout, fromStart, d);
+    const int from = everyDate ? 0 : layout.dateStart(entry);
+    const Filled f = everyDate ? fromStart : fill(layout, from, keys);
+    bool whole = !keys.isEmpty() && !f.overflow && isWholeDate(layout, f, from);
+    for (int d = from; whole && d + 2 < n; d += 3)
+        whole = isWholeDate(layout, f, d) || !(f.touched(d) || f.touched(d + 1) || f.touched(d + 2));
+    if (!whole)
+        return {current, notAValue(field, pasted, layout), 0};
+    MaskedText out = maskedText(layout, mask, current, from, keys, field, true);
+    if (!out.refusal.isEmpty())
+        out.text = current;
     return out;
 }
 

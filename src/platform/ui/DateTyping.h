@@ -76,6 +76,15 @@ struct Typing {
 // refused at once.
 Outcome judge(const Typing &typing, bool finished);
 
+// What a box makes of a text pasted or dropped into it (Ctrl+V, Shift+Insert, the context menu's
+// Paste, a drop), read as keys typed from the box's first part: the text must give the box's whole
+// value. That is every part of its date (its month, day and year as far as it shows them), with
+// the time whole or left out (the box keeps its time) in a box that shows both; in a time box, the
+// whole time (hour, minute, and AM or PM where it shows them). A whole value that is none or
+// outside the box's dates is refused as typed keys are; anything else ("2024", "02/30", a
+// sentence) is refused naming the box, and the box keeps its value. `typing.keys` is the text.
+Outcome judgePaste(const Typing &typing);
+
 // The text a masked box shows for a typing (untyped parts as `current` shows them), and whether
 // every date in it is whole or wholly blank. A date that is none gives its refusal.
 struct MaskedText {
@@ -85,5 +94,13 @@ struct MaskedText {
 };
 MaskedText maskedText(const Layout &layout, const QString &mask, const QString &current, int entry, const QString &keys,
                       const QString &field, bool finished);
+
+// What a masked box shows after a paste or a drop that lands in part `entry`: the text fills the
+// date that part belongs to, or every date of the box when it holds them all (a period). Each
+// date it fills must be whole and a date; else it is refused (`refusal`) and `text` is `current`.
+// A box of two-digit years takes a date pasted with its year of 2000 to 2099 written whole
+// ("01/15/2010" fills "01/15/10").
+MaskedText maskedPaste(const Layout &layout, const QString &mask, const QString &current, int entry, const QString &pasted,
+                       const QString &field);
 
 } // namespace ui::typing

@@ -497,6 +497,10 @@ bool EntryGrid::filterTypedKey(QKeyEvent *event, QLineEdit *editor)
     const QString text = event->text();
     if (text.isEmpty() || !text[0].isPrint())
         return false;
+    // A key held with Ctrl (Ctrl+V, Ctrl+C) is a command of the box, not a character typed.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return false;
     int key = text[0].unicode();
     emit CellKeyPress(key);
     if (key == 0)

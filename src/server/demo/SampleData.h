@@ -2,6 +2,8 @@
 // What the steps of the sample database share: the sample hospital's doctors and case-rate
 // packages, amounts in centavos, and the dates of the sample stays. Every name, number and
 // amount here is made up.
+#include "platform/db/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -122,6 +124,20 @@ struct ComputedClaim {
     bool hemodialysis = false;
 };
 void storeComputedClaim(db::Connection &c, const ComputedClaim &k);
+
+// The case rates of a computation: the packages ("1" none) and their multipliers.
+struct CaseRateChoice {
+    QString first = QStringLiteral("1"), second = QStringLiteral("1");
+    int firstMultiplier = 1, secondMultiplier = 1;
+};
+// PhilHealth's share of each category (room and board, drugs, X-ray/lab/others, O.R.) of a stay's
+// or a visit's charges under its case rates, as the all-case-rate computation window works it
+// out when the clerk picks them: their hospital share (Medicare..Medic_CaseRateComputation)
+// spread over the window's categories and its total fitted to the case rates, by the window's
+// own rules (platform/db/CaseRateSpread.h). A visit's window has no room and board: its share
+// there is 0.
+QVector<shared::Money> caseRateShares(db::Connection &c, bool inPatient, const QVector<shared::Money> &actual, const CaseRateChoice &rates);
+QVector<Centavos> caseRateShares(db::Connection &c, bool inPatient, const QVector<Centavos> &actual, const CaseRateChoice &rates);
 
 // A doctor's fee line of a sample computation: the doctor, the role tag, the fee charged and
 // PhilHealth's part of it.

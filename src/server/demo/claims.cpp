@@ -247,11 +247,9 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     if (k.progress.computedDaysAgo < 0)
         return;
 
-    // The computation: the hospital part of the case rate over the categories in proportion to
-    // the charges (never above them), the professional-fee part over the doctors.
-    const Centavos charges = actual[1] + actual[2] + actual[3] + actual[4];
-    const Centavos hospitalPart = std::min(package->amount - package->professionalFee, charges);
-    const QVector<Centavos> spread = split(hospitalPart, {actual[1], actual[2], actual[3], actual[4]});
+    // The computation: the hospital part of the case rate over the categories as the
+    // computation window spreads it, the professional-fee part over the doctors.
+    const QVector<Centavos> spread = caseRateShares(c, !s.outPatient, {actual[1], actual[2], actual[3], actual[4]}, {text(package->id)});
     const Centavos benefit[5] = {0, spread[0], spread[1], spread[2], spread[3]};
     Centavos patient[5];
     for (int i = 1; i <= 4; ++i)

@@ -80,23 +80,24 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
     insert(c, QStringLiteral("Medicare..tbMedConfinementInfo"), cols("IDNum isPatientReferred PatientDisposition AccomodationType"),
            {id, 0, QStringLiteral("I"), QStringLiteral("N")});
     const Centavos hospitalBenefit = k.caseRate - professionalFee;
+    // PhilHealth's part of each category, as the computation window spreads the case rate.
+    const QVector<Centavos> benefit = caseRateShares(c, true, {k.roomBoard, k.drugs, k.others, 0}, {t(k.package)});
     insert(c, QStringLiteral("Medicare..tbMedClaim"),
            cols("IDNum ActualRoomBoard ActualDrugs ActualOthers ActualOR MedRoomBoard MedDrugs MedOthers MedOR PatientRoomBoard PatientDrugs PatientOthers PatientOR"),
-           {id, amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0), amountValue(k.roomBoard),
-            amountValue(hospitalBenefit - k.roomBoard - k.others), amountValue(k.others), amountValue(0), amountValue(0),
-            amountValue(k.drugs - (hospitalBenefit - k.roomBoard - k.others)), amountValue(0), amountValue(0)});
+           {id, amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0), amountValue(benefit[0]), amountValue(benefit[1]),
+            amountValue(benefit[2]), amountValue(benefit[3]), amountValue(k.roomBoard - benefit[0]), amountValue(k.drugs - benefit[1]),
+            amountValue(k.others - benefit[2]), amountValue(-benefit[3])});
     // The computation as the window saves it: the charges, the case rate's share and the
     // patient's by category, the case rate chosen, and the computing clerk's work rows.
-    const Centavos drugsBenefit = hospitalBenefit - k.roomBoard - k.others;
     insert(c, QStringLiteral("Medicare..tbMedActual"),
            cols("IDNum HospNum UserID ActualRoomBoard ActualDrug ActualOthers ActualOR MedRoomBoard MedDrug MedOthers MedOR PatientRoomBoard PatientDrug "
                 "PatientOthers PatientOR PatientType CaseType isPTB FirstICDRVS PackageID PackageIDSecondary FirstMultiplier SecondMultiplier "
                 "FirstCaseRate SecondCaseRate FirstPF PackageAmount PackagePF admdate ComputedDate"),
            {id, t(k.hospNum), QStringLiteral("BILLING01"), amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0),
-            amountValue(k.roomBoard), amountValue(drugsBenefit), amountValue(k.others), amountValue(0), amountValue(0), amountValue(k.drugs - drugsBenefit),
-            amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
-            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), amountValue(hospitalBenefit), amountValue(professionalFee), admitted,
-            discharged});
+            amountValue(benefit[0]), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]), amountValue(k.roomBoard - benefit[0]),
+            amountValue(k.drugs - benefit[1]), amountValue(k.others - benefit[2]), amountValue(-benefit[3]), 1, QStringLiteral("O"), QStringLiteral("Y"),
+            *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1, amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee),
+            amountValue(hospitalBenefit), amountValue(professionalFee), admitted, discharged});
     // Its doctor lines, as the window saved them: the fees claim form 2 shows.
     saveFeeLines(c, id, admitted.date(), feeLines, professionalFee);
     const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};

@@ -96,7 +96,11 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
         --age;
     const QString clerk = QStringLiteral("CLERK01");
     const QString package = text(k.package);
-    const SamplePackage *casePackage = samplePackage(package);
+    const SamplePackage *casePackage = package == QLatin1String(packages::None) ? nullptr : samplePackage(package);
+    // PhilHealth's part of each category: under a case rate as the computation window spreads it.
+    QVector<Centavos> benefit(k.benefit, k.benefit + 4);
+    if (casePackage)
+        benefit = caseRateShares(c, true, QVector<Centavos>(k.actual, k.actual + 4), {package});
     insert(c, QStringLiteral("Medicare..tbMedPatient"),
            {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
             QStringLiteral("PatientAge"), QStringLiteral("Sex"), QStringLiteral("Condition"), QStringLiteral("CaseType"), QStringLiteral("AdmDate"),
@@ -116,10 +120,10 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             QStringLiteral("FirstPF"), QStringLiteral("PackageAmount"), QStringLiteral("PackagePF"), QStringLiteral("FirstICDRVS"),
             QStringLiteral("FirstMultiplier"), QStringLiteral("SecondMultiplier")},
            {id, hosp, clerk, amountValue(k.actual[0]), amountValue(k.actual[1]), amountValue(k.actual[2]), amountValue(k.actual[3]),
-            amountValue(k.benefit[0]), amountValue(k.benefit[1]), amountValue(k.benefit[2]), amountValue(k.benefit[3]),
-            amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
+            amountValue(benefit[0]), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
+            amountValue(k.actual[0] - benefit[0]), amountValue(k.actual[1] - benefit[1]), amountValue(k.actual[2] - benefit[2]),
             // Case B in the letter the computation stores ("I").
-            amountValue(k.actual[3] - k.benefit[3]), 1, QStringLiteral("I"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
+            amountValue(k.actual[3] - benefit[3]), 1, QStringLiteral("I"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
             QDateTime(discharged.date(), QTime(14, 30)),
             // The case rate's hospital and professional-fee shares, and the code it was picked by,
             // as the computation stores them.
@@ -133,9 +137,9 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"), QStringLiteral("PatientOthers"),
             QStringLiteral("PatientOR"), QStringLiteral("PatientOutside")},
            {id, amountValue(k.actual[0]), amountValue(k.actual[1]), amountValue(k.actual[2]), amountValue(k.actual[3]), amountValue(0),
-            amountValue(k.benefit[0]), amountValue(k.benefit[1]), amountValue(k.benefit[2]), amountValue(k.benefit[3]), amountValue(0),
-            amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
-            amountValue(k.actual[3] - k.benefit[3]), amountValue(0)});
+            amountValue(benefit[0]), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]), amountValue(0),
+            amountValue(k.actual[0] - benefit[0]), amountValue(k.actual[1] - benefit[1]), amountValue(k.actual[2] - benefit[2]),
+            amountValue(k.actual[3] - benefit[3]), amountValue(0)});
     // the bill behind the actual charges, one line per category
     const QString roomItem = text(k.room).startsWith(QLatin1Char('P')) ? QStringLiteral("RB-PRIV")
                              : text(k.room).startsWith(QLatin1Char('S')) ? QStringLiteral("RB-SEMI")

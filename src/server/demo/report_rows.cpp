@@ -5,6 +5,7 @@
 // slashing work rows, underpayment letters and the transmittal quality objective of the last
 // months. Payment states are spread over personal and company accounts. Every name and number is
 // made up.
+#include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -142,27 +143,52 @@ void seedDoctorPayments(db::Connection &c)
 }
 
 // A claim of the month with a second case rate, a senior citizen's discount on its drugs and an
-// HMO that covers part of its laboratory.
+// HMO that covers part of its laboratory: its gastroenteritis computed again with the urinary-tract
+// case rate second, as the computation window works the two out.
 void seedCaseRateClaim(db::Connection &c)
 {
     const QString id = QStringLiteral("7010");
-    const SamplePackage *first = samplePackage(QString::fromLatin1(packages::Appendectomy));
-    const SamplePackage *second = samplePackage(QString::fromLatin1(packages::Gastroenteritis));
-    if (!first || !second)
+    const CaseRateChoice rates{QString::fromLatin1(packages::Gastroenteritis), QString::fromLatin1(packages::UrinaryInfection)};
+    const db::Recordset actual = c.open(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
+    if (actual.isEmpty())
         return;
-    // The case rates' hospital and professional-fee totals as the computation's save stores them beside.
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, FirstPF = ?, "
-                             "SecondCaseRate = ?, FirstICDRVS = '44950', SecondICDRVS = 'A09', PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
-              {QString::fromLatin1(first->id), QString::fromLatin1(second->id), amountValue(first->amount - first->professionalFee),
-               amountValue(first->professionalFee), amountValue(second->amount / 2),
-               amountValue(first->amount - first->professionalFee + second->amount - second->professionalFee),
-               amountValue(first->professionalFee + second->professionalFee), id});
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"), {id});
-    c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ROUND(Amount * 0.2, 2) WHERE IDNum = ? AND RevenueID = 'PH'"), {id});
+    QVector<Money> charges;
+    for (int k = 0; k < 4; ++k)
+        charges << Money::fromVariant(actual.valueAt(0, k));
+    const QVector<Money> benefit = caseRateShares(c, true, charges, rates);
+    // Each case rate's hospital and professional-fee parts, as the computation's save stores them beside.
+    const auto part = [&](const QString &first, const QString &second) {
+        return db::calls::CaseRateAmounts::fromRecordset(
+            c.call(QStringLiteral("Medicare..Medic_CaseRateComputation"), db::calls::CaseRateComputation{first, second, 1, 1}.toArgs()));
+    };
+    const db::calls::CaseRateAmounts first = part(rates.first, QStringLiteral("1")), second = part(QStringLiteral("1"), rates.second);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, FirstPF = ?, SecondCaseRate = ?, "
+                             "SecondPF = ?, FirstICDRVS = 'A09', SecondICDRVS = 'N39.0', PackageAmount = ?, PackagePF = ?, MedRoomBoard = ?, MedDrug = ?, "
+                             "MedOthers = ?, MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? WHERE IDNum = ?"),
+              {rates.first, rates.second, first.both[0].toVariant(), first.pf.toVariant(), second.both[0].toVariant(), second.pf.toVariant(),
+               (first.both[0] + second.both[0]).toVariant(), (first.pf + second.pf).toVariant(), benefit[0].toVariant(), benefit[1].toVariant(),
+               benefit[2].toVariant(), benefit[3].toVariant(), (charges[0] - benefit[0]).toVariant(), (charges[1] - benefit[1]).toVariant(),
+               (charges[2] - benefit[2]).toVariant(), (charges[3] - benefit[3]).toVariant(), id});
+    // Claim form 2's charges carry the same benefit.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET MedRoomBoard = ?, MedDrugs = ?, MedOthers = ?, MedOR = ?, PatientRoomBoard = ?, PatientDrugs = ?, "
+                             "PatientOthers = ?, PatientOR = ? WHERE IDNum = ?"),
+              {benefit[0].toVariant(), benefit[1].toVariant(), benefit[2].toVariant(), benefit[3].toVariant(), (charges[0] - benefit[0]).toVariant(),
+               (charges[1] - benefit[1]).toVariant(), (charges[2] - benefit[2]).toVariant(), (charges[3] - benefit[3]).toVariant(), id});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = 'A09', SecondICDRVS = 'N39.0' WHERE IDNum = ?"), {id});
+    // The senior citizen's discount: a fifth of what PhilHealth leaves of the drugs, over the
+    // drugs' bill lines.
+    const db::Recordset drugs = c.open(QStringLiteral("SELECT ItemID, Amount FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'PH' ORDER BY ItemID"), {id});
+    QVector<Money> lines;
+    for (int r = 0; r < drugs.RecordCount(); ++r)
+        lines << Money::fromVariant(drugs.valueAt(r, 1));
+    const QVector<Money> discounts = (charges[1] - benefit[1]).percent(20, 1, shared::Rounding::HalfAway).split(lines);
+    for (int r = 0; r < drugs.RecordCount(); ++r)
+        c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ? WHERE IDNum = ? AND RevenueID = 'PH' AND ItemID = ?"),
+                  {discounts[r].toVariant(), id, drugs.valueAt(r, 0)});
+    // The HMO covers half of what PhilHealth leaves of the laboratory.
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOAccount (IDNum, HMOCode) VALUES (?, 'HMO-01')"), {id});
-    // within what PhilHealth leaves of the laboratory (its 455.00 less the 318.50 benefit)
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES (?, 'LB001', 'LB', ?)"),
-              {id, amountValue(php(100))});
+              {id, (charges[2] - benefit[2]).percent(50, 1, shared::Rounding::HalfAway).toVariant()});
     c.call(QStringLiteral("Medicare..Medic_SaveDiscount"), {id});
     c.call(QStringLiteral("Medicare..Medic_SaveHMO"), {id});
 }

@@ -183,7 +183,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         }
 
         // PhilHealth's benefit. An admission's is its case rate's: the hospital's part spread over
-        // the charges in proportion to them (never above them), the professional-fee part over the
+        // the charges as the computation window spreads it, the professional-fee part over the
         // doctors. A visit's is most of its laboratory and part of its drugs and room.
         const bool caseRate = !outPatient;
         const QString package = QString::fromLatin1(caseRate ? dx[2] : packages::None);
@@ -192,7 +192,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             const db::Recordset rate = c.open(QStringLiteral("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?"), {package});
             casePF = rate.money(QStringLiteral("PF"));
             caseHospital = rate.money(QStringLiteral("Amount")) - casePF;
-            const QVector<Money> spread = std::min(caseHospital, room + drugs + lab + xray + orRoom).split(QVector<Money>{room, drugs, lab + xray, orRoom});
+            const QVector<Money> spread = caseRateShares(c, true, {room, drugs, lab + xray, orRoom}, {package});
             medRoom = spread[0];
             medDrug = spread[1];
             medOthers = spread[2];

@@ -21,10 +21,10 @@ Recordset validateORPayment(Connection &c, const QVariantList &a)
 }
 
 // The payments under a receipt, one row per payment: IdNum, PatientName, Confinement, DatePaid,
-// Amount (the net paid), Claim (what the payment takes from the receipt: its net), Status (the
-// claim's standing as its payment list judges it, shared::ClaimAccount), Tax, PF (the doctors'
-// payments recorded under the receipt on that claim, on the claim's first row only) and the row's
-// own PaymentOrder. The date argument is accepted as the window sends it; the receipt alone names
+// Amount (the net paid), Claim (what the claim asks of PhilHealth as its payment list judges it,
+// shared::ClaimAccount::hospitalReceivable), Status (the claim's standing by that account), Tax,
+// PF (the doctors' payments recorded under the receipt on that claim, on the claim's first row
+// only) and the row's own PaymentOrder. The date argument is accepted as the window sends it; the receipt alone names
 // the rows.
 Recordset loadListORPayment(Connection &c, const QVariantList &a)
 {
@@ -56,11 +56,12 @@ Recordset loadListORPayment(Connection &c, const QVariantList &a)
         if (const QString out = day(rows.valueAt(r, 3)); !out.isEmpty())
             confinement += QLatin1Char('-') + out;
         const Money amount = Money::fromVariant(rows.valueAt(r, 5));
-        const QString status = statusOf(shared::claimAccountOf(c, site, id).hospitalStanding());
+        const shared::ClaimAccount account = shared::claimAccountOf(c, site, id);
+        const QString status = statusOf(account.hospitalStanding());
         // The doctors' payments of a claim count once, however many payments it has here.
         const Money pf = id == previous ? Money() : Money::fromVariant(rows.valueAt(r, 8));
         previous = id;
-        out.addRow({id, rows.valueAt(r, 1).toString(), confinement, day(rows.valueAt(r, 4)), amount.toVariant(), amount.toVariant(), status,
+        out.addRow({id, rows.valueAt(r, 1).toString(), confinement, day(rows.valueAt(r, 4)), amount.toVariant(), account.hospitalReceivable().toVariant(), status,
                     Money::fromVariant(rows.valueAt(r, 6)).toVariant(), pf.toVariant(), rows.valueAt(r, 7).toInt()});
     }
     return out;

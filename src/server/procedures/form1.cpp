@@ -105,12 +105,15 @@ Recordset medicGetForm1AttendingDoc(Connection &c, const QVariantList &args)
     return out;
 }
 
-// Claim form 1 row: claim, member number, the saving user's employee code.
+// Claim form 1 row: claim, member number, the saving user's employee code. The user who
+// received the form stays on a save that keeps its member number: a form saved again unedited
+// is still the one he received.
 Recordset medicInsertUpdateForm1(Connection &c, const QVariantList &args)
 {
     const QString idNum = argText(args, 0).trimmed();
-    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET MemberNumber = ?, Form1User = ? WHERE IDNum = ?"),
-                            {argText(args, 1), argText(args, 2), idNum});
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Form1User = CASE WHEN MemberNumber = ? THEN Form1User ELSE ? END, "
+                                           "MemberNumber = ? WHERE IDNum = ?"),
+                            {argText(args, 1), argText(args, 2), argText(args, 1), idNum});
     if (n == 0)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber, Form1User, Form1Date) VALUES (?, ?, ?, ?)"),
                   {idNum, argText(args, 1), argText(args, 2), c.serverNow()});
@@ -118,19 +121,25 @@ Recordset medicInsertUpdateForm1(Connection &c, const QVariantList &args)
 }
 
 // The member: number, type, last, first, middle name, street, barangay, zip code, employer number,
-// birth date, employer name, employer address, hospital number, sex.
+// birth date, employer name, employer address, hospital number, sex. The hospital number is the
+// member's own (the caller passes it when the patient is the member): it is stored with a new
+// member and never changes a stored member's.
 Recordset medicSaveMemberInfo(Connection &c, const QVariantList &args)
 {
     const QString member = argText(args, 0).trimmed();
     QDateTime birth = db::toDateTime(args.value(9));
     if (!birth.isValid())
         birth = db::unsetDateTime();
-    upsert(c, QStringLiteral("Medicare..tbMedMember"), {QStringLiteral("MemberNumber")}, {member},
-           {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
-            QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("EmployerNum"),
-            QStringLiteral("BirthDate"), QStringLiteral("HospNum"), QStringLiteral("MemberSex")},
-           {QString::number(argInt(args, 1)), argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5), argText(args, 6), argText(args, 7),
-            argText(args, 8), birth, argText(args, 12), argText(args, 13)});
+    QStringList columns{QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                        QStringLiteral("Street"),     QStringLiteral("Barangay"), QStringLiteral("ZipCode"),   QStringLiteral("EmployerNum"),
+                        QStringLiteral("BirthDate"),  QStringLiteral("MemberSex")};
+    QVariantList values{QString::number(argInt(args, 1)), argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5),
+                        argText(args, 6), argText(args, 7), argText(args, 8), birth, argText(args, 13)};
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toInt() == 0) {
+        columns << QStringLiteral("HospNum");
+        values << argText(args, 12);
+    }
+    upsert(c, QStringLiteral("Medicare..tbMedMember"), {QStringLiteral("MemberNumber")}, {member}, columns, values);
     const QString employer = argText(args, 8).trimmed();
     if (!employer.isEmpty())
         upsert(c, QStringLiteral("Medicare..tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
@@ -187,14 +196,29 @@ Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
             c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ? WHERE Idnum = ? AND OrderNum = ? AND MemberNumber = ?"),
                       {member, idNum, order, forms.first()});
     }
+    const QStringList texts{QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("FirstICDRVS"),
+                            QStringLiteral("SecondICDRVS"),      QStringLiteral("FirstDx"),      QStringLiteral("SecondDx"),
+                            QStringLiteral("Remarks"),           QStringLiteral("HospNum")};
+    const QVariantList textValues{argText(args, 1), argText(args, 2), argText(args, 11), argText(args, 12), argText(args, 13), argText(args, 14),
+                                  argText(args, 15), argText(args, 18)};
+    const QStringList fees{QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),      QStringLiteral("Others"), QStringLiteral("ORFee"),
+                           QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")};
+    const QVariantList feeValues{money(3), money(4), money(5), money(6), money(8), money(9), money(10)};
+    // A row saved again as it is stored was not edited: it keeps who encoded it.
+    const Recordset stored = c.open(QStringLiteral("SELECT %1, %2 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?")
+                                        .arg(texts.join(QStringLiteral(", ")), fees.join(QStringLiteral(", "))),
+                                    {idNum, member, order});
+    if (!stored.isEmpty()) {
+        bool same = true;
+        for (int i = 0; i < texts.size() && same; ++i)
+            same = stored.text(texts[i]).trimmed() == textValues[i].toString().trimmed();
+        for (int i = 0; i < fees.size() && same; ++i)
+            same = stored.money(fees[i]) == shared::Money::fromVariant(feeValues[i]);
+        if (same)
+            return {};
+    }
     upsert(c, QStringLiteral("Medicare..tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
-           {idNum, member, order},
-           {QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
-            QStringLiteral("Others"), QStringLiteral("ORFee"), QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee"),
-            QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("FirstDx"), QStringLiteral("SecondDx"), QStringLiteral("Remarks"),
-            QStringLiteral("EncodedBy"), QStringLiteral("HospNum")},
-           {argText(args, 1), argText(args, 2), money(3), money(4), money(5), money(6), money(8), money(9), money(10), argText(args, 11),
-            argText(args, 12), argText(args, 13), argText(args, 14), argText(args, 15), argText(args, 16), argText(args, 18)});
+           {idNum, member, order}, texts + fees + QStringList{QStringLiteral("EncodedBy")}, textValues + feeValues + QVariantList{argText(args, 16)});
     return {};
 }
 

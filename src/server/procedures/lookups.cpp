@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QDateTime>
 
@@ -83,11 +84,15 @@ Recordset getMemberType(Connection &c, const QVariantList &a)
                 {id});
     if (!rs.isEmpty())
         return rs;
+    // The registry keeps the patient's member number in its own form: it is read as stored here.
     const QString patients = endsInDigit(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    return c.open(QStringLiteral("SELECT m.MemberType FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
-                                 "JOIN Medicare..tbMedMember m ON m.MemberNumber = t.SSSGSIS WHERE p.IDNum = ?")
-                      .arg(patients),
-                  {id});
+    const QString registered = db::valueText(c.scalar(QStringLiteral("SELECT t.SSSGSIS FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
+                                                                     "WHERE p.IDNum = ?")
+                                                          .arg(patients),
+                                                      {id}));
+    if (registered.trimmed().isEmpty())
+        return rs; // none: the member type of claim form 1's look-up, empty
+    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {suite::memberNumberAsStored(registered)});
 }
 
 // The claim's category (Medicare..tbMedCategory), which the CM form prints: not a charge category.
@@ -255,10 +260,23 @@ Recordset checkIfHMOAccount(Connection &c, const QVariantList &a)
 Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
 {
     const QDateTime paid = db::toDateTime(argText(a, 7));
+    const Recordset stored = c.open(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, DatePaid FROM Medicare..tbMedPayment "
+                                                   "WHERE IDNum = ? AND PaymentOrder = ?"),
+                                    {argText(a, 0).trimmed(), argText(a, 9).trimmed().toInt()});
+    // An allocation saved again as stored keeps who posted it and the payment's time of day.
+    const bool sameDay = paid.isValid() && stored.toDateTime(QStringLiteral("DatePaid")).date() == paid.date();
+    bool edited = stored.isEmpty() || stored.text(QStringLiteral("APVNum")).trimmed() != argText(a, 10).trimmed() || (paid.isValid() && !sameDay);
+    const char *amounts[] = {"RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt", "Tax"};
+    for (int i = 0; i < 5 && !edited; ++i)
+        edited = stored.money(QLatin1String(amounts[i])) != argMoney(a, 2 + i);
     QVariantList values{argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
-                        argMoney(a, 6).toVariant(), argText(a, 8), argText(a, 10).trimmed()};
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, UserID = ?, APVNum = ?");
-    if (paid.isValid()) {
+                        argMoney(a, 6).toVariant(), argText(a, 10).trimmed()};
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, APVNum = ?");
+    if (edited) {
+        sql += QStringLiteral(", UserID = ?");
+        values << argText(a, 8);
+    }
+    if (paid.isValid() && !sameDay) {
         sql += QStringLiteral(", DatePaid = ?");
         values << paid;
     }

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
+#include "shared/Numbers.h"
 
 #include <QStringList>
 
@@ -94,8 +95,10 @@ Recordset medicRepMaternityVisits(Connection &c, const QVariantList &args)
 }
 
 // MedicRep_Maternity (claim): the record as Medic_GetMaternityInfo gives it, with the postpartum
-// remarks split into Remark1 to Remark7 and the follow-up consultations' dates into Visit2 to
-// Visit12 (as typed, "mm/dd/yy"; an empty box is an empty text) for the printed forms.
+// remarks split into Remark1 to Remark7, the follow-up consultations' dates into Visit2 to
+// Visit12 (as typed, "mm/dd/yy"; an empty box is an empty text), and the delivery and the
+// discharge as the forms print them (DeliveryDateTime, DischargeDateTime: "05/03/2011 10:00 pm",
+// or the date alone when no time was entered) for the printed forms.
 Recordset medicRepMaternity(Connection &c, const QVariantList &args)
 {
     const Recordset rec = medicGetMaternityInfo(c, args);
@@ -104,6 +107,7 @@ Recordset medicRepMaternity(Connection &c, const QVariantList &args)
         columns << QStringLiteral("Remark%1").arg(i);
     for (int n = 2; n <= 12; ++n)
         columns << QStringLiteral("Visit%1").arg(n);
+    columns << QStringLiteral("DeliveryDateTime") << QStringLiteral("DischargeDateTime");
     Recordset out(columns);
     if (rec.isEmpty())
         return out;
@@ -117,6 +121,7 @@ Recordset medicRepMaternity(Connection &c, const QVariantList &args)
         // a box left empty is stored as its mask's separators
         row << (std::any_of(date.cbegin(), date.cend(), [](QChar ch) { return ch.isDigit(); }) ? date : QString());
     }
+    row << shared::printedDateAndTime(rec.text(QStringLiteral("DeliveryDate"))) << shared::printedDateAndTime(rec.text(QStringLiteral("DCRDate")));
     out.addRow(row);
     return out;
 }

@@ -8,6 +8,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/HospitalSettings.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace {
 using db::argMoney;
@@ -79,15 +81,28 @@ Recordset editPayment(Connection &c, const QVariantList &a)
     const QString receipt = argText(a, 3).trimmed();
     const QString user = batch ? argText(a, 6) : argText(a, 5);
     const int order = (batch ? argText(a, 7) : argText(a, 6)).trimmed().toInt();
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, ORNumber = ?, UserID = ?");
-    QVariantList values{argMoney(a, 1).toVariant(), receipt, user};
-    if (paid.isValid()) {
+    const Recordset stored = c.open(QStringLiteral("SELECT Amount, ORNumber, DatePaid, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+                                    {id, order});
+    const bool taxGiven = a.size() >= 8;
+    const shared::Money tax = taxGiven ? (batch ? argMoney(a, 4) : argMoney(a, 7)) : shared::Money();
+    // The payment saved again as stored keeps who posted it and its time of day.
+    const bool sameDay = paid.isValid() && stored.toDateTime(QStringLiteral("DatePaid")).date() == paid.date();
+    const bool edited = stored.isEmpty() || stored.money(QStringLiteral("Amount")) != argMoney(a, 1)
+                        || stored.text(QStringLiteral("ORNumber")).trimmed() != receipt || (paid.isValid() && !sameDay)
+                        || (taxGiven && stored.money(QStringLiteral("Tax")) != tax);
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, ORNumber = ?");
+    QVariantList values{argMoney(a, 1).toVariant(), receipt};
+    if (edited) {
+        sql += QStringLiteral(", UserID = ?");
+        values << user;
+    }
+    if (paid.isValid() && !sameDay) {
         sql += QStringLiteral(", DatePaid = ?");
         values << paid;
     }
-    if (a.size() >= 8) {
+    if (taxGiven) {
         sql += QStringLiteral(", Tax = ?");
-        values << (batch ? argMoney(a, 4) : argMoney(a, 7)).toVariant();
+        values << tax.toVariant();
     }
     sql += QStringLiteral(" WHERE IDNum = ? AND PaymentOrder = ?");
     values << id << order;
@@ -99,7 +114,10 @@ Recordset editPayment(Connection &c, const QVariantList &a)
 // Every payment dated on the given day (any claim) takes the receipt. The claim's doctors'
 // payments under a receipt its payments leave go with them (PhilHealth paid them with the
 // hospital's part, under one receipt: shared/Receivables.h), unless a payment of the claim of
-// another day stays under it.
+// another day stays under it. They may take no more than is left of the receipt
+// (shared/lookups/ReceiptLeft.h): its amount is the third argument when the caller sends it (the
+// receipt as the payment window found it), else the cashier's; a receipt that no cashier's table
+// holds has nothing left. Refused, nothing moves.
 Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
 {
     const QDateTime day = db::toDateTime(a.value(0));
@@ -107,7 +125,17 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         throw db::Error(QStringLiteral("The payment date %1 is not a date.").arg(argText(a, 0)));
     const QDateTime from(day.date(), QTime(0, 0));
     const QString receipt = argText(a, 1).trimmed();
+    shared::Money amount;
+    if (a.size() > 2 && !argText(a, 2).trimmed().isEmpty()) {
+        amount = argMoney(a, 2);
+    } else {
+        shared::HospitalSettings hospital;
+        shared::LoadHospitalSettings(c, hospital);
+        shared::LoadHospitalInfo(c, hospital);
+        amount = shared::cashierReceiptAmount(c, hospital.ClientName, hospital.HospitalAccountNum, receipt).value_or(shared::Money());
+    }
     c.transaction([&] {
+        const shared::ReceiptCharge charge(c, receipt, amount);
         const Recordset left = c.open(QStringLiteral("SELECT DISTINCT IDNum, ORNumber FROM Medicare..tbMedPayment "
                                                      "WHERE DatePaid >= ? AND DatePaid < ? AND NOT ORNumber = ?"),
                                       {from, from.addDays(1), receipt});
@@ -119,6 +147,7 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
                 continue;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, id, before});
         }
+        charge.check();
     });
     return {};
 }

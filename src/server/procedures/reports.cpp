@@ -384,6 +384,14 @@ QString statusName(int status)
     return QString::fromLatin1(names[qBound(0, status, 4)]);
 }
 
+// The status a ledger prints: a direct filer's claim, which PhilHealth pays the member (but where
+// the hospital takes payments for direct filers), is the member's to collect, not the hospital's
+// unpaid claim.
+QString statusName(const ClaimLine &l, int status, const QString &site)
+{
+    return shared::hospitalReceivable(l.idNum, site) ? statusName(status) : QStringLiteral("DIRECT FILING");
+}
+
 // Days from the claim's transmittal to the day given. A claim not yet transmitted on that day
 // ages from its discharge, and one discharged after it is 0 days old, so every claim has a bucket.
 int ageInDays(const ClaimLine &l, const QDate &asOf)
@@ -440,6 +448,7 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
         std::stable_sort(lines.begin(), lines.end(), [&](const ClaimLine &a, const ClaimLine &b) { return key(a) < key(b); });
     }
     Recordset out(kLedgerColumns);
+    const QString site = shared::storedClientName(c);
     auto dt = [](const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(); };
     for (const ClaimLine &l : lines) {
         const shared::Money bal = l.balance();
@@ -452,7 +461,7 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
                     dt(l.dcrDate), dt(l.transDate), dt(l.lastPaid), l.dcrDate.isValid() ? l.dcrDate.date().year() : 0,
                     l.transDate.isValid() ? l.transDate.date().year() : 0, l.dcrDate.isValid() ? l.dcrDate.date().toString(QStringLiteral("yyyy-MM")) : QString(),
                     l.hospitalClaim.toVariant(), l.pfClaim.toVariant(), l.claimed().toVariant(), l.paid.toVariant(), l.tax.toVariant(), bal.toVariant(),
-                    l.refunded.toVariant(), status, statusName(status), l.denied, l.reasonDenied, l.hemodialysis, age, bucket(0, 30), bucket(31, 60),
+                    l.refunded.toVariant(), status, statusName(l, status, site), l.denied, l.reasonDenied, l.hemodialysis, age, bucket(0, 30), bucket(31, 60),
                     bucket(61, 90), bucket(91, 120), bucket(121, std::numeric_limits<int>::max()), l.account,
                     companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
                     refundable(l).toVariant(),

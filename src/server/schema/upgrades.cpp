@@ -5,6 +5,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
+#include "platform/suite/MemberNumber.h"
 #include "shared/Receivables.h"
 
 #include <QHash>
@@ -212,22 +213,28 @@ void toVersion10(db::Connection &c)
 // Version 11, the hospital's address: claim form 2 and the mandatory report print the address's
 // parts as the hospital keeps them (the profile's Street, Barangay, Municipality, Province,
 // ZipCode), no longer split from the one line, which a line written without commas left without
-// city and province. Each part is taken from the line where the line holds it, and kept as it
-// was where it does not (a line holding only the street keeps the city, province and zip code
-// that printed before version 9).
+// city and province. A kept part is never replaced or cut: the line fills only the parts that are
+// empty, and only where it names them without doubt and agrees with those kept
+// (suite::fillAddressParts); a line and parts that disagree are left for the administrator, whom
+// Hospital Information shows both.
 void keepAddressParts(db::Connection &c)
 {
     const db::Recordset profile = c.open(QStringLiteral("SELECT Street, Barangay, Municipality, Province, ZipCode FROM Medicare..tbMedHospitalProfile LIMIT 1"));
     if (profile.isEmpty())
         return; // the parts are read from the line
-    const suite::AddressParts fromLine =
-        suite::splitAddress(c.scalar(QStringLiteral("SELECT COALESCE(MAX(Address1), '') FROM Patient_Data..tbHospitalInfo")).toString());
-    const auto part = [&](const QString &inLine, const char *column) {
-        return inLine.trimmed().isEmpty() ? profile.text(QString::fromLatin1(column)).trimmed() : inLine.trimmed();
-    };
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET Street = ?, Barangay = ?, Municipality = ?, Province = ?, ZipCode = ?"),
-              {part(fromLine.street, "Street"), part(fromLine.barangay, "Barangay"), part(fromLine.municipality, "Municipality"),
-               part(fromLine.province, "Province"), part(fromLine.zipCode, "ZipCode")});
+    const suite::AddressParts kept{profile.text("Street"), profile.text("Barangay"), profile.text("Municipality"), profile.text("Province"),
+                                   profile.text("ZipCode")};
+    const suite::AddressParts filled =
+        suite::fillAddressParts(kept, c.scalar(QStringLiteral("SELECT COALESCE(MAX(Address1), '') FROM Patient_Data..tbHospitalInfo")).toString());
+    // Only a part that was empty is written: the others keep what they hold, NULL included.
+    const std::pair<const char *, const QString *> filledParts[] = {{"Street", &filled.street},
+                                                                    {"Barangay", &filled.barangay},
+                                                                    {"Municipality", &filled.municipality},
+                                                                    {"Province", &filled.province},
+                                                                    {"ZipCode", &filled.zipCode}};
+    for (const auto &[column, now] : filledParts)
+        if (*now != profile.text(QString::fromLatin1(column)).trimmed())
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET %1 = ?").arg(QString::fromLatin1(column)), {*now});
 }
 
 // Version 11, the printed signatory: an older version set the report signatory to a signatory's
@@ -262,6 +269,124 @@ void toVersion11(db::Connection &c)
     tieReportSignatory(c);
 }
 
+// Version 12: one form of a member's number. An earlier version stored a new member's twelve
+// digits as typed ("190899123450") where the screens look a member up in the 2-9-1 form
+// ("19-089912345-0"), so that his claims opened without him and a plain save blanked him. Every
+// complete number the program's own tables keep takes the form suite::memberNumberAsStored gives,
+// so that every screen, list and report that joins on it finds him. Where one member has rows
+// under several forms, they become one row: the row already in the 2-9-1 form (else the first)
+// keeps its values and takes those it lacks from the others; a value it replaces is kept in the
+// activity log. A confinement in another hospital moved onto a line its claim already has under
+// the new form gets the next free line. The patient registry's numbers (Patient_Data) are the
+// registry's: every reader here takes them through the same reader.
+QString storedMemberForm(const QVariant &value)
+{
+    const QString text = db::valueText(value);
+    return suite::isCompleteMemberNumber(text) ? suite::memberNumberAsStored(text) : text;
+}
+
+// The numbers of a column not in the stored form, each with its stored form.
+QVector<std::pair<QString, QString>> membersToRewrite(db::Connection &c, const QString &table)
+{
+    QVector<std::pair<QString, QString>> out;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare..%1 WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber").arg(table));
+    for (const QVariantList &r : rs.rows()) {
+        const QString old = db::valueText(r[0]);
+        const QString stored = storedMemberForm(old);
+        if (stored != old)
+            out.append({old, stored});
+    }
+    return out;
+}
+
+bool isBlankValue(const QVariant &v) { return v.isNull() || db::valueText(v).trimmed().isEmpty(); }
+
+void mergeMemberRows(db::Connection &c)
+{
+    // The member master's columns as declared (their names are the program's).
+    QStringList columns;
+    for (const db::schema::Table &t : db::schema::tables())
+        if (t.database == QLatin1String("Medicare") && t.name == QLatin1String("tbMedMember"))
+            for (const db::schema::Column &col : t.columns)
+                columns << col.name;
+    const int key = int(columns.indexOf(QStringLiteral("MemberNumber")));
+    const db::Recordset rs =
+        c.open(QStringLiteral("SELECT %1 FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber").arg(columns.join(QStringLiteral(", "))));
+    QHash<QString, QVector<int>> byForm; // stored form -> its rows
+    QStringList forms;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString stored = storedMemberForm(rs.valueAt(r, key));
+        if (!byForm.contains(stored))
+            forms << stored;
+        byForm[stored].append(r);
+    }
+    for (const QString &stored : forms) {
+        QVector<int> rows = byForm.value(stored);
+        int keeper = rows.first();
+        for (const int r : rows)
+            if (db::valueText(rs.valueAt(r, key)) == stored)
+                keeper = r;
+        if (rows.size() == 1 && db::valueText(rs.valueAt(keeper, key)) == stored)
+            continue;
+        const QString keptUnder = db::valueText(rs.valueAt(keeper, key));
+        QStringList sets;
+        QVariantList values;
+        QStringList replaced;
+        QVariantList merged = rs.rows().at(keeper);
+        for (const int r : rows) {
+            if (r == keeper)
+                continue;
+            const QString other = db::valueText(rs.valueAt(r, key));
+            for (int i = 0; i < columns.size(); ++i) {
+                if (i == key || isBlankValue(rs.valueAt(r, i)))
+                    continue;
+                if (isBlankValue(merged[i]))
+                    merged[i] = rs.valueAt(r, i);
+                else if (db::valueText(merged[i]).trimmed() != db::valueText(rs.valueAt(r, i)).trimmed())
+                    replaced << QStringLiteral("%1 '%2' under %3").arg(columns[i], db::valueText(rs.valueAt(r, i)), other);
+            }
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {other});
+        }
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i == key)
+                continue;
+            sets << columns[i] + QStringLiteral(" = ?");
+            values << merged[i];
+        }
+        sets << QStringLiteral("MemberNumber = ?");
+        values << stored << keptUnder;
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets.join(QStringLiteral(", "))), values);
+        if (!replaced.isEmpty())
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (userid, remarks, loginperiod, IDNum) VALUES ('', ?, ?, '')"),
+                      {QStringLiteral("Member %1 made one row; kept %2").arg(stored, replaced.join(QStringLiteral("; "))), c.serverNow()});
+    }
+}
+
+void toVersion12(db::Connection &c)
+{
+    mergeMemberRows(c);
+    for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbMedQualityObjective"})
+        for (const auto &[old, stored] : membersToRewrite(c, QString::fromLatin1(table)))
+            c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE MemberNumber = ?").arg(QLatin1String(table)), {stored, old});
+    // Confinements in other hospitals are numbered per claim and member: a line taken under the
+    // new form moves to the claim's next free line first.
+    for (const auto &[old, stored] : membersToRewrite(c, QStringLiteral("tbPHICOtherHospital"))) {
+        const db::Recordset lines = c.open(QStringLiteral("SELECT o.Idnum, o.OrderNum FROM Medicare..tbPHICOtherHospital o WHERE o.MemberNumber = ? "
+                                                          "AND o.Idnum IS NOT NULL AND EXISTS (SELECT 1 FROM Medicare..tbPHICOtherHospital n "
+                                                          "WHERE n.Idnum = o.Idnum AND n.MemberNumber = ? AND n.OrderNum = o.OrderNum) ORDER BY o.Idnum, o.OrderNum"),
+                                           {old, stored});
+        for (const QVariantList &l : lines.rows()) {
+            const int free = c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) + 1 FROM Medicare..tbPHICOtherHospital "
+                                                     "WHERE Idnum = ? AND MemberNumber IN (?, ?)"),
+                                      {l[0], old, stored})
+                                 .toInt();
+            c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?"),
+                      {free, l[0], old, l[1]});
+        }
+        c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ? WHERE MemberNumber = ?"), {stored, old});
+    }
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -273,6 +398,7 @@ const db::schema::UpgradeLadder kLadder{
     {9, "the hospital's address in one line, its parts read from it", &toVersion9},
     {10, "a case-rate claim's payment rows without the doctors' payments their fee lines record", &toVersion10},
     {11, "the address's parts claim form 2 prints kept as such, the printed signatory tied to its code", &toVersion11},
+    {12, "one form of a member's number in every table of the program's own", &toVersion12},
 };
 
 } // namespace

@@ -22,8 +22,10 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(event);
             bool consumed = false;
+            // A shortcut (Ctrl+V, Ctrl+A) types no character, whatever text the platform gives it.
+            const QString text = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ? QString() : k->text();
             // A key's handler runs under the program's guard; a key whose handler failed is used up.
-            if (!ui::guard(ui::describeHandler(watched), [&] { consumed = handler_(k->key(), k->text()); }))
+            if (!ui::guard(ui::describeHandler(watched), [&] { consumed = handler_(k->key(), text); }))
                 return true;
             if (consumed)
                 return true;

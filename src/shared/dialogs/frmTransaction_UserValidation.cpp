@@ -79,6 +79,9 @@ bool frmTransaction_UserValidation::Validate(const QString &remarks, QWidget *pa
         return shared::session().UserValidated;
     frmTransaction_UserValidation &w = instance();
     w.setRemarks(remarks);
+    // Asked again while it is the active window (a save answered from it): never its own parent.
+    if (parent == &w || (parent && w.isAncestorOf(parent)))
+        parent = nullptr;
     w.setParent(parent, w.windowFlags());
     w.exec();
     w.setParent(nullptr, w.windowFlags());

@@ -6,6 +6,7 @@
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/LookupSupport.h"
 #include "shared/lookups/LookupValues.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace shared {
 
@@ -211,47 +212,27 @@ Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QStr
     return hospital + doctors;
 }
 
-QString NormalizedReceiptNumber(const QString &receiptNumber)
+QString normalizedReceiptNumber(const QString &receiptNumber, const QString &site)
 {
     QString n = receiptNumber.trimmed();
     if (n.startsWith(QStringLiteral("OR"), Qt::CaseInsensitive))
         n = QStringLiteral("OR") + n.mid(2);
     else
         n = QStringLiteral("OR") + n;
-    if (lookupClientName() == QLatin1String("QELT") && !n.endsWith(QLatin1Char('N')))
+    if (site == QLatin1String("QELT") && !n.endsWith(QLatin1Char('N')))
         n += QLatin1Char('N');
     return n;
 }
 
+QString NormalizedReceiptNumber(const QString &receiptNumber) { return normalizedReceiptNumber(receiptNumber, lookupClientName()); }
+
 bool FindORAmount(const QString &receiptNumber)
 {
     ORAmount = QStringLiteral("0");
-    const QString number = NormalizedReceiptNumber(receiptNumber);
-    const QString site = lookupClientName();
-    db::Recordset rs;
-    if (site == QLatin1String("YOKRA")) {
-        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashLumpSum WHERE RefNum = ?"), {number});
-    } else if (site == QLatin1String("VLQ")) {
-        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'"), {number});
-    } else if (site == QLatin1String("QUIBRA")) {
-        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'"), {number});
-    } else if (site == QLatin1String("QELT")) {
-        rs = lookupOpen(QStringLiteral("SELECT RefNum, COALESCE(CheckAmount, 0) AS Amount FROM Billing..tbCashORMaster WHERE RefNum = ?"), {number});
-    } else if (site == QLatin1String("GUX")) {
-        // A sum always returns a row: a receipt that no out-patient bill carries is not found.
-        rs = lookupOpen(QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount, COUNT(*) AS n FROM Billing..tbBillOPDailyOut "
-                                       "WHERE RefNum = ? AND IDNum = 'PHIC'"),
-                        {number});
-        if (rs.toInt(QStringLiteral("n")) == 0)
-            return false;
-    } else {
-        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? "
-                                       "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
-                        {number, lookupHospitalAccountNum()});
-    }
-    if (!anyRow(rs))
+    const std::optional<Money> amount = cashierReceiptAmount(lookupConnection(), lookupClientName(), lookupHospitalAccountNum(), receiptNumber);
+    if (!amount)
         return false;
-    ORAmount = rs.money(QStringLiteral("Amount")).text();
+    ORAmount = amount->text();
     return true;
 }
 

@@ -48,6 +48,8 @@ ClaimAccount GetClaimAccount(const QString &IdNum);
 Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QString &IdNum = {});
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.
+QString normalizedReceiptNumber(const QString &receiptNumber, const QString &site);
+// normalizedReceiptNumber at the look-ups' site.
 QString NormalizedReceiptNumber(const QString &receiptNumber);
 // Looks up an official receipt in the hospital's cash tables; sets ORAmount ("0" when not found).
 // The caller's number is left as typed; a receipt that no table holds is not found.

@@ -43,6 +43,14 @@ std::optional<Money> GetPackageAmountPF(const QString &packageId)
     return Money::fromVariant(rs.valueAt(0, rs.fieldIndex(QStringLiteral("Amount"))));
 }
 
+std::optional<Money> GetClaimCaseRatesTotal(const QString &idNum)
+{
+    const db::Recordset rs = detail::lookupCall(QStringLiteral("Medicare..MedicRep_CaseRates"), {idNum.trimmed()});
+    if (!anyRow(rs))
+        return std::nullopt;
+    return rs.money(QStringLiteral("FirstCaseRate")) + rs.money(QStringLiteral("SecondCaseRate"));
+}
+
 Money GetBillingCFAmount(const QString &idNum)
 {
     const QString sql = isInPatientClaim(idNum)

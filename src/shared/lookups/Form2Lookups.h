@@ -5,7 +5,7 @@
 #include <optional>
 
 // The claim form 2 printer's look-ups: the operation details of one diagnosis, the claim's two
-// case-rate codes, a package's amount, the billed "CF" amount and two totals of the doctors'
+// case-rate codes, a package's amount, the claim's case rates together, the billed "CF" amount and two totals of the doctors'
 // professional fees. Each runs one statement on the program's connection; database errors reach
 // the caller. A look-up that finds no row answers nothing (std::nullopt): the caller keeps the
 // value it had for the claim it prints.
@@ -28,6 +28,11 @@ std::optional<CaseRateCodes> GetCaseRateCodes(const QString &idNum);
 
 // The amount of the active row (Status 1) of a case-rate package; a NULL amount reads 0.
 std::optional<Money> GetPackageAmountPF(const QString &packageId);
+
+// The claim's case rates together, each whole (the hospital's part and the doctors'), as claim
+// forms 3 and 4 and the claim file state them (Medicare..MedicRep_CaseRates): the first and the
+// second added. Nothing for a claim never computed or computed without an all-case-rate package.
+std::optional<Money> GetClaimCaseRatesTotal(const QString &idNum);
 
 // The first billed "CF" line of the claim as a positive amount; 0 when it has none. The
 // computation windows test it for a billed "CF" line.

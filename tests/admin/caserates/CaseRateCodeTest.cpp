@@ -284,7 +284,7 @@ TEST_P(CaseRateCodeTest, RvsCodesKeepOneDescriptionAndEachRowsOwnStatus)
               (QStringList{"7|APPENDECTOMY, OPEN|0|1", "8|APPENDECTOMY, OPEN|0|0"}));
     EXPECT_EQ(rows("SELECT Package, Amount, Status FROM Medicare..tbMedPackage WHERE PackageID = '7'").first().section('|', 0, 0), "APPENDECTOMY, OPEN");
     EXPECT_EQ(conn().open("SELECT Amount FROM Medicare..tbMedPackage WHERE PackageID = '7'").money("Amount").text(), "16000.00");
-    EXPECT_EQ(logs(), (QStringList{"Added RVSCode :44950 PackageID: 7", "Added RVSCode :44950 PackageID: 8", "Updated RVSCode :44950 PackageID: 7"}));
+    EXPECT_EQ(logs(), (QStringList{"Added ICDCode :44950 PackageID: 7", "Added ICDCode :44950 PackageID: 8", "Updated RVSCode :44950 PackageID: 7"}));
 
     // No active row left: the edit is refused.
     logic->LoadCaseCodePackage(QStringLiteral("44950"), QStringLiteral("7"));

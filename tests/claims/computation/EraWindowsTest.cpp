@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -61,14 +62,32 @@ protected:
     void TearDown() override
     {
         claims::doctors::setDoctorLookup(nullptr);
+        if (programSearch_) {
+            suite::PickerDialog::setAutoResponder({});
+            suite::resetLibraries();
+        }
         ComputationLogicTest::TearDown();
+    }
+    // The program's doctor search over the fixture's database for the rest of the test; the save
+    // writes each line's case-rate split too.
+    void useProgramDoctorSearch()
+    {
+        settings.isallowSplitCaserate = true;
+        applySettings();
+        claims::doctors::setDoctorLookup(nullptr);
+        suite::libraries().useConnection(&conn());
+        programSearch_ = true;
     }
     // The claim's fee lines as the computation's save writes them: DR1 and DR2, and any more.
     void feeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &more = {})
     {
+        writeFeeLines(claim, QVector<db::calls::SaveDoctorPF>{{claim, "DR1", 850.00_php, "E0", "S", 10000.00_php}, {claim, "DR2", 850.00_php, "E0", "P", Money()}}
+                                 + more);
+    }
+    void writeFeeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &lines)
+    {
         conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
-        QVector<db::calls::SaveDoctorPF> lines{{claim, "DR1", 850.00_php, "E0", "S", 10000.00_php}, {claim, "DR2", 850.00_php, "E0", "P", Money()}};
-        for (db::calls::SaveDoctorPF line : lines + more) {
+        for (db::calls::SaveDoctorPF line : lines) {
             line.idNum = claim;
             conn().call("Medic_SaveDoctorPF", line.toArgs());
             conn().call("Medic_SaveActualDoctorPF", db::calls::SaveActualDoctorPF{claim, line.doctorId, line.actual, line.userId}.toArgs());
@@ -114,6 +133,17 @@ protected:
         const QRect cell = g->visualRect(g->model()->index(g->modelRow(row), col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
     }
+    // The clerk types over a row's code, key by key, and stays in the cell (an empty text: he
+    // types a key and erases it).
+    static void typeOver(ui::EntryGrid *g, int row, const QString &text)
+    {
+        click(g, row, ColCode);
+        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
+        if (text.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    }
     // The clerk clicks a cell, types the text key by key and presses Enter.
     static void type(ui::EntryGrid *g, int row, int col, const QString &text)
     {
@@ -128,6 +158,7 @@ protected:
                                                 {claim, QString::fromLatin1(doctor)}));
     }
     claims::doctors::MasterDoctorLookup lookup{nullptr};
+    bool programSearch_ = false;
 };
 
 // Fees the clerk typed survive a visit to the Code cell and back out of it; a code typed again
@@ -225,11 +256,8 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
 TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
 {
     conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR3', 'LACSON', 'ROSA')");
-    settings.isallowSplitCaserate = true; // the save writes each line's case-rate split too
-    applySettings();
     // The program's doctor list, closed by Cancel or by Escape.
-    claims::doctors::setDoctorLookup(nullptr);
-    suite::libraries().useConnection(&conn());
+    useProgramDoctorSearch();
     bool escape = false;
     QStringList searched;
     suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &p) {
@@ -239,24 +267,8 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
         else
             p.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     });
-    struct Restore {
-        ~Restore()
-        {
-            suite::PickerDialog::setAutoResponder({});
-            suite::resetLibraries();
-        }
-    } restore;
     enum class Leave { Click, Tab, Enter };
     const QVector<db::calls::SaveDoctorPF> lacson{{QString(), "DR3", 720.00_php, "E0", "A", 4500.00_php}};
-    // The clerk types over a row's code, key by key (an empty text: he types a key and erases it).
-    const auto typeOver = [](ui::EntryGrid *g, int row, const QString &text) {
-        click(g, row, ColCode);
-        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
-        if (text.isEmpty())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    };
     for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
         const QString claim = claimOf(w);
         for (const Leave leave : {Leave::Click, Leave::Tab, Leave::Enter}) {
@@ -322,6 +334,77 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
         EXPECT_EQ(prompt.texts().value(0), QStringLiteral("No doctor has the code \"DR9\" (row %1 of the doctors). Enter the doctor's code or empty the row.").arg(cruz));
         EXPECT_FALSE(win->SavedEntry());
         EXPECT_EQ(storedLines(claim), before) << "nothing stored";
+    }
+}
+
+// The doctor lines a claim carries stand as stored, in every era's window: a line whose doctor
+// left the doctors' file since (DR7) and one stored with its code in other letters than the file
+// spells it (dr2 against DR2, which the doctor search finds) are saved back with their codes, unedited
+// and with another row's fee typed; a code typed over a row in other letters (dr1, Save clicked
+// in the cell) names the row's doctor and is stored as the file spells it; a code typed that no
+// doctor has is still refused, and nothing is stored.
+TEST_P(EraWindowsTest, LoadedDoctorLinesKeepTheirCodes)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR7', 'SANTOS', 'LINA')");
+    useProgramDoctorSearch();
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        const QString claim = claimOf(w);
+        writeFeeLines(claim, {{claim, "DR1", 850.00_php, "E0", "S", 10000.00_php}, {claim, "dr2", 850.00_php, "E0", "P", Money()},
+                              {claim, "DR7", 720.00_php, "E0", "A", 4500.00_php}});
+        conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package");
+        conn().execute("DELETE FROM Build_File..tbCoDoctor WHERE DoctorID = 'DR7'");
+        const QStringList loaded = storedLines(claim);
+        ASSERT_EQ(loaded.size(), 3);
+        const auto save = [&](ComputationWindow &win, const ScriptedPrompt &prompt) {
+            EXPECT_TRUE(win.cmdSave->isEnabled());
+            QTest::mouseClick(win.cmdSave, Qt::LeftButton);
+            EXPECT_TRUE(win.SavedEntry()) << prompt.texts().join('|').toStdString();
+        };
+        {
+            ScriptedPrompt prompt;
+            auto win = show(w);
+            EXPECT_EQ(shownLines(win->fraDoctors->geDoctor).size(), 3);
+            save(*win, prompt);
+            EXPECT_EQ(storedLines(claim), loaded) << "saved unedited";
+            EXPECT_EQ(storedLines(claim, "Medicare..tbMedActualDoctor_Package"), loaded);
+        }
+        {
+            ScriptedPrompt prompt;
+            auto win = show(w);
+            ui::EntryGrid *g = win->fraDoctors->geDoctor;
+            type(g, rowOf(g, "DR1"), ColActual, QStringLiteral("9000"));
+            QStringList shown = shownLines(g);
+            save(*win, prompt);
+            QStringList stored = storedLines(claim);
+            shown.sort();
+            stored.sort();
+            EXPECT_EQ(stored, shown) << "another row's fee typed";
+            EXPECT_EQ(stored.filter(QRegularExpression(QStringLiteral("^(dr2|DR7) "))).size(), 2) << stored.join('|').toStdString();
+        }
+        {
+            ScriptedPrompt prompt;
+            auto win = show(w);
+            ui::EntryGrid *g = win->fraDoctors->geDoctor;
+            const QStringList before = storedLines(claim);
+            const int row = rowOf(g, "DR1");
+            typeOver(g, row, QStringLiteral("dr1"));
+            save(*win, prompt);
+            EXPECT_EQ(g->TextMatrix(row, ColCode), QStringLiteral("DR1"));
+            EXPECT_EQ(storedLines(claim), before) << "dr1 typed is DR1";
+        }
+        {
+            ScriptedPrompt prompt;
+            auto win = show(w);
+            ui::EntryGrid *g = win->fraDoctors->geDoctor;
+            const QStringList before = storedLines(claim);
+            const int row = rowOf(g, "DR7");
+            typeOver(g, row, QStringLiteral("DR9"));
+            QTest::mouseClick(win->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompt.texts().value(0), QStringLiteral("No doctor has the code \"DR9\" (row %1 of the doctors). Enter the doctor's code or empty the row.").arg(row));
+            EXPECT_FALSE(win->SavedEntry());
+            EXPECT_EQ(storedLines(claim), before) << "nothing stored";
+        }
     }
 }
 

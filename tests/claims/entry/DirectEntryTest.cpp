@@ -13,6 +13,7 @@
 #include "platform/ui/TypedInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +434,150 @@ TEST_P(DirectEntryTest, ANewFilingKeepsUnansweredWhatTheClerkDidNotEnter)
     again.cmdSave->click();
     EXPECT_FALSE(again.isVisible()) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(storedAnswers(), (QStringList{"", "", "", "S"}));
+}
+
+// Pastes `text` over a box's text (Ctrl+A, Ctrl+V) and leaves it with Tab.
+void pasteInto(QLineEdit *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// A direct filing, new or stored, reads the member's number by the one member-number reader and
+// the age as a whole number from 0: a pasted text that is no PhilHealth number is refused naming
+// the box by its caption, a pasted age below 0 naming "Age"; nothing is stored, the window stays
+// open, and after a look-up had filled the member no second member row is made. Twelve digits
+// typed in any spacing are stored in the one form with the age.
+TEST_P(DirectEntryTest, ANumberThatIsNoPhilHealthNumberAndANegativeAgeAreRefused)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName) VALUES ('19-076543210-8', '1', 'TORRES', 'ELENA', 'B')");
+    const QString junk = "19-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789XY";
+    struct Case {
+        const char *opened, *stored; // the filing opened, and its number once stored
+        QString number, age;
+        const char *refusal; // empty: saved
+    } cases[] = {
+        {"NEW", "2400603D", junk, "40", "is not a PhilHealth number"},
+        {"NEW", "2400603D", "1907 6543 2108", "-5", "Age must be a whole number from 0"},
+        {"NEW", "2400603D", "1907 6543 2108", "7", nullptr},
+        {"2400601D", "2400601D", junk, "40", "is not a PhilHealth number"},
+        {"2400601D", "2400601D", "190765432108", "-5", "Age must be a whole number from 0"},
+        {"2400601D", "2400601D", "190765432108", "61", nullptr},
+    };
+    auto torresRows = [&] { return c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE LastName = 'TORRES'").toInt(); };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.opened) + ": " + k.number.toStdString() + ", age " + k.age.toStdString());
+        ui::ScriptedPrompt prompt;
+        const QString id = QString::fromLatin1(k.stored);
+        const QVariant before = stored("MemberNumber", id);
+        suite::resetLibraries();
+        frmDirect form;
+        form.setIdNum(QString::fromLatin1(k.opened));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        prompt.clear();
+        if (form.IdNum() == "NEW") {
+            QLineEdit *number = form.patient->txtPatInfo[PatInfo::AdmissionNo];
+            number->setFocus();
+            number->selectAll();
+            QTest::keyClicks(number, id);
+            QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "TORRES");
+            QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "LINO");
+            QTest::mouseClick(form.patient->optRel[idx::Relation::Child], Qt::LeftButton);
+        }
+        // The member looked up by his twelve digits, then the box given the case's number.
+        form.stMed->setCurrentIndex(0);
+        QLineEdit *memberNumber = form.member->txtMemNumber;
+        memberNumber->setFocus();
+        memberNumber->selectAll();
+        QTest::keyClicks(memberNumber, "190765432108");
+        QTest::keyClick(memberNumber, Qt::Key_Tab);
+        ASSERT_EQ(form.member->txtMember[idx::MemberInfo::LastName]->text(), "TORRES");
+        if (k.number == junk)
+            pasteInto(memberNumber, k.number);
+        else {
+            memberNumber->setFocus();
+            memberNumber->selectAll();
+            QTest::keyClicks(memberNumber, k.number);
+            QTest::keyClick(memberNumber, Qt::Key_Tab);
+        }
+        pasteInto(form.patient->txtPatInfo[PatInfo::Age], k.age);
+        const QString caption = form.member->lblMemNum->text();
+        form.cmdSave->click();
+        const QString told = prompt.texts().join("|");
+        EXPECT_EQ(torresRows(), 1);
+        if (k.refusal) {
+            EXPECT_TRUE(told.contains(QString::fromLatin1(k.refusal))) << told.toStdString();
+            if (k.number == junk)
+                EXPECT_TRUE(told.startsWith(caption + ": ")) << told.toStdString();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(stored("MemberNumber", id), before);
+            EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber LIKE '%ABC%'").toInt(), 0);
+            continue;
+        }
+        EXPECT_FALSE(form.isVisible()) << told.toStdString();
+        EXPECT_EQ(stored("MemberNumber", id).toString(), "19-076543210-8");
+        EXPECT_EQ(stored("PatientAge", id).toString(), k.age);
+        EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedRelationship WHERE IDNum = ?", {id}).toString(), "19-076543210-8");
+    }
+}
+
+// The TOTAL row of the direct filing's charges sums each column on every change: a cell typed and
+// left with Enter, with Tab, pasted, and typed then left by a click on another cell; the stored
+// claim holds what the row shows.
+TEST_P(DirectEntryTest, TheTotalRowFollowsEveryChangeOfTheCharges)
+{
+    ui::ScriptedPrompt prompt;
+    frmDirect form;
+    form.setIdNum("2400601D");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    prompt.clear();
+    form.stMed->setCurrentIndex(2);
+    ui::EntryGrid *g = form.geCharges;
+    auto total = [&](int col) { return shared::Money::readOrZero(g->TextMatrix(6, col)); };
+    ASSERT_EQ(total(2), 1000_php);
+    auto startTyping = [&](int row, int col, const QString &text) {
+        g->setFocus();
+        g->setRow(row);
+        g->setCol(col);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    };
+    startTyping(1, 2, "2500");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(total(2), 2500_php);
+    startTyping(2, 2, "300");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(total(2), 2800_php);
+    // Pasted into the cell's editor.
+    g->setFocus();
+    g->setRow(3);
+    g->setCol(2);
+    QTest::keyClick(g, Qt::Key_F2);
+    QApplication::clipboard()->setText("1,200.50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(total(2), 4000.50_php);
+    // Typed, then a click on another cell.
+    startTyping(4, 1, "100");
+    const QRect other = g->visualRect(g->model()->index(2, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, other.center());
+    EXPECT_EQ(total(1), 1600_php);
+    EXPECT_EQ(total(3), 500_php);
+    form.cmdSave->click();
+    EXPECT_FALSE(form.isVisible()) << prompt.texts().join("|").toStdString();
+    const db::Recordset claim = conn().open("SELECT * FROM Medicare..tbMedClaim WHERE IDNum = '2400601D'");
+    EXPECT_EQ(claim.money("MedRoomBoard") + claim.money("MedDrugs") + claim.money("MedOthers") + claim.money("MedOR") + claim.money("MedOutside"),
+              4000.50_php);
+    EXPECT_EQ(claim.money("ActualRoomBoard") + claim.money("ActualDrugs") + claim.money("ActualOthers") + claim.money("ActualOR") +
+                  claim.money("ActualOutside"),
+              1600_php);
 }
 
 // A filing whose load stopped partway is neither saved nor printed over the stored one, and the

@@ -6,18 +6,22 @@
 #include "EntryFixture.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/ClaimLookups.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/ComputationCalls.h"
+#include "platform/db/Schema.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/DoctorGridLayouts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +65,7 @@ struct OnScreen {
     DoctorsPanel *doctorsPanel = nullptr;
     ui::EntryGrid *doctorsEdited = nullptr; // the doctors grid the clerk sees and edits
     QPushButton *save = nullptr;
+    QLineEdit *age = nullptr; // the screens that share the patient frame
 };
 
 // 1001 (2024) is the current era's stored claim; 1101 (2011) the older screens' one.
@@ -129,6 +134,7 @@ protected:
             o.doctors = o.doctorsEdited = w->geDoctors;
             o.doctorsPanel = w->doctorsPanel;
             o.save = w->cmdSave;
+            o.age = w->patientFrame->txtPatInfo[claims::entry::PatInfo::Age];
             w->setIdNum(id);
             o.window = std::move(w);
         }
@@ -354,7 +360,9 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
         {Screen::Direct, Road::Emptied, true, false, "direct: code emptied, Save"},
         {Screen::Direct, Road::Replaced, true, false, "direct: another doctor typed, Save"},
     };
-    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501.
+    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501, the
+    // cashier's receipt of PhilHealth's cheque.
+    c.execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR-5501', 'PH', 'PHIC', 50000)");
     auto pay = [&](const QString &id, const QString &doctor, const char *amount) {
         payments::DoctorPaymentLogic dialog(c, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E1"));
         dialog.IDNumber = id;
@@ -468,6 +476,130 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         run(k);
+    }
+}
+
+// A claim whose member the earlier version stored under his twelve digits as typed, on a database
+// that version wrote and this one upgraded at start-up: every screen opens it with its member, and
+// a plain save keeps him under the one form, in the claim, its claim form 1 and its relationship,
+// with one member row. A claim whose number the member master does not know shows that number,
+// and a plain save keeps it: no save blanks a member the clerk did not clear.
+TEST_P(EntryRoadsTest, AMemberStoredByTheEarlierVersionIsFoundAndKeptByAPlainSave)
+{
+    auto &c = conn();
+    const char *tables[] = {"tbMedPatient", "tbMedForm1", "tbMedRelationship"};
+    auto storeUnder = [&](const QString &id, const char *number) {
+        for (const char *table : tables)
+            c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum = ?").arg(QLatin1String(table)), {QString::fromLatin1(number), id});
+    };
+    // As the earlier version stored them, then the upgrade a start-up runs.
+    c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, EmployerNum) "
+              "VALUES ('190899123450', '1', 'REYES', 'ANA', 'C', 'E1')");
+    for (const Screen s : kScreens)
+        storeUnder(claimOf(s), "190899123450");
+    c.execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+    db::schema::ensure(c);
+
+    struct Case {
+        const char *stored, *shown, *lastName;
+    } cases[] = {
+        {"190899123450", "19-089912345-0", "REYES"},
+        {"M-9", "M-9", nullptr}, // no member row
+    };
+    for (const Case &k : cases) {
+        for (const Screen s : kScreens) {
+            SCOPED_TRACE(std::string(name(s)) + ": " + k.stored);
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            if (!k.lastName)
+                storeUnder(id, k.stored);
+            suite::resetLibraries();
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            EXPECT_EQ(o.memberNumber->text(), QString::fromLatin1(k.shown));
+            EXPECT_EQ(o.memberLastName->text(), k.lastName ? QString::fromLatin1(k.lastName) : QString());
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            for (const char *table : tables)
+                EXPECT_EQ(stored(table, id), QString::fromLatin1(k.shown)) << table;
+            EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?",
+                               {QString(QString::fromLatin1(k.shown)).remove('-')})
+                          .toInt(),
+                      k.lastName ? 1 : 0);
+        }
+        // Claim form 1 of the claim, opened and saved as it stands.
+        SCOPED_TRACE(std::string("claim form 1: ") + k.stored);
+        ui::ScriptedPrompt prompt;
+        claims::lookups::settings() = claims::lookups::EntrySettings{};
+        claims::lookups::employeeCode() = "E1";
+        shared::session().Form1HospNum = shared::session().Form1IdNum = QStringLiteral("1001");
+        frmForm1Entry form1(nullptr, &c);
+        form1.show();
+        EXPECT_EQ(form1.txtMemNumber->text(), QString::fromLatin1(k.shown));
+        EXPECT_EQ(form1.txtMember[claims::entry::Form1Member::LastName]->text(), k.lastName ? QString::fromLatin1(k.lastName) : QString());
+        if (!k.lastName)
+            continue;
+        QTest::mouseClick(form1.cmdCheckMDR, Qt::LeftButton);
+        EXPECT_FALSE(form1.isVisible()) << prompt.texts().join("|").toStdString();
+        for (const char *table : tables)
+            EXPECT_EQ(stored(table, "1001"), QString::fromLatin1(k.shown)) << table;
+        EXPECT_EQ(c.scalar("SELECT LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {QString::fromLatin1(k.shown)}).toString(), "REYES");
+        // The electronic claim file names him, and the registry's own form of his number (kept
+        // as the registry wrote it) finds his membership type for an admission without a claim.
+        c.execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = 'T-77' WHERE IDNum = '1001'");
+        const db::Recordset xml = c.call("MedicRep_PatientXML", {QStringLiteral("T-77")});
+        ASSERT_EQ(xml.RecordCount(), 1);
+        EXPECT_EQ(xml.text("MemberNumber"), "19-089912345-0");
+        EXPECT_EQ(xml.text("MemberLastName"), "REYES");
+        c.execute("UPDATE Patient_Data..tbMaster SET SSSGSIS = '190899123450' WHERE HospNum = 'H1'");
+        EXPECT_EQ(c.call("Medicare..Medic_GetMemberType", {QStringLiteral("1002")}).text("MemberType").trimmed(), "1");
+        // A new claim of that admission takes him from the registry.
+        suite::resetLibraries();
+        OnScreen o = show(Screen::Current, QStringLiteral("1002"));
+        EXPECT_EQ(o.memberNumber->text(), "19-089912345-0");
+        EXPECT_EQ(o.memberLastName->text(), "REYES");
+    }
+}
+
+// The patient's age is a whole number of years from 0 on every screen of the shared patient frame:
+// "-5" typed or pasted is refused naming "Age", the screen stays open and the claim keeps its
+// age; an infant's "3 M" is taken as before.
+TEST_P(EntryRoadsTest, AnAgeBelowZeroIsRefusedTypedOrPasted)
+{
+    for (const Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(name(s)) + (pasted ? ", pasted" : ", typed"));
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            const QString before = conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString();
+            suite::resetLibraries();
+            OnScreen o = show(s);
+            ASSERT_TRUE(o.age);
+            o.age->setFocus();
+            o.age->selectAll();
+            if (pasted) {
+                QApplication::clipboard()->setText("-5");
+                QTest::keyClick(o.age, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(o.age, "-5");
+            }
+            QTest::keyClick(o.age, Qt::Key_Tab);
+            ASSERT_EQ(o.age->text(), "-5");
+            prompt.clear();
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_EQ(prompt.texts(), QStringList{"Age must be a whole number from 0 to 999."});
+            EXPECT_TRUE(o.window->isVisible());
+            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), before);
+            if (pasted)
+                continue;
+            o.age->setFocus();
+            o.age->selectAll();
+            QTest::keyClicks(o.age, "3 M");
+            prompt.clear();
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), "0");
+        }
     }
 }
 

@@ -37,14 +37,14 @@ protected:
     bool save(const QString &idNum, const MaternityRecord &r)
     {
         MaternityEntry entry(conn());
-        entry.open(idNum, QDateTime(QDate(2011, 7, 4), QTime(9, 5)));
+        entry.open(idNum);
         entry.record = r;
         return entry.SaveMaternityInfo();
     }
     bool load(const QString &idNum, MaternityRecord &r)
     {
         MaternityEntry entry(conn());
-        entry.open(idNum, QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        entry.open(idNum);
         r = entry.record;
         return !entry.loadFailed() && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {idNum.trimmed()}).toInt() > 0;
     }
@@ -62,7 +62,6 @@ protected:
 TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
 {
     MaternityRecord r;
-    r.startClocks(QDateTime(QDate(2011, 7, 4), QTime(14, 35, 27)));
     const QStringList v = r.values();
     ASSERT_EQ(v.size(), 31);
     for (const int i : {0, 3, 10, 27, 18, 28}) // the dates and date-times nobody entered
@@ -152,6 +151,55 @@ TEST_P(MaternityTest, EveryFormComesBackAsSaved)
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
+// A delivery or discharge whose time nobody entered is stored as its date alone and reads back
+// without a time; a record the earlier version stored with its times (the clock's, to the second)
+// reads them back and is saved back unedited as it was; a time typed without its date is refused
+// at saving, naming the date box, with nothing stored.
+TEST_P(MaternityTest, ATimeNobodyEnteredIsStoredAsNone)
+{
+    ui::ScriptedPrompt prompt;
+    MaternityRecord r;
+    r.deliveryDate = QDate(2011, 5, 3);
+    r.dcrDate = QDate(2011, 5, 5);
+    r.dcrTime = QTime(10, 15);
+    ASSERT_TRUE(save("1101", r));
+    EXPECT_EQ(conn().scalar("SELECT DeliveryDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "05/03/2011");
+    EXPECT_EQ(conn().scalar("SELECT DCRDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "05/05/2011 10:15:00");
+    MaternityRecord back;
+    ASSERT_TRUE(load("1101", back));
+    EXPECT_EQ(back.deliveryDate, QDate(2011, 5, 3));
+    EXPECT_FALSE(back.deliveryTime.isValid());
+    EXPECT_EQ(back.dcrTime, QTime(10, 15));
+
+    // As the earlier version stored it.
+    QVariantList args{"1102"};
+    for (const QString &v : MaternityRecord().values())
+        args << v;
+    args[19] = "05/03/2011 22:00:35";
+    args[29] = "05/05/2011 00:00:00";
+    conn().call("Medicare..Medic_SaveMaternity", args);
+    ASSERT_TRUE(load("1102", back));
+    EXPECT_EQ(back.deliveryTime, QTime(22, 0, 35));
+    EXPECT_EQ(back.dcrTime, QTime(0, 0)) << "midnight is a time";
+    ASSERT_TRUE(save("1102", back));
+    EXPECT_EQ(conn().scalar("SELECT DeliveryDate FROM Medicare..tbMedMaternity WHERE IDNum = '1102'").toString(), "05/03/2011 22:00:35");
+    EXPECT_EQ(conn().scalar("SELECT DCRDate FROM Medicare..tbMedMaternity WHERE IDNum = '1102'").toString(), "05/05/2011 00:00:00");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+
+    conn().execute("DELETE FROM Medicare..tbMedMaternity");
+    MaternityEntry screen(conn());
+    screen.open("1101");
+    screen.record.deliveryTime = QTime(22, 0);
+    try {
+        screen.saveAndPrint();
+        ADD_FAILURE() << "saved";
+    } catch (const ui::InputRefused &refused) {
+        EXPECT_EQ(refused.field(), "dtpDeliveryDate");
+        EXPECT_EQ(refused.message(), "Date of Delivery: the time of delivery (10:00 PM) has no date; type the date of delivery.");
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
+}
+
 // A ";" inside a list box would split its item on the next opening: the save refuses it, naming
 // the box, and stores nothing.
 TEST_P(MaternityTest, ASeparatorInsideAListItemIsRefused)
@@ -187,7 +235,7 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
     claims::entry::MaternityEntry screen(conn());
     int reports = 0;
     screen.hooks().showReport = [&](const QString &) { ++reports; };
-    screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1101");
     EXPECT_TRUE(screen.loadFailed());
     EXPECT_EQ(screen.record.admDiagnosis, "PU 38 WKS");
     EXPECT_EQ(screen.record.prenatalDate, QDate(2011, 7, 4));
@@ -200,7 +248,7 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
 
     // A claim without a record saves, confirms and prints code 4's form.
     prompt.clear();
-    screen.open("1102", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1102");
     EXPECT_FALSE(screen.loadFailed());
     EXPECT_TRUE(screen.saveAndPrint());
     EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
@@ -221,7 +269,7 @@ TEST_P(MaternityTest, AVisitDateTypedInPartOrNamingNoDayIsRefused)
         ui::ScriptedPrompt prompt;
         conn().execute("DELETE FROM Medicare..tbMedMaternity");
         MaternityEntry screen(conn());
-        screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        screen.open("1101");
         screen.record.visitDate[1] = QString::fromLatin1(c.typed);
         if (c.refused) {
             try {
@@ -250,7 +298,7 @@ TEST_P(MaternityTest, AStoredVisitDateTheMaskAllowsOpensAsItIs)
     args[12] = "1 /  /  ;;;;;;;;;;";
     conn().call("Medicare..Medic_SaveMaternity", args);
     MaternityEntry screen(conn());
-    screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1101");
     EXPECT_FALSE(screen.loadFailed());
     EXPECT_EQ(screen.record.visitDate[0], "1 /  /  ");
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();

@@ -107,8 +107,9 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
         QLineEdit *box;
         const char *typed, *message;
     } cases[] = {
-        {w.dtAppeal, "12311994", "Invalid date! \"Date of Appeal to Manila\" holds 12/31/1994: type a date from 01/01/1995 on, as mm/dd/yyyy."},
-        {w.dtDeniedMan, "13452020", "Date Denied: \"13/45/2020\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999."},
+        {w.dtAppeal, "12311994", "Invalid date! Date of Appeal to Manila: \"12/31/1994\" is not a date this box takes. Type it as mm/dd/yyyy, from 01/01/1995 on."},
+        {w.dtDeniedMan, "13452020", "Invalid date! Date Denied: \"13/45/2020\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999."},
+        {w.dtDeniedMan, "12", nullptr},
     };
     w.show();
     QApplication::setActiveWindow(&w);
@@ -122,7 +123,11 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
         QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         EXPECT_TRUE(w.isVisible()) << "a refused date closes nothing";
-        EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(c.message)});
+        ASSERT_EQ(prompt.texts().size(), 1);
+        if (c.message)
+            EXPECT_EQ(prompt.texts().first(), QString::fromLatin1(c.message));
+        else // a part of a date: the box's own wording, after the window's
+            EXPECT_TRUE(prompt.texts().first().startsWith("Invalid date! Date Denied: the box is empty")) << prompt.texts().first().toStdString();
         EXPECT_TRUE(c.box->hasFocus());
     }
     EXPECT_EQ(w.dtDeniedMan->text(), "//");

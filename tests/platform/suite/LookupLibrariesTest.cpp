@@ -90,6 +90,24 @@ TEST_P(LookupLibrariesTest, DoctorFoundAndNotFound)
     EXPECT_EQ(listed, (QStringList{"D001", "D002"}));
 }
 
+// A doctor's code names its doctor whatever the case of its letters, every letter folded as the
+// program folds it on both databases (SQLite's UPPER leaves "ñ" as it is); a code the file holds
+// as typed is that one, though another differs only in case.
+TEST_P(LookupLibrariesTest, DoctorCodesMatchInTheProgramsCaseFolding)
+{
+    conn().execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('PEÑA1', 'PEÑA', 'ROSA'), ('d003', 'SY', 'LEE'), "
+                   "('D003', 'SY', 'MAE')");
+    struct Case {
+        const char *typed, *filed;
+    } cases[] = {{"peña1", "PEÑA1"}, {" Peña1 ", "PEÑA1"}, {"D003", "D003"}, {"d003", "d003"}, {"d001", "D001"}, {"D00", ""}, {"", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(suite::DoctorLibrary::fileCode(conn(), QString::fromUtf8(c.typed)), QString::fromUtf8(c.filed));
+        EXPECT_EQ(DoctorLib().FindDoctor(QString::fromUtf8(c.typed)), *c.filed != 0);
+        EXPECT_EQ(DoctorLib().DoctorCode(), QString::fromUtf8(c.filed));
+    }
+}
+
 TEST_P(LookupLibrariesTest, ZipCodesMembersEmployers)
 {
     ASSERT_TRUE(PostalCodeLib().FindZipCode("6000 "));

@@ -381,3 +381,69 @@ TEST(DateBoxes, ATimeBoxSelectsThePartClickedAndADragStaysAsMade)
 }
 
 } // namespace
+
+namespace {
+
+// A time box that may be blank (the maternity screen's) opens blank and reads as no time, and Tab
+// passes through it without a time; a time typed, reached with the arrows or pasted whole by any
+// road is that time, midnight too; a paste that is no whole time is refused naming the box, which
+// stays blank. A plain time box of another window reads a paste by the same rule.
+TEST(DateBoxes, ABlankTimeBoxTakesOnlyATimeTypedSteppedOrPastedWhole)
+{
+    ui::ScriptedPrompt prompt;
+    auto *box = new ui::TimeBox(QStringLiteral("hh:mm AP"));
+    Window w(box);
+    EXPECT_TRUE(box->isBlank());
+    EXPECT_FALSE(box->timeOrNone().isValid());
+    EXPECT_EQ(w.line()->text().trimmed(), "");
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(box->isBlank());
+
+    using testing_support::PasteRoad;
+    struct Case {
+        std::string how;
+        std::function<void()> enter;
+        QTime expected; // invalid: refused, the box stays blank
+    };
+    std::vector<Case> cases = {
+        {"typed 1030pm", [&] { w.click(0), w.type("1030pm"); }, QTime(22, 30)},
+        {"typed 1200am", [&] { w.click(0), w.type("1200am"); }, QTime(0, 0)},
+        {"the up arrow", [&] { w.click(0), QTest::keyClick(box, Qt::Key_Up); }, QTime(1, 0)},
+    };
+    for (const PasteRoad road : testing_support::kPasteRoads) {
+        const std::string by = " pasted by " + testing_support::roadName(road);
+        cases.push_back({"10:30 PM" + by, [&, road] { testing_support::pasteInto(box, 0, QStringLiteral("10:30 PM"), road); }, QTime(22, 30)});
+        cases.push_back({"25:00 PM" + by, [&, road] { testing_support::pasteInto(box, 0, QStringLiteral("25:00 PM"), road); }, QTime()});
+    }
+    for (const char *text : {"12:00 AM", "10:30", "PAID", "05/03/2011"})
+        cases.push_back({std::string(text) + " pasted by Ctrl+V",
+                         [&, text] { testing_support::pasteInto(box, 0, QString::fromLatin1(text), PasteRoad::CtrlV); },
+                         QLatin1String(text) == QLatin1String("12:00 AM") ? QTime(0, 0) : QTime()});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        box->setTimeOrNone(QTime());
+        prompt.clear();
+        c.enter();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(box->timeOrNone(), c.expected) << w.line()->text().toStdString();
+        if (c.expected.isValid())
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+        else
+            EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+        QTest::mouseClick(w.line(), Qt::LeftButton, {}, w.charAt(0));
+    }
+
+    auto *plain = new QTimeEdit(QTime(9, 30));
+    plain->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    Window p(plain);
+    prompt.clear();
+    testing_support::pasteInto(plain, 0, QStringLiteral("10:45:30"), PasteRoad::CtrlV);
+    EXPECT_EQ(plain->time(), QTime(10, 45, 30));
+    testing_support::pasteInto(plain, 0, QStringLiteral("10:99:00"), PasteRoad::CtrlV);
+    EXPECT_EQ(plain->time(), QTime(10, 45, 30));
+    EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/DoctorLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -267,7 +268,7 @@ QVector<FeeLine> DoctorsFees::lines() const
     return out;
 }
 
-QString DoctorsFees::unstorableRow() const
+QString DoctorsFees::settleRowsForSave()
 {
     for (int r = 1; r < grid_.Rows(); ++r) {
         const QString code = cell(r, ColCode).trimmed();
@@ -276,9 +277,14 @@ QString DoctorsFees::unstorableRow() const
                 return QStringLiteral("Row %1 of the doctors shows fees without a doctor's code. Enter the doctor's code or empty the row.").arg(r);
             continue;
         }
-        // Stored as the doctors' file spells the code, or not at all.
-        if (conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {code}).toInt() == 0)
+        // The row's own doctor (loaded with the claim, found or picked) keeps his code, even one
+        // the doctors' file no longer holds; a code typed over him is stored as the file spells it.
+        if (r < filledCode_.size() && cell(r, ColCode) == filledCode_[r])
+            continue;
+        const QString filed = suite::DoctorLibrary::fileCode(conn(), code);
+        if (filed.isEmpty())
             return QStringLiteral("No doctor has the code \"%1\" (row %2 of the doctors). Enter the doctor's code or empty the row.").arg(code).arg(r);
+        setCell(r, ColCode, filed);
     }
     return {};
 }

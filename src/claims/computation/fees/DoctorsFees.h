@@ -74,9 +74,12 @@ public:
     // cell's exact text rounds here). A fee cell that holds no amount, or a negative fee, is
     // refused (db::Error naming the cell).
     QVector<FeeLine> lines() const;
-    // Why the rows cannot be stored as lines, empty when they can: a row showing fees without a
-    // code (the save would drop it), or a code the doctors' file does not hold.
-    QString unstorableRow() const;
+    // Before a save: why the rows cannot be stored as lines, empty when they can. A row showing
+    // fees without a code is refused (the save would drop it), and so is a code typed over the
+    // row's own doctor that no doctor has (DoctorLibrary::fileCode); a typed code the doctors'
+    // file holds in another case of its letters takes the file's spelling. A row's own code
+    // (loaded with the claim, found or picked) stands, even when its doctor left the file.
+    QString settleRowsForSave();
     // A credit memo takes PhilHealth's share: every row's PhilHealth cell is emptied.
     void clearPhilHealth();
 

@@ -21,6 +21,10 @@ struct DirectEntryData : EntryData {
     // Opened as "NEW" or on a number nothing knows: the clerk types the filer's number, and the
     // first store takes it (the screen then works on it).
     bool openedAsNew = false;
+    // The member number as the filing opened (a stored one is kept as it is) and the caption of
+    // its box, which names it in a refusal.
+    QString loadedMemberNumber;
+    QString memberNumberCaption = QStringLiteral("Philhealth #");
     QString txtDirectReason;
     OptionIndex optTBDots = YesNo::No;
     bool tbDotsTabVisible = true;
@@ -65,7 +69,8 @@ public:
 
     // --- Commands ---------------------------------------------------------------------------------
     // Save: stores the claim and the direct filing's columns. Refused (told) while a new filing
-    // has no acceptable number or the days are no number.
+    // has no acceptable number, the member's number is changed to one that is not a whole
+    // PhilHealth number, the age is no whole number from 0, or the days are no number.
     Outcome save(DirectEntryData &d);
     // Claim form 2: stores as Save does, records the print, then prints type 3/4 (7/8 TB-DOTS).
     Outcome printForm2(DirectEntryData &d);
@@ -94,7 +99,8 @@ protected:
 
 private:
     enum class Store { Save, Form2, Waiver };
-    // Checks the number of a new filing and the days; false when refused (told).
+    // Checks the number of a new filing, the member's number, the age and the days; false when
+    // refused (told).
     bool readyToStore(DirectEntryData &d, std::optional<int> &days);
     std::optional<Outcome> store(DirectEntryData &d, Store what);
 };

@@ -72,7 +72,7 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
                      .placeAtTop = true,
                      .enterLooksUpMember = false,
                      .memberCaptionFollowsType = true,
-                     .chargesRecomputed = false,
+                     .patientChargesComputed = false,
                      .diagnosisRows = 6,
                      .finalDiagnosisCaption = {},
                      .printOptionsCloseAfterPrint = false},
@@ -376,6 +376,7 @@ void frmDirect::collect()
 {
     DirectEntryData &d = data_;
     collectShared(d);
+    d.memberNumberCaption = memberSections->lblMemNum->text().remove(QLatin1Char('&'));
     d.optTBDots = optTBDotsYes->isChecked() ? YesNo::Yes : YesNo::No;
     d.txtDirectReason = txtDirectReason->toPlainText();
     d.singleOR = !optSingle[1]->isChecked();

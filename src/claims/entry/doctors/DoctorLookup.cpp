@@ -11,8 +11,11 @@ bool MasterDoctorLookup::FindDoctor(const QString &code)
     db::Connection *c = conn_ ? conn_ : db::defaultConnection();
     if (!c || code.trimmed().isEmpty())
         return false;
+    const QString filed = suite::DoctorLibrary::fileCode(*c, code);
+    if (filed.isEmpty())
+        return false;
     const db::Recordset rs = c->open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM Build_File..tbCoDoctor WHERE DoctorID = ?"),
-                                     {code.trimmed()});
+                                     {filed});
     if (rs.isEmpty())
         return false;
     code_ = rs.text("DoctorID");

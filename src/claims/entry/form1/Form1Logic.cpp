@@ -192,7 +192,7 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
                {member, d.typeIndex + 1, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
                 d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
                 d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
-                d.member.employerAddress.trimmed(), hosp, sex});
+                d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
         OtherHospitalGrid::save(c, d.idNum, d.hospNum, o.employeeCode, otherHospitals);
         if (o.enablePFPHICValidCF1)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
@@ -204,9 +204,12 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
         c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
         const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
         if (!employerDigits.trimmed().isEmpty()) {
-            const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum FROM Medicare..tbMedEmployer"));
+            const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
             for (const QVariantList &e : employers.rows()) {
                 const QString num = db::valueText(e[0]);
+                // A contact number as stored is one the clerk did not edit: it stays as it is.
+                if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
+                    continue;
                 if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
                     c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
                               {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});

@@ -40,6 +40,8 @@ void EntryLegacyLogic::writeClaim(EntryLegacyData &d, bool doctorsFirst)
 
 EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
 {
+    if (!readAge(d))
+        return Outcome::Stopped;
     const QString id = d.IdNum;
     EntryLegacyData work = d;
     if (const auto stopped = storeClaim(
@@ -59,6 +61,8 @@ EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
 
 EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
 {
+    if (!readAge(d))
+        return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.

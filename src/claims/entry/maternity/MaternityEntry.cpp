@@ -48,11 +48,10 @@ MaternityEntry::MaternityEntry(db::Connection &connection) : db_(connection)
                             [this](db::Connection &c) { return shownMaternityRecord(c, idNum_); });
 }
 
-void MaternityEntry::open(const QString &idNum, const QDateTime &now)
+void MaternityEntry::open(const QString &idNum)
 {
     idNum_ = idNum;
-    if (!LoadMaternityInfo())
-        record.startClocks(now);
+    LoadMaternityInfo();
 }
 
 bool MaternityEntry::LoadMaternityInfo()
@@ -97,8 +96,7 @@ bool MaternityEntry::SaveMaternityInfo()
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
-        if (!LoadMaternityInfo())
-            record.startClocks(QDateTime::currentDateTime());
+        LoadMaternityInfo();
         reloaded_ = true;
         return false;
     } catch (const db::Error &e) {
@@ -112,6 +110,7 @@ bool MaternityEntry::saveAndPrint()
 {
     // A visit date typed in part or naming no day is refused before anything, named to the clerk.
     record.checkVisitDates();
+    record.checkTimesHaveDates();
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(QStringLiteral("Maternity Data Entry- Save"));
     if (!shared::session().UserValidated)

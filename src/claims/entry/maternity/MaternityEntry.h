@@ -28,17 +28,18 @@ public:
     MaternityEntry &operator=(const MaternityEntry &) = delete;
     Hooks &hooks() { return hooks_; }
 
-    // Opens the claim: LoadMaternityInfo; without a whole record the time pickers show `now` and
-    // every date stays empty for the clerk.
-    void open(const QString &idNum, const QDateTime &now);
+    // Opens the claim: LoadMaternityInfo; without a whole record every date and time stays empty
+    // for the clerk.
+    void open(const QString &idNum);
 
     // The claim's stored record into `record`: true when one was found and read whole. A record
     // that cannot be read whole is told ("ERROR"): the boxes keep what was read, and saving is
     // refused, so that the stored record is not overwritten with that.
     bool LoadMaternityInfo();
 
-    // The visit dates checked (ui::InputRefused naming the first box typed in part or holding no
-    // calendar day, before anything else), verification, then the whole record stored, "Saved
+    // The visit dates and the times checked (ui::InputRefused naming the first box typed in part
+    // or holding no calendar day, or the date a time was typed without, before anything else),
+    // verification, then the whole record stored, "Saved
     // successfully!" and the form printed. False when it stopped (refused code, a refused load, a
     // value the record cannot hold, a failed statement; each but the first told to the clerk).
     bool saveAndPrint();

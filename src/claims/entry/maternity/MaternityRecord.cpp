@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/TypedInput.h"
+#include "shared/Numbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -18,12 +19,6 @@ const QString kDate = QStringLiteral("MM/dd/yyyy");
 // No date (nobody entered one) is the empty text.
 QString dateText(const QDate &d) { return d.isValid() ? d.toString(kDate) : QString(); }
 
-QString dateTimeText(const QDate &d, const QTime &t)
-{
-    if (!d.isValid())
-        return {};
-    return dateText(d) + QLatin1Char(' ') + (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
-}
 
 template <size_t N>
 QString ticks(const std::array<int, N> &states)
@@ -68,12 +63,9 @@ QDate columnDate(const db::Recordset &row, const char *column)
     return d;
 }
 
-QTime columnTime(const db::Recordset &row, const char *column)
-{
-    const QString t = columnText(row, column).trimmed();
-    const QTime time = QTime::fromString(t.mid(11, 5), QStringLiteral("HH:mm"));
-    return time.isValid() ? time : QTime(0, 0);
-}
+// The time of a date-and-time column, seconds kept (saved back unedited, it stays as stored);
+// none when the column holds the date alone.
+QTime columnTime(const db::Recordset &row, const char *column) { return shared::timeOfDateAndTime(columnText(row, column)); }
 
 bool columnFlag(const db::Recordset &row, const char *column)
 {
@@ -134,11 +126,6 @@ QString MaternityRecord::consultation(int k)
     return QString::number(n) + (n == 2 ? QStringLiteral("nd") : n == 3 ? QStringLiteral("rd") : QStringLiteral("th"));
 }
 
-void MaternityRecord::startClocks(const QDateTime &now)
-{
-    deliveryTime = dcrTime = QTime(now.time().hour(), now.time().minute());
-}
-
 QStringList MaternityRecord::values() const
 {
     std::array<QString, kVisits> visits;
@@ -162,7 +149,7 @@ QStringList MaternityRecord::values() const
             list(respiratoryRate),
             list(bloodPressure),
             list(temperature),
-            dateTimeText(deliveryDate, deliveryTime),
+            shared::dateAndTimeText(deliveryDate, deliveryTime),
             obstetricIndex.trimmed(),
             aogByLmp.trimmed(),
             deliveryManner.trimmed(),
@@ -172,7 +159,7 @@ QStringList MaternityRecord::values() const
             birthWeight.trimmed(),
             apgarScore.trimmed(),
             dateText(postpartumDate),
-            dateTimeText(dcrDate, dcrTime),
+            shared::dateAndTimeText(dcrDate, dcrTime),
             ticks(postpartumCare),
             list(postpartumRemarks)};
 }
@@ -237,6 +224,21 @@ QString MaternityRecord::firstItemWithSeparator() const
         if (!found.isEmpty())
             return found;
     return {};
+}
+
+void MaternityRecord::checkTimesHaveDates() const
+{
+    struct Pair {
+        const QDate &date;
+        const QTime &time;
+        const char *caption, *what, *box;
+    };
+    for (const Pair &p : {Pair{deliveryDate, deliveryTime, "Date of Delivery", "delivery", "dtpDeliveryDate"},
+                          Pair{dcrDate, dcrTime, "Date of Discharge", "discharge", "dtpDcrDate"}})
+        if (p.time.isValid() && !p.date.isValid())
+            throw ui::InputRefused(QStringLiteral("%1: the time of %2 (%3) has no date; type the date of %2.")
+                                       .arg(QLatin1String(p.caption), QLatin1String(p.what), p.time.toString(QStringLiteral("hh:mm AP"))),
+                                   QString::fromLatin1(p.box));
 }
 
 void MaternityRecord::checkVisitDates() const

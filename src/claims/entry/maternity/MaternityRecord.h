@@ -17,7 +17,8 @@ namespace claims::entry {
 // record is stored as and back (dates "MM/dd/yyyy", date-times "MM/dd/yyyy hh:mm:ss", flags "1"/"0",
 // tick strings of digits 0 clear, 1 ticked, 2 greyed, and ";" lists, whose items cannot hold a ";").
 // A date nobody entered is no date (invalid): it is stored as an empty text, and a date-time
-// without its date as well.
+// without its date as well. A time nobody entered is no time (invalid): the date-time is stored
+// as its date alone ("05/03/2011"), and reads back without a time.
 struct MaternityRecord {
     // The text of an empty visit-date box ("##/##/##" with blanks as prompt).
     static QString emptyVisitDate() { return QStringLiteral("  /  /  "); }
@@ -49,9 +50,6 @@ struct MaternityRecord {
 
     MaternityRecord() { visitDate.fill(emptyVisitDate()); }
 
-    // The time pickers of a claim without a record: now, to the minute. Its dates stay empty.
-    void startClocks(const QDateTime &now);
-
     // The 31 values of Medic_SaveMaternity after the claim, in its order.
     QStringList values() const;
 
@@ -64,6 +62,9 @@ struct MaternityRecord {
     static bool fitsList(const QString &text) { return !text.contains(QLatin1Char(';')); }
     // The first list box whose text holds a ";" (its name and index), empty when none.
     QString firstItemWithSeparator() const;
+    // Throws ui::InputRefused, naming the date box ("dtpDeliveryDate"), for a delivery or discharge
+    // time typed without its date, which would not be stored.
+    void checkTimesHaveDates() const;
     // Throws ui::InputRefused, naming the box ("txtVisitDate_k"), for the first visit date typed in
     // part or naming no calendar day ("13/45/10").
     void checkVisitDates() const;

@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -69,12 +68,8 @@ QLabel *buddyLabel(const QString &caption, QWidget *box)
     return label;
 }
 
-QTimeEdit *timePicker(const QString &name)
-{
-    auto *t = named(new QTimeEdit, name);
-    t->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    return t;
-}
+// A time nobody entered shows blank and stays no time.
+ui::TimeBox *timePicker(const QString &name) { return named(new ui::TimeBox(QStringLiteral("hh:mm AP")), name); }
 
 int stateOf(const QCheckBox *c) { return c->checkState() == Qt::Checked ? 1 : c->checkState() == Qt::PartiallyChecked ? 2 : 0; }
 
@@ -331,7 +326,7 @@ QWidget *frmMaternity::buildDeliveryTab()
     dtpPostpartumDate->setAccessibleName(QStringLiteral("Scheduled Postpartum follow-up"));
     dtpDcrDate->setAccessibleName(QStringLiteral("Date of Discharge"));
     dtpDcrTime->setAccessibleName(QStringLiteral("Time of Discharge"));
-    auto dateTime = [](QDateEdit *d, QTimeEdit *t) {
+    auto dateTime = [](QDateEdit *d, ui::TimeBox *t) {
         auto *l = new QHBoxLayout;
         l->addWidget(new QLabel(QStringLiteral("Date")));
         l->addWidget(d);
@@ -498,7 +493,7 @@ void frmMaternity::Form_Load()
     loaded_ = true;
     loadedId_ = idNum_;
     fillHeader();
-    entry_->open(idNum_, QDateTime::currentDateTime());
+    entry_->open(idNum_);
     showRecord(entry_->record);
     SSTab1->setCurrentIndex(0);
 }
@@ -510,9 +505,11 @@ void frmMaternity::cmdSave_Click()
         if (!entry_->saveAndPrint() && entry_->reloaded())
             showRecord(entry_->record); // the record as another workstation saved it
     } catch (const ui::InputRefused &refused) {
-        auto *box = findChild<QLineEdit *>(refused.field());
-        if (box)
-            SSTab1->setCurrentIndex(1); // the follow-up consultations
+        // The tab of the box refused comes up with it.
+        auto *box = findChild<QWidget *>(refused.field());
+        for (int i = 0; box && i < SSTab1->count(); ++i)
+            if (SSTab1->widget(i)->isAncestorOf(box))
+                SSTab1->setCurrentIndex(i);
         ui::refuse(box, refused.message());
     }
 }
@@ -546,7 +543,7 @@ MaternityRecord frmMaternity::record() const
         r.temperature[i] = txtTemperature[i]->text();
     }
     r.deliveryDate = dateOf(dtpDeliveryDate);
-    r.deliveryTime = dtpDeliveryTime->time();
+    r.deliveryTime = dtpDeliveryTime->timeOrNone();
     r.obstetricIndex = txtObstetricIndex->text();
     r.aogByLmp = txtAOGbyLMP->text();
     r.deliveryManner = txtDeliveryManner->text();
@@ -557,7 +554,7 @@ MaternityRecord frmMaternity::record() const
     r.apgarScore = txtAPGARScore->text();
     r.postpartumDate = dateOf(dtpPostpartumDate);
     r.dcrDate = dateOf(dtpDcrDate);
-    r.dcrTime = dtpDcrTime->time();
+    r.dcrTime = dtpDcrTime->timeOrNone();
     for (int i = 0; i < 7; ++i) {
         r.postpartumCare[i] = stateOf(chkPostPartum[i]);
         r.postpartumRemarks[i] = txtPostPartumRemarks[i]->text();
@@ -599,7 +596,7 @@ void frmMaternity::showRecord(const MaternityRecord &r)
         txtTemperature[i]->setText(r.temperature[i]);
     }
     date(dtpDeliveryDate, r.deliveryDate);
-    dtpDeliveryTime->setTime(r.deliveryTime.isValid() ? r.deliveryTime : QTime(0, 0));
+    dtpDeliveryTime->setTimeOrNone(r.deliveryTime);
     txtObstetricIndex->setText(r.obstetricIndex);
     txtAOGbyLMP->setText(r.aogByLmp);
     txtDeliveryManner->setText(r.deliveryManner);
@@ -610,7 +607,7 @@ void frmMaternity::showRecord(const MaternityRecord &r)
     txtAPGARScore->setText(r.apgarScore);
     date(dtpPostpartumDate, r.postpartumDate);
     date(dtpDcrDate, r.dcrDate);
-    dtpDcrTime->setTime(r.dcrTime.isValid() ? r.dcrTime : QTime(0, 0));
+    dtpDcrTime->setTimeOrNone(r.dcrTime);
     for (int i = 0; i < 7; ++i) {
         setState(chkPostPartum[i], r.postpartumCare[i]);
         txtPostPartumRemarks[i]->setText(r.postpartumRemarks[i]);

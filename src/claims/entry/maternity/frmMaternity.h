@@ -13,7 +13,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTimeEdit;
+namespace ui {
+class TimeBox;
+}
 
 // The maternity care package screen ("Maternity Care Package") of one claim, named by IdNum. The
 // main window sets IdNum and shows it modally. The record's reading, storing and the command live
@@ -54,12 +56,12 @@ public:
     std::array<QLineEdit *, 11> txtVisitDate{}, txtAOG{}, txtWeight{}, txtCR{}, txtRR{}, txtBP{}, txtTemperature{};
     // Delivery outcome
     QDateEdit *dtpDeliveryDate = nullptr;
-    QTimeEdit *dtpDeliveryTime = nullptr;
+    ui::TimeBox *dtpDeliveryTime = nullptr; // blank: no time entered
     QLineEdit *txtObstetricIndex = nullptr, *txtAOGbyLMP = nullptr, *txtDeliveryManner = nullptr, *txtPresentation = nullptr;
     QLineEdit *txtfetalOutcome = nullptr, *txtSex = nullptr, *txtBirthWeight = nullptr, *txtAPGARScore = nullptr;
     QDateEdit *dtpPostpartumDate = nullptr;
     QDateEdit *dtpDcrDate = nullptr;
-    QTimeEdit *dtpDcrTime = nullptr;
+    ui::TimeBox *dtpDcrTime = nullptr;
     // Postpartum care
     std::array<QCheckBox *, 7> chkPostPartum{};
     std::array<QLineEdit *, 7> txtPostPartumRemarks{};

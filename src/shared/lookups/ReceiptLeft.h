@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/db/Error.h"
+#include "platform/db/Money.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// What is left of an official receipt: the one rule every road that puts a payment under a receipt
+// keeps (the payment entry, typed, picked or edited; the batch window; the doctors' payment dialog;
+// the day's re-receipt). A receipt's amount is PhilHealth's cheque as the cashier recorded it; what
+// it carries is receiptCarried (its payment rows' Amount and the doctors' payments recorded under
+// it, each peso once); what is left is the one less the other. No save puts more under a receipt
+// than is left of it; what a save takes off a receipt (a payment lowered, moved away or taken back)
+// is never refused, so a receipt an earlier version overdrew can still be put right.
+namespace shared {
+
+// The receipt's amount in the cashier's tables, looked up by the site's rule (FindORAmount):
+// nothing when no table holds it.
+std::optional<Money> cashierReceiptAmount(db::Connection &c, const QString &site, const QString &hospitalAccount,
+                                          const QString &receiptNumber);
+
+// What is left of a receipt of `amount` for one payment: the amount less what the receipt carries,
+// payment `ownOrder` of claim `ownClaim` (the one being edited) counting as free for its own edit.
+Money receiptLeft(db::Connection &c, const QString &receiptNumber, Money amount, const QString &ownClaim = {}, int ownOrder = 0);
+
+// The refusal of a payment that puts `charge` under a receipt of `amount` with `left` free for it,
+// naming the receipt and what is left of it; empty when the charge fits: no more than what is left,
+// or no more than `own`, what the payment already had under the receipt (keeping or lowering a
+// payment's part is never refused).
+QString receiptOverdrawn(const QString &receiptNumber, Money amount, Money left, Money charge, Money own = {});
+
+// A save refused because it would put more under a receipt than is left of it.
+class ReceiptOverdrawnError : public db::Error {
+public:
+    using db::Error::Error;
+};
+
+// The check of a save that puts money under a receipt, inside the save's transaction: made before
+// the writes, it takes the receipt's lock (every other save charging the receipt, at any
+// workstation, waits for this one) and notes what the receipt carries; check() after the writes
+// throws ReceiptOverdrawnError, naming what was left, when they put more under it than that. The
+// save's transaction then stores nothing.
+class ReceiptCharge {
+public:
+    ReceiptCharge(db::Connection &c, const QString &receiptNumber, Money amount);
+    void check() const;
+
+private:
+    db::Connection &c_;
+    QString receipt_;
+    Money amount_, before_;
+};
+
+} // namespace shared
