@@ -164,28 +164,26 @@ void freshSlashing(db::Connection &c)
     rows.rebuildCompensable(kSlashed, QStringLiteral("CLERK01"));
 }
 
-// The first two drugs as the claim's slashing stores them.
-QString storedSlash(db::Connection &c)
+// The first two drugs' marks in the rows of a query over the slashed admission.
+QString drugMarks(db::Connection &c, const char *sql)
 {
-    const db::Recordset rs = c.open("SELECT isCompensable FROM Medicare..Medic_Compensable WHERE IDNum = ? AND Position = '2' "
-                                    "ORDER BY Code, RevenueID, RefNum LIMIT 2",
-                                    {kSlashed});
     QStringList marks;
-    for (const QVariantList &r : rs.rows())
+    for (const QVariantList &r : c.open(QString::fromLatin1(sql), {kSlashed}).rows())
         marks << (db::valueBool(r[0]) ? QStringLiteral("slashed") : QStringLiteral("compensable"));
     return marks.join(" / ");
 }
 
-// The first two drugs as the other workstation's clerk slashed them in his own rows.
+// As the claim's slashing stores them.
+QString storedSlash(db::Connection &c)
+{
+    return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_Compensable WHERE IDNum = ? AND Position = '2' ORDER BY Code, RevenueID, RefNum LIMIT 2");
+}
+
+// As the other workstation's clerk slashed them in his own rows.
 QString storedLateSlash(db::Connection &c)
 {
-    const db::Recordset rs = c.open("SELECT isCompensable FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK02' AND "
-                                    "Position = '2' ORDER BY Code, RevenueID, RefNum LIMIT 2",
-                                    {kSlashed});
-    QStringList marks;
-    for (const QVariantList &r : rs.rows())
-        marks << (db::valueBool(r[0]) ? QStringLiteral("slashed") : QStringLiteral("compensable"));
-    return marks.join(" / ");
+    return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK02' AND Position = '2' "
+                        "ORDER BY Code, RevenueID, RefNum LIMIT 2");
 }
 
 // The description and code of the first drug the slashing screens list.

@@ -4,6 +4,7 @@
 // nothing leaves this save going through; one that changed the claim refuses it, naming the
 // change, and the window shows the claim as stored.
 #include "SampleFixture.h"
+#include "SamplePaymentEdit.h"
 #include "StaleSaveCases.h"
 #include "support/OtherProgram.h"
 
@@ -194,29 +195,15 @@ WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &cl
     };
 }
 
-// Payment entry's Edit of the payment the sample made today under its receipt (as the payment
-// list opens it): the other workstation types the room and board, this one the APV number.
-const QString kReceipt = QStringLiteral("OR204900");
-QString paidUnderReceipt(db::Connection &c) { return scalar(c, "SELECT MIN(IDNum) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {kReceipt}); }
-
+// Payment entry's Edit of the payment the sample made today under its receipt: the other
+// workstation types the room and board, this one the APV number.
 ClaimWindow paymentEdit(db::Connection &c)
 {
-    const QString id = paidUnderReceipt(c);
-    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
-    const db::Recordset rs = c.open("SELECT PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt});
-    auto &p = w->logic();
-    p.IdNum = id;
-    p.EntryMode = 2;
-    p.ORNumber = kReceipt;
-    p.PaymentOrder = rs.valueAt(0, 0).toInt();
-    p.Payment = shared::Money::fromVariant(rs.valueAt(0, 1));
-    p.DatePaid = db::toDateTime(rs.valueAt(0, 2));
-    w->LoadInfo();
-    w->show();
+    auto w = openPaymentEdit(c, QStringLiteral("CLERK01"));
     ClaimWindow o;
     o.keep = w;
     o.saveUnchanged = [w] { w->cmdSave->click(); };
-    o.saveChange = [w, order = p.PaymentOrder] {
+    o.saveChange = [w, order = w->logic().PaymentOrder] {
         typeOver(w->txtRoomBoard, "100.00");
         QTest::keyClick(w->txtRoomBoard, Qt::Key_Tab);
         w->cmdSave->click();

@@ -103,8 +103,6 @@ inline void runStaleSaveCases(const QVector<Case> &cases, db::Connection &conn, 
         prompt.clear();
         here.saveOwnChange();
         const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
-        if (qEnvironmentVariableIsSet("SHOW_REFUSALS"))
-            qInfo("%s: %s", k.window, qPrintable(refusal));
         EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();
         if (here.shown)

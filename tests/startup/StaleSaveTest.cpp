@@ -2,6 +2,7 @@
 // window is loaded here, the other workstation saves the same rows, and the save here is refused
 // naming what changed there; the window shows the rows again as stored, and the other save stands.
 #include "SampleFixture.h"
+#include "SamplePaymentEdit.h"
 #include "StaleSaveCases.h"
 
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
@@ -538,31 +539,17 @@ Opened termDeletion(db::Connection &c)
     return o;
 }
 
-// The claim the sample paid under today's receipt first, and that payment as stored: Amount + Tax.
-const QString kReceipt = QStringLiteral("OR204900");
-QString paidUnderReceipt(db::Connection &c) { return scalar(c, "SELECT MIN(IDNum) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {kReceipt}); }
+// The sample's payment of today under its receipt as stored: Amount + Tax.
 shared::Money grossUnderReceipt(db::Connection &c, const QString &id)
 {
     return c.open("SELECT SUM(Amount + COALESCE(Tax, 0)) AS Gross FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
         .money("Gross");
 }
 
-// The payment entry's Edit of that payment (as the payment list opens it): room and board typed
-// over with 100.00, saved.
+// The payment entry's Edit of that payment: room and board typed over with 100.00, saved.
 Opened paymentEdit(db::Connection &c)
 {
-    const QString id = paidUnderReceipt(c);
-    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK02"));
-    const db::Recordset rs = c.open("SELECT PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt});
-    auto &p = w->logic();
-    p.IdNum = id;
-    p.EntryMode = 2;
-    p.ORNumber = kReceipt;
-    p.PaymentOrder = rs.valueAt(0, 0).toInt();
-    p.Payment = shared::Money::fromVariant(rs.valueAt(0, 1));
-    p.DatePaid = db::toDateTime(rs.valueAt(0, 2));
-    w->LoadInfo();
-    w->show();
+    auto w = openPaymentEdit(c, QStringLiteral("CLERK02"));
     Opened o;
     o.keep = w;
     o.saveTheirChange = [w] {
