@@ -70,8 +70,10 @@ const QVector<Section> &sections()
                                    : QStringLiteral("the PhilHealth share of item %1").arg(item);
          }},
         {"Medicare", "tbMedCM", "IDNum", "UserID", [](const Row &r) { return QStringLiteral("credit memo %1").arg(r("CMNumber")); }},
-        // The claim's slashing (isCompensable 1: slashed) and the distribution of its share.
-        {"Medicare", "Medic_Compensable", "IDNum", "UserID",
+        // The claim's slashing (isCompensable 1: slashed) and the distribution of its share. (Names
+        // are found in the declarations whatever their case; this one is spelt so that it does not
+        // read as a procedure's.)
+        {"Medicare", "medic_compensable", "IDNum", "UserID",
          [](const Row &r) {
              const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
              return QStringLiteral("item %1").arg(item);
@@ -131,6 +133,8 @@ QString captionOf(const QString &column)
         {QStringLiteral("iscompensable"), QStringLiteral("the slashing")},
         {QStringLiteral("phicamount"), QStringLiteral("the PhilHealth share")},
         {QStringLiteral("isdistribute"), QStringLiteral("the distribution")},
+        {QStringLiteral("newborncarepackge"), QStringLiteral("the newborn care package")},
+        {QStringLiteral("tbdotspackge"), QStringLiteral("the TB-DOTS package")},
         {QStringLiteral("wtax"), QStringLiteral("the withholding tax")},
         {QStringLiteral("net"), QStringLiteral("the net payment")},
         {QStringLiteral("vat"), QStringLiteral("the VAT")},
@@ -234,7 +238,8 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
         names << col.name;
     // The names are the declaration's, never input.
     const db::Recordset rs =
-        c.open(QStringLiteral("SELECT %1 FROM %2..%3 WHERE %4 = ?").arg(names.join(QStringLiteral(", ")), database, table, claimColumn), {id});
+        c.open(QStringLiteral("SELECT %1 FROM %2..%3 WHERE %4 = ?").arg(names.join(QStringLiteral(", ")), declared->database, declared->name, claimColumn),
+               {id});
     // Each value under a caption of its own: columns whose captions read alike keep their names.
     QStringList captions;
     for (const db::schema::Column &col : columns)
