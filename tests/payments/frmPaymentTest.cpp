@@ -447,7 +447,8 @@ TEST_P(PaymentWindowsStaleTest, AWindowOpenedBeforeAnotherSaveRefusesAndLoadsThe
     here.cmdSave->click();
     EXPECT_EQ(payments(), 1);
     ASSERT_FALSE(prompt.texts().isEmpty());
-    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("was saved at another workstation after it was opened here")))
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes "
+                                                                "were not saved: payment 1 was added.")))
         << prompt.texts().join('|').toStdString();
     // Loaded again: the window shows the payment stored there.
     suite::ClaimLibrary claim(&conn());

@@ -207,7 +207,7 @@ bool frmForm1Entry::confirmCloseOpenInstance(QWidget *parent)
 void frmForm1Entry::readClaimVersion()
 {
     versionId_ = shared::session().Form1IdNum.trimmed();
-    openedVersion_ = suite::claimVersion(conn(), versionId_);
+    opened_ = suite::claimAsOpened(conn(), versionId_);
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -1132,14 +1132,14 @@ bool frmForm1Entry::SaveForm1()
     o.qualityObjective = site_.qualityObjective;
     o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    if (openedVersion_ && versionId_ == d.idNum.trimmed())
-        d.openedVersion = openedVersion_;
+    if (opened_ && versionId_ == d.idNum.trimmed())
+        d.opened = opened_;
     d.memberRows = memberRows_;
     std::optional<suite::ClaimChangedError> changed;
     std::optional<db::RowsChangedError> memberChanged;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
-            openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
+            opened_ = claims::form1::saveForm1(conn(), d, o, *geList);
             versionId_ = d.idNum.trimmed();
         } catch (const suite::ClaimChangedError &e) {
             changed = e;

@@ -1077,9 +1077,8 @@ TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverw
         other.Save();
     }
     f.cmdCheckMDR_Click();
-    EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
-                                          "it would overwrite or remove what was saved there. The claim is loaded again as it is stored "
-                                          "now; enter your changes again and save."});
+    EXPECT_EQ(prompt.texts(), QStringList{"Another workstation saved Claim 5001 after this window showed it, so your changes were not saved: "
+                                          "diagnosis 1 was added. It is shown again as stored now; make your changes again and save."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
     EXPECT_EQ(f.txtMemNumber->text(), "");
     EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");
