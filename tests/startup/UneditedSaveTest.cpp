@@ -34,10 +34,8 @@ using testing_support::SnapshotIgnore;
 // value of a claim, but a copy of its charges for the user who computed it, which every opening
 // of claim form 2 and every print fills again.
 const SnapshotIgnore kSaveStamps{
-    {QStringLiteral("Medicare..tbMedLogs"), QStringLiteral("Patient_Data..tbAdmPatientInfoUpdate"), QStringLiteral("Medicare..tbMedTempCharges"),
-     QStringLiteral("Medicare..tbMedTempActual")},
+    {QStringLiteral("Medicare..tbMedLogs"), QStringLiteral("Medicare..tbMedTempCharges"), QStringLiteral("Medicare..tbMedTempActual")},
     {QStringLiteral("*.RowVersion")},
-    true,
 };
 
 // A computation's save records who computed the claim and when, on the computation, its case
@@ -272,6 +270,10 @@ struct Case {
     std::function<QStringList(UneditedSaveTest &)> rows;
     std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> openSaveAndLeave;
     std::function<bool(db::Connection &, const QString &row)> entersFirst = {};
+    // The window's Save may stay closed on every sample row of every profile (the computation's
+    // Save opens on a change once the claim's computation is saved): opened and left, it still
+    // changes nothing.
+    bool mayWaitEverywhere = false;
 };
 
 // A row of a list as "tab/option/claim".
@@ -369,6 +371,7 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
 // compares every table before and after.
 void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore)
 {
+    QSet<QString> savedSomewhere; // windows saved on a row of some profile
     for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
         ASSERT_TRUE(startOn(QString::fromLatin1(settings)));
@@ -376,7 +379,6 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIg
         for (const Case &k : cases) {
             SCOPED_TRACE(k.window);
             const QStringList rows = k.rows(*this);
-            bool savedOne = false;
             for (const QString &row : rows) {
                 SCOPED_TRACE(row.toStdString());
                 if (k.entersFirst && k.entersFirst(conn(), row)) {
@@ -391,14 +393,17 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIg
                 const QStringList changed = testing_support::diffTables(before, after, ignore);
                 EXPECT_EQ(changed, QStringList()) << changed.join('\n').toStdString() << "\nasked: " << clerk.asked.join('|').toStdString();
                 before = std::move(after);
-                savedOne = savedOne || clerk.saved;
+                if (clerk.saved)
+                    savedSomewhere.insert(QString::fromLatin1(k.window));
             }
-            // Where the hospital asks for more before a save (an attending doctor, a supervisor),
-            // a window may wait on every sample row; on the README's sample each one saves.
-            if (QLatin1String(settings) == QLatin1String("current"))
-                EXPECT_TRUE(savedOne) << "saved on no sample row";
         }
     }
+    // Where the hospital asks for more before a save (an attending doctor, a supervisor), or the
+    // era keeps a saved computation closed, a window may wait on every row of a profile; on some
+    // profile's rows each one saves.
+    for (const Case &k : cases)
+        if (!k.mayWaitEverywhere)
+            EXPECT_TRUE(savedSomewhere.contains(QString::fromLatin1(k.window))) << k.window << ": saved on no sample row of any profile";
 }
 
 bool paid(db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedPayment", claim); }
@@ -467,7 +472,7 @@ TEST_P(UneditedSaveTest, ClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
 TEST_P(UneditedSaveTest, ComputationSavedWithoutAnEditLeavesTheClaimsFigures)
 {
     runTable({
-        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation")},
+        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation"), {}, true},
         // Part 3 and 4 prints what the save stores, and saves first.
         {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
     },

@@ -8,13 +8,14 @@ namespace testing_support {
 
 namespace {
 
-const QString kNull = QStringLiteral("<NULL>");
+// NULL, apart from every text a column may hold (none holds a NUL character).
+const QString kNull = QString(QChar(0)) + QStringLiteral("NULL");
 
 QString qualified(const db::schema::Table &t) { return t.database + QStringLiteral("..") + t.name; }
 
 bool matches(const QString &pattern, const QString &name) { return pattern.compare(name, Qt::CaseInsensitive) == 0; }
 
-QString quoted(const QString &value) { return value == kNull ? value : QLatin1Char('\'') + value + QLatin1Char('\''); }
+QString quoted(const QString &value) { return value == kNull ? QStringLiteral("NULL") : QLatin1Char('\'') + value + QLatin1Char('\''); }
 
 // A row shown by its non-empty values.
 QString rowText(const QStringList &columns, const QStringList &row, const QVector<int> &kept)
@@ -42,15 +43,6 @@ QStringList projected(const QStringList &row, const QVector<int> &kept)
     for (int c : kept)
         out << row[c];
     return out;
-}
-
-// NULLs read as empty text.
-void blankNulls(QVector<QStringList> &rows)
-{
-    for (QStringList &row : rows)
-        for (QString &v : row)
-            if (v == kNull)
-                v.clear();
 }
 
 void diffRow(const QString &table, const QString &label, const TableRows &t, const QStringList &before, const QStringList &after,
@@ -132,11 +124,7 @@ QStringList diffTables(const TableSnapshot &before, const TableSnapshot &after, 
         const QString &table = it.key();
         if (ignore.ignoresTable(table) || !after.tables.contains(table))
             continue;
-        TableRows b = it.value(), a = after.tables[table];
-        if (ignore.nullIsEmpty) {
-            blankNulls(b.rows);
-            blankNulls(a.rows);
-        }
+        const TableRows &b = it.value(), &a = after.tables[table];
         QVector<int> kept;
         for (int c = 0; c < b.columns.size(); ++c)
             if (!ignore.ignoresColumn(table, b.columns[c]))

@@ -27,8 +27,6 @@ struct TableSnapshot {
 struct SnapshotIgnore {
     QStringList tables;
     QStringList columns;
-    // NULL and empty text read alike (a box shows both as empty).
-    bool nullIsEmpty = false;
     bool ignoresTable(const QString &table) const;
     bool ignoresColumn(const QString &table, const QString &column) const;
 };
@@ -36,7 +34,7 @@ struct SnapshotIgnore {
 // Reads every declared table of every database.
 TableSnapshot snapshotTables(db::Connection &connection);
 
-// The differences from `before` to `after`, one line each: "Medicare..tbMedEmployer [E-0001]
+// The differences from `before` to `after` (NULL and empty text differ), one line each: "Medicare..tbMedEmployer [E-0001]
 // ContactNum: '(049) 545-0101' -> '(049) 5450101'", a row added or removed with its values.
 // Rows of a table without a key are matched by their values; a row changed there shows as the
 // columns that differ between the removed and the added row.

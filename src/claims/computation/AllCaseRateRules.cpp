@@ -229,7 +229,7 @@ void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store
     }
     if (l.inPatient()) {
         sql += QStringLiteral(", FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), OperationType = ?");
-        params << c.firstICDRVS << c.secondICDRVS << c.operationType;
+        params << c.firstICDRVS << c.secondICDRVS << keptOperationType(db, claim, c.operationType);
     }
     db.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
     // The split case rates' row: the same choice (in-patient only for a hospital claim).

@@ -5,6 +5,7 @@
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 
@@ -40,6 +41,13 @@ db::calls::SaveDirectComputation directClaimCall(const ComputationLogic &l)
 
 // ------------------------------------------------------------------------------------------
 // The current era's steps, which the older eras replace where their windows differ.
+
+QVariant keptOperationType(db::Connection &c, const QString &claim, const QString &operationType)
+{
+    return db::keptBlanks(c, QStringLiteral("Medicare..tbMedActual"), {QStringLiteral("OperationType")}, {operationType}, QStringLiteral("IDNum = ?"),
+                          {claim})
+        .value(0);
+}
 
 void EraRules::defaultCaseType(ComputationLogic &l, bool)
 {

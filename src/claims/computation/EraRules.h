@@ -107,6 +107,10 @@ public:
 db::calls::SaveActualComputation hospitalClaimCall(const ComputationLogic &l);
 db::calls::SaveDirectComputation directClaimCall(const ComputationLogic &l);
 
+// The operation size to store over the claim's computation: a blank one where the stored one is
+// blank too keeps the stored (NULL or empty text), as the window showed it.
+QVariant keptOperationType(db::Connection &c, const QString &claim, const QString &operationType);
+
 // The Recompute of the older eras: after the access code, the server redoes the slashing of the
 // claim (the claim only: its transmittal stays), the clerk is told, and the window closes.
 bool olderRecompute(ComputationLogic &l);

@@ -210,7 +210,7 @@ void Rates2009Rules::storeChoices(ComputationLogic &l, ComputationStore &store)
     }
     if (l.inPatient()) {
         sql += QStringLiteral(", OperationType = ?");
-        params << c.operationType;
+        params << keptOperationType(store.connection(), l.claimNumber(), c.operationType);
     }
     store.connection().execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << l.claimNumber());
 }

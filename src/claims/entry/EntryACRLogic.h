@@ -92,9 +92,9 @@ public:
     void SaveConfinementInfo(EntryACRData &d);
     void SaveConsentInfo(const EntryACRData &d);
     void SaveHearingTest(const EntryACRData &d);
-    // The member's sex and the patient's own and used PhilHealth numbers, without dashes; answers
-    // the used number as stored.
-    QString SaveMemberNumbers(const EntryACRData &d);
+    // The member's sex and the patient's own and used PhilHealth numbers, without dashes; a number
+    // rewritten gets its row in the patient records' update log.
+    void SaveMemberNumbers(const EntryACRData &d);
 
     // Operations of the screen that no command runs.
     // The claim's actual charges from the claim object's charges, else from its computation.

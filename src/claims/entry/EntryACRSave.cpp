@@ -99,9 +99,14 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         const bool any = shared::val(shared::CountDiagnoses(id)) > 0;
         const bool exists = shared::DiagnosisExists(id, diagId);
         if (any && exists) {
+            QVariantList line = db::keptBlanks(db_, QStringLiteral("Medicare..tbMedDiagnosis"),
+                                               {QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"), QStringLiteral("DateOfOperation"),
+                                                QStringLiteral("Laterality")},
+                                               {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality},
+                                               QStringLiteral("IDNum = ? AND DiagID = ?"), {id, diagId});
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
                                        "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, id, diagId});
+                        line << id << diagId);
         } else {
             db_.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (DiagID, RVSCode, RelatedOperation, DateOfOperation, "
                                        "Laterality, IDNum) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -219,13 +224,19 @@ void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
     const QString signedBy = d.OptConsentSB == ConsentSigner::Patient ? QStringLiteral("P") : d.OptConsentSB == ConsentSigner::Representative ? QStringLiteral("R") : QString();
     // A failure ends the whole save (the caller's transaction rolls back) and names this step.
     try {
+        // Signed when someone signed: with neither the patient nor a representative chosen no
+        // date is stored (the picker only shows today's).
+        QVariantList consent = db::keptBlanks(
+            db_, QStringLiteral("Medicare..tbMedPatient"),
+            {QStringLiteral("AprDateSigned"), QStringLiteral("AprRelCode"), QStringLiteral("AprRelDesc"), QStringLiteral("AprReasonCode"),
+             QStringLiteral("AprReasonDesc"), QStringLiteral("AprThumbmarkedBy"), QStringLiteral("APRSignedBy"), QStringLiteral("APRAuthRep")},
+            {d.dtpConsentDateSigned.isValid() && !signedBy.isEmpty() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
+             d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName},
+            QStringLiteral("IDNum = ?"), {d.IdNum});
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
                                    "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, APRAuthRep = ? "
                                    "WHERE IDNum = ?"),
-                    // Signed when someone signed: with neither the patient nor a representative
-                    // chosen no date is stored (the picker only shows today's).
-                    {d.dtpConsentDateSigned.isValid() && !signedBy.isEmpty() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
-                     d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName, d.IdNum});
+                    consent << d.IdNum);
     } catch (const db::Error &e) {
         throw db::Error(QStringLiteral("Error occured while saving the consent. ") + e.message());
     }
@@ -244,7 +255,7 @@ void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
         row.update(db_);
 }
 
-QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
+void EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
     const EntryACRData *o = opened(d);
     const QString member = suite::memberNumberAsStored(d.txtMemNumber);
@@ -256,22 +267,26 @@ QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
         suite::ClaimLib().writeMemberRows([&] { db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)}); });
     // The patient's own number and the number the stay was claimed under, as the patient records
     // keep them (digits only): written when the clerk changed them and the digits differ from the
-    // stored ones, else left as stored (another module may keep the dashes).
+    // stored ones, else left as stored (another module may keep the dashes). The update log names
+    // only a number written.
     auto digits = [](const QVariant &v) { return db::valueText(v).trimmed().remove(QLatin1Char('-')); };
     QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
     const QString hospNum = d.txtPatInfo[PatInfo::HospitalNo].trimmed();
     if ((!o || d.txtPatInfo[PatInfo::OwnPin] != o->txtPatInfo[PatInfo::OwnPin])
-        && digits(db_.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum})) != own)
+        && digits(db_.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum})) != own) {
         db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, hospNum});
+        writePatientInfoUpdate(hospNum, d.IdNum.trimmed(), QStringLiteral("Update Own_PHICMemberNumber: ") + own);
+    }
     QString used = member;
     used.remove(QLatin1Char('-'));
     const QString adm = d.IdNum.trimmed();
     const QString stay = isWholeNumber(adm) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
     if ((!o || suite::memberNumberAsStored(o->txtMemNumber) != member)
-        && digits(db_.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {adm})) != used)
+        && digits(db_.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {adm})) != used) {
         db_.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {used, adm});
-    return used;
+        writePatientInfoUpdate(hospNum, adm, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+    }
 }
 
 void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString &idNum, const QString &remarks)
@@ -342,16 +357,12 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                                 {joined(work.dtpDcr, work.dpDcrTime), id});
                 UpdateQualityObjective(work);
                 saveCodesAndPbef(work);
-                const QString used = SaveMemberNumbers(work);
+                SaveMemberNumbers(work);
                 savePatientDays(work, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
                 SaveHearingTest(work);
                 writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
-                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-                ownRaw.remove(QLatin1Char('-'));
-                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
                 writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
                 writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
                              QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
@@ -369,8 +380,9 @@ void EntryACRLogic::saveCodesAndPbef(const EntryACRData &d)
 {
     const QString tid = d.IdNum.trimmed();
     saveCashMedsAndCodes(d);
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                {d.txtICDFirst.trimmed(), d.txtICDSecond.trimmed(), d.IdNum});
+    QVariantList codes = db::keptBlanks(db_, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS")},
+                                        {d.txtICDFirst.trimmed(), d.txtICDSecond.trimmed()}, QStringLiteral("IDNum = ?"), {d.IdNum});
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"), codes << d.IdNum);
     if (pbefDue(d)) {
         const QString code = d.pbef == PbefAnswer::Yes ? QStringLiteral("1") : d.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
@@ -417,13 +429,9 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                     markForm2Printed(id);
                 // The member and patient numbers of the claim just saved, before the printing may
                 // close the screen.
-                const QString used = SaveMemberNumbers(work);
+                SaveMemberNumbers(work);
                 SaveHearingTest(work);
                 writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
-                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-                ownRaw.remove(QLatin1Char('-'));
-                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;

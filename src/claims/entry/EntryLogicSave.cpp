@@ -7,6 +7,7 @@
 #include "claims/printing/ClaimForm2Print.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/EClaimsClient.h"
@@ -328,8 +329,9 @@ void EntryLogic::saveCashMedsAndCodes(const EntryData &d)
 {
     if (shared::hospital().isAllowCashMeds)
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, d.IdNum});
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed(), d.IdNum});
+    QVariantList codes = db::keptBlanks(db_, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("IllnessCode"), QStringLiteral("RVS")},
+                                        {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed()}, QStringLiteral("IDNum = ?"), {d.IdNum});
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"), codes << d.IdNum);
 }
 
 bool EntryLogic::askUnprintedList(const QString &idNum) const

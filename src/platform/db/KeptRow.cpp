@@ -55,4 +55,20 @@ int KeptRow::update(Connection &c) const
     return c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table_, sets.join(QStringLiteral(", ")), keyColumn_), params);
 }
 
+namespace {
+bool blank(const QVariant &v) { return v.isNull() || !v.isValid() || ((v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) && v.toString().isEmpty()); }
+} // namespace
+
+QVariantList keptBlanks(Connection &c, const QString &table, const QStringList &columns, QVariantList values, const QString &where,
+                        const QVariantList &whereParams)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where), whereParams);
+    if (rs.isEmpty())
+        return values;
+    for (int i = 0; i < columns.size() && i < values.size(); ++i)
+        if (blank(values[i]) && blank(rs.valueAt(0, i)))
+            values[i] = rs.valueAt(0, i);
+    return values;
+}
+
 } // namespace db

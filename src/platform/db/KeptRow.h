@@ -45,4 +45,11 @@ private:
     bool stored_ = false;
 };
 
+// The values a save is about to write over the stored row that `where` finds (one row), each
+// blank one (NULL or empty text) over a blank stored value replaced by the stored one: a box
+// shows NULL and empty text alike, so a save that left it blank neither turns a stored NULL
+// into empty text nor the other way. Answers `values` as they are when no row is stored.
+QVariantList keptBlanks(Connection &c, const QString &table, const QStringList &columns, QVariantList values, const QString &where,
+                        const QVariantList &whereParams);
+
 } // namespace db

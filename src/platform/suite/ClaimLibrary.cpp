@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
 
 #include <QLocale>
@@ -342,7 +343,12 @@ bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, Mone
             return;
         QVariantList params{hospNum.trimmed(), employeeCode};
         params += amounts;
-        params << ruv << rvsCode.trimmed() << patientType << filingStatus << c.serverNow();
+        // A blank code over a blank stored one keeps the stored (NULL or empty text).
+        const QVariant rvs = exists ? db::keptBlanks(c, QStringLiteral("Medicare..tbMedActual"), {QStringLiteral("RVS")}, {rvsCode.trimmed()},
+                                                     QStringLiteral("IDNum = ?"), {id})
+                                          .value(0)
+                                    : QVariant(rvsCode.trimmed());
+        params << ruv << rvs << patientType << filingStatus << c.serverNow();
         if (exists) {
             params << id;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET HospNum = ?, UserID = ?, ActualRoomBoard = ?, ActualDrug = ?, "

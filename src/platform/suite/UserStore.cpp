@@ -1,6 +1,7 @@
 #include "platform/suite/UserStore.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -256,11 +257,15 @@ void UserStore::setDepartment(const QString &userId, const QString &deptCode, co
                               bool userSettings)
 {
     c_.transaction([&] {
+        // A blank initial or rights over a blank stored one keeps the stored (NULL or empty text).
+        const QVariantList kept = db::keptBlanks(c_, QStringLiteral("Password..tbPasswordMaster"), {QStringLiteral("Initial"), QStringLiteral("Rights")},
+                                                 {initial, rights}, QStringLiteral("EmployeeID = ? AND DepartmentID = ?"),
+                                                 {userId.trimmed(), deptCode.trimmed()});
         c_.execute(QStringLiteral("DELETE FROM Password..tbPasswordMaster WHERE EmployeeID = ? AND DepartmentID = ?"),
                    {userId.trimmed(), deptCode.trimmed()});
         c_.execute(QStringLiteral("INSERT INTO Password..tbPasswordMaster (EmployeeID, DepartmentID, Initial, Rights, UserSettings) "
                                   "VALUES (?, ?, ?, ?, ?)"),
-                   {userId.trimmed(), deptCode.trimmed(), initial, rights, userSettings});
+                   {userId.trimmed(), deptCode.trimmed(), kept.value(0), kept.value(1), userSettings});
     });
 }
 
@@ -280,10 +285,15 @@ void UserStore::updateUser(const NewUser &user)
 {
     const QString id = user.EmployeeID.trimmed();
     c_.transaction([&] {
+        QVariantList values = db::keptBlanks(c_, QStringLiteral("Password..tbpasswordmain"),
+                                             {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                                              QStringLiteral("departmentid"), QStringLiteral("Right_Code1"), QStringLiteral("Right_Code2")},
+                                             {user.LastName.trimmed(), user.FirstName.trimmed(), user.MiddleName.trimmed(), user.DepartmentID.trimmed(),
+                                              user.RightCode1.trimmed(), user.RightCode2.trimmed()},
+                                             QStringLiteral("EmployeeId = ?"), {id});
         const int n = c_.execute(QStringLiteral("UPDATE Password..tbpasswordmain SET LastName = ?, FirstName = ?, MiddleName = ?, "
                                                 "departmentid = ?, Right_Code1 = ?, Right_Code2 = ? WHERE EmployeeId = ?"),
-                                 {user.LastName.trimmed(), user.FirstName.trimmed(), user.MiddleName.trimmed(), user.DepartmentID.trimmed(),
-                                  user.RightCode1.trimmed(), user.RightCode2.trimmed(), id});
+                                 values << id);
         if (n == 0)
             throw UserStoreError(QStringLiteral("There is no user %1.").arg(id));
         setDepartment(id, user.DepartmentID.trimmed(), user.Initial.trimmed(), user.Rights.trimmed(), user.UserSettings);

@@ -1,6 +1,7 @@
 // Procedures of the administrator's screens: the menus of the user-rights screen and the rights
 // it stores, the hospital information, and the purging of claims.
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
@@ -130,12 +131,18 @@ Recordset updateHospitalInfo(Connection &c, const QVariantList &args)
         const QDateTime d = db::argDateTime(args, i);
         return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
     };
-    const QVariantList values{db::argMoney(args, 5).toVariant(), argText(args, 6), argText(args, 7), argText(args, 8), argText(args, 9),
-                              date(10), date(11), db::argInt(args, 12) != 0, db::argInt(args, 13) != 0, db::argInt(args, 14) != 0,
-                              argText(args, 15)};
     c.transaction([&] {
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospital")).toInt() == 0)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (0)"));
+        // A blank text over a blank stored one keeps the stored (NULL or empty text).
+        const QVariantList values = db::keptBlanks(
+            c, QStringLiteral("Medicare..tbMedHospital"),
+            {QStringLiteral("PCF"), QStringLiteral("AccountNum"), QStringLiteral("NewBornPackageID"), QStringLiteral("Administrator"),
+             QStringLiteral("AdminTitle"), QStringLiteral("FormsImplementationDate"), QStringLiteral("BenefitsImplementationDate"),
+             QStringLiteral("ActivatePhase1"), QStringLiteral("ActivatePhase1_2"), QStringLiteral("isAllowShowReportDescription"), QStringLiteral("MSSD")},
+            {db::argMoney(args, 5).toVariant(), argText(args, 6), argText(args, 7), argText(args, 8), argText(args, 9), date(10), date(11),
+             db::argInt(args, 12) != 0, db::argInt(args, 13) != 0, db::argInt(args, 14) != 0, argText(args, 15)},
+            QStringLiteral("1 = 1"), {});
         c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET PCF = ?, AccountNum = ?, NewBornPackageID = ?, Administrator = ?, "
                                  "AdminTitle = ?, FormsImplementationDate = ?, BenefitsImplementationDate = ?, ActivatePhase1 = ?, "
                                  "ActivatePhase1_2 = ?, isAllowShowReportDescription = ?, MSSD = ?"),

@@ -4,6 +4,7 @@
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/KeptRow.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
 
@@ -53,7 +54,9 @@ void storeAmounts(Connection &c, const QString &idNum, const QString &hospNum, c
                   const QVariant &lateStatus, const QVariant &patientType, double ruv, const QString &rvs)
 {
     using V = db::schema::Value;
-    QVector<V> values = {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("UserID"), user}, {QStringLiteral("RUV"), ruv}, {QStringLiteral("RVS"), rvs},
+    // A blank code over a blank stored one keeps the stored (NULL or empty text).
+    const QVariant code = db::keptBlanks(c, QStringLiteral("Medicare..tbMedActual"), {QStringLiteral("RVS")}, {rvs}, QStringLiteral("IDNum = ?"), {idNum}).value(0);
+    QVector<V> values = {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("UserID"), user}, {QStringLiteral("RUV"), ruv}, {QStringLiteral("RVS"), code},
                          {QStringLiteral("ComputedDate"), c.serverNow()}};
     const char *cols[3][4] = {{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"},
                               {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"},

@@ -269,8 +269,10 @@ Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
     const char *amounts[] = {"RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt", "Tax"};
     for (int i = 0; i < 5 && !edited; ++i)
         edited = stored.money(QLatin1String(amounts[i])) != argMoney(a, 2 + i);
+    // An APV number that reads as the stored one stays as stored (a NULL stays NULL).
+    const bool sameApv = !stored.isEmpty() && stored.text(QStringLiteral("APVNum")).trimmed() == argText(a, 10).trimmed();
     QVariantList values{argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
-                        argMoney(a, 6).toVariant(), argText(a, 10).trimmed()};
+                        argMoney(a, 6).toVariant(), sameApv ? stored.valueAt(0, QStringLiteral("APVNum")) : QVariant(argText(a, 10).trimmed())};
     QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, APVNum = ?");
     if (edited) {
         sql += QStringLiteral(", UserID = ?");

@@ -23,7 +23,7 @@ const QString kSaver = QStringLiteral(CLAIMS_SAVE_LOOP);
 struct Observed {
     std::map<std::string, int> parts;
     int logs = 0;        // activity-log rows of the saves (Medicare)
-    int infoUpdates = 0; // patient-information update rows of the saves (Patient_Data)
+    int infoUpdates = 0; // patient-information update rows of the own numbers saved (Patient_Data)
     int diagnosisLines = 0;
 };
 
@@ -47,7 +47,8 @@ Observed observe(db::Connection &c)
     o.parts["x-ray charge"] = qRound(charge * 100) % 100 == 25 ? int(charge) : -1;
     o.parts["own PhilHealth number (Patient_Data)"] = stateOf(text("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = 'H1'"), {});
     o.logs = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Data Entry/CF2: Save 1001 Data'")).toInt();
-    o.infoUpdates = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbAdmPatientInfoUpdate WHERE IDNum = '1001'")).toInt();
+    o.infoUpdates = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbAdmPatientInfoUpdate WHERE IDNum = '1001' "
+                                                 "AND Remarks LIKE 'Update Own_PHICMemberNumber:%'")).toInt();
     o.diagnosisLines = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = '1'")).toInt();
     return o;
 }
@@ -107,8 +108,8 @@ TEST(KilledSave, EveryClaimIsWhollyOldOrWhollyNewAcrossTheFilesAfterAKill)
         for (const auto &[part, value] : o.parts)
             EXPECT_EQ(value, now) << "kill " << kills << ": the " << part << " is of another save than the last name";
         EXPECT_TRUE(allowed.count(now)) << "kill " << kills << ": state " << now << " was never the claim's whole state";
-        // Each save adds one row in each file's log.
-        EXPECT_EQ(o.infoUpdates, 2 * o.logs) << "kill " << kills;
+        // Each save (of a new own number) adds one row in each file's log.
+        EXPECT_EQ(o.infoUpdates, o.logs) << "kill " << kills;
         EXPECT_EQ(o.diagnosisLines, 1) << "kill " << kills;
         if (HasFailure())
             break;

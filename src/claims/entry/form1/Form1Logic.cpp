@@ -198,14 +198,30 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
         c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {d.member.employerNum, id});
         // The patient records keep the numbers as digits; a stored number with the same digits
-        // stays in the form it has (another module may keep its dashes).
+        // stays in the form it has (another module may keep its dashes). The update log names
+        // only a number written.
         const QString stay = isNumeric(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
         auto digits = [](const QVariant &v) { return db::valueText(v).trimmed().remove(QLatin1Char('-')); };
-        if (digits(c.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp})) != pinDigits.trimmed())
+        const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        auto logUpdate = [&](const QString &remarks) {
+            c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, remarks, QStringLiteral("PhilHealth"), o.programVersion});
+        };
+        if (digits(c.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp})) != pinDigits.trimmed()) {
             c.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {pinDigits, hosp});
-        if (digits(c.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {id})) != memberDigits.trimmed())
+            logUpdate(QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits);
+        }
+        if (digits(c.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {id})) != memberDigits.trimmed()) {
             c.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {memberDigits, id});
-        c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
+            logUpdate(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
+        }
+        // The patient's relationship to the member: a row of the same member that already says
+        // what the screen shows, or where no option is chosen, stays as stored (a member's blank
+        // stays blank or NULL as it was).
+        const db::Recordset related = c.open(QStringLiteral("SELECT MemberNumber, Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"), {id});
+        if (related.isEmpty() || related.text("MemberNumber").trimmed() != member
+            || (d.relationship >= 0 && relationshipOption(related.text("Relationship").trimmed()) != d.relationship))
+            c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
         const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
         if (!employerDigits.trimmed().isEmpty()) {
             const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
@@ -220,12 +236,6 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
             }
         }
         shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
-        const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?)");
-        c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits,
-                              QStringLiteral("PhilHealth"), o.programVersion});
-        c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits,
-                              QStringLiteral("PhilHealth"), o.programVersion});
         if (memberRows)
             memberRows->noteSaved(c, member, d.member.employerNum);
         saved.version = suite::countClaimSave(c, id);
