@@ -32,7 +32,8 @@ using testing_support::SnapshotIgnore;
 // saved or closed what, when) and the counters that tell another workstation the rows were saved.
 // Besides them, the work rows of the charges printouts (tbMedTempCharges, tbMedTempActual): no
 // value of a claim, but a copy of its charges for the user who computed it, which every opening
-// of claim form 2 and every print fills again.
+// of claim form 2 and every print fills again. The patient records' update log is not among
+// them: each of its rows says a number was rewritten.
 const SnapshotIgnore kSaveStamps{
     {QStringLiteral("Medicare..tbMedLogs"), QStringLiteral("Medicare..tbMedTempCharges"), QStringLiteral("Medicare..tbMedTempActual")},
     {QStringLiteral("*.RowVersion")},
