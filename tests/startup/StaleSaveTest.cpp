@@ -2,6 +2,7 @@
 // window is loaded here, the other workstation saves the same rows, and the save here is refused
 // naming what changed there; the window shows the rows again as stored, and the other save stands.
 #include "SampleFixture.h"
+#include "SampleWindows.h"
 
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 #include "admin/buildfiles/frmBuildFiles.h"
@@ -234,22 +235,11 @@ Opened termsWindow(db::Connection &c, const QString &theirHours = QStringLiteral
 
 Opened hospitalInformation(db::Connection &c)
 {
-    struct Kept {
-        suite::ClaimLibrary library;
-        shared::HospitalSettings settings = shared::hospital();
-        std::unique_ptr<admin::frmHospInfo> window;
-        explicit Kept(db::Connection &c) : library(&c) {}
-    };
-    auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmHospInfo>(c, k->library.Hospital, k->settings);
-    admin::frmHospInfo *w = k->window.get();
-    w->validate = [](const QString &) { return true; };
-    w->logic().findAccount = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, "SAMPLE ACCOUNT"}); };
-    w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
-    w->load();
+    const testing_support::HospitalInformation h = testing_support::openHospitalInformation(c);
+    admin::frmHospInfo *w = h.window;
     w->show();
     Opened o;
-    o.keep = k;
+    o.keep = h.keep;
     // The name, the whole address and the PCF: the refusal names the PCF among them all.
     o.saveTheirChange = [w] {
         typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");

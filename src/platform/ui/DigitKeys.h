@@ -22,9 +22,10 @@ public:
 // or document it came from ("OR７００５" is OR7005, "４４９５０" the RVS code 44950):
 //  - a key whose text is a digit of another script reaches every widget (a text box, a grid cell,
 //    a date or spin box) as the ASCII digit's key, and an input method's committed text likewise;
-//  - every text box without key rules of its own (a validator) takes its text with the digits
-//    made ASCII, whichever road it came by: keys, Ctrl+V, Shift+Insert, the context menu's Paste,
-//    a drop, the middle button's paste. Boxes with key rules map by them (DigitKeys does).
+//  - a text pasted into a text box (Ctrl+V, Shift+Insert, the context menu's Paste, a drop, the
+//    middle button's paste) is pasted with its digits made ASCII, as the clerk's edit of the box
+//    (through its key rules and length, undoable, marked modified). A box that reads a paste of
+//    its own (an amount box, a date box) maps the digits itself.
 // Password boxes are left alone: a password is what was typed. Installed once on the
 // application (ui::Application does it).
 void installTypedDigits(QApplication &app);

@@ -3,13 +3,13 @@
 #include "platform/db/Digits.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/DateBoxCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -24,17 +24,18 @@ namespace {
 const QString kFullwidth = QStringLiteral("OR") + QChar(0xFF17) + QChar(0xFF10) + QChar(0xFF10) + QChar(0xFF15);
 const QString kMixed = QStringLiteral("J") + QChar(0x0661) + QChar(0x096E) + QStringLiteral(".9");
 
+// The roads a text arrives by: keys, an input method's commit, and each road of a paste.
 enum class Road { Typed, InputMethod, CtrlV, ShiftInsert, MenuPaste, Drop };
 const Road kRoads[] = {Road::Typed, Road::InputMethod, Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop};
-const char *nameOf(Road r)
+std::string nameOf(Road r)
 {
     switch (r) {
     case Road::Typed: return "typed";
     case Road::InputMethod: return "input method";
-    case Road::CtrlV: return "Ctrl+V";
-    case Road::ShiftInsert: return "Shift+Insert";
-    case Road::MenuPaste: return "context menu";
-    case Road::Drop: return "drop";
+    case Road::CtrlV: return testing_support::roadName(testing_support::PasteRoad::CtrlV);
+    case Road::ShiftInsert: return testing_support::roadName(testing_support::PasteRoad::ShiftInsert);
+    case Road::MenuPaste: return testing_support::roadName(testing_support::PasteRoad::Menu);
+    case Road::Drop: return testing_support::roadName(testing_support::PasteRoad::Drop);
     }
     return "";
 }
@@ -51,11 +52,12 @@ void typeChars(QWidget *w, const QString &text)
     }
 }
 
-// `text` arriving in the line box `box` (the focus in it) by `road`.
+// `text` arriving in the line box `box` (the focus in it or in the box that passes its keys on)
+// by `road`.
 void arrive(QLineEdit *box, const QString &text, Road road)
 {
     switch (road) {
-    case Road::Typed: typeChars(box, text); break;
+    case Road::Typed: typeChars(QApplication::focusWidget(), text); break;
     case Road::InputMethod: {
         QInputMethodEvent commit;
         commit.setCommitString(text);
@@ -66,27 +68,12 @@ void arrive(QLineEdit *box, const QString &text, Road road)
         // As a keyboard sends it: the key's text is the control character, not a letter.
         QGuiApplication::clipboard()->setText(text);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
         break;
     }
-    case Road::ShiftInsert:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Road::MenuPaste:
-        QGuiApplication::clipboard()->setText(text);
-        box->paste(); // what the context menu's Paste calls
-        break;
-    case Road::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at = box->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &drop);
-        break;
-    }
+    case Road::ShiftInsert: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::ShiftInsert); break;
+    case Road::MenuPaste: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::Menu); break;
+    case Road::Drop: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::Drop); break;
     }
 }
 
@@ -111,7 +98,7 @@ struct Window {
 // A text box of every kind a window builds (plain, with a length, with a window's own key filter
 // that upper-cases the keys, a combo box's, a grid cell's editor, a table cell's editor) holds the
 // ASCII digits of a code that arrives typed, through an input method, pasted by each road or
-// dropped; its text signals show only that form.
+// dropped, as an edit of the clerk's (marked modified); its text signals show only that form.
 TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
 {
     struct Kind {
@@ -191,6 +178,10 @@ TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
                 arrive(box, code, road);
                 const QString ascii = code == kFullwidth ? QStringLiteral("OR7005") : QStringLiteral("J18.9");
                 EXPECT_EQ(box->text(), ascii);
+                // An edit of the clerk's, which a window that looks up what was edited sees (a
+                // table commits its cell's edit when its context menu takes the focus).
+                if (!(road == Road::MenuPaste && std::string(kind.name) == "table cell"))
+                    EXPECT_TRUE(box->isModified());
                 for (const QString &t : signalled)
                     EXPECT_EQ(shared::asciiDigits(t), t) << t.toStdString();
             }
