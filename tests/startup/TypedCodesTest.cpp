@@ -11,9 +11,14 @@
 #include "admin/caserates/frmBuildICD.h"
 #include "admin/hospital/frmHospInfo.h"
 #include "admin/records/frmSignatory.h"
+#include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/transmittal/ClaimFileCommand.h"
+#include "claims/transmittal/frmTransmittalReport.h"
 #include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmDoctorListPatient.h"
@@ -23,13 +28,21 @@
 #include "payments/frmPettyCash.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RecordsetModel.h"
 #include "shared/Session.h"
+#include "shared/dialogs/frmListPatients.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QInputDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -92,6 +105,15 @@ struct Road {
     std::function<QString(const QString &code)> expected = [](const QString &code) { return code; };
     QString code(int run) const { return codes.value(run, codes.value(0)); }
 };
+
+// The sample's claims ready for transmittal, as the test starts.
+QStringList gReady;
+
+// The sample's transmittal of the electronic claim file, and a visit of the out-patients' list.
+QString gXmlTransmittal, gVisit;
+
+// The program's main window, started once per test as the clerk signs in.
+std::function<startup::frmMedicare *()> gMainWindow;
 
 // The sample's claims without a payment, as the test starts.
 QStringList gUnpaid;
@@ -275,6 +297,26 @@ Road receiptSummaryRoad()
 
 // --- claim forms ---------------------------------------------------------------------------------
 
+// Every tab page that holds `box` shown, as the clerk opens the page before typing in it.
+void reveal(QWidget *box)
+{
+    for (QTabWidget *pages : box->window()->findChildren<QTabWidget *>())
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(box))
+                pages->setCurrentIndex(i);
+}
+
+// The codes a list or picker shows in `column`, in its order, once each.
+QString listed(const QTableWidget *t, int column)
+{
+    QStringList codes;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, column) && !t->item(r, column)->text().trimmed().isEmpty())
+            codes << t->item(r, column)->text().trimmed();
+    codes.removeDuplicates();
+    return codes.join(',');
+}
+
 // The current claim form 2 screen on the claim, its Member tab.
 std::shared_ptr<frmEntryACR> claimForm2(const QString &claim)
 {
@@ -317,6 +359,237 @@ Road memberZipRoad()
         const QString member = w->txtMemNumber->text();
         return intoBox(kept(w), w->txtMember[claims::entry::MemberInfo::ZipCode], [w] { w->cmdSave->click(); },
                        [&c, member] { return one(c, "SELECT ZipCode FROM Medicare..tbMedMember WHERE MemberNumber = ?", {member}); });
+    };
+    return r;
+}
+
+// Claim form 2's diagnosis grid: an ICD-10 code typed into an empty row's code cell, Enter (its
+// description looked up), Save.
+Road diagnosisRoad()
+{
+    Road r{"Claim form 2", "ICD-10 Code (diagnosis grid)", {QStringLiteral("I10")}, {}};
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int run) {
+        auto w = claimForm2(kClaim);
+        w->stMed->setCurrentIndex(claims::entry::EntryPage::Diagnosis);
+        const int row = 2 + run; // the sample's claim has one diagnosis
+        Opened o;
+        o.keep = kept(w);
+        o.run = [w, row](const std::function<void()> &typeCode) {
+            enterGridCell(w->geDx, row, 2);
+            typeCode();
+            key(Qt::Key_Return);
+            w->cmdSave->click();
+        };
+        o.result = [&c, w, row] {
+            return w->geDx->TextMatrix(row, 1) + '|' + one(c, "SELECT ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?", {kClaim, QString::number(row)});
+        };
+        return o;
+    };
+    r.expected = [](const QString &code) { return QStringLiteral("Essential (primary) hypertension|") + code; };
+    return r;
+}
+
+// Claim form 2's first case rate code, stored with the claim.
+Road firstCaseRateRoad()
+{
+    Road r{"Claim form 2", "First Case Rate", {QStringLiteral("J18.9"), QStringLiteral("J15.8")}, {}};
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+        auto w = claimForm2(kClaim);
+        reveal(w->txtICDFirst);
+        return intoBox(kept(w), w->txtICDFirst, [w] { w->cmdSave->click(); },
+                       [&c] { return one(c, "SELECT FirstICDRVS FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); });
+    };
+    return r;
+}
+
+// The case-rate era's screen: a doctor's code typed over the physician's in the doctors grid,
+// Enter (his name looked up), Save.
+Road caseRateScreenDoctorRoad()
+{
+    Road r{"PhilHealth Data Entry (case-rate era)", "Doctors grid, Code", {QStringLiteral("D007"), QStringLiteral("D008")}, {}};
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+        const QString claim = QStringLiteral("1006001");
+        auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+        w->CloseWithoutAsking = true;
+        w->setIdNum(claim);
+        showActive(w.get());
+        w->ensureLoaded();
+        w->stMed->setCurrentIndex(claims::entry::EntryPage::Doctors);
+        Opened o;
+        o.keep = kept(w);
+        o.run = [w](const std::function<void()> &typeCode) {
+            enterGridCell(w->geDoctors, 1, 1);
+            typeCode();
+            key(Qt::Key_Return);
+            w->cmdSave->click();
+        };
+        o.result = [&c, w, claim] {
+            const QString shown = w->geDoctors->TextMatrix(1, 2).section(QLatin1Char(','), 0, 0).trimmed();
+            return shown + '|' + rowsText(c, "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode IN ('D007', 'D008')", {claim});
+        };
+        return o;
+    };
+    r.expected = [](const QString &code) { return (code == QLatin1String("D007") ? QStringLiteral("SANTIAGO|") : QStringLiteral("MANALO|")) + code; };
+    return r;
+}
+
+// Claim form 1 of the sample's claim: the member's zip code, and his employer's number looked up
+// with Enter; Save stores them with the member.
+Road form1Road(bool zip)
+{
+    using claims::entry::Form1Member;
+    Road r{"Claim form 1", zip ? "Zip Code" : "Employer No.", {}, {}};
+    r.codes = zip ? QStringList{QStringLiteral("4028"), QStringLiteral("4029")} : QStringList{QStringLiteral("EMP-0001"), QStringLiteral("EMP-0003")};
+    r.open = [zip](db::Connection &c, ui::ScriptedPrompt &, int) {
+        shared::session().Form1IdNum = shared::session().Form1HospNum = kClaim;
+        auto w = std::make_shared<frmForm1Entry>(nullptr, &c);
+        showActive(w.get());
+        const QString member = one(c, "SELECT MemberNumber FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim});
+        const auto save = [w] {
+            if (!w->optRelative[0]->isChecked() && !w->optRelative[1]->isChecked() && !w->optRelative[2]->isChecked() && !w->optRelative[3]->isChecked())
+                w->optRelative[1]->click();
+            w->cmdCheckMDR->click();
+        };
+        if (zip)
+            return intoBox(kept(w), w->txtMember[Form1Member::ZipCode], save,
+                           [&c, member] { return one(c, "SELECT ZipCode FROM Medicare..tbMedMember WHERE MemberNumber = ?", {member}); });
+        return intoBox(kept(w), w->txtEmplrNumber,
+                       [w, save] {
+                           key(Qt::Key_Return); // looks the employer up
+                           save();
+                       },
+                       [&c, w, member] {
+                           return w->txtMember[Form1Member::Employer]->text() + '|' +
+                                  one(c, "SELECT EmployerNum FROM Medicare..tbMedMember WHERE MemberNumber = ?", {member});
+                       });
+    };
+    if (!zip)
+        r.expected = [](const QString &code) {
+            return (code == QLatin1String("EMP-0001") ? QStringLiteral("MABUHAY ELECTRONICS ASSEMBLY CORP.|") : QStringLiteral("DIVISION OF CITY SCHOOLS, CALAMBA|")) + code;
+        };
+    return r;
+}
+
+// The case-rate picker of the computation windows ("Search"), browsing: a code typed searches the
+// case rates by ICD-10 or by RVS code.
+Road caseRatePickerRoad(bool rvs)
+{
+    Road r{"Search (case-rate picker)", rvs ? "RVS Code" : "ICD-10 Code", {rvs ? QStringLiteral("44950") : QStringLiteral("J18.9")}, {}};
+    r.open = [rvs](db::Connection &, ui::ScriptedPrompt &, int) {
+        auto w = std::make_shared<claims::computation::dialogs::frmLookUp>();
+        w->setBrowseMode();
+        showActive(w.get());
+        w->optSearchType[rvs ? 2 : 1]->click();
+        return intoBox(kept(w), w->txtSearch, [] {}, [w] { return listed(w->flxPackage, 1); });
+    };
+    return r;
+}
+
+// The transmittal report's admission number: the claim typed and Enter joins the transmittal.
+Road transmittalReportRoad()
+{
+    Road r{"Transmittal Report", "Adm. No.", {}, {}};
+    r.codes = {gReady.value(0), gReady.value(1)};
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+        auto w = std::make_shared<claims::transmittal::frmTransmittalReport>();
+        showActive(w.get());
+        return intoBox(kept(w), w->txtAdmNum, [] { key(Qt::Key_Return); },
+                       [&c] { return rowsText(c, "SELECT IdNum FROM Medicare..Medic_DumpTransmittal ORDER BY IdNum", {}); });
+    };
+    // The second run's claim joins the first's.
+    r.expected = [](const QString &code) {
+        QStringList both = gReady.mid(0, 2);
+        both.sort();
+        return code == gReady.value(0) ? code : both.join('\n');
+    };
+    return r;
+}
+
+// "Patient XML File": the transmittal number typed into its input box writes that transmittal's
+// claims into the electronic claim file.
+Road patientXmlRoad()
+{
+    Road r{"Patient XML File", "transmittal number (input box)", {gXmlTransmittal}, {}};
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+        auto file = std::make_shared<QString>();
+        Opened o;
+        o.run = [file](const std::function<void()> &typeCode) {
+            // The real input box, typed into as the clerk does; the messages after it read here.
+            Prompt::setResponder([file, &typeCode](const Prompt::Request &request) {
+                if (!request.input) {
+                    if (request.text.startsWith(QLatin1String("Record Saved")))
+                        *file = request.text.section(QStringLiteral("The file is "), 1).trimmed();
+                    return Prompt::Reply{request.defaultAnswer, {}};
+                }
+                QTimer::singleShot(0, [&typeCode] {
+                    auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                    if (!box)
+                        return;
+                    QApplication::setActiveWindow(box);
+                    QLineEdit *text = box->findChild<QLineEdit *>();
+                    focusBox(text);
+                    typeCode();
+                    box->accept();
+                });
+                return Prompt::showDialog(request);
+            });
+            claims::transmittal::mnuPatientXML();
+        };
+        o.result = [file, &c] {
+            QFile xml(*file);
+            if (file->isEmpty() || !xml.open(QIODevice::ReadOnly))
+                return QStringLiteral("no file");
+            // The transmittal the file is of, and how many claims it holds.
+            const QString text = QString::fromUtf8(xml.readAll());
+            const auto attribute = [&text](const char *name) {
+                return QRegularExpression(QStringLiteral("%1=\"([^\"]*)\"").arg(QLatin1String(name))).match(text).captured(1);
+            };
+            return attribute("pHospitalTransmittalNo") + '|' + attribute("pTotalClaims");
+        };
+        return o;
+    };
+    r.expected = [](const QString &code) { return code + QStringLiteral("|2"); };
+    return r;
+}
+
+// --- lists and pickers ---------------------------------------------------------------------------
+
+// The main window's lists searched by a number: the computed claims by a claim number, the
+// out-patients by a visit number.
+Road mainListRoad(int tab)
+{
+    const bool visits = tab == startup::TabOutPatient;
+    Road r{"Main window", visits ? "Out-patients' search (visit number)" : "Computed claims' search (claim number)", {}, {}};
+    r.codes = {visits ? gVisit : kClaim};
+    r.open = [tab](db::Connection &, ui::ScriptedPrompt &, int) {
+        startup::frmMedicare *w = gMainWindow();
+        showActive(w);
+        w->ssTabMed->setCurrentIndex(tab);
+        w->chkRecent->setChecked(false);
+        return intoBox(nullptr, w->txtSearch[tab], [w, tab] { w->cmdSearch[tab]->click(); }, [w, tab] {
+            QStringList claims;
+            auto *model = w->listModel(tab);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                w->flexMSHList[tab]->setCurrentIndex(model->index(row, 0));
+                claims << w->selection().tabClaim();
+            }
+            return claims.join(',');
+        });
+    };
+    return r;
+}
+
+// "List of Patients": the discharged patients found by a claim number.
+Road patientPickerRoad()
+{
+    Road r{"List of Patients", "Search (claim number)", {kClaim}, {}};
+    r.open = [](db::Connection &, ui::ScriptedPrompt &, int) {
+        auto w = std::make_shared<frmListPatients>();
+        showActive(w.get());
+        w->dtStart->setDate(QDate(2000, 1, 1));
+        if (w->chkWithOutPayment->isChecked())
+            w->chkWithOutPayment->click(); // paid claims too
+        return intoBox(kept(w), w->txtSearch, [] {}, [w] { return listed(w->flexMSHList, 0); });
     };
     return r;
 }
@@ -450,6 +723,9 @@ Road signatoryRoad()
 std::vector<Road> everyRoad()
 {
     return {
+        mainListRoad(startup::TabComputed),
+        mainListRoad(startup::TabOutPatient),
+        patientPickerRoad(),
         paymentEntryRoad(0, false),
         paymentEntryRoad(2, true),
         doctorsPaymentRoad(),
@@ -460,6 +736,15 @@ std::vector<Road> everyRoad()
         receiptSummaryRoad(),
         employerRoad(),
         memberZipRoad(),
+        diagnosisRoad(),
+        firstCaseRateRoad(),
+        caseRateScreenDoctorRoad(),
+        form1Road(true),
+        form1Road(false),
+        caseRatePickerRoad(false),
+        caseRatePickerRoad(true),
+        transmittalReportRoad(),
+        patientXmlRoad(),
         hospitalRoad(true),
         hospitalRoad(false),
         accreditationRoad(true),
@@ -486,7 +771,54 @@ protected:
                                              {kClaim});
         for (int r = 0; r < rs.RecordCount(); ++r)
             gUnpaid << db::valueText(rs.valueAt(r, 0)).trimmed();
+        gReady.clear();
+        const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
+        for (int r = 0; r < ready.RecordCount(); ++r)
+            gReady << db::valueText(ready.valueAt(r, 1)).trimmed();
+        gMainWindow = [this] { return window_ ? window_.data() : startProgram(); };
+        gXmlTransmittal = db::valueText(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '2400951'")).trimmed();
+        // The first visit the out-patients' list shows.
+        startup::frmMedicare *w = gMainWindow();
+        ASSERT_NE(w, nullptr);
+        w->ssTabMed->setCurrentIndex(startup::TabOutPatient);
+        w->chkRecent->setChecked(false);
+        w->txtSearch[startup::TabOutPatient]->clear();
+        w->LoadLists(startup::TabOutPatient);
+        gVisit.clear();
+        for (int row = 0; row < w->listModel(startup::TabOutPatient)->rowCount() && gVisit.isEmpty(); ++row) {
+            w->flexMSHList[startup::TabOutPatient]->setCurrentIndex(w->listModel(startup::TabOutPatient)->index(row, 0));
+            if (w->selection().tabClaim().endsWith(QLatin1Char('B')))
+                gVisit = w->selection().tabClaim();
+        }
+        ASSERT_FALSE(gVisit.isEmpty());
     }
+    void TearDown() override
+    {
+        gMainWindow = nullptr;
+        SampleTest::TearDown();
+    }
+};
+
+// A window that asks what a road does not answer (a picker opened on a code it did not find)
+// is closed after a while, so that a road that fails ends instead of waiting.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        timer_.setInterval(1000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal == seen_)
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+            seen_ = modal;
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> seen_;
 };
 
 // Each road, its code typed key by key and then pasted with Ctrl+V in fullwidth digits: the
@@ -499,6 +831,7 @@ TEST_P(TypedCodesTest, ACodeInAnotherScriptsDigitsIsStoredAndFoundInAsciiDigitsO
             const QString code = road.code(run);
             SCOPED_TRACE(std::string(road.window) + ", " + road.box + ", " + fullwidth(code).toStdString() + (run == 0 ? " typed" : " pasted"));
             ui::ScriptedPrompt prompt;
+            ModalWatch watch;
             Opened o = road.open(conn(), prompt, run);
             ASSERT_TRUE(o.run);
             o.run([&] { arrival == Arrival::Typed ? typeChars(fullwidth(code)) : pasteText(fullwidth(code)); });
