@@ -666,11 +666,7 @@ protected:
         // The claim's compensable items as the slashing screen's close leaves them for the
         // distribution.
         conn().call("Medicare..Medic_AutoComputeCompensable", {kPharmacyClaim, QStringLiteral("CLERK01")});
-        gUnpaid.clear();
-        const db::Recordset rs = conn().open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
-                                             "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum");
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            gUnpaid << db::valueText(rs.valueAt(r, 0)).trimmed();
+        gUnpaid = unpaidClaims(conn());
     }
 };
 

@@ -2,6 +2,8 @@
 // Windows of the sample database opened as the tests' clerk finds them, shared by the tables that
 // walk many windows.
 #include "admin/hospital/frmHospInfo.h"
+#include "admin/records/frmSignatory.h"
+#include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
 
@@ -52,6 +54,39 @@ inline HospitalInformation openHospitalInformation(db::Connection &c)
     w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
     w->load();
     return {kept(k, w), w};
+}
+
+// The signatories' window loaded from the sample, not yet shown; the supervisor's access code is
+// taken as given.
+struct Signatories {
+    std::shared_ptr<void> keep;
+    admin::frmSignatory *window = nullptr;
+};
+inline Signatories openSignatories(db::Connection &c)
+{
+    struct Kept {
+        suite::ClaimLibrary library;
+        std::unique_ptr<admin::frmSignatory> window;
+        explicit Kept(db::Connection &c) : library(&c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
+    admin::frmSignatory *w = k->window.get();
+    w->logic().validate = [](const QString &) { return true; };
+    return {kept(k, w), w};
+}
+
+// The sample's claims with a computation and a claim form 2 and no payment yet, in their order,
+// but for `except`: each payment a test saves can be its claim's first.
+inline QStringList unpaidClaims(db::Connection &c, const QStringList &except = {})
+{
+    const db::Recordset rs = c.open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
+                                    "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum");
+    QStringList out;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (const QString claim = db::valueText(rs.valueAt(r, 0)).trimmed(); !except.contains(claim))
+            out << claim;
+    return out;
 }
 
 } // namespace testing_support

@@ -323,15 +323,8 @@ std::pair<QString, QString> firstFileRight(db::Connection &c)
 
 Opened signatoriesWindow(db::Connection &c)
 {
-    struct Kept {
-        suite::ClaimLibrary library;
-        std::unique_ptr<admin::frmSignatory> window;
-        explicit Kept(db::Connection &c) : library(&c) {}
-    };
-    auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
-    admin::frmSignatory *w = k->window.get();
-    w->logic().validate = [](const QString &) { return true; };
+    const testing_support::Signatories s = testing_support::openSignatories(c);
+    admin::frmSignatory *w = s.window;
     w->show();
     const auto edit = [w](int box, const QString &text) {
         w->flexMSHList->setCurrentCell(rowWith(w->flexMSHList, 3, QStringLiteral("SG02")), 0);
@@ -344,7 +337,7 @@ Opened signatoriesWindow(db::Connection &c)
         w->cdmEdit->click();
     };
     Opened o;
-    o.keep = k;
+    o.keep = s.keep;
     o.saveTheirChange = [edit] { edit(1, "CHIEF, BILLING AND CLAIMS"); };
     o.saveOwnChange = [edit] { edit(0, "MS. TERESITA ALCANTARA"); };
     o.shown = [w] {

@@ -53,9 +53,10 @@ namespace {
 using namespace testing_support;
 using ui::Prompt;
 
-// The sample's receipt of today and a claim of it with its doctors.
+// The sample's receipt of today, and two claims whose doctors have no payment yet.
 const QString kReceipt = QStringLiteral("OR204900");
 const QString kClaim = QStringLiteral("2400302");
+const QString kDoctorsClaim = QStringLiteral("2400306");
 
 enum class Arrival { Typed, Pasted };
 const Arrival kArrivals[] = {Arrival::Typed, Arrival::Pasted};
@@ -174,7 +175,7 @@ Road doctorsPaymentRoad()
     Road r{"Doctors List (from Payment Entry)", "OR Number", {kReceipt}, {}};
     r.open = [](db::Connection &c, ui::ScriptedPrompt &, int run) {
         // Claims with doctors and no payment yet.
-        const QString claim = run == 0 ? kClaim : QStringLiteral("2400306");
+        const QString claim = run == 0 ? kClaim : kDoctorsClaim;
         auto w = paymentEntry(c, claim);
         return intoBox(kept(w), w->txtPayment,
                        [w] {
@@ -510,7 +511,7 @@ Road transmittalReportRoad()
 Road patientXmlRoad()
 {
     Road r{"Patient XML File", "transmittal number (input box)", {gXmlTransmittal}, {}};
-    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+    r.open = [](db::Connection &, ui::ScriptedPrompt &, int) {
         auto file = std::make_shared<QString>();
         Opened o;
         o.run = [file](const std::function<void()> &typeCode) {
@@ -535,7 +536,7 @@ Road patientXmlRoad()
             });
             claims::transmittal::mnuPatientXML();
         };
-        o.result = [file, &c] {
+        o.result = [file] {
             QFile xml(*file);
             if (file->isEmpty() || !xml.open(QIODevice::ReadOnly))
                 return QStringLiteral("no file");
@@ -626,13 +627,7 @@ Road accreditationRoad(bool searched)
             w->flxDocList_DblClick();
         };
         if (searched)
-            return intoBox(kept(w), w->txtSearch, open, [w] {
-                QStringList codes;
-                for (int row = 0; row < w->flxDocList->rowCount(); ++row)
-                    if (w->flxDocList->item(row, 1))
-                        codes << w->flxDocList->item(row, 1)->text().trimmed();
-                return codes.join(',');
-            });
+            return intoBox(kept(w), w->txtSearch, open, [w] { return listed(w->flxDocList, 1); });
         focusBox(w->txtSearch);
         QTest::keyClicks(w->txtSearch, "D001");
         open();
@@ -653,14 +648,7 @@ Road caseRateCodeRoad(bool added)
         showActive(w.get());
         if (!added) {
             w->chkByCode->setChecked(true);
-            return intoBox(kept(w), w->txtSearch, [w] { w->cmdSearch[0]->click(); }, [w] {
-                QStringList codes;
-                for (int row = 0; row < w->flxPackage->rowCount(); ++row)
-                    if (w->flxPackage->item(row, 1))
-                        codes << w->flxPackage->item(row, 1)->text().trimmed();
-                codes.removeDuplicates();
-                return codes.join(',');
-            });
+            return intoBox(kept(w), w->txtSearch, [w] { w->cmdSearch[0]->click(); }, [w] { return listed(w->flxPackage, 1); });
         }
         w->optKey[1]->click(); // Add
         return intoBox(kept(w), w->txtCode,
@@ -687,19 +675,12 @@ Road signatoryRoad()
 {
     Road r{"Signatory BuildFile", "Employee Code", {QStringLiteral("SG04"), QStringLiteral("SG05")}, {}};
     r.open = [](db::Connection &c, ui::ScriptedPrompt &, int run) {
-        struct Kept {
-            suite::ClaimLibrary library;
-            std::unique_ptr<admin::frmSignatory> window;
-            explicit Kept(db::Connection &c) : library(&c) {}
-        };
-        auto k = std::make_shared<Kept>(c);
-        k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
-        admin::frmSignatory *w = k->window.get();
-        w->logic().validate = [](const QString &) { return true; };
+        const Signatories s = openSignatories(c);
+        admin::frmSignatory *w = s.window;
         showActive(w);
         const QString name = run == 0 ? QStringLiteral("MS. LIGAYA REYES") : QStringLiteral("MR. ANDRES SANTOS");
         Opened o;
-        o.keep = kept(k, w);
+        o.keep = s.keep;
         o.run = [w, name](const std::function<void()> &typeCode) {
             w->showEntry = [name, &typeCode](admin::frmEntrySignatory &entry) {
                 showActive(&entry);
@@ -764,13 +745,7 @@ protected:
             return;
         suite::libraries().useConnection(&conn());
         shared::session().UserValidated = true; // the supervisor's access code was given
-        gUnpaid.clear();
-        const db::Recordset rs = conn().open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
-                                             "AND a.IDNum NOT IN (?, '2400306') "
-                                             "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum",
-                                             {kClaim});
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            gUnpaid << db::valueText(rs.valueAt(r, 0)).trimmed();
+        gUnpaid = unpaidClaims(conn(), {kClaim, kDoctorsClaim}); // those two are the doctors' payments' own
         gReady.clear();
         const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
         for (int r = 0; r < ready.RecordCount(); ++r)
