@@ -654,15 +654,13 @@ QString keysLeave(const QString &text, int length)
     return out;
 }
 
-class MoneyCellsTest : public testing_support::SampleTest {
+class MoneyCellsTest : public testing_support::SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        SampleTest::SetUp();
+        SampleWindowsTest::SetUp();
         if (IsSkipped())
             return;
-        suite::libraries().useConnection(&conn());
-        shared::session().UserValidated = true; // the supervisor's access code was given
         // The claim's compensable items as the slashing screen's close leaves them for the
         // distribution.
         conn().call("Medicare..Medic_AutoComputeCompensable", {kPharmacyClaim, QStringLiteral("CLERK01")});

@@ -1,11 +1,15 @@
 #pragma once
 // Windows of the sample database opened as the tests' clerk finds them, shared by the tables that
 // walk many windows.
+#include "SampleFixture.h"
+
 #include "admin/hospital/frmHospInfo.h"
 #include "admin/records/frmSignatory.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Session.h"
 
 #include <QWidget>
 
@@ -32,48 +36,54 @@ std::shared_ptr<void> kept(std::shared_ptr<W> w)
     return kept(std::move(w), window);
 }
 
-// Hospital Information loaded from the sample's hospital, not yet shown. The supervisor's access
-// code is taken as given, and the account and package look-ups find the code typed.
-struct HospitalInformation {
+// A window of the sample, not yet shown, and what keeps it alive.
+template <class W>
+struct SampleWindow {
     std::shared_ptr<void> keep;
-    admin::frmHospInfo *window = nullptr;
+    W *window = nullptr;
 };
-inline HospitalInformation openHospitalInformation(db::Connection &c)
+
+// The window `make` builds on a claim library and the hospital's settings of `c`, both kept as
+// long as the window.
+template <class W, class Make>
+SampleWindow<W> withLibrary(db::Connection &c, Make make)
 {
     struct Kept {
         suite::ClaimLibrary library;
         shared::HospitalSettings settings = shared::hospital();
-        std::unique_ptr<admin::frmHospInfo> window;
+        std::unique_ptr<W> window;
         explicit Kept(db::Connection &c) : library(&c) {}
     };
     auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmHospInfo>(c, k->library.Hospital, k->settings);
-    admin::frmHospInfo *w = k->window.get();
+    k->window = make(k->library, k->settings);
+    W *w = k->window.get();
+    return {kept(k, w), w};
+}
+
+// Hospital Information loaded from the sample's hospital. The supervisor's access code is taken
+// as given, and the account and package look-ups find the code typed.
+using HospitalInformation = SampleWindow<admin::frmHospInfo>;
+inline HospitalInformation openHospitalInformation(db::Connection &c)
+{
+    HospitalInformation h = withLibrary<admin::frmHospInfo>(c, [&c](suite::ClaimLibrary &library, shared::HospitalSettings &settings) {
+        return std::make_unique<admin::frmHospInfo>(c, library.Hospital, settings);
+    });
+    admin::frmHospInfo *w = h.window;
     w->validate = [](const QString &) { return true; };
     w->logic().findAccount = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, "SAMPLE ACCOUNT"}); };
     w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
     w->load();
-    return {kept(k, w), w};
+    return h;
 }
 
-// The signatories' window loaded from the sample, not yet shown; the supervisor's access code is
-// taken as given.
-struct Signatories {
-    std::shared_ptr<void> keep;
-    admin::frmSignatory *window = nullptr;
-};
+// The signatories' window loaded from the sample; the supervisor's access code is taken as given.
+using Signatories = SampleWindow<admin::frmSignatory>;
 inline Signatories openSignatories(db::Connection &c)
 {
-    struct Kept {
-        suite::ClaimLibrary library;
-        std::unique_ptr<admin::frmSignatory> window;
-        explicit Kept(db::Connection &c) : library(&c) {}
-    };
-    auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
-    admin::frmSignatory *w = k->window.get();
-    w->logic().validate = [](const QString &) { return true; };
-    return {kept(k, w), w};
+    Signatories s = withLibrary<admin::frmSignatory>(
+        c, [&c](suite::ClaimLibrary &library, shared::HospitalSettings &) { return std::make_unique<admin::frmSignatory>(c, library.Signatory); });
+    s.window->logic().validate = [](const QString &) { return true; };
+    return s;
 }
 
 // The sample's claims with a computation and a claim form 2 and no payment yet, in their order,
@@ -88,5 +98,19 @@ inline QStringList unpaidClaims(db::Connection &c, const QStringList &except = {
             out << claim;
     return out;
 }
+
+// The sample with the windows' libraries on the test's connection and the supervisor's access
+// code given, as the tables that walk many windows open them.
+class SampleWindowsTest : public SampleTest {
+protected:
+    void SetUp() override
+    {
+        SampleTest::SetUp();
+        if (IsSkipped())
+            return;
+        suite::libraries().useConnection(&conn());
+        shared::session().UserValidated = true;
+    }
+};
 
 } // namespace testing_support

@@ -736,15 +736,13 @@ std::vector<Road> everyRoad()
     };
 }
 
-class TypedCodesTest : public SampleTest {
+class TypedCodesTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        SampleTest::SetUp();
+        SampleWindowsTest::SetUp();
         if (IsSkipped())
             return;
-        suite::libraries().useConnection(&conn());
-        shared::session().UserValidated = true; // the supervisor's access code was given
         gUnpaid = unpaidClaims(conn(), {kClaim, kDoctorsClaim}); // those two are the doctors' payments' own
         gReady.clear();
         const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
@@ -770,7 +768,7 @@ protected:
     void TearDown() override
     {
         gMainWindow = nullptr;
-        SampleTest::TearDown();
+        SampleWindowsTest::TearDown();
     }
 };
 
