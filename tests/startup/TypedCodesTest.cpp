@@ -1,6 +1,7 @@
-// Every road by which a clerk types a code that is stored or looked up (a receipt, an ICD or RVS
-// code, a doctor's code, an employer's, a transmittal's, a claim's number in a search, an
-// accreditation number, a zip code), on the sample database: the code is typed key by key and
+// Every road by which a clerk types a code or a count that is stored or looked up (a receipt, an
+// ICD or RVS code, a doctor's code, an employer's, a transmittal's, a claim's number in a search,
+// an accreditation number, a zip code, the beds, the confinement days), on the sample database:
+// the code is typed key by key and
 // pasted with Ctrl+V with each of its digits fullwidth ("OR２０４９００"), and what the window
 // stored or found is the code in ASCII digits, never a second form of it.
 #include "ClerkKeys.h"
@@ -403,6 +404,31 @@ Road firstCaseRateRoad()
     return r;
 }
 
+// The confinement days typed over the counted ones where the hospital lets the clerk edit them,
+// stored with the claim: on claim form 2's current screen and on the case-rate era's.
+Road daysRoad(bool caseRateEra)
+{
+    Road r{caseRateEra ? "PhilHealth Data Entry (case-rate era)" : "Claim form 2", "Days (confinement)", {QStringLiteral("12"), QStringLiteral("13")}, {}};
+    r.open = [caseRateEra](db::Connection &c, ui::ScriptedPrompt &, int) {
+        shared::hospital().IsAllowEditPatientDays = true;
+        const QString claim = caseRateEra ? QStringLiteral("1006001") : kClaim;
+        const auto stored = [&c, claim] { return one(c, "SELECT PatientDays FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}); };
+        if (!caseRateEra) {
+            auto w = claimForm2(claim);
+            reveal(w->txtDays);
+            return intoBox(kept(w), w->txtDays, [w] { w->cmdSave->click(); }, stored);
+        }
+        auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+        w->CloseWithoutAsking = true;
+        w->setIdNum(claim);
+        showActive(w.get());
+        w->ensureLoaded();
+        reveal(w->txtDays);
+        return intoBox(kept(w), w->txtDays, [w] { w->cmdSave->click(); }, stored);
+    };
+    return r;
+}
+
 // The case-rate era's screen: a doctor's code typed over the physician's in the doctors grid,
 // Enter (his name looked up), Save.
 Road caseRateScreenDoctorRoad()
@@ -597,17 +623,29 @@ Road patientPickerRoad()
 
 // --- administration ------------------------------------------------------------------------------
 
-// Hospital Information's zip code and accreditation number.
-Road hospitalRoad(bool zip)
+// Hospital Information's zip code, accreditation number and count of beds.
+enum class HospitalBox { Zip, Accreditation, Beds };
+Road hospitalRoad(HospitalBox which)
 {
-    Road r{"Hospital Info", zip ? "Zip Code" : "Accreditation No.", {}, {}};
-    r.codes = zip ? QStringList{QStringLiteral("4028"), QStringLiteral("4029")} : QStringList{QStringLiteral("H92000998"), QStringLiteral("H92000997")};
-    r.open = [zip](db::Connection &c, ui::ScriptedPrompt &, int) {
+    struct Box {
+        const char *caption;
+        QStringList codes;
+        const char *column;
+    };
+    static const Box boxes[] = {
+        {"Zip Code", {QStringLiteral("4028"), QStringLiteral("4029")}, "ZipCode"},
+        {"Accreditation No.", {QStringLiteral("H92000998"), QStringLiteral("H92000997")}, "AccreditationNumber"},
+        {"Beds", {QStringLiteral("150"), QStringLiteral("151")}, "AccreditedBeds"},
+    };
+    const Box &b = boxes[int(which)];
+    Road r{"Hospital Info", b.caption, b.codes, {}};
+    r.open = [which, column = QString::fromLatin1(b.column)](db::Connection &c, ui::ScriptedPrompt &, int) {
         const HospitalInformation h = openHospitalInformation(c);
         showActive(h.window);
-        QLineEdit *box = zip ? h.window->txtZipCode : h.window->txtHospInfo[admin::frmHospInfo::Accreditation];
+        QLineEdit *box = which == HospitalBox::Zip ? h.window->txtZipCode
+                                                  : h.window->txtHospInfo[which == HospitalBox::Beds ? admin::frmHospInfo::Beds : admin::frmHospInfo::Accreditation];
         return intoBox(h.keep, box, [w = h.window] { w->cmdSave->click(); },
-                       [&c, zip] { return one(c, zip ? "SELECT ZipCode FROM Medicare..tbMedHospitalProfile" : "SELECT AccreditationNumber FROM Medicare..tbMedHospitalProfile"); });
+                       [&c, column] { return one(c, QStringLiteral("SELECT %1 FROM Medicare..tbMedHospitalProfile").arg(column)); });
     };
     return r;
 }
@@ -719,6 +757,8 @@ std::vector<Road> everyRoad()
         memberZipRoad(),
         diagnosisRoad(),
         firstCaseRateRoad(),
+        daysRoad(false),
+        daysRoad(true),
         caseRateScreenDoctorRoad(),
         form1Road(true),
         form1Road(false),
@@ -726,8 +766,9 @@ std::vector<Road> everyRoad()
         caseRatePickerRoad(true),
         transmittalReportRoad(),
         patientXmlRoad(),
-        hospitalRoad(true),
-        hospitalRoad(false),
+        hospitalRoad(HospitalBox::Zip),
+        hospitalRoad(HospitalBox::Accreditation),
+        hospitalRoad(HospitalBox::Beds),
         accreditationRoad(true),
         accreditationRoad(false),
         caseRateCodeRoad(true),
@@ -796,7 +837,7 @@ private:
 
 // Each road, its code typed key by key and then pasted with Ctrl+V in fullwidth digits: the
 // window stores or finds the code in ASCII digits, and tells the clerk nothing of the box.
-TEST_P(TypedCodesTest, ACodeInAnotherScriptsDigitsIsStoredAndFoundInAsciiDigitsOnEveryRoad)
+TEST_P(TypedCodesTest, ACodeOrCountInAnotherScriptsDigitsIsStoredAndFoundInAsciiDigitsOnEveryRoad)
 {
     for (const Road &road : everyRoad()) {
         for (const Arrival arrival : kArrivals) {

@@ -190,7 +190,7 @@ TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
 }
 
 // A spin box takes a fullwidth digit typed as its ASCII digit; a password box keeps what was
-// typed, a password being the characters typed.
+// typed, pasted or dropped, a password being the characters the clerk gave.
 TEST(TypedDigits, ASpinBoxTakesTheDigitAndAPasswordKeepsWhatWasTyped)
 {
     Window w;
@@ -203,7 +203,11 @@ TEST(TypedDigits, ASpinBoxTakesTheDigitAndAPasswordKeepsWhatWasTyped)
     age->selectAll();
     typeChars(age, QString(QChar(0xFF14)) + QChar(0xFF12));
     EXPECT_EQ(age->value(), 42);
-    password->setFocus();
-    typeChars(password, kFullwidth);
-    EXPECT_EQ(password->text(), kFullwidth);
+    for (const Road road : kRoads) {
+        SCOPED_TRACE(nameOf(road));
+        password->clear();
+        password->setFocus();
+        arrive(password, kFullwidth, road);
+        EXPECT_EQ(password->text(), kFullwidth);
+    }
 }
