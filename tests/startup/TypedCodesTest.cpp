@@ -16,6 +16,7 @@
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/transmittal/ClaimFileCommand.h"
@@ -405,26 +406,33 @@ Road firstCaseRateRoad()
 }
 
 // The confinement days typed over the counted ones where the hospital lets the clerk edit them,
-// stored with the claim: on claim form 2's current screen and on the case-rate era's.
-Road daysRoad(bool caseRateEra)
+// stored with the claim: on claim form 2's current screen, the case-rate era's and direct filing.
+enum class DaysScreen { Current, CaseRateEra, Direct };
+Road daysRoad(DaysScreen screen)
 {
-    Road r{caseRateEra ? "PhilHealth Data Entry (case-rate era)" : "Claim form 2", "Days (confinement)", {QStringLiteral("12"), QStringLiteral("13")}, {}};
-    r.open = [caseRateEra](db::Connection &c, ui::ScriptedPrompt &, int) {
+    const char *window = screen == DaysScreen::Current ? "Claim form 2" : screen == DaysScreen::CaseRateEra ? "PhilHealth Data Entry (case-rate era)" : "Medicare Direct Filing";
+    Road r{window, "Days (confinement)", {QStringLiteral("12"), QStringLiteral("13")}, {}};
+    r.open = [screen](db::Connection &c, ui::ScriptedPrompt &, int) {
         shared::hospital().IsAllowEditPatientDays = true;
-        const QString claim = caseRateEra ? QStringLiteral("1006001") : kClaim;
+        const QString claim = screen == DaysScreen::Current ? kClaim : screen == DaysScreen::CaseRateEra ? QStringLiteral("1006001") : QStringLiteral("2400501D");
         const auto stored = [&c, claim] { return one(c, "SELECT PatientDays FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}); };
-        if (!caseRateEra) {
+        const auto opened = [&](auto w) {
+            w->CloseWithoutAsking = true;
+            w->setIdNum(claim);
+            showActive(w.get());
+            w->ensureLoaded();
+            reveal(w->patientFrame->txtDays);
+            return intoBox(kept(w), w->patientFrame->txtDays, [w] { w->cmdSave->click(); }, stored);
+        };
+        const claims::entry::EntrySiteRules site = claims::entry::entrySiteRules(shared::hospital().ClientName);
+        if (screen == DaysScreen::Current) {
             auto w = claimForm2(claim);
             reveal(w->txtDays);
             return intoBox(kept(w), w->txtDays, [w] { w->cmdSave->click(); }, stored);
         }
-        auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
-        w->CloseWithoutAsking = true;
-        w->setIdNum(claim);
-        showActive(w.get());
-        w->ensureLoaded();
-        reveal(w->txtDays);
-        return intoBox(kept(w), w->txtDays, [w] { w->cmdSave->click(); }, stored);
+        if (screen == DaysScreen::CaseRateEra)
+            return opened(std::make_shared<frmEntry>(site));
+        return opened(std::make_shared<frmDirect>(site));
     };
     return r;
 }
@@ -757,8 +765,9 @@ std::vector<Road> everyRoad()
         memberZipRoad(),
         diagnosisRoad(),
         firstCaseRateRoad(),
-        daysRoad(false),
-        daysRoad(true),
+        daysRoad(DaysScreen::Current),
+        daysRoad(DaysScreen::CaseRateEra),
+        daysRoad(DaysScreen::Direct),
         caseRateScreenDoctorRoad(),
         form1Road(true),
         form1Road(false),
