@@ -1,5 +1,6 @@
 #include "admin/UserSetting.h"
 
+#include "admin/menus/UserRightsLogic.h"
 #include "platform/db/Digits.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -295,16 +296,23 @@ void grantEverything(db::Connection &c, const QString &employeeId)
     c.transaction([&] {
         const bool noMenuRows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMenu")).toInt() == 0;
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedUserSetting WHERE EmployeeID = ?"), {employeeId});
+        QStringList granted;
         for (const MenuEntry &e : kCatalogue) {
             if (!e.item)
                 continue;
             const QString id = QString::number(e.id);
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, 1)"),
-                      {employeeId, id});
+            granted << id;
             if (noMenuRows)
                 c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMenu (MenuID, Status) VALUES (?, ?)"),
                           {id, e.id != 24 && e.id != 210});
         }
+        // And every right the rights screen lists beyond the menus, such as the computation's
+        // Recompute (211).
+        for (const QString &id : UserRightsLogic::listedMenus(c))
+            if (!granted.contains(id))
+                granted << id;
+        for (const QString &id : std::as_const(granted))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, 1)"), {employeeId, id});
     });
 }
 

@@ -99,8 +99,9 @@ private:
 // The program's one rights object, created on first use.
 UserSetting &UserRights();
 
-// Seeds a new database's rights for its first user: every catalogue item granted, and the menu
-// table filled with every item offered when it has no row yet.
+// Seeds a new database's rights for its first user: every catalogue item and every right the
+// rights screen lists granted, and the menu table filled with every item offered when it has no
+// row yet.
 void grantEverything(db::Connection &c, const QString &employeeId);
 
 } // namespace admin

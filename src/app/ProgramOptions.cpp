@@ -1,11 +1,9 @@
 #include "app/ProgramOptions.h"
 
-#include "platform/db/Connection.h"
 #include "platform/suite/UserStore.h"
 #include "server/Database.h"
 
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -108,11 +106,6 @@ std::unique_ptr<db::Connection> openDatabase(const ProgramOptions &options)
         const bool madeUp = sample.userPassword.isEmpty();
         if (madeUp)
             sample.userPassword = makePassword();
-        // The sample is written by the program's own writers, which work on the program's
-        // connection: it is that connection while they write.
-        db::Connection *before = db::defaultConnection();
-        db::setDefaultConnection(connection.get());
-        const auto restore = qScopeGuard([before] { db::setDefaultConnection(before); });
         try {
             server::loadSampleData(*connection, sample);
         } catch (const suite::UserStoreError &e) {

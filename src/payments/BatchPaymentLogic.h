@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
@@ -29,6 +30,7 @@ void PaymentEntryLogic::load(bool caseRate)
     // An edited payment's receipt was accepted when it was entered.
     receiptConfirmed = Payment.isPositive() && !orBox.trimmed().isEmpty();
     paymentDate = DatePaid.isValid() ? DatePaid : QDateTime(QDate::currentDate(), QTime(0, 0));
+    noteDayPayments(paymentDate.date());
     if (Payment.isPositive()) {
         payment = Payment;
         if (shared::FindORAmount(ORNumber)) {
@@ -69,6 +71,27 @@ void PaymentEntryLogic::reload(bool caseRate)
     // A receipt the claim now has a payment under is confirmed again (Enter), to be asked about.
     receiptConfirmed = !store_.ORExists(IdNum, receipt);
     sumORAmount();
+}
+
+void PaymentEntryLogic::noteDayPayments(const QDate &day)
+{
+    paymentsDay_ = day;
+    dayPayments_ = db::LoadedRows(QStringLiteral("the payments of %1").arg(day.toString(QStringLiteral("MM/dd/yyyy"))),
+                                  QStringLiteral("Medicare..tbMedPayment re-receipt"), [day](db::Connection &c) {
+                                      const QDateTime from(day, QTime(0, 0));
+                                      const db::Recordset rs = c.open(QStringLiteral("SELECT IDNum, PaymentOrder, ORNumber, Amount FROM Medicare..tbMedPayment "
+                                                                                     "WHERE DatePaid >= ? AND DatePaid < ? ORDER BY IDNum, PaymentOrder"),
+                                                                      {from, from.addDays(1)});
+                                      db::ShownRows rows;
+                                      for (int r = 0; r < rs.RecordCount(); ++r)
+                                          rows << db::ShownRecord{QStringLiteral("payment %1 of Claim %2")
+                                                                      .arg(db::valueText(rs.valueAt(r, 1)).trimmed(), db::valueText(rs.valueAt(r, 0)).trimmed()),
+                                                                  {}}
+                                                      .add(QStringLiteral("the OR number"), db::valueText(rs.valueAt(r, 2)).trimmed())
+                                                      .add(QStringLiteral("the amount"), Money::fromVariant(rs.valueAt(r, 3)).text());
+                                      return rows;
+                                  });
+    dayPayments_.note(store_.connection());
 }
 
 QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
@@ -303,8 +326,17 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                                == ui::Prompt::Answer::Yes;
         db::Connection &c = store_.connection();
         int order = PaymentOrder;
+        // A re-receipt gives every payment of the day this receipt: a day the window did not open
+        // on is taken as it stands now.
+        const bool movesTheDay = reReceipt && EntryMode == 1;
+        if (movesTheDay && paymentDate.date() != paymentsDay_)
+            noteDayPayments(paymentDate.date());
         try {
             opened_.save(c, [&] {
+                // The day's payments as the window knew them: one saved elsewhere since is not
+                // moved to this receipt unseen.
+                if (movesTheDay)
+                    dayPayments_.lockUnchanged(c);
                 const shared::ReceiptCharge charge(c, orBox, receiptAmount);
                 if (EntryMode == 1) {
                     if (store_.ORExists(id, orBox) && !DuplicateORConfirmed)
@@ -314,7 +346,7 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                         shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Individual"), id);
                     charge.check();
                     // The day's payments under the receipt: the procedure keeps to what is left of it.
-                    if (reReceipt)
+                    if (movesTheDay)
                         store_.reReceipt(paymentDate.date(), orBox, receiptAmount);
                 } else {
                     // A payment moved to another receipt takes its doctors' payments along.
@@ -325,6 +357,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                     charge.check();
                 }
                 store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
+                if (movesTheDay)
+                    dayPayments_.noteSaved(c);
             });
         } catch (const DuplicateReceipt &) {
             result = SaveResult::Refused;
@@ -335,6 +369,9 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             result = SaveResult::ReceiptOverdrawn;
         } catch (const suite::ClaimChangedError &e) {
             suite::showClaimChanged(e);
+            result = SaveResult::ClaimChanged;
+        } catch (const db::RowsChangedError &e) {
+            ui::showRowsChanged(e);
             result = SaveResult::ClaimChanged;
         } catch (const db::Error &e) {
             lastError = e.message();

@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>
@@ -88,8 +89,9 @@ public:
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
     // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
-    // so does a claim saved elsewhere since load() (ClaimChanged: the clerk was told, the window
-    // loads the claim again). A payment that would put more under its receipt than is left of it
+    // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
+    // were saved elsewhere since load() (ClaimChanged: the clerk was told what changed, the
+    // window loads the claim again). A payment that would put more under its receipt than is left of it
     // (its own stored amount counting as free, the doctors' payments an edit takes along counting
     // too) is refused before the questions and again under the receipt's lock (ReceiptOverdrawn:
     // the clerk was told what is left, and the box shows it).
@@ -113,6 +115,8 @@ private:
     // The claim's doctors' payments under the receipt in the box once this payment is saved,
     // when its tax counts them (the claim's first payment under that receipt).
     Money receiptDoctors();
+    // The payments of every claim dated `day` as they stand now: what a re-receipt rewrites.
+    void noteDayPayments(const QDate &day);
     PaymentStore store_;
     // What is left of the receipt in the box for this payment (its own stored amount free).
     Money receiptFree();
@@ -124,6 +128,8 @@ private:
     bool allocationOffered_ = false; // "<<<" as the receipt came (the claim's first payment under it)
     QString user_;
     suite::OpenedClaim opened_;
+    QDate paymentsDay_;
+    db::LoadedRows dayPayments_; // the payments of that day as the window opened on it
 };
 
 } // namespace payments

@@ -1,5 +1,6 @@
 #include "payments/frmSearchOR.h"
 
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
@@ -101,6 +102,11 @@ void frmSearchOR::LoadORList()
         grdOR->setItem(r, 2, amount);
     }
     grdOR->setEnabled(!rows_.isEmpty());
+    // No receipt at all in the database is told apart from none in the period.
+    const bool none = rows_.isEmpty() && payments::LoadORList(c_, site_, QDate(1900, 1, 1), QDate(9999, 12, 30)).isEmpty();
+    const QString missing = none ? suite::missingNote(suite::Setup::CashierReceipts) : QString();
+    lblNoResult->setWordWrap(true);
+    lblNoResult->setText(missing.isEmpty() ? QStringLiteral("Currently there are no search result to display.") : missing);
     lblNoResult->setVisible(rows_.isEmpty());
     lblEnterTerm->setVisible(rows_.isEmpty());
     if (!rows_.isEmpty())

@@ -24,7 +24,11 @@ QStringList sampleSettingsNames()
     return {QStringLiteral("current"), QStringLiteral("eclaims"), QStringLiteral("case-rate"), QStringLiteral("legacy")};
 }
 
-void createSchema(db::Connection &connection) { db::schema::ensure(connection); }
+void createSchema(db::Connection &connection)
+{
+    db::schema::ensure(connection);
+    installProgramRows(connection);
+}
 
 bool isNewDatabase(db::Connection &connection)
 {
@@ -35,7 +39,17 @@ bool isNewDatabase(db::Connection &connection)
 
 void loadSampleData(db::Connection &connection, const SampleOptions &options)
 {
+    // The sample's computations are worked out by the windows' own rules, which read the rates
+    // through the program's connection: while the sample is written that is this one (the
+    // program makes its sample before it has a connection of its own).
+    struct Default {
+        db::Connection *before = db::defaultConnection();
+        ~Default() { db::setDefaultConnection(before); }
+    } restore;
+    db::setDefaultConnection(&connection);
     connection.transaction([&] {
+        // The sample stands on the rows every database has; it never writes them a second time.
+        installProgramRows(connection);
         for (const auto &[order, step] : seeders()) {
             Q_UNUSED(order);
             try {

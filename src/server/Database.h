@@ -22,8 +22,15 @@ struct SampleOptions {
 //   legacy     the forms before the case-rate era: both implementation dates a year from now.
 QStringList sampleSettingsNames();
 
-// Creates or upgrades every database and table of the program; existing rows are kept.
+// Creates or upgrades every database and table of the program and installs the program's own
+// rows (installProgramRows); existing rows are kept.
 void createSchema(db::Connection &connection);
+
+// The rows the program relies on that are neither the hospital's nor another module's: the
+// membership types with their transmittal addressees, the transmittal counter, package 1 ("no
+// case rate"), the case types, the reports' descriptions and the underpayment letter's formats.
+// Adds what is missing, in one transaction; rows already there are kept as they are.
+void installProgramRows(db::Connection &connection);
 
 // True when the database holds no hospital settings row yet (a newly created database).
 bool isNewDatabase(db::Connection &connection);

@@ -105,12 +105,15 @@ void LoadPCF(db::Connection &c, HospitalSettings &s)
         s.PCF = rs.money(QStringLiteral("PCF"));
 }
 
+QString storedHospitalCode(db::Connection &c)
+{
+    return c.scalar(QStringLiteral("SELECT COALESCE(TRIM(AccreditationNumber), '') FROM Medicare..tbMedHospitalProfile LIMIT 1")).toString();
+}
+
 void LoadHospitalCode(db::Connection &c, HospitalSettings &s)
 {
-    const db::Recordset rs =
-        c.open(QStringLiteral("SELECT COALESCE(HospitalCode, '') AS HospitalCode FROM Medicare..tbMedHospital LIMIT 1"));
-    if (rs.RecordCount() > 0)
-        s.HospitalCode = rs.text(QStringLiteral("HospitalCode"));
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt() > 0)
+        s.HospitalCode = storedHospitalCode(c);
 }
 
 void LoadHospitalSettings(db::Connection &c, HospitalSettings &s)
@@ -237,7 +240,8 @@ QString numberSettingText(db::Connection &c, const QString &column, const QStrin
 
 QString GetDaysToPromptPFExpiry(db::Connection &c) { return numberSettingText(c, QStringLiteral("DaysToPromptPFExpiry"), QStringLiteral("30")); }
 
-QString GetAuthorizedBeds(db::Connection &c) { return numberSettingText(c, QStringLiteral("AuthorizedBeds"), QStringLiteral("300")); }
+// None entered is blank: the mandatory report never prints a number the hospital did not enter.
+QString GetAuthorizedBeds(db::Connection &c) { return numberSettingText(c, QStringLiteral("AuthorizedBeds"), QString()); }
 
 QString GetMSSD(db::Connection &c)
 {

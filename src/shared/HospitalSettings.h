@@ -61,7 +61,7 @@ struct HospitalSettings {
 
     // --- The other start-up values ---
     Money PCF;                  // tbMedHospital.PCF, to the centavo
-    QString HospitalCode;       // the hospital's PhilHealth code
+    QString HospitalCode;       // the hospital's PhilHealth code (storedHospitalCode)
     QDateTime ServerDate;       // the server's clock at the last LoadServerDate
     QString HospitalName;       // Patient_Data..tbHospitalInfo.Company
     QString HospitalAddress;    // Patient_Data..tbHospitalInfo.Address1
@@ -87,6 +87,10 @@ HospitalSettings &hospital();
 // statement returns no row; database errors reach the caller.
 void LoadPCF(db::Connection &c, HospitalSettings &s = hospital());
 void LoadHospitalCode(db::Connection &c, HospitalSettings &s = hospital());
+// The hospital's PhilHealth code: the accreditation number Hospital Information keeps in the
+// hospital's profile (Medicare..tbMedHospitalProfile), the one home every reader reads (claim
+// forms, reports, the electronic claim file, the online checks); empty when none is entered.
+QString storedHospitalCode(db::Connection &c);
 void LoadHospitalSettings(db::Connection &c, HospitalSettings &s = hospital());
 void LoadServerDate(db::Connection &c, HospitalSettings &s = hospital());
 void LoadHospitalInfo(db::Connection &c, HospitalSettings &s = hospital());
@@ -108,7 +112,7 @@ bool GetSwitchValue(db::Connection &c, const QString &key); // Medicare..tbMedSw
 bool IsAutoComputeVatPF(db::Connection &c);
 bool IsAutoComputeTaxPF(db::Connection &c);
 QString GetDaysToPromptPFExpiry(db::Connection &c); // "30" when NULL; empty without a row
-QString GetAuthorizedBeds(db::Connection &c);       // "300" when NULL; empty without a row
+QString GetAuthorizedBeds(db::Connection &c);       // Hospital Information's DOH-authorized beds; empty when none entered
 QString GetMSSD(db::Connection &c);                 // empty when NULL or without a row
 
 // Shorthands on the program's default connection.

@@ -27,6 +27,7 @@ void seed(db::Connection &c)
 {
     server::createSchema(c);
     const char *types[] = {"SSS", "GSIS"};
+    c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the test's own two types
     for (int i = 0; i < 2; ++i)
         c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (?, ?)", {i + 1, QString::fromLatin1(types[i])});
     c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, BirthDate, MemberSex) "
@@ -39,7 +40,6 @@ void seed(db::Connection &c)
               "VALUES ('1001', 'H1', ?, ?, '52', '1', 'SSS-E')",
               {QDateTime(QDate(2024, 3, 1), QTime(8, 30)), QDateTime(QDate(2024, 3, 4), QTime(10, 0))});
     c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('SSS-E', 'SSS EMPLOYED', 1, '1', 1)");
-    c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('1', 'NONE', 1, 1, 0, 0)");
     c.execute("INSERT INTO Medicare..tbMedFooterRemarks (IDNum, FooterRemarks) VALUES ('1001', 'FOOT-0')");
 
     suite::ClaimLibrary claim(&c);

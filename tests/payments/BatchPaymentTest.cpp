@@ -517,7 +517,8 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
     prompt.answer(Answer::Yes);
     EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::ClaimChanged);
     ASSERT_FALSE(prompt.texts().isEmpty());
-    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes "
+                                                                "were not saved: the last name is now \"SANTOS-CRUZ\".")))
         << prompt.texts().last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0) << "a refused payment was stored";
     EXPECT_EQ(b->info.name, " SANTOS-CRUZ, ANA") << "the claim was not loaded again";

@@ -238,8 +238,9 @@ TEST_P(DoctorPaymentStaleTest, ADialogOpenedBeforeAnotherSaveDoesNotSaveOverIt)
     EXPECT_FALSE(here.save());
     EXPECT_TRUE(here.claimChanged());
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join('|').toStdString();
-    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("was saved at another workstation after it was opened here")));
-    EXPECT_TRUE(prompt.texts()[0].endsWith(QStringLiteral("The claim is loaded again as it is stored now; enter your changes again and save.")));
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes "
+                                                            "were not saved:\n- the payment of the surgeon D2 is now \"700.00\"\n")))
+        << prompt.texts()[0].toStdString();
     EXPECT_EQ(doctor("D2").money("Payment"), 700_php);
     EXPECT_EQ(doctor("D2").text("ornumber"), "OR300");
 

@@ -92,6 +92,7 @@ protected:
         shared::hospital().SiteReportPath = reports::siteReportFolder();
         db::Connection &c = conn();
         // reference rows of the build files
+        c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the fixture's own two types
         c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (1, 'SSS'), (2, 'GSIS')");
         c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES ('RB', 'ROOM', '1'), ('PH', 'PHARMACY', '2'), "
                   "('LB', 'LABORATORY', '3'), ('KS', 'DIALYSIS', '3'), ('OR', 'OPERATING ROOM', '4')");

@@ -124,6 +124,7 @@ protected:
         if (IsSkipped())
             return;
         exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName) VALUES ('1001', 'H1', 'SANTOS', 'MARIA')");
+        exec("DELETE FROM Medicare..tbMedDefaultDocument"); // the test's own formats
         exec("INSERT INTO Medicare..tbMedDefaultDocument (code, Description, Document) VALUES ('A', 'STANDARD', 'Dear Sir, the claim was underpaid.'), "
              "('AB', 'LONG CODE', 'never found')");
     }

@@ -166,6 +166,12 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     EXPECT_EQ(again.lblEnterTerm->text(), "Enter a term in the Search box above and press the search button.");
     again.lblCancel->click();
     EXPECT_FALSE(again.OK);
+
+    // No receipt at all (the cashier module issued none): the note says where they come from.
+    conn().execute("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'CP'");
+    frmSearchOR none(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
+    EXPECT_EQ(none.grdOR->rowCount(), 0);
+    EXPECT_EQ(none.lblNoResult->text(), "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program.");
 }
 
 // At QJ the entry window shows no date of claim: neither the value nor its caption.
@@ -441,7 +447,8 @@ TEST_P(PaymentWindowsStaleTest, AWindowOpenedBeforeAnotherSaveRefusesAndLoadsThe
     here.cmdSave->click();
     EXPECT_EQ(payments(), 1);
     ASSERT_FALSE(prompt.texts().isEmpty());
-    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("was saved at another workstation after it was opened here")))
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes "
+                                                                "were not saved: payment 1 was added.")))
         << prompt.texts().join('|').toStdString();
     // Loaded again: the window shows the payment stored there.
     suite::ClaimLibrary claim(&conn());

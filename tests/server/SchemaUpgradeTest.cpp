@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
 #include "support/TestDatabase.h"
 
 #include <cmath>
@@ -542,6 +544,70 @@ TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryVa
     }
 }
 
+// A database of the version before 13 that a hospital started without the sample: its first case
+// rate was numbered 1 (with a code bound to it, its newborn package and a claim computed under
+// it), its PhilHealth code kept where an older Hospital Information put it, and none of the rows
+// the program installs. Started by this version (server::createSchema), it files claims: the case
+// rate takes the next number with its code, package 1 is "no case rate", the one code is the
+// profile's, the program's rows are there; the claim computed under package 1 keeps it.
+TEST_P(SchemaUpgradeTest, AHospitalStartedWithoutTheSampleGetsItsCaseRateNumberedAndOneCodeAndTheProgramsRows)
+{
+    const struct {
+        const char *what;
+        const char *profileCode;  // NULL: the profile has no row
+        const char *settingsCode; // tbMedHospital.HospitalCode
+        const char *packageOne;   // the package numbered 1, "" none
+        const char *code, *packageOfCode, *newborn;
+    } cases[] = {
+        {"the code kept in the settings only, the first case rate numbered 1", nullptr, "H99000111", "PNEUMONIA", "H99000111", "6", "6"},
+        {"the code in both, the profile's read", "H11111111", "H22222222", "PNEUMONIA", "H11111111", "6", "6"},
+        {"the sample's no-case-rate package 1 kept", "H11111111", "", "NONE", "H11111111", "1", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = TestDatabase::create(GetParam(), false);
+        makeVersion1Database();
+        run("CREATE TABLE Medicare.tbMedHospital (HospitalCode TEXT, NewBornPackageID TEXT, PCF " + QString(lite() ? "REAL" : "NUMERIC(18,2)") + ")");
+        run("INSERT INTO Medicare..tbMedHospital (HospitalCode, NewBornPackageID) VALUES (?, '1')", {QString::fromLatin1(c.settingsCode)});
+        run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, AccreditationNumber TEXT)");
+        if (c.profileCode)
+            run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, AccreditationNumber) VALUES ('SAN ISIDRO', ?)", {QString::fromLatin1(c.profileCode)});
+        run("CREATE TABLE Medicare.tbMedPackage (PackageID TEXT, Package TEXT, Amount " + QString(lite() ? "REAL" : "NUMERIC(18,2)") + ", PF " +
+            QString(lite() ? "REAL" : "NUMERIC(18,2)") + ", PRIMARY KEY (PackageID))");
+        const bool real = QLatin1String(c.packageOne) != QLatin1String("NONE");
+        run("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Amount, PF) VALUES ('1', ?, ?, ?), ('5', 'UTI', 8000, 2400), ('5_A', 'OLD', 1, 1)",
+            {QString::fromLatin1(c.packageOne), real ? 15000 : 0, real ? 4500 : 0});
+        run("CREATE TABLE Medicare.tbMed_MedicalCaseRates (ICDCode TEXT, Description TEXT, PackageID TEXT, Status INTEGER)");
+        run("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES ('J18.9', 'PNEUMONIA', '1', 1), "
+            "('N39.0', 'UTI', '5', 1)");
+        run("CREATE TABLE Medicare.tbMedActual (IDNum TEXT, PackageID TEXT)");
+        run("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES ('2500001', '1')");
+
+        server::createSchema(conn());
+
+        EXPECT_EQ(shared::storedHospitalCode(conn()), QString::fromLatin1(c.code));
+        EXPECT_EQ(suite::readHospitalProfile(conn()).accreditation, QString::fromLatin1(c.code));
+        EXPECT_EQ(texts("SELECT Package, Amount FROM Medicare..tbMedPackage WHERE PackageID = '1'").value(0).section('|', 0, 0), "NONE");
+        EXPECT_EQ(texts("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.9'"), QStringList{QString::fromLatin1(c.packageOfCode)});
+        if (real)
+            EXPECT_EQ(texts("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = '6'"), QStringList{"PNEUMONIA"});
+        EXPECT_EQ(texts("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'N39.0'"), QStringList{"5"});
+        EXPECT_EQ(texts("SELECT NewBornPackageID FROM Medicare..tbMedHospital"), QStringList{QString::fromLatin1(c.newborn)});
+        EXPECT_EQ(texts("SELECT PackageID FROM Medicare..tbMedActual"), QStringList{"1"}) << "computed without a case rate, as it was";
+        // The program's own rows, on a database made before they were installed.
+        EXPECT_EQ(texts("SELECT TypeName FROM Medicare..tbMedMembershipType ORDER BY TypeCode").size(), 6);
+        EXPECT_EQ(texts("SELECT Name FROM Medicare..tbmedtype WHERE code = 1"), QStringList{"SSS"});
+        EXPECT_EQ(texts("SELECT TransNum, RefiledNum FROM Medicare..tbMedIndexNumber"), QStringList{"1|1"});
+        EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+        // A second start changes nothing.
+        const QStringList before = texts("SELECT PackageID, Package FROM Medicare..tbMedPackage ORDER BY PackageID");
+        server::createSchema(conn());
+        EXPECT_EQ(texts("SELECT PackageID, Package FROM Medicare..tbMedPackage ORDER BY PackageID"), before);
+        EXPECT_EQ(texts("SELECT COUNT(*) FROM Medicare..tbMedIndexNumber"), QStringList{"1"});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace
+

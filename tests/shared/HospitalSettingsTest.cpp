@@ -78,7 +78,7 @@ TEST_P(HospitalSettingsTest, NullsReadAsNeutralAndPcfRounds)
     EXPECT_EQ(s.HospitalCode, "");
     EXPECT_EQ(s.FormsImplementationDate.date(), QDate(1900, 1, 1));
     EXPECT_EQ(shared::GetDaysToPromptPFExpiry(conn()), "30");
-    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "300");
+    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "") << "beds nobody entered print blank, never a number of the program's own";
     EXPECT_TRUE(shared::IsAutoComputeTaxPF(conn()));
     EXPECT_FALSE(shared::GetSwitchValue(conn(), "9"));
     // A key is a value, never part of the statement.

@@ -2,7 +2,9 @@
 // window is loaded here, the other workstation saves the same rows, and the save here is refused
 // naming what changed there; the window shows the rows again as stored, and the other save stands.
 #include "SampleFixture.h"
+#include "SamplePaymentEdit.h"
 #include "SampleWindows.h"
+#include "StaleSaveCases.h"
 
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 #include "admin/buildfiles/frmBuildFiles.h"
@@ -62,75 +64,10 @@
 namespace {
 
 using claims::transmittal::DeniedLogic;
-using ui::Prompt;
+using namespace stale_save;
 
 // The sample claim the claim windows open.
 const QString kClaim = QStringLiteral("2400302");
-
-void typeOver(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void clickCell(QTableWidget *grid, int row, int column)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
-}
-
-int rowWith(const QTableWidget *grid, int column, const QString &text)
-{
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, column) && grid->item(r, column)->text().trimmed() == text)
-            return r;
-    return -1;
-}
-
-int columnHeaded(const QTableWidget *grid, const QString &heading)
-{
-    for (int c = 0; c < grid->columnCount(); ++c)
-        if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text().trimmed() == heading)
-            return c;
-    return -1;
-}
-
-QString scalar(db::Connection &c, const QString &sql, const QVariantList &params = {}) { return db::valueText(c.scalar(sql, params)).trimmed(); }
-
-// The answers of the case being run (a window that asks before it writes is answered Yes).
-ui::ScriptedPrompt *gPrompt = nullptr;
-void answerYes()
-{
-    if (gPrompt)
-        gPrompt->answer(Prompt::Answer::Yes);
-}
-
-// A window open at one workstation on the rows it saves over, with the two changes a clerk saves
-// in it: the one the other workstation saves first, and this workstation's own after it.
-struct Opened {
-    std::shared_ptr<void> keep;           // the window and what it works with
-    std::function<void()> saveTheirChange;
-    std::function<void()> saveOwnChange;
-    std::function<QString()> shown;       // what the window shows of the other workstation's change
-    std::function<QString()> statusLine;  // a window that tells a refusal on its status line
-};
-using Opener = std::function<Opened(db::Connection &)>;
-
-struct Case {
-    const char *window;
-    Opener here;                                     // the window loaded at this workstation
-    Opener there;                                    // the window the other workstation saves in
-    QString named;                                   // what the refusal names
-    QString savedThere;                              // as shown, and as stored, after that save
-    std::function<QString(db::Connection &)> stored; // as stored
-};
-
-template <class W>
-std::shared_ptr<W> windowOf(const Opened &o)
-{
-    return std::static_pointer_cast<W>(o.keep);
-}
 
 // --- the windows, as a clerk opens them --------------------------------------------------------
 
@@ -487,17 +424,19 @@ Opened memberOnEntryScreen(const QString &claim)
     return o;
 }
 
-Opened claimLibrary(db::Connection &c)
+Opener claimLibrary(const QString &lastName)
 {
-    auto claim = std::make_shared<suite::ClaimLibrary>(&c);
-    EXPECT_TRUE(claim->Open(kClaim));
-    Opened o;
-    o.keep = claim;
-    o.saveTheirChange = [claim] {
-        claim->PatientLastName = QStringLiteral("TORRES-SANTOS");
-        claim->Save();
+    return [lastName](db::Connection &c) {
+        auto claim = std::make_shared<suite::ClaimLibrary>(&c);
+        EXPECT_TRUE(claim->Open(kClaim));
+        Opened o;
+        o.keep = claim;
+        o.saveTheirChange = [claim, lastName] {
+            claim->PatientLastName = lastName;
+            claim->Save();
+        };
+        return o;
     };
-    return o;
 }
 
 Opened computation(db::Connection &c)
@@ -512,7 +451,10 @@ Opened computation(db::Connection &c)
     Opened o;
     o.keep = k;
     o.saveOwnChange = [k] { EXPECT_FALSE(k->logic->save()); };
-    o.shown = [k] { return k->logic->claimChangedOnSave() ? QStringLiteral("TORRES-SANTOS") : QString(); };
+    // Refused, the window loads the claim again.
+    o.shown = [k, &c] {
+        return k->logic->claimChangedOnSave() ? scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}) : QString();
+    };
     return o;
 }
 
@@ -580,31 +522,17 @@ Opened termDeletion(db::Connection &c)
     return o;
 }
 
-// The claim the sample paid under today's receipt first, and that payment as stored: Amount + Tax.
-const QString kReceipt = QStringLiteral("OR204900");
-QString paidUnderReceipt(db::Connection &c) { return scalar(c, "SELECT MIN(IDNum) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {kReceipt}); }
+// The sample's payment of today under its receipt as stored: Amount + Tax.
 shared::Money grossUnderReceipt(db::Connection &c, const QString &id)
 {
     return c.open("SELECT SUM(Amount + COALESCE(Tax, 0)) AS Gross FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
         .money("Gross");
 }
 
-// The payment entry's Edit of that payment (as the payment list opens it): room and board typed
-// over with 100.00, saved.
+// The payment entry's Edit of that payment: room and board typed over with 100.00, saved.
 Opened paymentEdit(db::Connection &c)
 {
-    const QString id = paidUnderReceipt(c);
-    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK02"));
-    const db::Recordset rs = c.open("SELECT PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt});
-    auto &p = w->logic();
-    p.IdNum = id;
-    p.EntryMode = 2;
-    p.ORNumber = kReceipt;
-    p.PaymentOrder = rs.valueAt(0, 0).toInt();
-    p.Payment = shared::Money::fromVariant(rs.valueAt(0, 1));
-    p.DatePaid = db::toDateTime(rs.valueAt(0, 2));
-    w->LoadInfo();
-    w->show();
+    auto w = openPaymentEdit(c, QStringLiteral("CLERK02"));
     Opened o;
     o.keep = w;
     o.saveTheirChange = [w] {
@@ -1013,8 +941,6 @@ protected:
     bool sharedDatabase() const override { return true; }
 };
 
-const QString kShownElsewhere = QStringLiteral("after this window showed it, so your changes were not saved");
-const QString kClaimElsewhere = QStringLiteral("was saved at another workstation after it was opened here");
 
 TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
 {
@@ -1044,7 +970,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString otherClaim = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedForm1 WHERE IDNum <> ? AND MemberNumber = ? ORDER BY IDNum LIMIT 1",
                                       {kClaim, form1Member});
     ASSERT_FALSE(otherClaim.isEmpty()) << form1Member.toStdString();
-    const Case cases[] = {
+    const QVector<Case> cases = {
         {"maternity data entry", maternityScreen, maternityWriter, "the age of menarche is now \"15\"", "15 / PREGNANCY UTERINE 39 WEEKS",
          [](db::Connection &c) {
              return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim}) + " / " +
@@ -1125,9 +1051,9 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"mandatory monthly report", mandatoryReport, mandatoryReport, lastMonthFigures, "NO ICU BED",
          [](db::Connection &c) { return scalar(c, "SELECT Description FROM Medicare..tbMedStatisticsReport WHERE TransType = 'G' ORDER BY row LIMIT 1"); }},
-        {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+        {"claim entry", entryScreen, claimLibrary("TORRES-SANTOS"), "the last name is now \"TORRES-SANTOS\"", "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
-        {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+        {"computation", computation, claimLibrary("TORRES-DIAZ"), "the last name is now \"TORRES-DIAZ\"", "TORRES-DIAZ",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"underpayment letter", [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); },
          [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); }, "its text is now \"Written there.\"", "Written there.",
@@ -1145,33 +1071,13 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"direct filing deletion", [this](db::Connection &) { return directFilingDeletion(*window_); },
          [this](db::Connection &c) { return directFilingScreen(c, conn()); }, "the patient's name is now \"" + directFiler + "\"", directFiler,
          [](db::Connection &c) { return scalar(c, "SELECT PatientName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kDirectFiling}); }},
-        {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
+        {"payment entry", paymentEntry, claimLibrary("TORRES-LIM"), "the last name is now \"TORRES-LIM\"", QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()
                                                                                                                                  : "paid";
          }},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.window);
-        ui::ScriptedPrompt prompt;
-        gPrompt = &prompt;
-        Opened here = k.here(conn());
-        {
-            auto other = otherWorkstation();
-            Opened there = k.there(*other);
-            there.saveTheirChange();
-        }
-        prompt.clear();
-        here.saveOwnChange();
-        const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
-        EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(kShownElsewhere) || refusal.contains(kClaimElsewhere)) << refusal.toStdString();
-        if (here.shown)
-            EXPECT_EQ(here.shown(), k.savedThere) << "shown again as stored";
-        if (k.stored)
-            EXPECT_EQ(k.stored(conn()), k.savedThere) << "the other workstation's save stands";
-        gPrompt = nullptr;
-    }
+    runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
 }
 
 INSTANTIATE_DB_TEST(StaleSaveTest);

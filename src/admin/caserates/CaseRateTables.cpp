@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowLock.h"
+#include "shared/PackageNumbers.h"
 
 #include <limits>
 
@@ -14,35 +15,9 @@ constexpr qint64 kNumberingLock = 0x43524E;
 
 void lockNumbering(db::Connection &c) { db::lockKey(c, kNumberingLock); }
 
-bool wholePackageNumber(const QString &packageId, qint64 *number)
-{
-    const QString id = packageId.trimmed();
-    if (id.isEmpty() || id.size() > 10)
-        return false;
-    for (QChar ch : id)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    const qint64 n = id.toLongLong();
-    if (n > std::numeric_limits<qint32>::max())
-        return false;
-    if (number)
-        *number = n;
-    return true;
-}
+bool wholePackageNumber(const QString &packageId, qint64 *number) { return shared::wholePackageNumber(packageId, number); }
 
-qint32 NextPackageID(db::Connection &c)
-{
-    const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID IS NOT NULL"));
-    qint64 highest = 0;
-    for (const QVariantList &r : rs.rows()) {
-        qint64 n = 0;
-        if (wholePackageNumber(db::valueText(r[0]), &n))
-            highest = std::max(highest, n);
-    }
-    if (highest >= std::numeric_limits<qint32>::max())
-        throw db::Error(QStringLiteral("Package %1 is the highest package number there can be: no new package can be numbered.").arg(highest));
-    return qint32(highest + 1);
-}
+qint32 NextPackageID(db::Connection &c) { return shared::nextPackageNumber(c); }
 
 int NextTermNum(db::Connection &c, const QString &code)
 {

@@ -16,9 +16,10 @@ namespace admin::caserates {
 // Throws db::Error outside a transaction.
 void lockNumbering(db::Connection &c);
 
-// The number of a new package: one above the highest PackageID that is a whole number (digits
-// only, within 32 bits); 1 when there is none. Other identifiers ("ACR-J189", "5_A") are skipped.
-// Throws db::Error when the highest number leaves no next one. Call it under lockNumbering.
+// The number of a new package (shared::nextPackageNumber): one above the highest PackageID that is
+// a whole number (digits only, within 32 bits), never below 2, since package 1 is "no case rate".
+// Other identifiers ("ACR-J189", "5_A") are skipped. Throws db::Error when the highest number
+// leaves no next one. Call it under lockNumbering.
 qint32 NextPackageID(db::Connection &c);
 
 // Whether a PackageID is a whole number as NextPackageID counts them; `number` gets its value.

@@ -60,7 +60,8 @@ HospitalInfo HospitalInfoLogic::read(db::Connection &c)
     const db::Recordset rs = c.open(QStringLiteral(
         "SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, COALESCE(NewBornPackageID, '') AS PackageID, "
         "COALESCE(Administrator, '') AS Administrator, COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, "
-        "BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD FROM Medicare..tbMedHospital LIMIT 1"));
+        "BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD, COALESCE(region, '') AS region, "
+        "AuthorizedBeds FROM Medicare..tbMedHospital LIMIT 1"));
     if (rs.isEmpty())
         return v;
     v.pcf = rs.money(QStringLiteral("PCF")).text();
@@ -74,6 +75,9 @@ HospitalInfo HospitalInfoLogic::read(db::Connection &c)
     v.trackingNumber = rs.toBool(QStringLiteral("ActivatePhase1_2"));
     v.reportDescription = rs.toBool(QStringLiteral("isAllowShowReportDescription"));
     v.mssd = rs.text(QStringLiteral("MSSD"));
+    v.region = rs.text(QStringLiteral("region"));
+    const QVariant beds = rs.value(QStringLiteral("AuthorizedBeds"));
+    v.dohBeds = beds.isNull() ? QString() : QString::number(beds.toLongLong());
     return v;
 }
 
@@ -102,7 +106,9 @@ db::ShownRows HospitalInfoLogic::shown(const HospitalInfo &v)
         .add(QStringLiteral("Check MDR"), tick(v.checkMdr))
         .add(QStringLiteral("Generate Tracking Number"), tick(v.trackingNumber))
         .add(QStringLiteral("Show Report Description"), tick(v.reportDescription))
-        .add(QStringLiteral("the medical social service division OIC"), v.mssd);
+        .add(QStringLiteral("the medical social service division OIC"), v.mssd)
+        .add(QStringLiteral("the region"), v.region)
+        .add(QStringLiteral("the DOH-authorized beds"), v.dohBeds);
     return {r};
 }
 
@@ -215,6 +221,11 @@ ui::Typed<std::int64_t> HospitalInfoLogic::readBeds(const QString &text)
     return ui::readCount(text, QStringLiteral("Beds"), 0, 99999);
 }
 
+ui::Typed<std::int64_t> HospitalInfoLogic::readDohBeds(const QString &text)
+{
+    return ui::readCount(text, QStringLiteral("DOH-authorized Beds"), 0, 99999);
+}
+
 bool HospitalInfoLogic::save(const HospitalInfo &typed)
 {
     const ui::Typed<Money> pcf = readPcf(typed.pcf);
@@ -228,6 +239,10 @@ bool HospitalInfoLogic::save(const HospitalInfo &typed)
     HospitalInfo v = typed;
     if (!v.beds.trimmed().isEmpty())
         v.beds = QString::number(*beds);
+    const ui::Typed<std::int64_t> dohBeds = readDohBeds(v.dohBeds);
+    if (!dohBeds)
+        throw ui::InputRefused(dohBeds.refusal, QStringLiteral("txtDohBeds"));
+    const QVariant dohBedsValue = v.dohBeds.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(qlonglong(*dohBeds));
     if (const std::optional<Refusal> address = checkAddress(v.parts))
         throw ui::InputRefused(address->message, address->box);
     v.address = addressLine(v.parts);
@@ -241,6 +256,8 @@ bool HospitalInfoLogic::save(const HospitalInfo &typed)
             profile_.setAccreditedBeds(v.beds);
             profile_.setCategory(v.category);
             storeSettings(args);
+            // The settings row is there now (the procedure makes it).
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET region = ?, AuthorizedBeds = ?"), {stored(v.region.trimmed()), dohBedsValue});
         });
     } catch (const db::RowsChangedError &) {
         // Saved at another workstation meanwhile: this one works with what was saved there.
@@ -255,9 +272,12 @@ void HospitalInfoLogic::refreshSettings()
 {
     // Report headers and the lists print the hospital's name and address from here on.
     shared::LoadHospitalInfo(c_, settings_);
+    // The accreditation number is the hospital's PhilHealth code of the online checks.
+    shared::LoadHospitalCode(c_, settings_);
     shared::LoadPCF(c_, settings_);
     shared::LoadHospitalSettings(c_, settings_);
     shared::LoadReportSettings(c_, settings_);
+    shared::LoadRegion(c_, settings_);
 }
 
 QString HospitalInfoLogic::bedsUp(const QString &text) { return QString::number(shared::val(text) + 1); }

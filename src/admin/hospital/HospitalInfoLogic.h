@@ -38,6 +38,9 @@ struct HospitalInfo {
     QDate formsDate, benefitsDate; // invalid: none stored
     bool checkMdr = false, trackingNumber = false, reportDescription = false;
     QString mssd;
+    // What the mandatory monthly report prints beside the profile: the hospital's region and its
+    // DOH-authorized beds (blank: none entered, printed blank).
+    QString region, dohBeds;
 };
 
 // A code and its description, as a look-up found or the clerk chose it.
@@ -79,6 +82,8 @@ public:
     // whole number (blank is none), by the program's one reader; a refusal names the box.
     static ui::Typed<shared::Money> readPcf(const QString &text);
     static ui::Typed<std::int64_t> readBeds(const QString &text);
+    // The DOH-authorized beds as a whole number (blank is none), read as the beds are.
+    static ui::Typed<std::int64_t> readDohBeds(const QString &text);
 
     // Stores the profile and the settings row, all or nothing; then the program's settings take
     // the new values (the hospital's name and address, PCF, administrator and title trimmed, then

@@ -119,6 +119,19 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     txtHospInfo[Address]->setPalette(readOnly);
     for (QLineEdit *part : {txtStreet, txtBarangay, txtMunicipality, txtProvince, txtZipCode})
         connect(part, &QLineEdit::textChanged, this, &frmHospInfo::showAddressLine);
+
+    // The mandatory monthly report prints these beside the profile.
+    txtRegion = new QLineEdit(frame);
+    txtRegion->setObjectName(QStringLiteral("txtRegion"));
+    auto *regionLabel = new QLabel(QStringLiteral("R&egion"), frame);
+    regionLabel->setObjectName(QStringLiteral("lblRegion"));
+    regionLabel->setBuddy(txtRegion);
+    txtDohBeds = new QLineEdit(frame);
+    txtDohBeds->setObjectName(QStringLiteral("txtDohBeds"));
+    txtDohBeds->setMaximumWidth(160);
+    auto *dohBedsLabel = new QLabel(QStringLiteral("&DOH-authorized Beds"), frame);
+    dohBedsLabel->setObjectName(QStringLiteral("lblDohBeds"));
+    dohBedsLabel->setBuddy(txtDohBeds);
     partsGrid->setColumnStretch(1, 1);
     partsGrid->setColumnStretch(3, 1);
 
@@ -144,8 +157,8 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     add(Label1[HospitalName], {txtHospInfo[HospitalName]});
     add(Label1[Address], {txtHospInfo[Address]});
     grid->addWidget(parts, row++, 0, 1, 2);
-    add(Label1[Accreditation], {txtHospInfo[Accreditation]});
-    add(Label1[Beds], {txtHospInfo[Beds], upBedsUp, upBedsDown}, true);
+    add(Label1[Accreditation], {txtHospInfo[Accreditation], regionLabel, txtRegion});
+    add(Label1[Beds], {txtHospInfo[Beds], upBedsUp, upBedsDown, dohBedsLabel, txtDohBeds}, true);
     add(Label1[Category], {txtHospInfo[Category], categories}, true);
     add(Label1[PCF], {txtHospInfo[PCF]}, true);
     add(Label1[AccountCode], {txtHospInfo[AccountCode], cmdAccountSearch, txtHospInfo[AccountName]});
@@ -205,6 +218,8 @@ void frmHospInfo::load()
     txtProvince->setText(v.parts.province);
     txtZipCode->setText(v.parts.zipCode);
     showAddressLine();
+    txtRegion->setText(v.region);
+    txtDohBeds->setText(v.dohBeds);
     dtpFormsDate->setDate(v.formsDate.isValid() ? v.formsDate : kNoDate);
     dtpBenefitsDate->setDate(v.benefitsDate.isValid() ? v.benefitsDate : kNoDate);
     chkPhase1[0]->setChecked(v.checkMdr);
@@ -293,6 +308,8 @@ HospitalInfo frmHospInfo::typed() const
     v.trackingNumber = chkPhase1[1]->isChecked();
     v.reportDescription = chkReportDescription->isChecked();
     v.mssd = txtHospInfo[MSSDOfficer]->text();
+    v.region = txtRegion->text();
+    v.dohBeds = txtDohBeds->text();
     return v;
 }
 
@@ -312,6 +329,10 @@ void frmHospInfo::cmdSave_Click()
     }
     if (const auto beds = HospitalInfoLogic::readBeds(txtHospInfo[Beds]->text()); !beds) {
         ui::refuse(txtHospInfo[Beds], beds.refusal);
+        return;
+    }
+    if (const auto beds = HospitalInfoLogic::readDohBeds(txtDohBeds->text()); !beds) {
+        ui::refuse(txtDohBeds, beds.refusal);
         return;
     }
     const suite::AddressParts parts = typedParts();

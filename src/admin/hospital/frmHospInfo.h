@@ -47,6 +47,8 @@ public:
     // The address line's box (txtHospInfo(1)) is made from these; a stored line that reads as
     // other parts is named here until the save replaces it.
     QLabel *lblStoredAddress = nullptr;
+    // The region and the DOH-authorized beds the mandatory monthly report prints.
+    QLineEdit *txtRegion = nullptr, *txtDohBeds = nullptr;
     QToolButton *upBedsUp = nullptr, *upBedsDown = nullptr; // the up-down control upBeds
     QDateEdit *dtpFormsDate = nullptr, *dtpBenefitsDate = nullptr;
     std::array<QCheckBox *, 2> chkPhase1{}; // "Check MDR", "Generate Tracking Number"

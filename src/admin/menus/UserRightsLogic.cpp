@@ -17,6 +17,19 @@ const UserRightsLogic::Group kGroups[kRightsGroups] = {
 
 const UserRightsLogic::Group &UserRightsLogic::group(int g) { return kGroups[g]; }
 
+QStringList UserRightsLogic::listedMenus(db::Connection &c)
+{
+    QStringList menus;
+    for (const Group &g : kGroups) {
+        if (!g.listed)
+            continue;
+        const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetUserMenu"), {QString(), QLatin1String(g.letter), QLatin1String(g.level)});
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            menus << db::valueText(rs.valueAt(r, 0)).trimmed();
+    }
+    return menus;
+}
+
 UserRightsLogic::UserRightsLogic(db::Connection &c) : c_(c)
 {
     applyRights = [] { UserRights().Load_UserSetting(); };

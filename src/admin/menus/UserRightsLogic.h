@@ -40,6 +40,9 @@ public:
         bool listed;        // "Lists" is neither loaded nor saved
     };
     static const Group &group(int g);
+    // The menu codes of every right the screen lists, group by group (what the first user of a
+    // new database is granted).
+    static QStringList listedMenus(db::Connection &c);
 
     explicit UserRightsLogic(db::Connection &c);
 

@@ -751,6 +751,7 @@ void ComputationLogic::LoadTempActualAmount()
 // emergency-room visit). False when no rates apply: the grid keeps its amounts.
 bool ComputationLogic::computeFromRates(bool roomOnly)
 {
+    tellWhenRatesAreMissing();
     const std::optional<CaseTypeRates> rates = ratesFor(ceilingsDate());
     if (!rates)
         return false;
@@ -758,6 +759,24 @@ bool ComputationLogic::computeFromRates(bool roomOnly)
     shared::applyCaseTypeCeilings(db_, claim_.rows, *rates, {claim_.caseIndex, claim_.days, inPatient(), claim_.ruv}, roomOnly);
     ui::setStatusText(QString());
     return true;
+}
+
+void ComputationLogic::tellWhenRatesAreMissing()
+{
+    // The older eras compute from PhilHealth's rate tables of their time, which the insurer gave
+    // and the program does not hold: a database without them says so once, not a silent 0.00.
+    if (profile_.era == shared::RatesEra::AllCaseRate || ratesMissingTold_)
+        return;
+    const bool pre2009 = profile_.era == shared::RatesEra::Pre2009;
+    const QString table = pre2009 ? QStringLiteral("Medicare..tbMedMembershipRates") : QStringLiteral("Medicare..tbMedNewRates");
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt() > 0)
+        return;
+    ratesMissingTold_ = true;
+    Prompt::message(QStringLiteral("PhilHealth's benefit rates of claims admitted %1 are not in the database (%2): they are loaded by the hospital's "
+                                   "system administrator. Until then the shares of this claim are not computed from them; enter them with "
+                                   "Manual Allocation.")
+                        .arg(pre2009 ? QStringLiteral("before 5 April 2009") : QStringLiteral("before the all-case-rate forms"), table),
+                    QStringLiteral("MESSAGE"), Prompt::Icon::Information);
 }
 
 QDateTime ComputationLogic::ceilingsDate() const

@@ -583,6 +583,8 @@ public:
     // The case type's rates into the grid (room and board alone with `roomOnly`), capped at the
     // allowed amounts, the patient shares after; false when no rates apply (nothing changes).
     bool computeFromRates(bool roomOnly);
+    // Tells the clerk once per window that the older era's rate table is empty.
+    void tellWhenRatesAreMissing();
     // The membership type stored for the claim (0 without one).
     int storedMemberType() const;
     bool HasSavedComputation() const;
@@ -674,6 +676,7 @@ private:
     ComputationDialogs *dialogs_ = &defaultDialogs_;
     LateSubmissionCalls defaultLate_;
     LateSubmissionCalls *lateCalls_ = &defaultLate_;
+    bool ratesMissingTold_ = false;
     CaseRatePickerCall picker_;
     fees::DoctorsFees *doctorFees_ = nullptr;
     std::unique_ptr<LogicFeeHost> feeHost_;

@@ -146,6 +146,7 @@ void PreRatesRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
 void PreRatesRules::computeFresh(ComputationLogic &l, bool roomOnly)
 {
     OpenClaim &c = l.claim();
+    l.tellWhenRatesAreMissing();
     if (c.caseIndex == 3)
         l.CaseTypeD();
     const std::optional<CaseTypeRates> rates = membershipSchedule(l, c.caseD);

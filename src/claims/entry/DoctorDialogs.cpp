@@ -9,6 +9,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,8 +135,20 @@ void frmDoctorType::MoveToNextCell()
     grdOrder->enterCell(grdOrder->Row(), keys::nextEditableColumn(grdOrder->Col(), grdOrder->Cols()));
 }
 
+void frmDoctorType::setOpenedClaim(const suite::OpenedClaim &claim)
+{
+    opened_ = claim;
+    sharedClaim_ = true;
+}
+
 void frmDoctorType::load()
 {
+    // The orders are the claim's computation rows: their update is a save of the claim.
+    if (!sharedClaim_ || opened_.idNum() != idNum_.trimmed()) {
+        opened_ = suite::OpenedClaim();
+        sharedClaim_ = false;
+        opened_.open(connOf(conn_), idNum_);
+    }
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -209,16 +222,26 @@ bool frmDoctorType::cmdUpdate_Click()
     if (!claims::lookups::validateUser(QStringLiteral("Update Doctor Type")))
         return false;
     db::Connection &c = connOf(conn_);
-    c.transaction([&] {
-        for (int r = 1; r < grdOrder->Rows(); ++r) {
-            const QString order = grdOrder->TextMatrix(r, 5).trimmed();
-            const QString code = claims::doctors::typeCodeForOrder(order);
-            // An order outside 1 to 12 names no slot: that doctor keeps his type.
-            if (code.isEmpty())
-                continue;
-            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum_, grdOrder->TextMatrix(r, 1).trimmed(), code, order});
-        }
-    });
+    try {
+        opened_.save(c, [&] {
+            for (int r = 1; r < grdOrder->Rows(); ++r) {
+                const QString order = grdOrder->TextMatrix(r, 5).trimmed();
+                const QString code = claims::doctors::typeCodeForOrder(order);
+                // An order outside 1 to 12 names no slot: that doctor keeps his type.
+                if (code.isEmpty())
+                    continue;
+                c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum_, grdOrder->TextMatrix(r, 1).trimmed(), code, order});
+            }
+        });
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        // The dialog shows the claim as stored now and notes it on its own: the opening screen
+        // still shows the claim as before, so its own save is checked against that.
+        sharedClaim_ = false;
+        opened_ = suite::OpenedClaim();
+        load();
+        return false;
+    }
     return true;
 }
 
@@ -351,6 +374,43 @@ void frmDoctorServices::load()
     CheckGrdDoctor();
     LoadPatientType();
     LoadDataGrid();
+    shown_ = db::LoadedRows(QStringLiteral("the service dates of Claim %1").arg(idNum_.trimmed()),
+                            QStringLiteral("Medicare..tbMedicOutDischarges"), [this](db::Connection &c) { return storedDates(c); });
+    shown_.note(connOf(conn_));
+}
+
+db::ShownRows frmDoctorServices::storedDates(db::Connection &c) const
+{
+    db::ShownRows rows;
+    for (int t = 0; t < codes_.size(); ++t) {
+        const db::Recordset d = c.open(QStringLiteral("SELECT DateDischarges, OrderNum, GroupNum FROM Medicare..tbMedicOutDischarges "
+                                                      "WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
+                                       {idNum_, codes_[t]});
+        for (int r = 0; r < d.RecordCount(); ++r) {
+            const QString date = db::valueText(d.valueAt(r, 0)).trimmed();
+            QString key = QStringLiteral("the date %1 of Doctor %2 (%3)").arg(date.isEmpty() ? QStringLiteral("(empty)") : date).arg(t + 1).arg(codes_[t]);
+            int same = 0;
+            for (const db::ShownRecord &before : rows)
+                same += before.key.startsWith(key);
+            if (same > 0)
+                key += QStringLiteral(" (%1)").arg(same + 1);
+            rows << db::ShownRecord{key, {}}.add(QStringLiteral("the line"), QString::number(int(db::valueDouble(d.valueAt(r, 1)))));
+            if (rows.size() == 1) {
+                const int group = std::clamp(int(db::valueDouble(d.valueAt(r, 2))), 1, 3);
+                rows.prepend(db::ShownRecord{QStringLiteral("the patient type"), {}}.add(QString(), cmbPatientType->itemText(group - 1)));
+            }
+        }
+    }
+    return rows;
+}
+
+void frmDoctorServices::reloadDates()
+{
+    for (int i = 0; i < 9; ++i)
+        GridInit(i);
+    LoadPatientType();
+    LoadDataGrid();
+    shown_.note(connOf(conn_));
 }
 
 void frmDoctorServices::geDoctor_Init() { claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("Medicare")); }
@@ -476,8 +536,17 @@ void frmDoctorServices::cmdDelete_Click(int tab)
         return;
     ui::EntryGrid *g = grdDoctor[tab];
     const int row = std::max(1, g->Row());
-    connOf(conn_).execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                          {idNum_, codes_[tab], row});
+    db::Connection &c = connOf(conn_);
+    try {
+        shown_.save(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                      {idNum_, codes_[tab], row});
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e, this);
+        reloadDates();
+        return;
+    }
     g->dropEdit();
     txtDate[tab]->hide();
     // The list keeps one row: the only row left is emptied.
@@ -493,27 +562,34 @@ bool frmDoctorServices::cmdSave_Click()
         return false;
     db::Connection &c = connOf(conn_);
     const int patientType = cmbPatientType->currentIndex() + 1;
-    c.transaction([&] {
-        // Each doctor's stored dates become the dates of his list: a date the clerk deleted or
-        // emptied, or one left behind when the list's rows moved up, leaves the table.
-        for (int t = 0; t < codes_.size(); ++t) {
-            const QStringList list = dates(t);
-            QSet<int> kept;
-            for (int i = 0; i < list.size(); ++i)
-                if (!list[i].isEmpty()) {
-                    c.call(QStringLiteral("Medicare..Medic_SaveOPServices"), {idNum_, list[i], i + 1, codes_[t], patientType});
-                    kept.insert(i + 1);
+    // Checked against the dates the lists showed: a date saved elsewhere since is never deleted.
+    try {
+        shown_.save(c, [&] {
+            // Each doctor's stored dates become the dates of his list: a date the clerk deleted or
+            // emptied, or one left behind when the list's rows moved up, leaves the table.
+            for (int t = 0; t < codes_.size(); ++t) {
+                const QStringList list = dates(t);
+                QSet<int> kept;
+                for (int i = 0; i < list.size(); ++i)
+                    if (!list[i].isEmpty()) {
+                        c.call(QStringLiteral("Medicare..Medic_SaveOPServices"), {idNum_, list[i], i + 1, codes_[t], patientType});
+                        kept.insert(i + 1);
+                    }
+                const db::Recordset stored =
+                    c.open(QStringLiteral("SELECT OrderNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum_, codes_[t]});
+                for (const QVariantList &row : stored.rows()) {
+                    const int order = int(db::valueDouble(row[0]));
+                    if (!kept.contains(order))
+                        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                                  {idNum_, codes_[t], order});
                 }
-            const db::Recordset stored =
-                c.open(QStringLiteral("SELECT OrderNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum_, codes_[t]});
-            for (const QVariantList &row : stored.rows()) {
-                const int order = int(db::valueDouble(row[0]));
-                if (!kept.contains(order))
-                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                              {idNum_, codes_[t], order});
             }
-        }
-    });
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e, this);
+        reloadDates();
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/LoadedRows.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/GridModel.h"
 
 #include <QDialog>
@@ -38,9 +40,15 @@ public:
     explicit frmDoctorType(QWidget *parent = nullptr, db::Connection *connection = nullptr);
     void setIdNum(const QString &v) { idNum_ = v; }
     QString IdNum() const { return idNum_; }
+    // The claim as the opening screen shows it: the update saves through it, so that the screen's
+    // own save after it goes through. Unset (or another claim), the dialog notes the claim as it
+    // loads.
+    void setOpenedClaim(const suite::OpenedClaim &claim);
     void load();
     int exec() override;
-    // Stores the orders; false when the access code was refused (nothing written).
+    // Stores the orders; false when the access code was refused (nothing written), or when the
+    // claim was changed elsewhere since it was shown (nothing written: the clerk is told what
+    // changed, and the dialog and the claim it notes are loaded again as stored now).
     bool cmdUpdate_Click();
 
     QLineEdit *txtPatientName = nullptr;
@@ -65,6 +73,8 @@ public:
 private:
     db::Connection *conn_;
     QString idNum_;
+    suite::OpenedClaim opened_;
+    bool sharedClaim_ = false; // opened_ is the opening screen's
 };
 
 // The hidden working copy of a caller's fixed-row doctors grid that the service-date dialogs
@@ -112,9 +122,13 @@ public:
     // The dates of a tab (0-based), as listed.
     QStringList dates(int tab) const;
     void setDates(int tab, const QStringList &dates);
-    // Deletes the current date of a tab (stored and listed).
+    // Deletes the current date of a tab (stored and listed). Nothing is deleted when the dates were
+    // saved elsewhere since they were shown: the clerk is told what changed and the lists are
+    // loaded again.
     void cmdDelete_Click(int tab);
-    // Saves every listed date; false when the access code was refused.
+    // Saves every listed date; false when the access code was refused, or when the dates of the
+    // listed doctors were saved elsewhere since they were shown (nothing written: the clerk is
+    // told what changed and the lists show the dates as stored now).
     bool cmdSave_Click();
 
     QComboBox *cmbPatientType = nullptr;
@@ -147,11 +161,16 @@ public:
 private:
     // Enter, Up or Down (13, 38, 40) in a tab's date list.
     void dateBoxKey(int tab, int keyCode);
+    // The listed doctors' stored dates and the patient type, as the lists show them.
+    db::ShownRows storedDates(db::Connection &c) const;
+    // A save or delete refused: the patient type and the lists as stored now.
+    void reloadDates();
 
     db::Connection *conn_;
     const ui::GridModel *grid_ = nullptr;
     QString idNum_;
     QStringList codes_;
+    db::LoadedRows shown_; // the dates as the lists show them
 };
 
 // The earlier four-tab form of the service dates dialog ("Form1", tabs "Doctor 1" to "Doctor 4").

@@ -9,6 +9,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 
@@ -225,6 +226,10 @@ void DoctorsPanel::cmdOrder_Click()
     guarded(QStringLiteral("The doctors' order was not updated: "), [this] {
         frmDoctorType dlg(this, conn_);
         dlg.setIdNum(values().idNum);
+        // The orders are saved as this screen's save of the claim, so that its own save after
+        // them goes through.
+        if (suite::ClaimLib().openedClaim().idNum() == values().idNum.trimmed())
+            dlg.setOpenedClaim(suite::ClaimLib().openedClaim());
         dlg.exec();
     });
     // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors:

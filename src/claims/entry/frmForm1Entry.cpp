@@ -207,7 +207,7 @@ bool frmForm1Entry::confirmCloseOpenInstance(QWidget *parent)
 void frmForm1Entry::readClaimVersion()
 {
     versionId_ = shared::session().Form1IdNum.trimmed();
-    openedVersion_ = suite::claimVersion(conn(), versionId_);
+    opened_ = suite::claimAsOpened(conn(), versionId_);
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -598,7 +598,7 @@ void frmForm1Entry::Form_Load()
 void frmForm1Entry::LoadMemberInfo()
 {
     if (cmbType->count() == 0)
-        for (const auto &t : claims::form1::membershipTypes())
+        for (const auto &t : claims::form1::membershipTypes(conn()))
             cmbType->addItem(t.TypeName);
     cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
     txtMember[Form1Member::ReceivedBy]->setText(lk::GetUserName(lk::currentEmployeeCode()));
@@ -929,7 +929,7 @@ void frmForm1Entry::txtMemNumber_Enter()
 void frmForm1Entry::cmdMemberList_Click()
 {
     guarded([this] {
-        const auto types = claims::form1::membershipTypes();
+        const auto types = claims::form1::membershipTypes(conn());
         const int idx = std::max(0, cmbType->currentIndex());
         const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
         const QString picked = claims::form1::pickMember(QString(), typeCode);
@@ -995,7 +995,7 @@ void frmForm1Entry::cmdMemberNumber_Click()
             SearchMemberAccount(txtMemberNumber->text());
             return;
         }
-        const auto types = claims::form1::membershipTypes();
+        const auto types = claims::form1::membershipTypes(conn());
         const int idx = std::max(0, cmbType->currentIndex());
         const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
         const QString picked = claims::form1::pickMember(QString(), typeCode);
@@ -1132,14 +1132,14 @@ bool frmForm1Entry::SaveForm1()
     o.qualityObjective = site_.qualityObjective;
     o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    if (openedVersion_ && versionId_ == d.idNum.trimmed())
-        d.openedVersion = openedVersion_;
+    if (opened_ && versionId_ == d.idNum.trimmed())
+        d.opened = opened_;
     d.memberRows = memberRows_;
     std::optional<suite::ClaimChangedError> changed;
     std::optional<db::RowsChangedError> memberChanged;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
-            openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
+            opened_ = claims::form1::saveForm1(conn(), d, o, *geList);
             versionId_ = d.idNum.trimmed();
         } catch (const suite::ClaimChangedError &e) {
             changed = e;

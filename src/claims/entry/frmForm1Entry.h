@@ -3,6 +3,7 @@
 #include "claims/entry/EntryControlIndexes.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MemberRows.h"
 
 #include <QDialog>
@@ -202,7 +203,7 @@ private:
     QString getIdNum_;
     // The last load stopped on a database error: a save would store what was not read as empty.
     bool loadIncomplete_ = false;
-    QString versionId_;                  // the claim whose save counter was noted
-    std::optional<qint64> openedVersion_; // its counter then
+    QString versionId_;                          // the claim noted as the form loaded it
+    std::optional<suite::ClaimAsOpened> opened_; // its counter and rows then
     suite::MemberRows memberRows_;        // the member's and employer's rows as the form shows them
 };

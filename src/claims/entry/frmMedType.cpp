@@ -3,6 +3,7 @@
 
 #include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Error.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
@@ -41,6 +42,11 @@ frmMedType::frmMedType(QWidget *parent, db::Connection *connection) : QDialog(pa
     GridMedType->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridMedType->verticalHeader()->setVisible(false);
     root->addWidget(GridMedType, 1);
+    lblMissing = new QLabel;
+    lblMissing->setObjectName(QStringLiteral("lblMissing"));
+    lblMissing->setWordWrap(true);
+    lblMissing->hide();
+    root->addWidget(lblMissing);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdSelect = new QPushButton(QStringLiteral("&Select"));
@@ -99,6 +105,9 @@ void frmMedType::fill(const QString &search)
     }
     if (GridMedType->rowCount() > 0)
         GridMedType->setCurrentCell(0, 1);
+    const QString missing = rs.isEmpty() ? suite::noteWhenMissing(conn(), suite::Setup::AdmittingTypes) : QString();
+    lblMissing->setText(missing);
+    lblMissing->setVisible(!missing.isEmpty());
 }
 
 void frmMedType::cmdSelect_Click()

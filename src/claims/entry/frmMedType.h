@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     QTableWidget *GridMedType = nullptr;
     QPushButton *cmdSelect = nullptr;
     QPushButton *cmdCancel = nullptr;
+    // Shown when the database holds no admitting type: what is missing and where it is entered.
+    QLabel *lblMissing = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

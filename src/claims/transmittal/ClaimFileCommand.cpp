@@ -2,7 +2,9 @@
 
 #include "claims/transmittal/ClaimFile.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/OutputFolder.h"
 
 #include <QApplication>
@@ -19,6 +21,13 @@ void mnuPatientXML(QWidget *parent)
     db::Connection *connection = db::defaultConnection();
     if (!connection)
         return;
+    // Every claim of the file is filed under the hospital's code: a file without one is refused.
+    if (shared::storedHospitalCode(*connection).isEmpty()) {
+        ui::Prompt::message(QStringLiteral("The hospital's PhilHealth code is not entered, and the electronic claim file carries it for every claim. "
+                                           "Enter the accreditation number under Options > Module Setting > Hospital Information, then write the file."),
+                            title, ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
+        return;
+    }
     ClaimFileOutcome outcome;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -28,9 +37,12 @@ void mnuPatientXML(QWidget *parent)
         throw;
     }
     QApplication::restoreOverrideCursor();
-    if (outcome.ok)
-        ui::Prompt::message(QStringLiteral("Record Saved !!!     \n\nThe file is %1").arg(QDir::toNativeSeparators(outcome.path)), title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
-                            ui::Prompt::Answer::Ok, parent);
+    if (outcome.ok) {
+        QString text = QStringLiteral("Record Saved !!!     \n\nThe file is %1").arg(QDir::toNativeSeparators(outcome.path));
+        if (const QString note = suite::noteWhenMissing(*connection, suite::Setup::EClaimsAccount); !note.isEmpty())
+            text += QStringLiteral("\n\n") + note;
+        ui::Prompt::message(text, title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
+    }
     else
         ui::Prompt::critical(outcome.error, title, parent);
 }

@@ -21,6 +21,11 @@ namespace {
 // Rolls a transaction back on purpose once the tentative letter is laid out.
 struct LaidOut {};
 
+// Rolls a generation back: it needs a transmittal number and none could be drawn.
+struct NoNumber {
+    QString why;
+};
+
 } // namespace
 
 bool TransmittalReport::isRecordedFiling(const QString &idNum)
@@ -203,8 +208,13 @@ void TransmittalReport::generate()
                     batchNumber = checkIfTransmitted(ids[i]).trimmed();
 
             QString drawn;
-            if (newBatch || askedForNumber)
+            if (newBatch || askedForNumber) {
                 drawn = TransNumber().trimmed();
+                // A claim is never recorded as transmitted without the number its letter and its
+                // electronic claim file are asked for by.
+                if (drawn.isEmpty())
+                    throw NoNumber{whyNoNumber()};
+            }
             if (!rules().caseTypeCombo)
                 types_.OpenType(opt.typeNumber());
             claims_.PrepareTransmittal(employeeCode, date);
@@ -250,6 +260,10 @@ void TransmittalReport::generate()
                     InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
             }
         });
+    } catch (const NoNumber &e) {
+        Prompt::message(QStringLiteral("No transmittal number could be drawn: %1. Nothing was transmitted; the claims stay in the batch.").arg(e.why),
+                        QStringLiteral("MESSAGE"), Prompt::Icon::Warning);
+        return;
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
         // The batch as its number holds it now, with the claims this clerk added to it still

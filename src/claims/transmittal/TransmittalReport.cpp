@@ -480,6 +480,16 @@ QString TransmittalReport::TransNumber()
     return number;
 }
 
+QString TransmittalReport::whyNoNumber()
+{
+    if (!rules().yearCounter && counterColumn().isEmpty())
+        return QStringLiteral("choose \"Fee For Service\" or \"Case Rate\" first, since each has a counter of its own");
+    if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedIndexNumber")).toInt() == 0)
+        return QStringLiteral("the database holds no transmittal counter (Medicare..tbMedIndexNumber); restart the program, which installs it");
+    return QStringLiteral("the transmittal counter (%1 of Medicare..tbMedIndexNumber) holds no number")
+        .arg(rules().yearCounter ? QStringLiteral("Sequence") : counterColumn());
+}
+
 bool TransmittalReport::CheckYear(int transYear)
 {
     const int year = c_.serverNow().date().year();

@@ -135,6 +135,8 @@ public:
 
     // --- Numbering ---
     QString TransNumber();
+    // Why TransNumber drew no number, for the refusal of a transmittal that needs one.
+    QString whyNoNumber();
     bool CheckYear(int transYear);
     int CheckTransmittalNum();
     QString GetTransmittalNum(const QString &idNum);

@@ -1,5 +1,6 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PaidDoctors.h"
+#include "platform/suite/ClaimRows.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ChargeCategory.h"
@@ -46,27 +47,7 @@ QDateTime loadedDate(const db::Recordset &rs, const QString &col)
 
 QString docType(const QString &role, int rank) { return rank <= 1 ? role : role + QString::number(rank); }
 
-// The key space of the claim-number locks among the database's transaction locks ("CLM").
-constexpr int kClaimLockSpace = 0x434C4D;
-
-// A claim number as a lock key: FNV-1a of its text, the same on every workstation.
-qint32 claimLockKey(const QString &id)
-{
-    quint32 h = 2166136261u;
-    for (const char ch : id.toUpper().toUtf8()) {
-        h ^= quint8(ch);
-        h *= 16777619u;
-    }
-    return qint32(h);
-}
-
 } // namespace
-
-qint64 claimVersion(db::Connection &c, const QString &idNum)
-{
-    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
-    return v.isNull() ? -1 : v.toLongLong();
-}
 
 bool claimNumberKnown(db::Connection &c, const QString &idNum)
 {
@@ -87,44 +68,6 @@ void requireKnownClaimNumber(db::Connection &c, const QString &idNum)
         throw db::Error(QStringLiteral("The claim has no claim number."));
     if (!claimNumberKnown(c, id))
         throw db::Error(QStringLiteral("No admission, out-patient visit or claim has the number %1.").arg(id));
-}
-
-qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    if (!c.inTransaction())
-        throw db::Error(QStringLiteral("Claim %1 can be locked for a save only inside the save's transaction.").arg(id));
-    if (c.backend() == db::Backend::PostgreSQL) {
-        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kClaimLockSpace, claimLockKey(id)});
-        const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ? FOR UPDATE"), {id});
-        return v.isNull() ? -1 : v.toLongLong();
-    }
-    // SQLite: the save's transaction already holds the folder's write lock.
-    return claimVersion(c, id);
-}
-
-void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion)
-{
-    if (openedVersion == currentVersion)
-        return;
-    const QString id = idNum.trimmed();
-    if (openedVersion < 0)
-        throw ClaimChangedError(QStringLiteral("Claim %1 was stored at another workstation after it was started here, so it was not saved "
-                                               "over that claim.")
-                                    .arg(id));
-    if (currentVersion < 0)
-        throw ClaimChangedError(QStringLiteral("Claim %1 was deleted at another workstation after it was opened here, so it was not saved.").arg(id));
-    throw ClaimChangedError(QStringLiteral("Claim %1 was saved at another workstation after it was opened here, so it was not saved: "
-                                           "saving it would overwrite or remove what was saved there.")
-                                .arg(id));
-}
-
-qint64 countClaimSave(db::Connection &c, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    if (c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET RowVersion = COALESCE(RowVersion, 0) + 1 WHERE IDNum = ?"), {id}) == 0)
-        return -1;
-    return claimVersion(c, id);
 }
 
 QDateTime zeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
@@ -472,8 +415,6 @@ HospitalProfileValues readHospitalProfile(db::Connection &c)
     if (!info.text("Company").trimmed().isEmpty())
         v.name = info.text("Company");
     v.address = info.text("Address1");
-    if (v.accreditation.isEmpty())
-        v.accreditation = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
     // The parts as the hospital keeps them; none kept: as the line writes them.
     const AddressParts kept{rs.text("Street").trimmed(), rs.text("Barangay").trimmed(), rs.text("Municipality").trimmed(),
                             rs.text("Province").trimmed(), rs.text("ZipCode").trimmed()};
@@ -507,8 +448,22 @@ const QString kHospitalInfo = QStringLiteral("Patient_Data..tbHospitalInfo");
 const QString kProfile = QStringLiteral("Medicare..tbMedHospitalProfile");
 } // namespace
 
-void HospitalProfile::setHospitalName(const QString &v) { store(kHospitalInfo, QStringLiteral("Company"), v); }
-void HospitalProfile::setAddress(const QString &v) { store(kHospitalInfo, QStringLiteral("Address1"), v); }
+// The name and the line are the hospital information's; the profile's own copies, which older
+// versions read, are kept the same so that no stored copy names another hospital or address.
+void HospitalProfile::setHospitalName(const QString &v)
+{
+    connectionOf(lib_).transaction([&] {
+        store(kHospitalInfo, QStringLiteral("Company"), v);
+        store(kProfile, QStringLiteral("HospitalName"), v);
+    });
+}
+void HospitalProfile::setAddress(const QString &v)
+{
+    connectionOf(lib_).transaction([&] {
+        store(kHospitalInfo, QStringLiteral("Address1"), v);
+        store(kProfile, QStringLiteral("Address"), v);
+    });
+}
 void HospitalProfile::setAccreditationNumber(const QString &v) { store(kProfile, QStringLiteral("AccreditationNumber"), v); }
 void HospitalProfile::setAccreditedBeds(const QString &v) { store(kProfile, QStringLiteral("AccreditedBeds"), v); }
 void HospitalProfile::setCategory(const QString &v) { store(kProfile, QStringLiteral("Category"), v); }
@@ -675,7 +630,7 @@ void ClaimLibrary::clear()
     refundDate_ = QDate(1900, 1, 1);
     stored_ = false;
     openIncomplete_ = false;
-    version_ = -1;
+    opened_ = OpenedClaim();
     loadedId_.clear();
     loaded_.reset();
     attach();
@@ -817,11 +772,14 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
     clear();
     openIncomplete_ = true;
     IdNum = id;
+    // What the save's check compares with the claim as stored then (a claim not stored yet: the
+    // rows of it that are, such as its claim form 1).
+    opened_.open(c, id);
+    loadedId_ = id;
     if (rs.isEmpty())
         return false;
 
     stored_ = true;
-    version_ = rs.toInt64("RowVersion");
     IdNum = rs.text("IDNum");
     HospNum = rs.text("HospNum");
     PatientLastName = rs.text("LastName");
@@ -1003,12 +961,13 @@ void ClaimLibrary::Save()
     const Snapshot *before = (stored_ && loaded_ && loadedId_ == id) ? loaded_.get() : nullptr;
     const QString user = Audit.User.EmployeeCode;
 
-    qint64 savedVersion = -1;
+    // A claim number other than the one opened is a claim started here.
+    if (!opened_.isOpen() || opened_.idNum() != id || loadedId_.trimmed() != id)
+        opened_.openNew(id);
     c.transaction([&] {
         // The claim first, then its tables: a save from a screen opened before another save of
         // this claim stops here instead of overwriting that save's lines.
-        const qint64 current = lockClaimForSave(c, id);
-        checkClaimUnchanged(id, (stored_ && loadedId_.trimmed() == id) ? version_ : -1, current);
+        const qint64 current = opened_.lockUnchanged(c);
         const QDateTime stamp = c.serverNow();
         const bool rowExists = current >= 0;
 
@@ -1182,17 +1141,15 @@ void ClaimLibrary::Save()
             }
         }
 
-        savedVersion = countClaimSave(c, id);
+        opened_.countSave(c);
         // Inside a caller's transaction that rolls back later, nothing of this save stays: the
         // object then goes back to what it held as stored before.
         std::shared_ptr<const Snapshot> previous(loaded_ ? new Snapshot(*loaded_) : nullptr);
-        c.onRollback([this, alive = std::weak_ptr<int>(alive_), stored = stored_, loadedId = loadedId_, version = version_,
-                      claimDate = claimDate_, previous] {
+        c.onRollback([this, alive = std::weak_ptr<int>(alive_), stored = stored_, loadedId = loadedId_, claimDate = claimDate_, previous] {
             if (alive.expired())
                 return;
             stored_ = stored;
             loadedId_ = loadedId;
-            version_ = version;
             claimDate_ = claimDate;
             loaded_ = previous ? std::make_unique<Snapshot>(*previous) : nullptr;
         });
@@ -1206,7 +1163,6 @@ void ClaimLibrary::Save()
             claimDate_ = db::toDateTime(c.scalar(QStringLiteral("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id})).date();
     }
     stored_ = true;
-    version_ = savedVersion;
     loadedId_ = id;
     loaded_ = std::make_unique<Snapshot>(snapshot());
 }

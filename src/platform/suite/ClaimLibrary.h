@@ -5,6 +5,7 @@
 #include "platform/suite/LibraryBase.h"
 #include "platform/suite/HospitalAddress.h"
 #include "platform/suite/MemberRows.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -36,28 +37,6 @@ class Connection;
 //   Medicare..tbMedPayment  the insurer's payments (read only here)
 namespace suite {
 
-// A save refused because another save of the same claim was stored after this claim was opened
-// (at another workstation or in another screen): storing it would overwrite, or delete, what that
-// save wrote. The screen tells the clerk and opens the claim again.
-class ClaimChangedError : public db::Error {
-public:
-    using db::Error::Error;
-};
-
-// Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
-// its transaction and before it writes anything, so that two saves never take their locks in
-// opposite orders: the claim number first (so two first saves of a new claim take turns too),
-// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion), -1 when the
-// claim has no claim row yet.
-qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
-// Throws ClaimChangedError when the counter read under the lock is not the one the screen or
-// object read when it opened the claim (-1: opened as a new claim).
-void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion);
-// Counts one more save of the claim, inside the save's transaction; returns the new counter
-// (-1 when the claim has no claim row).
-qint64 countClaimSave(db::Connection &c, const QString &idNum);
-// The claim's save counter as stored (-1 when it has no claim row).
-qint64 claimVersion(db::Connection &c, const QString &idNum);
 // An admission, an out-patient visit or a stored claim has the number (trimmed); an empty number
 // none has.
 bool claimNumberKnown(db::Connection &c, const QString &idNum);
@@ -462,7 +441,11 @@ public:
     // False while the last Open stopped on a database error.
     bool isOpenComplete() const { return !openIncomplete_; }
     // The claim's save counter as Open read it or Save left it (-1: a claim not stored yet).
-    qint64 version() const { return version_; }
+    qint64 version() const { return opened_.version(); }
+    // The claim as Open read it or Save left it. A dialog of the screen that saves rows of the
+    // claim saves through it (a copy is the same), so that the screen's own save after it goes
+    // through.
+    const OpenedClaim &openedClaim() const { return opened_; }
     // True when the members differ from what Open loaded (or the claim is new).
     bool isModified() const;
     // The member's and employer's rows as the screen shows them are noted by Open, and by these
@@ -563,7 +546,7 @@ private:
     bool openIncomplete_ = false;
 
     MemberRows memberRows_;
-    qint64 version_ = -1;
+    OpenedClaim opened_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // outlived by the undo steps of a save
     bool stored_ = false;
     QString loadedId_; // the claim that Open loaded or Save stored

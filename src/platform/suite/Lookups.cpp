@@ -9,6 +9,7 @@
 #include "platform/suite/PickerDialog.h"
 #include "platform/suite/PostalCodeLibrary.h"
 #include "platform/suite/RvsLibrary.h"
+#include "platform/suite/SetupNotes.h"
 
 namespace suite {
 
@@ -85,6 +86,7 @@ QString DoctorListLibrary::PickDoctor(const QString &searchText, QWidget *parent
                                            {like(text), like(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::Doctors); });
     picker.setSearchText(searchText.trimmed());
     return picker.pick();
 }
@@ -120,6 +122,7 @@ QString PostalCodeListLibrary::PickZipCode(const QString &searchText, QWidget *p
                                            {like(text), contains(text), contains(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::ZipCodes); });
     picker.setSearchText(searchText.trimmed());
     return picker.pick();
 }
@@ -165,6 +168,7 @@ QString EmployerListLibrary::PickEmployer(const QString &searchText, QWidget *pa
                                            {contains(text), like(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::Employers); });
     picker.setSearchText(searchText.trimmed());
     return picker.pick();
 }
@@ -203,6 +207,7 @@ bool RvsLibrary::PickRvs(const QString &searchText, QWidget *parent)
                                            {like(text), contains(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::RvsCodes); });
     picker.setSearchText(searchText.trimmed());
     const QString chosen = picker.pick();
     if (chosen.isEmpty())
@@ -244,6 +249,7 @@ bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &se
                                            {like(text), contains(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::IcdCodes); });
     picker.setSearchText(code.trimmed());
     const QString chosen = picker.pick();
     return !chosen.isEmpty() && FindICDCode(chosen);
@@ -283,6 +289,7 @@ bool CodeFinder::SearchListing(const QString &searchText, int kind, QWidget *par
                                            {contains(text), like(text)});
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::CompanyAccounts); });
     picker.setSearchText(searchText.trimmed());
     const QString chosen = picker.pick();
     return !chosen.isEmpty() && FindCompany(chosen);

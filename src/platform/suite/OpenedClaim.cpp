@@ -1,34 +1,117 @@
 #include "platform/suite/OpenedClaim.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/Prompt.h"
+#include "platform/suite/ClaimRows.h"
+#include "platform/ui/RowsChanged.h"
 
 namespace suite {
 
-void OpenedClaim::open(db::Connection &c, const QString &idNum)
+namespace {
+
+// The key space of the claim-number locks among the database's transaction locks ("CLM").
+constexpr int kClaimLockSpace = 0x434C4D;
+
+// A claim number as a lock key: FNV-1a of its text, the same on every workstation.
+qint32 claimLockKey(const QString &id)
 {
-    id_ = idNum.trimmed();
-    version_ = claimVersion(c, id_);
-    open_ = true;
+    quint32 h = 2166136261u;
+    for (const char ch : id.toUpper().toUtf8()) {
+        h ^= quint8(ch);
+        h *= 16777619u;
+    }
+    return qint32(h);
 }
 
-void OpenedClaim::lockUnchanged(db::Connection &c) const
+} // namespace
+
+qint64 claimVersion(db::Connection &c, const QString &idNum)
 {
-    const qint64 current = lockClaimForSave(c, id_);
-    if (open_)
-        checkClaimUnchanged(id_, version_, current);
+    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    return v.isNull() ? -1 : v.toLongLong();
+}
+
+qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (!c.inTransaction())
+        throw db::Error(QStringLiteral("Claim %1 can be locked for a save only inside the save's transaction.").arg(id));
+    if (c.backend() == db::Backend::PostgreSQL) {
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kClaimLockSpace, claimLockKey(id)});
+        const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ? FOR UPDATE"), {id});
+        return v.isNull() ? -1 : v.toLongLong();
+    }
+    // SQLite: the save's transaction already holds the folder's write lock.
+    return claimVersion(c, id);
+}
+
+ClaimChangedError::ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted)
+    : db::RowsChangedError(QStringLiteral("Claim %1").arg(idNum.trimmed()), changes, deleted), id_(idNum.trimmed())
+{
+}
+
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum)
+{
+    ClaimAsOpened opened;
+    c.readTransaction([&] {
+        opened.version = claimVersion(c, idNum);
+        opened.rows = claimRows(c, idNum);
+    });
+    return opened;
+}
+
+void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion)
+{
+    if (opened.version == currentVersion)
+        return;
+    const QString id = idNum.trimmed();
+    const db::ShownRows now = claimRows(c, id);
+    const QStringList changes = describeClaimChanges(opened.rows, now);
+    if (changes.isEmpty())
+        return; // saved elsewhere without a change
+    const bool deleted = opened.version >= 0 && currentVersion < 0;
+    throw ClaimChangedError(id, changes, deleted);
+}
+
+qint64 countClaimSave(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET RowVersion = COALESCE(RowVersion, 0) + 1 WHERE IDNum = ?"), {id}) == 0)
+        return -1;
+    return claimVersion(c, id);
+}
+
+OpenedClaim::OpenedClaim() : s_(std::make_shared<State>()) {}
+
+void OpenedClaim::open(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    ClaimAsOpened opened = claimAsOpened(c, id);
+    s_->id = id;
+    s_->opened = std::move(opened);
+    s_->open = true;
+}
+
+void OpenedClaim::openNew(const QString &idNum)
+{
+    s_->id = idNum.trimmed();
+    s_->opened = ClaimAsOpened{};
+    s_->open = true;
+}
+
+qint64 OpenedClaim::lockUnchanged(db::Connection &c) const
+{
+    const qint64 current = lockClaimForSave(c, s_->id);
+    if (s_->open)
+        checkClaimUnchanged(c, s_->id, s_->opened, current);
+    return current;
 }
 
 void OpenedClaim::countSave(db::Connection &c)
 {
-    const qint64 before = version_;
-    const bool wasOpen = open_;
-    c.onRollback([this, before, wasOpen] {
-        version_ = before;
-        open_ = wasOpen;
-    });
-    version_ = countClaimSave(c, id_);
-    open_ = true;
+    c.onRollback([state = s_, before = *s_] { *state = before; });
+    s_->opened.version = countClaimSave(c, s_->id);
+    s_->opened.rows = claimRows(c, s_->id);
+    s_->open = true;
 }
 
 void OpenedClaim::save(db::Connection &c, const std::function<void()> &writes)
@@ -40,14 +123,8 @@ void OpenedClaim::save(db::Connection &c, const std::function<void()> &writes)
     });
 }
 
-QString claimChangedText(const ClaimChangedError &e)
-{
-    return e.message() + QStringLiteral(" The claim is loaded again as it is stored now; enter your changes again and save.");
-}
+QString claimChangedText(const ClaimChangedError &e) { return ui::rowsChangedText(e); }
 
-void showClaimChanged(const ClaimChangedError &e)
-{
-    ui::Prompt::message(claimChangedText(e), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
-}
+void showClaimChanged(const ClaimChangedError &e) { ui::showRowsChanged(e); }
 
 } // namespace suite

@@ -1,8 +1,9 @@
 #pragma once
-#include "platform/suite/ClaimLibrary.h"
+#include "platform/db/LoadedRows.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace db {
 class Connection;
@@ -10,47 +11,95 @@ class Connection;
 
 namespace suite {
 
+// A save refused because another save of the same claim changed it after this claim was opened
+// (at another workstation or in another screen): storing it would overwrite, or delete, what that
+// save wrote. Its message is the one refusal of db::RowsChangedError: "Another workstation saved
+// Claim <n> after this window showed it, so your changes were not saved: <every change>". The
+// screen tells the clerk and opens the claim again.
+class ClaimChangedError : public db::RowsChangedError {
+public:
+    ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted);
+    const QString &idNum() const { return id_; }
+
+private:
+    QString id_;
+};
+
+// Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
+// its transaction and before it writes anything, so that two saves never take their locks in
+// opposite orders: the claim number first (so two first saves of a new claim take turns too),
+// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion, a NULL one as 0),
+// -1 when the claim has no claim row yet.
+qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
+
+// A claim as a screen opened it: its save counter and its rows as claimRows gives them (a claim
+// not stored yet: -1, and the rows of it that are stored).
+struct ClaimAsOpened {
+    qint64 version = -1;
+    db::ShownRows rows;
+};
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum);
+// Inside the save's transaction, with `currentVersion` read under the claim's lock: throws
+// ClaimChangedError naming every change when the claim stored now is not the claim as opened.
+// Saves elsewhere that changed none of its rows (the counter moved, the rows did not) are no
+// change, so they never make this save stale.
+void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion);
+// Counts one more save of the claim, inside the save's transaction; returns the new counter
+// (-1 when the claim has no claim row).
+qint64 countClaimSave(db::Connection &c, const QString &idNum);
+// The claim's save counter as stored (-1 when it has no claim row).
+qint64 claimVersion(db::Connection &c, const QString &idNum);
 // The stale-claim check of every window that saves rows of a claim after showing them. The
-// window notes the claim's save counter when it loads what it shows (open), and saves through
-// save(): inside one transaction the claim's lock is taken first, the counter is compared, the
-// writes run, and the save is counted. A window opened before another workstation's (or another
-// window's) save of the claim is refused with ClaimChangedError; it tells the clerk with
-// showClaimChanged and loads the claim again, so it never deletes or overwrites rows it did not
-// show.
+// window notes the claim when it loads what it shows (open): its save counter and its rows
+// (claimRows). It saves through save(): inside one transaction the claim's lock is taken first,
+// the claim is compared with what was noted, the writes run, and the save is counted. A window
+// opened before another workstation's (or another window's) save that changed the claim is
+// refused with ClaimChangedError naming every change; it tells the clerk with showClaimChanged
+// and loads the claim again, so it never deletes or overwrites rows it did not show. A save
+// elsewhere that changed nothing does not make this one stale.
 //
 // A dialog that a window opens on the same claim (slashing, the distribution, the manual
 // allocation) saves through the opener's OpenedClaim, so the opener's own save after it still
 // goes through.
 class OpenedClaim {
 public:
-    OpenedClaim() = default;
+    OpenedClaim();
+    // A copy notes the same claim: a save through either is this window's save for both (a
+    // dialog saving through the opener's claim).
 
-    // Notes the claim's counter now, as the window loads the rows it will save.
+    // Notes the claim now, as the window loads the rows it will save.
     void open(db::Connection &c, const QString &idNum);
-    bool isOpen() const { return open_; }
-    const QString &idNum() const { return id_; }
+    // Notes a claim started here that is not stored: its first save is refused when another
+    // workstation stored a claim of this number since.
+    void openNew(const QString &idNum);
+    bool isOpen() const { return s_->open; }
+    const QString &idNum() const { return s_->id; }
     // The counter noted (-1: the claim had no claim row).
-    qint64 version() const { return version_; }
+    qint64 version() const { return s_->opened.version; }
 
     // The first step inside a save's transaction: takes the claim's lock and throws
-    // ClaimChangedError when the claim was saved since it was opened (or since this window's last
-    // save). Without open() it only takes the lock.
-    void lockUnchanged(db::Connection &c) const;
+    // ClaimChangedError when the claim was changed since it was opened (or since this window's
+    // last save). Without open() it only takes the lock. Returns the counter read under the lock.
+    qint64 lockUnchanged(db::Connection &c) const;
     // The last step inside the transaction: counts the save, so that every other window open on
-    // the claim refuses to save over it, and notes the new counter (put back if the transaction
-    // is rolled back).
+    // the claim compares the claim with what it showed, and notes the claim as this save left it
+    // (put back if the transaction is rolled back).
     void countSave(db::Connection &c);
 
     // One save: a transaction of lockUnchanged, `writes` and countSave.
     void save(db::Connection &c, const std::function<void()> &writes);
 
 private:
-    QString id_;
-    qint64 version_ = -1;
-    bool open_ = false;
+    struct State {
+        QString id;
+        ClaimAsOpened opened;
+        bool open = false;
+    };
+    std::shared_ptr<State> s_;
 };
 
-// The one "claim changed" message: the refusal's text and that the window loads the claim again.
+// The one refusal text (ui::rowsChangedText): every change, and that the window shows the claim
+// again as stored now.
 QString claimChangedText(const ClaimChangedError &e);
 // Shows it through the prompt seam (title "MESSAGE", warning icon).
 void showClaimChanged(const ClaimChangedError &e);

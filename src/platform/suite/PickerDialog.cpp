@@ -79,6 +79,12 @@ PickerDialog::PickerDialog(const QString &title, Source source, int keyColumn, Q
     reload();
 }
 
+void PickerDialog::setEmptyNote(std::function<QString()> note)
+{
+    emptyNote_ = std::move(note);
+    reload();
+}
+
 void PickerDialog::setSearchText(const QString &text)
 {
     txtSearch->setText(text);
@@ -101,7 +107,11 @@ void PickerDialog::reload()
     ui::fitColumnsToContents(grdList);
     if (rs.RecordCount() > 0)
         grdList->selectRow(0);
-    lblCount->setText(read ? tr("%n item(s)", nullptr, rs.RecordCount()) : tr("The list could not be read."));
+    QString note;
+    if (read && rs.RecordCount() == 0 && emptyNote_)
+        ui::guard(ui::Failure{QStringLiteral("The list could not be read:\n")}, [&] { note = emptyNote_(); }, this);
+    lblCount->setWordWrap(!note.isEmpty());
+    lblCount->setText(!read ? tr("The list could not be read.") : !note.isEmpty() ? note : tr("%n item(s)", nullptr, rs.RecordCount()));
 }
 
 void PickerDialog::chooseRow(int row)

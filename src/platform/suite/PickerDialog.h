@@ -22,6 +22,10 @@ public:
     PickerDialog(const QString &title, Source source, int keyColumn = 0, QWidget *parent = nullptr);
 
     void setSearchText(const QString &text);
+    // What an empty list says in place of "0 item(s)" when `note` answers a text: what is missing
+    // from the database and where it is entered (suite::noteWhenMissing).
+    void setEmptyNote(std::function<QString()> note);
+    QLabel *countLabel() const { return lblCount; }
     // The chosen row's key, empty when nothing was chosen.
     QString chosenKey() const { return chosen_; }
     // Any column of the chosen row.
@@ -44,6 +48,7 @@ private:
     void accept() override;
 
     Source source_;
+    std::function<QString()> emptyNote_;
     int keyColumn_;
     QString chosen_;
     QStringList chosenRow_;

@@ -20,6 +20,12 @@ Libraries &libraries()
 
 void resetLibraries() { instance().reset(); }
 
+std::unique_ptr<Libraries> exchangeLibraries(std::unique_ptr<Libraries> libraries)
+{
+    std::swap(instance(), libraries);
+    return libraries;
+}
+
 void Libraries::useConnection(db::Connection *connection)
 {
     for (LibraryBase *lib : std::initializer_list<LibraryBase *>{&ClaimLib, &DoctorLib, &DoctorListLib, &PostalCodeLib, &PostalCodeListLib,

@@ -36,6 +36,9 @@ struct Libraries {
 Libraries &libraries();
 // Drops the libraries (the next libraries() call creates fresh ones); tests use it between cases.
 void resetLibraries();
+// Puts `libraries` in place of the program's and answers those that were there (null when none
+// was made yet); tests run a second workstation's windows in the same process with it.
+std::unique_ptr<Libraries> exchangeLibraries(std::unique_ptr<Libraries> libraries);
 
 inline ClaimLibrary &ClaimLib() { return libraries().ClaimLib; }
 inline DoctorLibrary &DoctorLib() { return libraries().DoctorLib; }

@@ -563,11 +563,15 @@ QVector<ClaimSpec> moreClaims()
 
 void seedPackages(db::Connection &c)
 {
-    for (const SamplePackage &p : samplePackages())
+    for (const SamplePackage &p : samplePackages()) {
+        // Package 1 ("no case rate") is installed with every database.
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {text(p.id)}).toInt() > 0)
+            continue;
         insert(c, QStringLiteral("Medicare..tbMedPackage"),
                {QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Status"), QStringLiteral("isacr"), QStringLiteral("Amount"),
                 QStringLiteral("PF"), QStringLiteral("isAllowSecondCR"), QStringLiteral("Hours")},
                {text(p.id), text(p.name), 1, 1, amountValue(p.amount), amountValue(p.professionalFee), p.allowsSecond, 24});
+    }
 }
 
 // The running charges of the patients still confined and of today's out-patients, and the bill

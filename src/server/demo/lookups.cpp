@@ -1,5 +1,5 @@
-// Sample look-up data of the suite's libraries, for trying the program: membership types with
-// their transmittal addressees and benefit ceilings, zip codes, doctors with their accreditation,
+// Sample look-up data of the suite's libraries, for trying the program: the benefit ceilings of the
+// membership types, zip codes, doctors with their accreditation,
 // ICD-10 and RVS codes, company accounts, revenue centres and reference-file items. All of it is
 // made up; none of it describes real people, employers or rates.
 #include "platform/db/Connection.h"
@@ -17,41 +17,26 @@ bool missing(Connection &c, const char *table, const char *keyColumn, const QVar
                .toInt() == 0;
 }
 
-void seedMembershipTypes(Connection &c, const server::SampleOptions &)
+// Sample benefit ceilings of every membership type the database holds, per case: room and board
+// per day, drugs, x-ray/lab/others, operating room.
+void seedMembershipRates(Connection &c, const server::SampleOptions &)
 {
-    struct T {
-        int code;
-        const char *name;
-        const char *addr1;
-        const char *addr2;
-    };
-    const T types[] = {
-        {1, "SSS", "The Regional Vice-President", "PhilHealth Regional Office (Sample Address)"},
-        {2, "GSIS", "The Regional Vice-President", "PhilHealth Regional Office (Sample Address)"},
-        {3, "OWWA", "The Head, Overseas Workers Program", "PhilHealth Regional Office (Sample Address)"},
-        {4, "INDIGENT", "The Head, Sponsored Program", "PhilHealth Regional Office (Sample Address)"},
-        {5, "INDIVIDUALLY PAYING", "The Head, Individually Paying Program", "PhilHealth Regional Office (Sample Address)"},
-        {6, "NON-PAYING", "The Head, Lifetime Members Program", "PhilHealth Regional Office (Sample Address)"},
-    };
-    for (const T &t : types) {
-        if (!missing(c, "Medicare..tbMedMembershipType", "TypeCode", t.code))
+    using server::demo::php;
+    const struct {
+        const char *cs;
+        server::demo::Centavos rb, drugs, xray, orAmount;
+    } rates[] = {{"A", php(300), php(2700), php(1600), php(1200)},
+                 {"B", php(400), php(4000), php(2400), php(3000)},
+                 {"C", php(500), php(14000), php(9000), php(8000)},
+                 {"D", 0, 0, 0, php(20000)}};
+    const db::Recordset types = c.open(QStringLiteral("SELECT TypeCode FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
+    for (int t = 0; t < types.RecordCount(); ++t) {
+        if (!missing(c, "Medicare..tbMedMembershipRates", "TypeCode", types.valueAt(t, 0)))
             continue;
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {t.code, QString::fromLatin1(t.name), QString::fromLatin1(t.addr1), QString::fromLatin1(t.addr2)});
-        // Sample ceilings per case: room and board per day, drugs, x-ray/lab/others, operating room.
-        using server::demo::php;
-        const struct {
-            const char *cs;
-            server::demo::Centavos rb, drugs, xray, orAmount;
-        } rates[] = {{"A", php(300), php(2700), php(1600), php(1200)},
-                     {"B", php(400), php(4000), php(2400), php(3000)},
-                     {"C", php(500), php(14000), php(9000), php(8000)},
-                     {"D", 0, 0, 0, php(20000)}};
         for (const auto &r : rates)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, "
                                      "XrayLabOthersCeiling, OperatingRoom) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {t.code, QString::fromLatin1(r.cs), server::demo::amountValue(r.rb), server::demo::amountValue(r.drugs),
+                      {types.valueAt(t, 0), QString::fromLatin1(r.cs), server::demo::amountValue(r.rb), server::demo::amountValue(r.drugs),
                        server::demo::amountValue(r.xray), server::demo::amountValue(r.orAmount)});
     }
 }
@@ -228,7 +213,7 @@ void seedCodes(Connection &c, const server::SampleOptions &)
                   {QString::fromLatin1(i[0]), QString::fromLatin1(i[1]), QString::fromLatin1(i[2])});
 }
 
-const server::SeedRegistrar kTypes(300, "membership types", &seedMembershipTypes);
+const server::SeedRegistrar kTypes(300, "benefit ceilings of the membership types", &seedMembershipRates);
 const server::SeedRegistrar kZips(310, "zip codes", &seedZipCodes);
 const server::SeedRegistrar kDoctors(330, "doctors", &seedDoctors);
 const server::SeedRegistrar kCodes(340, "ICD-10, RVS, company and reference codes", &seedCodes);

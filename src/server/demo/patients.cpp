@@ -222,9 +222,6 @@ void seedSamplePeople(db::Connection &c, const QDate &today)
     addAdmittingTypes(c);
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbRoom (RoomID, RoomClass) VALUES ('W-101', 'WARD'), ('W-102', 'WARD'), "
                              "('SP-201', 'SEMI-PRIVATE'), ('P-301', 'PRIVATE'), ('P-302', 'PRIVATE')"));
-    const char *types[] = {"SSS", "GSIS", "OWWA", "INDIGENT", "INDIVIDUALLY PAYING", "NON-PAYING"};
-    for (int i = 0; i < 6; ++i)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbmedtype (code, Name) VALUES (?, ?)"), {i + 1, text(types[i])});
 
     // Confined in-patients; the first three have their claim form 1 (light blue on the list).
     const AdmissionSpec confined[] = {

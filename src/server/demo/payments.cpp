@@ -1,7 +1,7 @@
 // Sample insurer payments beside the paid sample claims: every receipt also in the cashier's
 // out-patient lines (where the receipt picker reads them), a fresh receipt nothing has used yet,
-// a fully paid, an over-paid and a refunded claim, doctors whose fees carry VAT and withholding
-// tax, and the underpayment letter's templates.
+// a fully paid, an over-paid and a refunded claim, and doctors whose fees carry VAT and withholding
+// tax.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
@@ -65,24 +65,6 @@ void seedPayments(db::Connection &c, const SampleOptions &)
                                  "DebitMemo = 'DM-0001', DoctorRefunded = 0 WHERE IDNum = ?"),
                   {when, Money::fromPesos(200).toVariant(), refunded});
     }
-
-    // Templates of the underpayment letter.
-    const char *templates[][3] = {
-        {"A", "Request for reconsideration",
-         "The Claims Processing Division\nPhilHealth Regional Office\n\nDear Sir/Madam:\n\nWe respectfully request the reconsideration of the "
-         "claim of the patient named below, which was paid less than the benefit computed under the hospital's accreditation. "
-         "Attached are the statement of account and the computation of the benefit.\n\nVery truly yours,"},
-        {"B", "Deduction of the doctor's fee",
-         "The Claims Processing Division\nPhilHealth Regional Office\n\nDear Sir/Madam:\n\nThe payment of the claim below left out the "
-         "professional fee of the attending physician, who is accredited for the period of the confinement. We ask that the "
-         "physician's share be paid.\n\nVery truly yours,"},
-        {"C", "Case rate paid at the lower amount",
-         "The Claims Processing Division\nPhilHealth Regional Office\n\nDear Sir/Madam:\n\nThe claim below was paid at the amount of its "
-         "second case rate although its first case rate applies. We ask that the difference be paid.\n\nVery truly yours,"},
-    };
-    for (const auto &t : templates)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDefaultDocument (code, Description, Document) VALUES (?, ?, ?)"),
-                  {QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), QString::fromLatin1(t[2])});
 
     // Doctors' fees with VAT and withholding tax.
     c.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET VAT = 1, TaxWithheld = 10 WHERE DoctorID IN "

@@ -24,7 +24,7 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
     const QDate formsDate = profile == QLatin1String("legacy") ? today.addYears(1) : QDate(2010, 1, 1);
     const QDate acrDate = profile == QLatin1String("legacy") || profile == QLatin1String("case-rate") ? today.addYears(1) : QDate(2011, 9, 1);
     c.execute(QStringLiteral(
-                  "INSERT INTO Medicare..tbMedHospital (HospitalCode, PCF, region, AccountNum, Administrator, AdminTitle, MSSD, "
+                  "INSERT INTO Medicare..tbMedHospital (PCF, region, AccountNum, Administrator, AdminTitle, MSSD, "
                   "DaysToPromptPFExpiry, AuthorizedBeds, isAllowShowReportDescription, ActivatePhase1, ActivatePhase1_2, "
                   "isAllowCashMeds, isAllowDistributeSlashing, isAllowPrintOutDiagnosis, AllowedPrintOutDiagnosis, "
                   "isAllowTentativeTransmittal, isAllowShowElapsedClaims, isAllowShowRTHClaims, isAllowPrintPartV, "
@@ -34,8 +34,8 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
                   "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate, EnablePFPHICValidCF1, "
                   // The computation works out the patient's share of hospital and direct claims.
                   "isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?, 1, 1)"),
-              {QStringLiteral("H92000999"), server::demo::amountValue(server::demo::php(40)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?, 1, 1)"),
+              {server::demo::amountValue(server::demo::php(40)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
                QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"), 30,
                // The beds the hospital's profile gives as accredited (report_rows.cpp).
                100,

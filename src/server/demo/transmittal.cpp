@@ -1,5 +1,5 @@
-// Sample transmittal data: the counter row, the case types, the packages' case types, and a
-// transmittal date that carries two numbers.
+// Sample transmittal data: the packages' case types, a transmittal date that carries two numbers,
+// and the counter following the numbers the sample gave.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
@@ -23,14 +23,6 @@ namespace {
 
 void seedTransmittal(db::Connection &c, const SampleOptions &)
 {
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedIndexNumber")).toInt() == 0)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum, TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate, "
-                                 "Sequence, YearNow, IndexNumber) VALUES ('14', '1', '1', '1', '1', '1', '0', ?, 0)"),
-                  {c.serverToday().year()});
-    const std::pair<const char *, const char *> caseTypes[] = {{"1", "Medical"}, {"2", "Surgical"}, {"3", "Voluntary"}};
-    for (auto [code, name] : caseTypes)
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbCaseType WHERE Code = ?"), {QLatin1String(code)}).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbCaseType (Code, Name) VALUES (?, ?)"), {QLatin1String(code), QLatin1String(name)});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET CaseType = 1 WHERE PackageID <> '1' AND COALESCE(CaseType, 0) = 0"));
 
     // The transmitted sample claims carry the filing's tag, class and programme; a claim of the
@@ -40,24 +32,24 @@ void seedTransmittal(db::Connection &c, const SampleOptions &)
                              "WHERE TransDate IS NOT NULL"));
     const db::Recordset numbered = c.open(QStringLiteral("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL "
                                                          "AND MemberType = '1' AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC LIMIT 1"));
-    if (numbered.isEmpty())
-        return;
-    const QDate day = numbered.toDateTime(QStringLiteral("TransDate")).date();
     // The numbers given so far; the second number of the day and the counter follow them, so
     // that the program never hands out a number the sample already used.
     int lastGiven = lastTransmittalNumber(c);
-    const db::Recordset other = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND MemberType = '1' "
-                                                      "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum LIMIT 1"),
-                                       {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))});
-    if (!other.isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"),
-                  {QString::number(++lastGiven), other.text(QStringLiteral("IDNum"))});
+    if (!numbered.isEmpty()) {
+        const QDate day = numbered.toDateTime(QStringLiteral("TransDate")).date();
+        const db::Recordset other = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND MemberType = '1' "
+                                                          "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum LIMIT 1"),
+                                           {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))});
+        if (!other.isEmpty())
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"),
+                      {QString::number(++lastGiven), other.text(QStringLiteral("IDNum"))});
+    }
     const int counter = c.scalar(QStringLiteral("SELECT TransNum FROM Medicare..tbMedIndexNumber")).toString().trimmed().toInt();
     if (counter <= lastGiven)
         c.execute(QStringLiteral("UPDATE Medicare..tbMedIndexNumber SET TransNum = ?"), {QString::number(lastGiven + 1)});
 }
 
-const SeedRegistrar kTransmittal(420, "sample transmittal counter, case types and a date with two transmittal numbers", &seedTransmittal);
+const SeedRegistrar kTransmittal(420, "sample case types of the packages, a date with two transmittal numbers, the counter after them", &seedTransmittal);
 
 } // namespace
 

@@ -27,6 +27,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/ChargeCategory.h"
 #include "server/procedures/CaseRates.h"
+#include "shared/HospitalSettings.h"
 
 #include <QHash>
 
@@ -110,7 +111,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         return out;
 
     const Recordset account = c.open(QStringLiteral("SELECT UserName, UserPassword, HospitalEmail FROM Medicare..tbMedEClaimsAccount LIMIT 1"));
-    const QVariant hospitalCode = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1"));
+    const QVariant hospitalCode = shared::storedHospitalCode(c);
 
     const Recordset rs = c.open(QStringLiteral(
         "SELECT p.IDNum, p.TransmittalNum, p.TrackingNumber, p.LastName, p.FirstName, p.MiddleName, p.Sex, p.Relationship, p.AdmDate, "

@@ -755,6 +755,8 @@ const db::schema::Registrar kTables{
     // --- Hospital settings, users' menus, activity log and reports ---
 
     // The hospital settings record (one row), loaded at start-up and read everywhere.
+    // HospitalCode is no longer read: the hospital's PhilHealth code is the profile's
+    // AccreditationNumber (version 13 moved it there).
     {s("Medicare"), s("tbMedHospital"),
      {{s("HospitalCode"), Type::Text},
       {s("Administrator"), Type::Text},
@@ -840,7 +842,7 @@ const db::schema::Registrar kTables{
     {s("Medicare"), s("tbMedHospitalProfile"),
      {{s("HospitalName"), Type::Text},
       {s("Address"), Type::Text},
-      {s("AccreditationNumber"), Type::Text},
+      {s("AccreditationNumber"), Type::Text}, // the hospital's PhilHealth code, read everywhere
       {s("AccreditedBeds"), Type::Text},
       {s("Category"), Type::Text},
       {s("Street"), Type::Text},

@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
 #include "platform/suite/MemberNumber.h"
+#include "shared/PackageNumbers.h"
 #include "shared/Receivables.h"
 
 #include <QHash>
@@ -362,6 +363,47 @@ void mergeMemberRows(db::Connection &c)
     }
 }
 
+// Version 13, the hospital's PhilHealth code: Hospital Information keeps the accreditation number
+// in the profile (Medicare..tbMedHospitalProfile.AccreditationNumber), and every reader now reads
+// it there: the claim forms, the reports, the electronic claim file and the online checks, which
+// read Medicare..tbMedHospital.HospitalCode before. A code kept only in that column moves to the
+// profile; where both hold one, the profile's (the one the clerk sees and edits) stays. The old
+// column is no longer read.
+void oneHospitalCode(db::Connection &c)
+{
+    const QString code = c.scalar(QStringLiteral("SELECT COALESCE(MAX(TRIM(HospitalCode)), '') FROM Medicare..tbMedHospital")).toString();
+    if (code.isEmpty())
+        return;
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt() == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospitalProfile (AccreditationNumber) VALUES (?)"), {code});
+    else
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET AccreditationNumber = ? WHERE COALESCE(TRIM(AccreditationNumber), '') = ''"),
+                  {code});
+}
+
+// Version 13, package 1: it means "no case rate" wherever a claim's package is read, but on a
+// database made without the sample the case-rate maintenance gave number 1 to the hospital's first
+// case rate, whose claims then computed nothing. Such a package (any package 1 but the "NONE" row
+// without amounts) takes the next free number, with the codes bound to it and the newborn package
+// setting that names it; package 1 becomes "no case rate" again (installed at start-up). Claims
+// stored with package 1 were computed as claims without a case rate and keep it: a recompute
+// finds the case rate of their code.
+void packageOneIsNoCaseRate(db::Connection &c)
+{
+    const db::Recordset one = c.open(QStringLiteral("SELECT COALESCE(TRIM(UPPER(Package)), '') AS Package, COALESCE(Amount, 0) AS Amount, "
+                                                    "COALESCE(PF, 0) AS PF FROM Medicare..tbMedPackage WHERE PackageID = '1'"));
+    if (one.isEmpty())
+        return;
+    if (one.text(QStringLiteral("Package")) == QLatin1String("NONE") && one.money(QStringLiteral("Amount")).isZero()
+        && one.money(QStringLiteral("PF")).isZero())
+        return;
+    const QString next = QString::number(shared::nextPackageNumber(c));
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET PackageID = ? WHERE PackageID = '1'"), {next});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMed_MedicalCaseRates SET PackageID = ? WHERE PackageID = '1'"), {next});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMed_procedures SET PackageID = ? WHERE PackageID = '1'"), {next});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET NewBornPackageID = ? WHERE TRIM(NewBornPackageID) = '1'"), {next});
+}
+
 void toVersion12(db::Connection &c)
 {
     mergeMemberRows(c);
@@ -387,6 +429,12 @@ void toVersion12(db::Connection &c)
     }
 }
 
+void toVersion13(db::Connection &c)
+{
+    oneHospitalCode(c);
+    packageOneIsNoCaseRate(c);
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -399,6 +447,7 @@ const db::schema::UpgradeLadder kLadder{
     {10, "a case-rate claim's payment rows without the doctors' payments their fee lines record", &toVersion10},
     {11, "the address's parts claim form 2 prints kept as such, the printed signatory tied to its code", &toVersion11},
     {12, "one form of a member's number in every table of the program's own", &toVersion12},
+    {13, "the hospital's PhilHealth code in the profile alone, package 1 no case rate", &toVersion13},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmRVS.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "shared/Numbers.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -37,6 +38,10 @@ frmRVS::frmRVS(QWidget *parent) : QDialog(parent)
     lblRUV->setObjectName(QStringLiteral("lblRUV"));
     for (QLabel *l : {lblRVSCode, lblRUV})
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblMissing = new QLabel(this);
+    lblMissing->setObjectName(QStringLiteral("lblMissing"));
+    lblMissing->setWordWrap(true);
+    lblMissing->hide();
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
@@ -65,6 +70,7 @@ frmRVS::frmRVS(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Relative Value Scale Structure"), this));
     layout->addWidget(tvRVS, 1);
+    layout->addWidget(lblMissing);
     layout->addLayout(details);
     layout->addLayout(searchRow);
     layout->addLayout(buttons);
@@ -126,8 +132,14 @@ void frmRVS::LoadRVS()
     tvRVS->clear();
     items_.clear();
     nodes_.clear();
-    if (!readList(this, [this] { nodes_ = loadRvsTree(*db::defaultConnection()); }))
+    QString missing;
+    if (!readList(this, [&] {
+            nodes_ = loadRvsTree(*db::defaultConnection());
+            missing = suite::noteWhenMissing(*db::defaultConnection(), suite::Setup::RvsCodes);
+        }))
         return;
+    lblMissing->setText(missing);
+    lblMissing->setVisible(!missing.isEmpty());
     QHash<QString, QTreeWidgetItem *> byKey;
     for (const RvsNode &n : nodes_) {
         QTreeWidgetItem *item = n.parentKey.isEmpty() ? new QTreeWidgetItem(tvRVS) : new QTreeWidgetItem(byKey.value(n.parentKey));

@@ -33,6 +33,8 @@ public:
     QLabel *lblRVSCode = nullptr;
     QPlainTextEdit *txtDescription = nullptr;
     QLabel *lblRUV = nullptr;
+    // Shown when the database holds no RVS code: what is missing and where it is entered.
+    QLabel *lblMissing = nullptr;
     QLineEdit *txtSearch = nullptr;
     QPushButton *cmdSearch = nullptr;
     QPushButton *cmdOK = nullptr;

@@ -1,12 +1,14 @@
 #include "shared/dialogs/frmRVSSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,12 +27,17 @@ frmRVSSearch::frmRVSSearch(QWidget *parent) : QDialog(parent)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdOK->setAutoDefault(false);
     cmdClose->setAutoDefault(false);
+    lblMissing = new QLabel(this);
+    lblMissing->setObjectName(QStringLiteral("lblMissing"));
+    lblMissing->setWordWrap(true);
+    lblMissing->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(flexMSH, 1);
+    layout->addWidget(lblMissing);
     layout->addLayout(buttons);
     resize(560, 380);
 
@@ -54,7 +61,14 @@ void frmRVSSearch::showEvent(QShowEvent *event)
     setHeadings(flexMSH, QStringLiteral("<RVS Description|"));
     setEmptyRow(flexMSH);
     db::Recordset rs;
-    readList(this, [&] { rs = listRvs(*db::defaultConnection(), SearchString); });
+    QString missing;
+    readList(this, [&] {
+        rs = listRvs(*db::defaultConnection(), SearchString);
+        if (rs.RecordCount() == 0)
+            missing = suite::noteWhenMissing(*db::defaultConnection(), suite::Setup::RvsCodes);
+    });
+    lblMissing->setText(missing);
+    lblMissing->setVisible(!missing.isEmpty());
     if (rs.RecordCount() > 0)
         bindRows(flexMSH, rs, 0, 2);
     flexMSH->setColumnCount(2);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -18,6 +19,8 @@ public:
     QTableWidget *flexMSH = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdClose = nullptr;
+    // Shown when the database holds no RVS code: what is missing and where it is entered.
+    QLabel *lblMissing = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -136,7 +136,7 @@ TEST_P(CaseRateCodeTest, ChecksRunInOrderAndRefuseWithoutWriting)
     logic->save(QStringLiteral("CLERK01"));
     EXPECT_TRUE(prompt.texts().first().startsWith("Case Type or Case Group is a required field"));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), QStringList{"0"});
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"2"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID <> '1'"), QStringList{"2"});
     EXPECT_TRUE(logs().isEmpty());
 }
 
@@ -207,7 +207,7 @@ TEST_P(CaseRateCodeTest, AddingBindsToAPickedPackageOrMakesOne)
     ASSERT_TRUE(logic->save(QStringLiteral("CLERK01")));
     EXPECT_EQ(rows("SELECT PackageID, CaseType FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.1'"), QStringList{"7|PNEUMONIA"});
     EXPECT_EQ(rows("SELECT Description, Status FROM Build_File..tbIcdDiagMain WHERE Code = 'J18.1'"), QStringList{"LOBAR PNEUMONIA|1"});
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"3"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID <> '1'"), QStringList{"3"});
 
     // New ticked after a pick: the typed package, not the picked one, takes the code.
     fillNew(QStringLiteral("J18.2"));
@@ -238,7 +238,7 @@ TEST_P(CaseRateCodeTest, AnActiveCodeIsNotAddedTwiceButAnInactiveOneIs)
     EXPECT_EQ(prompt.requests().last().icon, ui::Prompt::Icon::Warning);
     EXPECT_EQ(logic->fields.code, "J18.0") << "the refused entry stays";
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), QStringList{"1"});
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"3"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID <> '1'"), QStringList{"3"});
     // Set inactive, the code can be added again: both rows stay.
     conn().execute("UPDATE Medicare..tbMed_MedicalCaseRates SET Status = 0");
     ASSERT_TRUE(logic->save(QStringLiteral("CLERK01")));
@@ -341,7 +341,7 @@ TEST_P(CaseRateCodeTest, AFailingStatementLeavesEveryTableAsItWas)
     fillNew();
     EXPECT_THROW(logic->save(QStringLiteral("CLERK01")), db::Error);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), QStringList{"0"});
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"2"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID <> '1'"), QStringList{"2"});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Build_File..tbIcdDiagMain"), QStringList{"0"});
     EXPECT_EQ(logic->fields.code, "J18.0");
 }

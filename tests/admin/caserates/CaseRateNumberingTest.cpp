@@ -24,9 +24,10 @@ TEST_P(CaseRateNumberingTest, NextPackageCountsWholeNumbersOnly)
         qint32 next;
     };
     const Case cases[] = {
-        {{}, 1},
+        {{}, 2}, // package 1 is "no case rate", even where its row is missing
+        {{"1"}, 2},
         {{"7", "12", "5_A"}, 13},
-        {{"5_A", "6_B"}, 1},
+        {{"5_A", "6_B"}, 2},
         {{"7", "12", "5_A", "ACR-J189"}, 13},
         {{"30", "099", "1 2", "12.5", "99999999999"}, 100}, // leading zeros count; blanks, points and numbers past 32 bits do not
     };
@@ -76,14 +77,14 @@ TEST_P(CaseRateNumberingTest, TwoWorkstationsAddingAtOnceGetDistinctNumbers)
     ASSERT_EQ(errors[1], "");
     auto check = db::Connection::connect(cs);
     std::set<int> packageNumbers, termNumbers;
-    const db::Recordset packages = check->open("SELECT PackageID FROM Medicare..tbMedPackage");
+    const db::Recordset packages = check->open("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID <> '1'");
     for (const QVariantList &r : packages.rows())
         packageNumbers.insert(r[0].toInt());
     const db::Recordset terms = check->open("SELECT TermNum FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'A09'");
     for (const QVariantList &r : terms.rows())
         termNumbers.insert(r[0].toInt());
     EXPECT_EQ(packageNumbers.size(), size_t(2 * kAdds));
-    EXPECT_EQ(*packageNumbers.rbegin(), 2 * kAdds);
+    EXPECT_EQ(*packageNumbers.rbegin(), 2 * kAdds + 1); // from 2 on: 1 is "no case rate"
     EXPECT_EQ(termNumbers.size(), size_t(2 * kAdds));
     EXPECT_EQ(*termNumbers.rbegin(), 2 * kAdds);
 }

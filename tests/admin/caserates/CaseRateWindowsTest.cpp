@@ -90,8 +90,9 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     w.cmdTodo[0]->click();
     EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 has been successfully inserted...");
     EXPECT_EQ(prompt.requests().last().icon, ui::Prompt::Icon::Information);
-    EXPECT_EQ(one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.0'"), "1");
-    EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = '1'"), "BRONCHOPNEUMONIA PACKAGE");
+    // The hospital's first package is 2: package 1 is "no case rate", installed with the database.
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.0'"), "2");
+    EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = '2'"), "BRONCHOPNEUMONIA PACKAGE");
     EXPECT_TRUE(w.txtCode->text().isEmpty());
     EXPECT_EQ(w.txtCR->text(), "0");
 
@@ -109,7 +110,7 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     w.flxPackage->setCurrentCell(0, 1);
     emit w.flxPackage->cellClicked(0, 1);
     EXPECT_EQ(w.txtCode->text(), "J18.0");
-    EXPECT_EQ(w.lblpackageID->text(), "1");
+    EXPECT_EQ(w.lblpackageID->text(), "2");
     EXPECT_EQ(w.txtHCI->text(), "1050");
     EXPECT_TRUE(w.optActive.buttons[0]->isChecked());
     // The terms frame lies in the package frame, which only Add and Edit open.
@@ -195,7 +196,7 @@ TEST_P(CaseRateWindowsTest, PackageWindowStoresTheTypedPackage)
     w.optAllowSlashing.buttons[0]->click();
     w.cmdAdd->click();
     EXPECT_EQ(w.lblMessage->text(), " APPENDECTOMY  has been added.");
-    const db::Recordset p = conn().open("SELECT * FROM Medicare..tbMedPackage WHERE PackageID = '1'");
+    const db::Recordset p = conn().open("SELECT * FROM Medicare..tbMedPackage WHERE PackageID = '2'");
     ASSERT_EQ(p.RecordCount(), 1);
     EXPECT_EQ(p.text("Package"), "APPENDECTOMY");
     EXPECT_EQ(p.money("MedRoomBoard").text(), "800.00");
@@ -269,13 +270,13 @@ TEST_P(CaseRateWindowsTest, PackageWindowRefusesPastedFeesItCannotStore)
         EXPECT_EQ(w.focusWidget()->objectName(), QLatin1String(k.focus));
         EXPECT_EQ(w.txtHospital->text(), k.hospital) << "a refused save keeps the entry";
     }
-    EXPECT_EQ(one("SELECT COUNT(*) FROM Medicare..tbMedPackage"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID <> '1'"), "1") << "the fixture's package alone";
     // The largest case rate there can be is stored and reads back to the centavo.
     w.txtHospital->setText(QStringLiteral("9999999999999.98"));
     w.txtPF->setText(QStringLiteral("0.01"));
     w.cmdAdd->click();
     EXPECT_EQ(w.lblMessage->text(), "APPENDECTOMY has been added.");
-    const db::Recordset p = conn().open("SELECT Amount, MedRoomBoard, PF FROM Medicare..tbMedPackage WHERE PackageID = '1'");
+    const db::Recordset p = conn().open("SELECT Amount, MedRoomBoard, PF FROM Medicare..tbMedPackage WHERE PackageID = '2'");
     ASSERT_EQ(p.RecordCount(), 1);
     EXPECT_EQ(p.money("Amount").display(), "9,999,999,999,999.99");
     EXPECT_EQ(p.money("MedRoomBoard").display(), "9,999,999,999,999.98");

@@ -33,7 +33,8 @@ protected:
         package("102", "ANEMIA PACKAGE", 4500, 1500, 1, 1, 1, 100, 40, 2000);
         package("103", "QUOTE PACKAGE", 100, 300, 1, 0, 0, 100, 100, 0);
         package("104", "OLD PACKAGE", 900, 100, 0, 0, 1, 100, 100, 0);
-        package("1", "NONE", 0, 0, 1, 0, 1, 100, 100, 0);
+        // Package 1 ("NONE") is installed with every database; here it allows a second case rate.
+        conn().execute("UPDATE Medicare..tbMedPackage SET isAllowSecondCR = 1 WHERE PackageID = '1'");
         icd("A00", "CHOLERA", "101");
         icd("A01", "ANEMIA", "102");
         icd("O11", "O'BRIEN SYNDROME", "103");

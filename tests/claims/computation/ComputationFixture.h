@@ -107,6 +107,7 @@ protected:
         shared::session().UserValidated = true;
         conn().setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
         auto &c = conn();
+        c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the fixture's own two types
         c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (1, 'SSS'), (2, 'GSIS')");
         c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES ('H1', 'SANTOS', 'MARIA', 'L', ?)",
                   {QDateTime(QDate(1972, 1, 2), QTime(0, 0))});

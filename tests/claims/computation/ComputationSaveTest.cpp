@@ -338,8 +338,8 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         EXPECT_TRUE(here.claimChangedOnSave());
         ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(prompt.requests()[0].text,
-                  QStringLiteral("Claim 1001 was saved at another workstation after it was opened here, so it was not saved: saving it would "
-                                 "overwrite or remove what was saved there. The claim is loaded again as it is stored now; enter your "
+                  QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the "
+                                 "computation was added, the computed fee of doctor D2 was added. It is shown again as stored now; make your "
                                  "changes again and save."));
         EXPECT_EQ(lines(), QStringList{"D2"});
         // A print command saves first: it is refused the same way and prints nothing.

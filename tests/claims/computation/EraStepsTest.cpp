@@ -431,6 +431,37 @@ TEST_P(EraStepsTest, CoversAtTheOpening)
     }
 }
 
+// A database without an older era's rate table (PhilHealth's, loaded by the administrator): the
+// window of that era says so once and where they come from, instead of computing from nothing in
+// silence; the all-case-rate windows, which compute from the hospital's case rates, say nothing.
+TEST_P(EraStepsTest, AnOlderErasWindowWithoutItsRateTableSaysSoOnce)
+{
+    conn().execute("DELETE FROM Medicare..tbMedMembershipRates");
+    conn().execute("DELETE FROM Medicare..tbMedNewRates");
+    struct Case {
+        EraWindow w;
+        const char *table; // "": nothing to tell
+    } cases[] = {{kPre, "Medicare..tbMedMembershipRates"}, {kPreOP, "Medicare..tbMedMembershipRates"}, {k2009, "Medicare..tbMedNewRates"},
+                 {k2009OP, "Medicare..tbMedNewRates"}, {kACR, ""}, {kACROP, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w.name);
+        ScriptedPrompt prompt;
+        auto l = open(c.w);
+        l->setCaseType(1);
+        l->setCaseType(0);
+        QStringList told;
+        for (const QString &t : prompt.texts())
+            if (t.startsWith("PhilHealth's benefit rates"))
+                told << t;
+        if (!*c.table) {
+            EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(told.first().contains(QLatin1String(c.table))) << told.first().toStdString();
+    }
+}
+
 INSTANTIATE_DB_TEST(EraStepsTest);
 
 } // namespace

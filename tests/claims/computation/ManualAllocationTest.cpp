@@ -417,7 +417,8 @@ TEST_P(ManualAllocationStaleTest, AnAllocationAfterAnotherWorkstationsSaveIsRefu
 
     EXPECT_FALSE(enter(*here, "A", "21", "50"));
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were "
+                                                            "not saved: the PhilHealth share of item PH A 20 was added.")))
         << prompt.texts()[0].toStdString();
     EXPECT_EQ(stored(), QStringList{"PH A 20 100.00"});
     EXPECT_EQ(here->grid().TextMatrix(row(*here, "A", "20"), ManualAllocation::ColPhic), "100") << "the rows were not loaded again";

@@ -556,15 +556,16 @@ TEST_P(PackageGridTest, CaseRatePackageLists)
         for (int i = 0; i < 2; ++i)
             for (const CaseRateListItem &item : l.caseRateList(i))
                 ids[i] << item.packageId;
-        EXPECT_EQ(ids[0].join(QLatin1Char(' ')), QStringLiteral("2 9 10 101 201 301 A7"));
+        // Package 1 ("NONE", installed with every database) comes first.
+        EXPECT_EQ(ids[0].join(QLatin1Char(' ')), QStringLiteral("1 2 9 10 101 201 301 A7"));
         EXPECT_EQ(ids[1].join(QLatin1Char(' ')), QStringLiteral("2 9"));
         EXPECT_EQ(l.caseRate(0).caption, QStringLiteral("TEXT ID"));
         EXPECT_EQ(l.caseRate(1).caption, QStringLiteral("NINE"));
-        const CaseRateListItem &two = l.caseRateList(0).first();
+        const CaseRateListItem &two = l.caseRateList(0).at(1);
         EXPECT_EQ(two.net, QStringLiteral("400"));
         EXPECT_EQ(two.allowSlashing, QString()) << "a null flag lists as an empty text";
-        EXPECT_EQ(l.zBenefitList().size(), 9);
-        EXPECT_EQ(l.zBenefitList().first(), QStringLiteral("1"));
+        EXPECT_EQ(l.zBenefitList().size(), 10);
+        EXPECT_EQ(l.zBenefitList().at(1), QStringLiteral("1"));
     }
     // No case-rate package: in-patient "NONE", out-patient keeps its caption.
     conn().execute("DELETE FROM Medicare..tbMedPackage");

@@ -292,7 +292,7 @@ TEST_P(PhicDistributionStaleTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndT
     prompt.clear();
     EXPECT_EQ(here->Save("E01"), PhicDistribution::SaveResult::ClaimChanged);
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("the PhilHealth share of item ITEM (D1) is now \"100.00\"")))
         << prompt.texts()[0].toStdString();
     EXPECT_EQ(stored("D1"), 100_php);
     EXPECT_EQ(stored("D2"), 0_php);

@@ -67,6 +67,37 @@ TEST_P(DoctorDialogsTest, OrderDialogStoresSlotCodesOfTheTypedOrders)
     claims::lookups::setUserValidation({});
 }
 
+// "Update Order" of a claim screen saves as that screen's save of the claim: the screen's own
+// save after it goes through. A dialog noting the claim on its own makes the screen's save meet
+// a changed claim, named.
+TEST_P(DoctorDialogsTest, OrderUpdateIsTheOpeningScreensSaveOfTheClaim)
+{
+    conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName) VALUES ('1001', 'H1', 'CRUZ')");
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "through the screen's claim" : "on its own");
+        suite::ClaimLibrary screen(&conn());
+        ASSERT_TRUE(screen.Open("1001"));
+        frmDoctorType dlg(nullptr, &conn());
+        dlg.setIdNum("1001");
+        if (shared)
+            dlg.setOpenedClaim(screen.openedClaim());
+        dlg.load();
+        dlg.grdOrder->setTextMatrix(1, 5, dlg.grdOrder->TextMatrix(1, 5) == "1" ? "2" : "1");
+        ASSERT_TRUE(dlg.cmdUpdate_Click());
+        screen.PatientFirstName = QStringLiteral("ANA");
+        if (shared) {
+            EXPECT_NO_THROW(screen.Save());
+            continue;
+        }
+        try {
+            screen.Save();
+            ADD_FAILURE() << "saved over the order";
+        } catch (const suite::ClaimChangedError &e) {
+            EXPECT_TRUE(e.message().contains("the doctor's role of the computed fee of doctor D1 is now")) << e.message().toStdString();
+        }
+    }
+}
+
 TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
 {
     ui::GridModel fixed(25, 8);

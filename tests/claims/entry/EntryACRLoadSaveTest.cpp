@@ -436,7 +436,9 @@ TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTh
     int printed = 0;
     claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &) { ++printed; });
     EntryACRData screens[2] = {validClaim(loaded(QStringLiteral("1001"))), validClaim(loaded(QStringLiteral("1001")))};
+    // The database refuses the footer step's row.
     conn().execute("DROP TABLE Medicare..tbMedFooterRemarks");
+    conn().execute("CREATE TABLE Medicare..tbMedFooterRemarks (IDNum TEXT, FooterRemarks TEXT CHECK (FooterRemarks <> 'NOT STORED'))");
     EntryACRLogic logic(conn(), {});
     for (const bool printing : {false, true}) {
         SCOPED_TRACE(printing ? "print" : "save");
@@ -541,9 +543,6 @@ TEST(EntryACRPrintChoice, PrintTypeByFormPageAndMaternity)
 
 TEST_P(EntryACRSaveTest, ASaveOrPrintFromAScreenLoadedBeforeAnotherSaveStoresNothingAndAsksForAReload)
 {
-    const QString changed = QStringLiteral(
-        "Claim 1001 was saved at another workstation after it was opened here, so it was not saved: saving it would overwrite or remove "
-        "what was saved there. The claim is loaded again as it is stored now; enter your changes again and save.");
     for (const bool printing : {false, true}) {
         SCOPED_TRACE(printing ? "print" : "save");
         ui::ScriptedPrompt prompt;
@@ -563,7 +562,10 @@ TEST_P(EntryACRSaveTest, ASaveOrPrintFromAScreenLoadedBeforeAnotherSaveStoresNot
         d.txtPatInfo[2] = QStringLiteral("STALE");
         d.txtFooter = QStringLiteral("NOT STORED");
         EXPECT_EQ(printing ? logic.print(d) : logic.save(d), EntryACRLogic::Outcome::Changed);
-        EXPECT_EQ(prompt.texts(), QStringList{changed});
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes "
+                                                             "were not saved: diagnosis %1 was added. It is shown again as stored now; make your "
+                                                             "changes again and save.")
+                                                  .arg(line)});
         EXPECT_FALSE(printed);
         EXPECT_EQ(conn().scalar("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = ?", {QString::number(line)})
                       .toString(),

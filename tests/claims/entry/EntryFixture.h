@@ -30,6 +30,7 @@ protected:
         claims::printing::setForm2Printer({});
         auto &c = conn();
         const char *types[] = {"SSS", "GSIS", "OWWA", "INDIGENT"};
+        c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the fixture's own four types
         for (int i = 0; i < 4; ++i)
             c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (?, ?)", {i + 1, QString::fromLatin1(types[i])});
         c.execute("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place) VALUES ('1200', 'MAKATI CITY')");
@@ -50,7 +51,6 @@ protected:
                   {QDateTime(QDate(2024, 5, 2), QTime(7, 45)), QDateTime(QDate(2024, 5, 2), QTime(11, 0))});
         c.execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('1002', 'FEVER', 'DENGUE FEVER')");
         c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('SSS-E', 'SSS EMPLOYED', 1, '1', 1)");
-        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('1', 'NONE', 1, 1, 0, 0)");
         c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P10', 'PNEUMONIA I', 1, 1, 15000, 4500)");
         c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P99', 'OLD PACKAGE', 0, 1, 1, 1)");
         storeClaim1001();

@@ -217,7 +217,9 @@ TEST_P(frmEntryACRTest, ASaveAfterAnotherWorkstationsSaveShowsTheClaimAsStoredNo
     form.txtPatInfo[2]->setText(QStringLiteral("STALE"));
     form.cmdSave->click();
     ASSERT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().startsWith("Claim 1001 was saved at another workstation after it was opened here"));
+    EXPECT_TRUE(prompt.texts().first().startsWith("Another workstation saved Claim 1001 after this window showed it, so your changes were not "
+                                                  "saved: the last name is now \"REYES\"."))
+        << prompt.texts().first().toStdString();
     EXPECT_EQ(form.txtPatInfo[2]->text(), "REYES");
     EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "REYES");
 

@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -901,6 +902,18 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     EXPECT_EQ(again.focusWidget(), again.txtSearch);
 }
 
+// The admitting module keeps no PhilHealth type: the picker says so and where they are kept.
+TEST_P(Form1Test, TypePickerWithoutAdmittingTypesSaysWhereTheyAreKept)
+{
+    frmMedType listed(nullptr, &conn());
+    EXPECT_TRUE(listed.lblMissing->isHidden());
+    conn().execute("DELETE FROM Medicare..tbAdmPHICTable");
+    frmMedType empty(nullptr, &conn());
+    EXPECT_EQ(empty.GridMedType->rowCount(), 0);
+    EXPECT_FALSE(empty.lblMissing->isHidden());
+    EXPECT_TRUE(empty.lblMissing->text().contains("the admitting module keeps them (Medicare..tbAdmPHICTable)")) << empty.lblMissing->text().toStdString();
+}
+
 TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)
 {
     auto &c = conn();
@@ -1064,9 +1077,8 @@ TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverw
         other.Save();
     }
     f.cmdCheckMDR_Click();
-    EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
-                                          "it would overwrite or remove what was saved there. The claim is loaded again as it is stored "
-                                          "now; enter your changes again and save."});
+    EXPECT_EQ(prompt.texts(), QStringList{"Another workstation saved Claim 5001 after this window showed it, so your changes were not saved: "
+                                          "diagnosis 1 was added. It is shown again as stored now; make your changes again and save."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
     EXPECT_EQ(f.txtMemNumber->text(), "");
     EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");

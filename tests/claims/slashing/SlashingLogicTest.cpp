@@ -378,9 +378,9 @@ TEST_P(SlashingStaleTest, AToggleAfterAnotherWorkstationsSaveIsRefusedAndTheScre
 
     here->toggle(2);
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 2400200 was saved at another workstation after it was opened here")))
-        << prompt.texts()[0].toStdString();
-    EXPECT_TRUE(prompt.texts()[0].endsWith(QStringLiteral("The claim is loaded again as it is stored now; enter your changes again and save.")));
+    EXPECT_EQ(prompt.texts()[0], QStringLiteral("Another workstation saved Claim 2400200 after this window showed it, so your changes were not "
+                                                "saved: the slashing of item PH (INV1) is now \"slashed\", the slashing by U2 was added, slashing "
+                                                "PH (INV1). It is shown again as stored now; make your changes again and save."));
     EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "0") << "the refused toggle wrote its flag";
     EXPECT_NE(here->mark(2), Mark::Cross) << "the screen shows a slash that was not stored";
 
@@ -415,9 +415,8 @@ TEST_P(SlashingStaleTest, AScreenWritesUnderItsWindowsClaimSoTheWindowsOwnSaveSt
     claim.PatientLastName = QStringLiteral("SANTOS");
     claim.Save();
     s->toggle(2);
-    EXPECT_TRUE(prompt.asked(suite::claimChangedText(suite::ClaimChangedError(
-        QStringLiteral("Claim 2400200 was saved at another workstation after it was opened here, so it was not saved: saving it would overwrite or "
-                       "remove what was saved there.")))))
+    EXPECT_TRUE(prompt.asked(suite::claimChangedText(
+        suite::ClaimChangedError(QStringLiteral("2400200"), {QStringLiteral("the last name is now \"SANTOS\"")}, false))))
         << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "1");
     EXPECT_THROW(window.save(conn(), [] {}), suite::ClaimChangedError);

@@ -322,6 +322,14 @@ TEST_P(SlashingScreensTest, CompensableMedicineListSearchesByIdOrDescription)
     EXPECT_EQ(w.grdCompenseMed->currentRow(), row);
     w.search(QString());
     EXPECT_EQ(w.grdCompenseMed->currentRow(), 0);
+    EXPECT_TRUE(w.lblMissing->isHidden());
+
+    // A database without PhilHealth's list says where it comes from instead of an empty grid alone.
+    conn().execute("DELETE FROM Medicare..tbMedCompensableMed");
+    w.load();
+    EXPECT_EQ(w.grdCompenseMed->rowCount(), 0);
+    EXPECT_FALSE(w.lblMissing->isHidden());
+    EXPECT_TRUE(w.lblMissing->text().contains("PhilHealth's list of compensable medicines (Medicare..tbMedCompensableMed)")) << w.lblMissing->text().toStdString();
 }
 
 INSTANTIATE_DB_TEST(SlashingScreensTest);

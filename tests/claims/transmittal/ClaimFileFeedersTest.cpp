@@ -41,7 +41,8 @@ const QString kPassword = QStringLiteral("fake-pw-7Qx");
 // 2400001 (a bare claim row); 2400003 belongs to another transmittal.
 void seedTransmittal(db::Connection &c)
 {
-    insert(c, "Medicare..tbMedHospital", "HospitalCode", {"H-0001"});
+    // The hospital's PhilHealth code: the accreditation number Hospital Information keeps.
+    insert(c, "Medicare..tbMedHospitalProfile", "AccreditationNumber", {"H-0001"});
     insert(c, "Medicare..tbMedEClaimsAccount", "UserName UserPassword HospitalEmail", {"hosp-user", kPassword, "billing@hospital.example"});
     insert(c, "Medicare..tbMedEmployer", "EmployerNum EmployerName", {"E1", "SANTOS & SONS"});
     insert(c, "Medicare..tbMedMember", "MemberNumber MemberType LastName FirstName MiddleName Street Barangay ZipCode BirthDate MemberSex EmployerNum",

@@ -73,6 +73,7 @@ TEST_P(NoticeListsTest, NearlyElapsedListByTypeInTheNoticeGrid)
 
 TEST_P(NoticeListsTest, Part34PreparesForTheComputingUserAndCountsOnlyAnOpenedReport)
 {
+    conn().execute("DELETE FROM Medicare..tbMedMembershipType"); // the test's own two types
     insert(conn(), "Medicare..tbMedMembershipType", "TypeCode TypeName", {1, "SSS"});
     insert(conn(), "Medicare..tbMedMembershipType", "TypeCode TypeName", {2, "GSIS"});
     suite::MembershipTypeLib().reloadTypes();

@@ -75,12 +75,15 @@ protected:
         shared::session().UserValidated = true;
         TransmittalReportOption() = 2;
         db::Connection &c = conn();
+        // The fixture's own counter and two membership types in place of those every database has.
+        c.execute("DELETE FROM Medicare..tbMedIndexNumber");
+        c.execute("DELETE FROM Medicare..tbMedMembershipType");
         c.execute("INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum, TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate, Sequence, "
                   "YearNow, IndexNumber) VALUES ('12', '5', '30', '40', '50', '60', '12', 2015, 0)");
         c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) VALUES "
                   "(1, 'SSS', 'PHILHEALTH REGIONAL OFFICE IV-A', 'CALAMBA CITY'), (2, 'GSIS', 'PHILHEALTH GSIS DESK', 'MANILA')");
         c.execute("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES ('Maria Santos', 'Hospital Administrator')");
-        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, CaseType) VALUES ('1', 'NONE', 0), ('P1', 'PNEUMONIA', 1), ('P2', 'APPENDECTOMY', 2)");
+        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, CaseType) VALUES ('P1', 'PNEUMONIA', 1), ('P2', 'APPENDECTOMY', 2)");
         c.setFixedNow(QDateTime(QDate(2015, 1, 15), QTime(9, 0)));
         claims_ = std::make_unique<suite::ClaimLibrary>(&c);
         types_ = std::make_unique<suite::MembershipTypeLibrary>();

@@ -26,6 +26,17 @@ protected:
         screen_->opt.typeText = "SSS";
         screen_->opt.transDate = QDate(2015, 1, 15);
     }
+    // The screen of a site, on the first type, 15 January 2015, "&All".
+    void screenAt(const char *site)
+    {
+        shared::hospital().ClientName = QLatin1String(site);
+        screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
+        screen_->employeeCode = "E01";
+        screen_->opt.typeIndex = 0;
+        screen_->opt.typeText = "SSS";
+        screen_->opt.transDate = QDate(2015, 1, 15);
+        screen_->opt.patientClassOption = 0;
+    }
 };
 
 TEST_P(TransmittalGenerationTest, ANewBatchRecordsStampsAndPrintsEachClaim)
@@ -106,17 +117,49 @@ TEST_P(TransmittalGenerationTest, RefilingWritesTheRefilingNumber)
     EXPECT_EQ(text("SELECT TransNum FROM Medicare..tbMedIndexNumber"), "12");
 }
 
+// A new batch that cannot draw a number records nothing: the claim stays staged and untransmitted,
+// the counter as it was, and the clerk is told why, never a letter without a number.
+TEST_P(TransmittalGenerationTest, ABatchWithoutANumberIsRefusedAndLeavesItsClaimsStaged)
+{
+    const struct {
+        const char *what, *site, *counterSql;
+        int transType;
+        const char *why;
+    } cases[] = {
+        {"no counter row", "SAMPLE", "DELETE FROM Medicare..tbMedIndexNumber", 5, "the database holds no transmittal counter"},
+        {"an empty counter", "SAMPLE", "INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum) VALUES (NULL, '1')", 5, "holds no number"},
+        {"KUVAs without its counter's choice", "KUVAs", "", 5, "choose \"Fee For Service\" or \"Case Rate\" first"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        screenAt(c.site);
+        screen_->opt.transTypeOption = c.transType;
+        if (*c.counterSql)
+            conn().execute(QLatin1String(c.counterSql));
+        const QString id = QStringLiteral("60%1").arg(++n);
+        claim(id);
+        stage(id);
+        batchOf({id});
+        windows_.letters.clear();
+        ui::ScriptedPrompt prompts;
+        screen_->generate();
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().startsWith("No transmittal number could be drawn: ")) << prompts.texts().first().toStdString();
+        EXPECT_TRUE(prompts.texts().first().contains(QLatin1String(c.why))) << prompts.texts().first().toStdString();
+        EXPECT_TRUE(windows_.letters.isEmpty());
+        EXPECT_EQ(text("SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}), "");
+        EXPECT_EQ(conn().scalar("SELECT COALESCE(TagTransmittal, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toInt(), 0);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = ?", {id}).toInt(), 0);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?", {id}).toInt(), 1) << "still staged";
+    }
+}
+
 TEST_P(TransmittalGenerationTest, ADateWithSeveralNumbersGoesToTheBatchWindowExceptAtZelqa)
 {
     for (const char *site : {"SAMPLE", "ZELQA"}) {
         SCOPED_TRACE(site);
-        shared::hospital().ClientName = QLatin1String(site);
-        screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
-        screen_->employeeCode = "E01";
-        screen_->opt.typeIndex = 0;
-        screen_->opt.typeText = "SSS";
-        screen_->opt.transDate = QDate(2015, 1, 15);
-        screen_->opt.patientClassOption = 0;
+        screenAt(site);
         const QString tag = QLatin1String(site).left(1);
         transmitted(tag + "1", QDate(2015, 1, 15), tag + "-12");
         transmitted(tag + "2", QDate(2015, 1, 15), tag + "-13");

@@ -111,10 +111,10 @@ TEST_P(TwoWorkstationsDrawTest, NoNumberIsGivenTwice)
         cs = QStringLiteral("sqlite:") + folder.path();
         auto setup = db::Connection::connect(cs);
         server::createSchema(*setup);
-        setup->execute("INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum) VALUES ('100', '1')");
+        setup->execute("UPDATE Medicare..tbMedIndexNumber SET TransNum = '100', RefiledNum = '1'");
     } else {
         cs = conn().ConnectionString();
-        conn().execute("INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum) VALUES ('100', '1')");
+        conn().execute("UPDATE Medicare..tbMedIndexNumber SET TransNum = '100', RefiledNum = '1'");
     }
     shared::hospital() = shared::HospitalSettings();
     constexpr int kDraws = 25;

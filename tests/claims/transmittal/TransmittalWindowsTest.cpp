@@ -66,8 +66,8 @@ TEST_P(TransmittalWindowsTest, BatchWindowListsTheNumbersAndTheClaimsOfTheChosen
 TEST_P(TransmittalWindowsTest, RefiledCaseRateNumbersLeaveOutType5WithoutCaseRateAndUncomputedClaims)
 {
     shared::hospital().ClientName = QStringLiteral("QELT");
-    // The window takes the case type from its list: case type 1 is the list's second entry.
-    conn().execute("INSERT INTO Medicare..tbCaseType (Code, Name) VALUES ('1', 'Medical'), ('2', 'Surgical'), ('3', 'Voluntary')");
+    // The window takes the case type from its list (installed with every database): case type 1
+    // is the list's second entry.
     const QDate day(2015, 1, 14);
     const struct {
         const char *id, *memberType, *package, *number;

@@ -93,8 +93,8 @@ TEST_P(TwoWorkstationsTest, ASaveFromAScreenOpenedBeforeAnotherSaveIsRefusedAndL
         first.Save();
         FAIL() << "the stale save went through";
     } catch (const ClaimChangedError &e) {
-        EXPECT_EQ(e.message(), "Claim 1001 was saved at another workstation after it was opened here, so it was not saved: saving it "
-                               "would overwrite or remove what was saved there.");
+        EXPECT_EQ(e.message(), "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: "
+                               "diagnosis 2 was added, the surgeon D002 was added.");
     }
     EXPECT_EQ(a().scalar("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = '2'").toString(), "SEPSIS");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'"), 2);
@@ -155,7 +155,8 @@ TEST_P(TwoWorkstationsTest, TwoFirstSavesOfANewClaimTakeTurnsAndTheLaterOneIsRef
     other.join();
     // Refused for the first save, not failed on the claim row's key: it waited its turn.
     EXPECT_TRUE(refused) << otherError.toStdString();
-    EXPECT_EQ(otherError, "Claim 3001 was stored at another workstation after it was started here, so it was not saved over that claim.");
+    EXPECT_EQ(otherError, "Another workstation saved Claim 3001 after this window showed it, so your changes were not saved: it was stored "
+                          "there as a new claim.");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '3001'"), 1);
     EXPECT_EQ(a().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '3001'").toString(), "FIRST");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = '3001'"), 2);

@@ -2,6 +2,7 @@
 #include "platform/suite/Suite.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -166,6 +167,7 @@ TEST_P(LookupLibrariesTest, IcdRvsAndCompanyCodes)
 TEST_P(LookupLibrariesTest, MembershipTypesAndTheirCeilings)
 {
     auto &c = conn();
+    c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the test's own two types
     c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) VALUES (1, 'SSS', 'TO A', 'ADDR A')");
     c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) VALUES (2, 'GSIS', 'TO B', 'ADDR B')");
     c.execute("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom) "
@@ -214,7 +216,8 @@ TEST_P(LookupLibrariesTest, ReferenceFilesMarkCoveredItems)
 
 TEST_P(LookupLibrariesTest, HospitalProfileAndSignatoryStoreAtOnce)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (HospitalCode, Administrator, AdminTitle) VALUES ('H-123', 'DR. ADMIN', 'Director')");
+    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. ADMIN', 'Director')");
+    conn().execute("INSERT INTO Medicare..tbMedHospitalProfile (AccreditationNumber) VALUES ('H-123')");
     conn().execute("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1) VALUES ('SAMPLE HOSPITAL', 'SAMPLE CITY')");
     EXPECT_EQ(ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");
     EXPECT_EQ(ClaimLib().Hospital.Address(), "SAMPLE CITY");
@@ -231,6 +234,44 @@ TEST_P(LookupLibrariesTest, HospitalProfileAndSignatoryStoreAtOnce)
     EXPECT_EQ(fresh.Signatory.Capacity(), "Chief of Hospital");
     fresh.PrepareTransmittal("EMP1", "03/15/2024");
     EXPECT_EQ(conn().scalar("SELECT Signatory FROM Medicare..tbMedTransmittalPrep WHERE EmployeeCode = 'EMP1'").toString(), "JUAN CRUZ");
+}
+
+// A list the hospital fills elsewhere (or a national list loaded into the database) that holds no
+// row: its picker says what is missing and where it is entered, in place of "0 item(s)"; a search
+// that finds nothing in a list that has rows still says so.
+TEST_P(LookupLibrariesTest, AnEmptyListSaysWhatIsMissingAndWhereItIsEntered)
+{
+    struct Case {
+        const char *table, *note;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Build_File..tbcoDoctor", "doctors are entered in the hospital's Build File module", [] { DoctorListLib().PickDoctor(""); }},
+        {"Medicare..tbMedZipCode", "the list of zip codes (Medicare..tbMedZipCode) is loaded", [] { PostalCodeListLib().PickZipCode(""); }},
+        {"Medicare..tbMedEmployer", "employers are entered under Options > Build File > Employers", [] { EmployerListLib().PickEmployer(); }},
+        {"Medicare..tbMedRVS", "PhilHealth's relative value scale (Medicare..tbMedRVS)", [] { RvsLib().PickRvs(); }},
+        {"Build_File..tbIcdDiagMain", "a code entered under Options > Build File > Case Rates is added to it", [] {
+             IcdSearch().setInteractive(true);
+             IcdSearch().ValidateICDCode("", "Diagnosis");
+         }},
+        {"Billing..tbCompany", "the hospital's Billing module (Billing..tbCompany)", [] { CodeSearch().SearchListing("", 3); }},
+    };
+    QString shown;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        CodeSearch().SearchMode = true;
+        shown.clear();
+        PickerDialog::setAutoResponder([&](PickerDialog &p) {
+            p.setSearchText(QStringLiteral("ZZZ-NOTHING"));
+            shown = p.countLabel()->text();
+        });
+        c.open();
+        EXPECT_EQ(shown, "0 item(s)") << "a search that finds nothing in a list with rows";
+        conn().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        PickerDialog::setAutoResponder([&](PickerDialog &p) { shown = p.countLabel()->text(); });
+        c.open();
+        EXPECT_TRUE(shown.contains(QLatin1String(c.note))) << shown.toStdString();
+    }
 }
 
 INSTANTIATE_DB_TEST(LookupLibrariesTest);

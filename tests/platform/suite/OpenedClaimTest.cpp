@@ -11,6 +11,7 @@ using testing_support::DbTest;
 
 namespace {
 
+// Claim 1001 as an earlier version stored it: no save counter (NULL).
 class OpenedClaimTest : public DbTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -19,56 +20,108 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, RowVersion) VALUES ('1001', 'H1', 'SANTOS', NULL)");
+        conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '1', 'PNEUMONIA', 'J18.9')");
     }
-    void note(db::Connection &c, const char *text)
-    {
-        c.execute("INSERT INTO Medicare..tbMedLogs (userid, remarks, IDNum) VALUES ('E1', ?, '1001')", {QString::fromLatin1(text)});
-    }
-    int notes() { return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(); }
+    QString lastName() { return conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(); }
 };
 
-TEST_P(OpenedClaimTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndItsOwnSavesGoOn)
+// What another workstation's save did to the claim after this window opened it, and whether this
+// window's save then goes through or is refused naming every change.
+TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAndIsRefusedAfterOneThatChangedTheClaim)
+{
+    struct Case {
+        const char *what;
+        QStringList sql; // what the other workstation's save writes (nothing: a save with no change)
+        QString refusal; // empty: this save goes through
+    } cases[] = {
+        {"saved with no change", {}, {}},
+        {"the same values written again, stamped", {"UPDATE Medicare..tbMedPatient SET LastName = 'SANTOS', UpdateDate = '2024-05-01 10:00:00' WHERE IDNum = '1001'"}, {}},
+        {"a diagnosis deleted and added again as it was",
+         {"DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'",
+          "INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '1', 'PNEUMONIA ', 'J18.9')"},
+         {}},
+        {"the last name changed", {"UPDATE Medicare..tbMedPatient SET LastName = 'REYES' WHERE IDNum = '1001'"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the last name is now \"REYES\"."},
+        {"a diagnosis added", {"INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1001', '2', 'ASTHMA')"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: diagnosis 2 was added."},
+        {"a payment recorded",
+         {"INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES ('1001', 1, 'OR1', 1500, 0)"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: payment 1 was added."},
+        {"the claim deleted", {"DELETE FROM Medicare..tbMedPatient WHERE IDNum = '1001'"},
+         "Another workstation deleted Claim 1001 after this window showed it, so your changes were not saved."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        conn().execute("DELETE FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
+        conn().execute("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'");
+        conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '1', 'PNEUMONIA', 'J18.9')");
+        conn().execute("DELETE FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, RowVersion) VALUES ('1001', 'H1', 'SANTOS', NULL)");
+        OpenedClaim here;
+        here.open(conn(), QStringLiteral("1001"));
+        EXPECT_EQ(here.version(), 0) << "a claim without a save counter is a stored claim";
+        {
+            auto other = otherWorkstation();
+            OpenedClaim there;
+            there.open(*other, QStringLiteral(" 1001 "));
+            there.save(*other, [&] {
+                for (const QString &sql : k.sql)
+                    other->execute(sql);
+            });
+        }
+        const QString before = lastName();
+        try {
+            here.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET LastName = 'CRUZ' WHERE IDNum = '1001'"); });
+            EXPECT_TRUE(k.refusal.isEmpty()) << "went through";
+            EXPECT_EQ(lastName(), "CRUZ");
+        } catch (const ClaimChangedError &e) {
+            EXPECT_EQ(e.message(), k.refusal);
+            EXPECT_EQ(lastName(), before) << "nothing written";
+        }
+    }
+}
+
+TEST_P(OpenedClaimTest, ItsOwnSavesGoOnAndARolledBackSaveKeepsWhatWasNoted)
 {
     auto other = otherWorkstation();
     OpenedClaim here, there;
     here.open(conn(), QStringLiteral("1001"));
-    there.open(*other, QStringLiteral(" 1001 "));
+    there.open(*other, QStringLiteral("1001"));
+    there.save(*other, [&] { other->execute("UPDATE Medicare..tbMedPatient SET LastName = 'REYES' WHERE IDNum = '1001'"); });
+    EXPECT_NO_THROW(there.save(*other, [&] { other->execute("UPDATE Medicare..tbMedPatient SET FirstName = 'ANA' WHERE IDNum = '1001'"); }));
+    EXPECT_THROW(here.save(conn(), [] {}), ClaimChangedError);
 
-    there.save(*other, [&] { note(*other, "there"); });
-    ASSERT_EQ(notes(), 1);
-    // This window's save stops before it writes.
-    EXPECT_THROW(here.save(conn(), [&] { note(conn(), "here"); }), ClaimChangedError);
-    EXPECT_EQ(notes(), 1);
-    // The other window saves again over its own save.
-    EXPECT_NO_THROW(there.save(*other, [&] { note(*other, "there again"); }));
-    EXPECT_EQ(notes(), 2);
-
-    // A save rolled back after it counted (inside a larger save that failed) keeps the counter
-    // it had: the next save goes through.
+    // A save rolled back after it counted (inside a larger save that failed) keeps what it had
+    // noted: the next save goes through.
     here.open(conn(), QStringLiteral("1001"));
     const qint64 before = here.version();
     EXPECT_THROW(conn().transaction([&] {
-        here.save(conn(), [&] { note(conn(), "lost"); });
+        here.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET LastName = 'LOST' WHERE IDNum = '1001'"); });
         EXPECT_NE(here.version(), before);
         throw db::Error(QStringLiteral("failed"));
     }),
                  db::Error);
     EXPECT_EQ(here.version(), before);
-    EXPECT_EQ(notes(), 2);
-    EXPECT_NO_THROW(here.save(conn(), [&] { note(conn(), "here"); }));
-    EXPECT_EQ(notes(), 3);
-    // ... and the claim object opened before it is refused too.
-    EXPECT_THROW(there.save(*other, [] {}), ClaimChangedError);
+    EXPECT_EQ(lastName(), "REYES");
+    EXPECT_NO_THROW(here.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET LastName = 'CRUZ' WHERE IDNum = '1001'"); }));
+    // ... and the window opened before it is refused, naming the change.
+    try {
+        there.save(*other, [] {});
+        ADD_FAILURE() << "went through";
+    } catch (const ClaimChangedError &e) {
+        EXPECT_EQ(e.changes(), QStringList{QStringLiteral("the last name is now \"CRUZ\"")});
+    }
 }
 
-TEST_P(OpenedClaimTest, TheOneClaimChangedMessage)
+TEST_P(OpenedClaimTest, TheOneRefusalText)
 {
     ui::ScriptedPrompt prompt;
-    suite::showClaimChanged(ClaimChangedError(QStringLiteral("Claim 1001 was saved at another workstation.")));
+    suite::showClaimChanged(ClaimChangedError(QStringLiteral("1001"), {QStringLiteral("the last name is now \"REYES\"")}, false));
     ASSERT_EQ(prompt.requests().size(), 1);
-    EXPECT_EQ(prompt.requests()[0].text,
-              QStringLiteral("Claim 1001 was saved at another workstation. The claim is loaded again as it is stored now; enter your changes again and save."));
+    EXPECT_EQ(prompt.requests()[0].text, QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not "
+                                                        "saved: the last name is now \"REYES\". It is shown again as stored now; make your changes "
+                                                        "again and save."));
     EXPECT_EQ(prompt.requests()[0].title, QStringLiteral("MESSAGE"));
     EXPECT_EQ(prompt.requests()[0].icon, ui::Prompt::Icon::Warning);
 }

@@ -23,6 +23,7 @@ protected:
         if (IsSkipped())
             return;
         db::Connection &c = conn();
+        c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the test context's own four types
         for (int t = 1; t <= 4; ++t)
             c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (?, ?)", {t, testContext().memberTypes[t - 1]});
         // Three claims of March 2024: underpaid (in-patient), fully paid (in-patient), unpaid (out-patient).

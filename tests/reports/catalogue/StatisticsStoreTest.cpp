@@ -106,6 +106,42 @@ TEST_P(StatisticsStoreTest, CompilingProceduresCountThePeriodsStaysByPhilHealthA
     EXPECT_EQ(front.valueAt(4, "NHIP").toInt(), 5);
 }
 
+// A hospital whose admitting module keeps no PhilHealth types: a stay counts as PhilHealth's
+// (NHIP) once its claim form 1 is taken, not only once claim form 2 is; and before the front
+// portion prints, the clerk is told what it lacks and where it is entered.
+TEST_P(StatisticsStoreTest, WithoutAdmittingTypesAStayCountsFromItsClaimForm1AndTheFrontSaysWhatItLacks)
+{
+    const QDate d(2024, 3, 10);
+    admit("9301", "MEM", d, "PNEUMONIA", "", false);
+    admit("9302", "MEM", d, "PNEUMONIA", "", false);
+    conn().call("Medicare..Medic_InsertUpdateForm1", {"9301", "19-012345678-9", "E01"}); // claim form 1's writer
+    const db::Recordset front = conn().call("Medicare..MedicRep_MandatoryFront", {"03/01/2024"});
+    ASSERT_EQ(front.valueAt(0, "Description").toString(), "Total admissions");
+    EXPECT_EQ(front.valueAt(0, "NHIP").toInt(), 1);
+    EXPECT_EQ(front.valueAt(0, "NONNHIP").toInt(), 1);
+    EXPECT_EQ(DatabaseStatistics(conn()).causesOfConfinement(kMarch).value(0).nhip.toInt(), 1);
+
+    DatabaseStatistics source(conn());
+    MandatoryLogic window(pointers_, source);
+    window.setUpGrids({7400, 7400, 6000, 6000, 6000, 6000, 6000, 6000});
+    window.LoadMandatoryData(kMarch);
+    MandatoryHooks hooks;
+    hooks.verifyUser = [](const QString &) { return true; };
+    QVector<reports::ReportRequest> shown;
+    hooks.showReport = [&](const reports::ReportRequest &r) { shown << r; };
+    ui::ScriptedPrompt prompts;
+    ASSERT_TRUE(window.generate(Portion::Front, kMarch, true, hooks));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    const QString told = prompts.texts().first();
+    for (const char *missing : {"The accreditation number is not entered", "The hospital's region is not entered", "The DOH-authorized beds are not entered",
+                                "Medicare..tbAdmPHICTable", "Medicare..Medic_NewBornMandatory", "Options > Module Setting > Hospital Information"})
+        EXPECT_TRUE(told.contains(QLatin1String(missing))) << missing << " not in: " << told.toStdString();
+    EXPECT_EQ(shown.size(), 1) << "the portion prints all the same";
+    prompts.clear();
+    ASSERT_TRUE(window.generate(Portion::Back, kMarch, true, hooks));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "the back portion prints none of it";
+}
+
 TEST_P(StatisticsStoreTest, ASavedPeriodReadsBackAndHoldsOneSetHoweverOftenItIsSaved)
 {
     DatabaseStatistics source(conn());
@@ -284,6 +320,7 @@ TEST_P(StatisticsStoreTest, TheMonthlySummaryAndTheFrontPortionCountTheSameNhipD
         return conn()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbPatient p WHERE p.DcrDate >= ? AND p.DcrDate < ? AND %1 "
                                    "(EXISTS (SELECT 1 FROM Medicare..tbMedPatient c WHERE c.IDNum = p.IDNum) "
+                                   "OR EXISTS (SELECT 1 FROM Medicare..tbMedForm1 f WHERE f.IDNum = p.IDNum) "
                                    "OR EXISTS (SELECT 1 FROM Medicare..tbAdmPHICTable t WHERE t.PHICCode = p.MedicareType AND t.Member = 1))")
                         .arg(nhip ? QString() : QStringLiteral("NOT")),
                     {QDateTime(kMarch.start, QTime(0, 0)), QDateTime(kMarch.end.addDays(1), QTime(0, 0))})

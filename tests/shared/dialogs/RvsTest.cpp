@@ -95,6 +95,30 @@ TEST_P(RvsPickersTest, SearchReturnsTheChoiceOrNothing)
     EXPECT_TRUE(w.RVS.isEmpty());
 }
 
+// A database without the relative value scale: both pickers say what is missing and where it
+// is loaded; with the scale, neither does.
+TEST_P(RvsPickersTest, WithoutTheScaleBothPickersSayWhatIsMissing)
+{
+    for (bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loaded" : "empty");
+        if (!loaded)
+            for (const char *t : {"Medicare..tbMedRVS", "Medicare..tbMedRVSSection"})
+                conn().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        frmRVS tree;
+        tree.show();
+        frmRVSSearch search;
+        search.SearchString = QStringLiteral("append");
+        search.show();
+        for (QLabel *note : {tree.lblMissing, search.lblMissing}) {
+            EXPECT_EQ(note->isVisible(), !loaded);
+            if (!loaded)
+                EXPECT_TRUE(note->text().contains("PhilHealth's relative value scale (Medicare..tbMedRVS)")) << note->text().toStdString();
+        }
+        tree.close();
+        search.close();
+    }
+}
+
 TEST_P(RvsPickersTest, TreePickerShowsCodesAndReturnsPoints)
 {
     // A code stored without a section hangs under the section of its range; a zero new unit is unset.

@@ -89,7 +89,7 @@ TEST_P(LookupsTest, PatientDetailsAndNeutralValues)
     exec("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum, MedicareType) VALUES ('100', 'H1', NULL, 'M')");
     exec("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, HemoNum, ERNum, IsHemodialysis, MedicareType) VALUES ('5B', 'H1', 'HM1', 'ER9', 1, 'X')");
     exec("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, Member) VALUES ('M', 1), ('X', 0)");
-    exec("INSERT INTO Medicare..tbmedtype (code, Name) VALUES (3, 'GOVERNMENT')");
+    exec("UPDATE Medicare..tbmedtype SET Name = 'GOVERNMENT' WHERE code = 3");
     exec("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES ('100', '19-000')");
 
     PatientBirthDate = "stale";
@@ -110,7 +110,7 @@ TEST_P(LookupsTest, PatientDetailsAndNeutralValues)
     EXPECT_FALSE(IsPHICMember("5B"));
     EXPECT_FALSE(IsPHICMember("100D"));
     EXPECT_EQ(GetMembershipName(3), "GOVERNMENT");
-    EXPECT_EQ(GetMembershipName(4), "");
+    EXPECT_EQ(GetMembershipName(9), "");
     EXPECT_EQ(GetMemberNumber("100"), "19-000");
     EXPECT_TRUE(HasForm1("100"));
     EXPECT_FALSE(HasForm1("5B"));

@@ -1,6 +1,7 @@
 #include "claims/computation/slashing/frmVwCompenseMed.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,11 @@ frmVwCompenseMed::frmVwCompenseMed(db::Connection &connection, QWidget *parent)
     grdCompenseMed->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCompenseMed->verticalHeader()->hide();
     layout->addWidget(grdCompenseMed, 1);
+    lblMissing = new QLabel(this);
+    lblMissing->setObjectName(QStringLiteral("lblMissing"));
+    lblMissing->setWordWrap(true);
+    lblMissing->hide();
+    layout->addWidget(lblMissing);
     cmdExit = new QPushButton(QStringLiteral("Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     auto *bottom = new QHBoxLayout;
@@ -88,6 +94,9 @@ void frmVwCompenseMed::load()
         }
     }
     grdCompenseMed->resizeColumnsToContents();
+    const QString missing = rs.RecordCount() == 0 ? suite::noteWhenMissing(c_, suite::Setup::CompensableMedicines) : QString();
+    lblMissing->setText(missing);
+    lblMissing->setVisible(!missing.isEmpty());
 }
 
 void frmVwCompenseMed::search(const QString &text)

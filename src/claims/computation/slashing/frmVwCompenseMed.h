@@ -3,6 +3,7 @@
 // type-ahead search by item ID (numeric text) or description.
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -28,6 +29,8 @@ public:
     QLineEdit *txtSearch = nullptr;
     QPushButton *cmdSearch = nullptr, *cmdExit = nullptr;
     QTableWidget *grdCompenseMed = nullptr;
+    // Shown when the database holds no compensable medicine: what is missing and where it is loaded.
+    QLabel *lblMissing = nullptr;
 
 private:
     db::Connection &c_;

@@ -6,6 +6,7 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/ClaimRows.h"
 #include "platform/suite/MemberNumber.h"
 
 namespace claims::form1 {
@@ -162,7 +163,7 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
+suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
@@ -170,13 +171,13 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
     const QString hosp = d.hospNum.trimmed();
     const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
-    qint64 version = -1;
+    suite::ClaimAsOpened saved;
     c.transaction([&] {
         // The claim first, as the claim form 2 save takes it: the two saves never wait on each other crosswise.
         const qint64 current = suite::lockClaimForSave(c, id);
         suite::requireKnownClaimNumber(c, id);
-        if (d.openedVersion)
-            suite::checkClaimUnchanged(id, *d.openedVersion, current);
+        if (d.opened)
+            suite::checkClaimUnchanged(c, id, *d.opened, current);
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
         if (memberRows)
             memberRows->lockUnchanged(c);
@@ -223,9 +224,10 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
                               QStringLiteral("PhilHealth"), o.programVersion});
         if (memberRows)
             memberRows->noteSaved(c, member, d.member.employerNum);
-        version = suite::countClaimSave(c, id);
+        saved.version = suite::countClaimSave(c, id);
+        saved.rows = suite::claimRows(c, id);
     });
-    return version;
+    return saved;
 }
 
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)

@@ -1,5 +1,6 @@
 #include "claims/entry/form1/Form1Services.h"
 
+#include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
 
 #include <QApplication>
@@ -42,20 +43,18 @@ std::optional<QString> zipPlace(const QString &zip)
     return std::nullopt;
 }
 
-QVector<MembershipType> membershipTypes()
+QVector<MembershipType> membershipTypes(db::Connection &c)
 {
     if (form1Services().membershipTypes)
         return form1Services().membershipTypes();
-    if (suite::MembershipTypeLib().connection()) {
-        QVector<MembershipType> out;
-        const auto &types = suite::MembershipTypeLib().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            out.append({types.Item(i).TypeName, types.Item(i).TypeCode});
-        if (!out.isEmpty())
-            return out;
-    }
-    return {{QStringLiteral("EMPLOYED - PRIVATE"), 1},  {QStringLiteral("EMPLOYED - GOVERNMENT"), 2}, {QStringLiteral("INDIVIDUALLY PAYING"), 3},
-            {QStringLiteral("OVERSEAS WORKER"), 4},     {QStringLiteral("SPONSORED"), 5},             {QStringLiteral("LIFETIME MEMBER"), 6}};
+    // No list of its own: a type chosen here is the type every other window names by its code.
+    suite::MembershipTypeLibrary library;
+    library.setConnection(&c);
+    QVector<MembershipType> out;
+    const auto &types = library.Types();
+    for (int i = 1; i <= types.Count(); ++i)
+        out.append({types.Item(i).TypeName, types.Item(i).TypeCode});
+    return out;
 }
 
 } // namespace claims::form1

@@ -4,6 +4,10 @@
 #include <functional>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace claims::form1 {
 
 // One membership type of the member type list (1-based position = stored MemberType).
@@ -33,7 +37,8 @@ QString pickEmployer();
 QString pickZipCode(const QString &search);
 std::optional<QString> zipPlace(const QString &zip);
 
-// The membership types (the installed library's, else the usual PhilHealth member types).
-QVector<MembershipType> membershipTypes();
+// The membership types: the installed function's, else the database's list on `c`, the one every
+// other window reads (Medicare..tbMedMembershipType, which every database holds).
+QVector<MembershipType> membershipTypes(db::Connection &c);
 
 } // namespace claims::form1

@@ -213,6 +213,16 @@ bool generateSteps(const QString &remarks, const std::function<bool()> &save, co
     return true;
 }
 
+void tellWhatTheFrontLacks(StatisticsSource &source, Portion portion, QWidget *parent)
+{
+    if (portion != Portion::Front)
+        return;
+    const QStringList missing = source.missingForFront();
+    if (!missing.isEmpty())
+        ui::Prompt::message(QStringLiteral("The front portion prints what the hospital entered; it lacks:\n\n") + missing.join(QStringLiteral("\n\n")),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
+}
+
 bool MandatoryLogic::SaveStatisticsReport(const Period &period)
 {
     return replacePeriodOrTell(source_, period, rowsToSave(), parent_, [this, period] { LoadMandatoryData_Exists(period); });
@@ -231,6 +241,7 @@ bool MandatoryLogic::generate(Portion portion, const Period &period, bool newFor
         return false;
     }
     const QString remarks = portion == Portion::Front ? QStringLiteral("Mandatory Report - Generate Front Part") : QStringLiteral("Mandatory Report - Generate Back Part");
+    tellWhatTheFrontLacks(source_, portion, parent_);
     return generateSteps(remarks, [&] { return SaveStatisticsReport(period); }, portionRequest(portion, period, newFormat), hooks);
 }
 

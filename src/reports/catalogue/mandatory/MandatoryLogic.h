@@ -41,6 +41,9 @@ bool replacePeriodOrTell(StatisticsSource &source, const Period &period, const Q
 // The steps of a Generate command after its own checks: the access code with the remarks, the
 // save, then the viewer on the request. False when it stopped before the viewer.
 bool generateSteps(const QString &remarks, const std::function<bool()> &save, const ReportRequest &request, const MandatoryHooks &hooks);
+// Before the front portion prints: tells the clerk what it would print blank or count short
+// because nobody entered it (StatisticsSource::missingForFront), and where it is entered.
+void tellWhatTheFrontLacks(StatisticsSource &source, Portion portion, QWidget *parent);
 
 // The mandatory monthly report window without its widgets: the grids as models, the loads, the
 // save and the Generate commands.

@@ -101,6 +101,7 @@ bool StatisticsLogic::generate(Portion portion, const Period &period, bool newFo
     if (!periodChecked(period, parent_))
         return false;
     const QString remarks = portion == Portion::Front ? QStringLiteral("Statistics Report - Generate Front Part") : QStringLiteral("Statistics Report - Generate Back Part");
+    tellWhatTheFrontLacks(source_, portion, parent_);
     return generateSteps(remarks, [&] { return SaveStatisticsReport(period); }, statisticsRequest(portion, period, newFormat), hooks);
 }
 

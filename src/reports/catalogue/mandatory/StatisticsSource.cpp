@@ -1,6 +1,8 @@
 #include "reports/catalogue/mandatory/StatisticsSource.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
+#include "shared/HospitalSettings.h"
 
 #include <QSet>
 
@@ -106,6 +108,23 @@ void DatabaseStatistics::replacePeriod(const Period &p, const QVector<SavedRow> 
         check.noteSaved(c_);
     });
     read_.insert(key, check.noted()); // this window's own save is not another's
+}
+
+QStringList DatabaseStatistics::missingForFront()
+{
+    QStringList missing;
+    const db::Recordset h = c_.open(QStringLiteral("SELECT COALESCE(TRIM(region), '') AS region, AuthorizedBeds FROM Medicare..tbMedHospital LIMIT 1"));
+    const QString where = QStringLiteral(" not entered: enter %1 under Options > Module Setting > Hospital Information.");
+    if (shared::storedHospitalCode(c_).isEmpty())
+        missing << QStringLiteral("The accreditation number is") + where.arg(QStringLiteral("it"));
+    if (h.text(QStringLiteral("region")).isEmpty())
+        missing << QStringLiteral("The hospital's region is") + where.arg(QStringLiteral("it"));
+    if (h.isEmpty() || h.isNull(QStringLiteral("AuthorizedBeds")))
+        missing << QStringLiteral("The DOH-authorized beds are") + where.arg(QStringLiteral("them"));
+    for (suite::Setup s : {suite::Setup::AdmittingTypes, suite::Setup::NewbornCounts})
+        if (const QString note = suite::noteWhenMissing(c_, s); !note.isEmpty())
+            missing << note;
+    return missing;
 }
 
 } // namespace reports::mandatory

@@ -43,6 +43,9 @@ public:
     // db::RowsChangedError, naming what changed, when the period's stored rows were saved at
     // another workstation since this source last read them (storedReport).
     virtual void replacePeriod(const Period &p, const QVector<SavedRow> &rows) = 0;
+    // What the front portion would print blank or count short because nobody entered it: each
+    // entry names what is missing and where it is entered. None by default.
+    virtual QStringList missingForFront() { return {}; }
 };
 
 // The source over the program's database and its procedures.
@@ -56,6 +59,7 @@ public:
     bool hasStoredRows(const Period &p, const QStringList &types) override;
     std::optional<StatisticsLine> newborns(const QDate &day) override;
     void replacePeriod(const Period &p, const QVector<SavedRow> &rows) override;
+    QStringList missingForFront() override;
 
 private:
     QVector<StatisticsLine> compiled(const char *procedure, const char *description, const Period &p);

@@ -1,0 +1,359 @@
+// The windows whose save deletes or rewrites rows of a claim that they listed, at two workstations
+// on the sample database: the window is loaded here, the other workstation saves the same rows in
+// the same window, and the save here is refused naming what changed there; the window shows the
+// rows again as stored, and the other save stands.
+#include "SampleFixture.h"
+#include "StaleSaveCases.h"
+
+#include "claims/computation/dialogs/frmManualComputation.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationSiteRules.h"
+#include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/computation/slashing/WorkRows.h"
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/DoctorDialogs.h"
+#include "payments/PaymentSiteRules.h"
+#include "payments/frmPayment.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using namespace stale_save;
+using claims::slashing::Profile;
+using claims::slashing::SlashingScreen;
+
+// The sample admission the claim windows open, with its physician; the admission the slashing
+// screens open (drugs, laboratory and OR charges) once its computation is taken back.
+const QString kClaim = QStringLiteral("2400302");
+const QString kSlashed = QStringLiteral("2400306");
+
+QStringList storedDates(db::Connection &c)
+{
+    QStringList out;
+    const db::Recordset rs = c.open("SELECT DateDischarges FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? ORDER BY DocID, OrderNum", {kClaim});
+    for (const QVariantList &r : rs.rows())
+        out << db::valueText(r[0]).trimmed();
+    return out;
+}
+
+// "Serv ices": the claim's out-patient service dates, one tab per doctor of the entry screen's
+// grid. The other workstation adds a date under the one stored; this one saves what it shows.
+Opened serviceDates(db::Connection &c)
+{
+    auto grid = std::make_shared<ui::GridModel>(25, 8);
+    grid->setTextMatrix(1, 1, scalar(c, "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = 'P'", {kClaim}));
+    struct Kept {
+        std::shared_ptr<ui::GridModel> grid;
+        std::unique_ptr<frmDoctorServices> dialog;
+    };
+    auto k = std::make_shared<Kept>();
+    k->grid = grid;
+    k->dialog = std::make_unique<frmDoctorServices>(nullptr, &c);
+    frmDoctorServices *w = k->dialog.get();
+    w->setIdNum(kClaim);
+    w->setGrdDoctors(grid.get());
+    w->load();
+    w->show();
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [w] {
+        // On the stored date's row, Enter opens the next row; the date is typed there.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(w->grdDoctor[0], &focusIn);
+        QTest::keyClick(w->txtDate[0], Qt::Key_Return);
+        QTest::keyClicks(w->txtDate[0], "12/03/2024");
+        w->cmdSave->click();
+        ASSERT_EQ(w->result(), QDialog::Accepted);
+    };
+    o.saveOwnChange = [w] { w->cmdSave->click(); };
+    o.shown = [w] { return w->dates(0).join(", "); };
+    return o;
+}
+
+// The claim's first service date, typed on the first row of its dates and saved.
+void storeFirstDate(db::Connection &c)
+{
+    ui::GridModel grid(25, 8);
+    grid.setTextMatrix(1, 1, scalar(c, "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = 'P'", {kClaim}));
+    frmDoctorServices w(nullptr, &c);
+    w.setIdNum(kClaim);
+    w.setGrdDoctors(&grid);
+    w.load();
+    w.show();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w.grdDoctor[0], &focusIn);
+    QTest::keyClicks(w.txtDate[0], "12/01/2024");
+    w.cmdSave->click();
+    ASSERT_EQ(storedDates(c), QStringList{"12/01/2024"});
+}
+
+// "Update Order": the claim's computed doctors with their order numbers.
+Opened doctorOrder(db::Connection &c, const QString &order)
+{
+    auto w = std::make_shared<frmDoctorType>(nullptr, &c);
+    w->setIdNum(kClaim);
+    w->load();
+    w->show();
+    const auto update = [w](const QString &typed) {
+        w->grdOrder->setTextMatrix(1, 5, typed);
+        w->cmdUpdate->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [update, order] { update(order); };
+    o.saveOwnChange = [update] { update(QStringLiteral("3")); };
+    o.shown = [w] { return w->grdOrder->TextMatrix(1, 5).trimmed(); };
+    return o;
+}
+
+// A slashing screen of the signed-in clerk (CLERK01 here, CLERK02 there) on the admission,
+// activated; the other workstation slashes the first drug, this one the second.
+int drugRow(SlashingScreen &s, int which)
+{
+    for (int r = 0; r < s.logic().rows().size(); ++r)
+        if (s.logic().rows()[r].position == QLatin1String("2") && which-- == 0)
+            return r;
+    return -1;
+}
+
+Opened slashingScreen(db::Connection &c, Profile profile, const QString &clerk, int drug, const QString &claim = kSlashed)
+{
+    claims::slashing::SlashingEnvironment env;
+    env.employeeCode = clerk;
+    env.initial = clerk.right(2);
+    env.validate = [](const QString &) { return true; };
+    auto s = std::make_shared<SlashingScreen>(profile, c, env);
+    s->logic().IdNum = claim;
+    if (profile == Profile::Department)
+        s->logic().Department = QStringLiteral("PHARMA");
+    s->logic().load();
+    s->show();
+    s->cmdActivate->click();
+    const auto slash = [s, drug, profile] {
+        emit s->grdCompensable->cellDoubleClicked(drugRow(*s, drug), 1);
+        if (profile == Profile::LateCharges)
+            s->cmdSave->click();
+    };
+    Opened o;
+    o.keep = s;
+    o.saveTheirChange = slash;
+    o.saveOwnChange = slash;
+    // The first two drugs as the screen shows them.
+    o.shown = [s] {
+        const auto mark = [s](int which) {
+            return s->logic().mark(drugRow(*s, which)) == claims::slashing::Mark::Cross ? QStringLiteral("slashed") : QStringLiteral("compensable");
+        };
+        return mark(0) + " / " + mark(1);
+    };
+    return o;
+}
+
+// Each slashing case starts from an admission nobody slashed yet: every clerk's rows taken out as
+// the screens' refresh does, the claim's slashing rebuilt from none.
+void freshSlashing(db::Connection &c)
+{
+    claims::slashing::WorkRows rows(c);
+    for (const char *clerk : {"CLERK01", "CLERK02", "CLERK09"})
+        rows.deleteUserRows(kSlashed, QString::fromLatin1(clerk));
+    rows.rebuildCompensable(kSlashed, QStringLiteral("CLERK01"));
+}
+
+// The first two drugs' marks in the rows of a query over the slashed admission.
+QString drugMarks(db::Connection &c, const char *sql)
+{
+    QStringList marks;
+    for (const QVariantList &r : c.open(QString::fromLatin1(sql), {kSlashed}).rows())
+        marks << (db::valueBool(r[0]) ? QStringLiteral("slashed") : QStringLiteral("compensable"));
+    return marks.join(" / ");
+}
+
+// As the claim's slashing stores them.
+QString storedSlash(db::Connection &c)
+{
+    return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_Compensable WHERE IDNum = ? AND Position = '2' ORDER BY Code, RevenueID, RefNum LIMIT 2");
+}
+
+// As the other workstation's clerk slashed them in his own rows.
+QString storedLateSlash(db::Connection &c)
+{
+    return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK02' AND Position = '2' "
+                        "ORDER BY Code, RevenueID, RefNum LIMIT 2");
+}
+
+// The description and code of the first drug the slashing screens list.
+QString firstDrug(db::Connection &c)
+{
+    Opened probe = slashingScreen(c, Profile::Base, "CLERK09", 0);
+    SlashingScreen &s = *std::static_pointer_cast<SlashingScreen>(probe.keep);
+    const claims::slashing::Item drug = s.logic().rows().value(drugRow(s, 0));
+    s.cmdExit->click();
+    return QStringLiteral("%1 (%2)").arg(drug.description.trimmed(), drug.code.trimmed());
+}
+
+// "Manual Computation" of the claim's package: the first revenue centre, an amount typed on one
+// of its items (the other workstation's on the first, this one's on the second) and Save.
+Opened manualAllocation(db::Connection &c, int item, const QString &amount)
+{
+    auto w = std::make_shared<claims::computation::dialogs::frmManualComputation>(c, QStringLiteral("CLERK01"));
+    const db::Recordset actual = c.open("SELECT PackageID, PackageAmount FROM Medicare..tbMedActual WHERE IDNum = ?", {kClaim});
+    claims::computation::ManualRequest request;
+    request.IdNum = kClaim;
+    request.PackageID = actual.text("PackageID");
+    request.PackageAmount = actual.money("PackageAmount");
+    w->setRequest(request);
+    w->show();
+    w->grdRevenueCenters_Click(0);
+    const auto allocate = [w, item](const QString &typed) {
+        w->grdManualAllocation->setTextMatrix(item + 1, claims::computation::dialogs::ManualAllocation::ColPhic, typed);
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [allocate, amount] { allocate(amount); };
+    o.saveOwnChange = [allocate] { allocate(QStringLiteral("1")); };
+    o.shown = [w] {
+        return shared::Money::readOrZero(w->grdManualAllocation->TextMatrix(1, claims::computation::dialogs::ManualAllocation::ColPhic)).plainText();
+    };
+    return o;
+}
+
+// "Distribution of PHIC Amount" of the slashed admission's computation: Distribute and Save.
+Opened distribution(db::Connection &c)
+{
+    const auto site = claims::computation::computationSiteRules(shared::hospital());
+    auto w = std::make_shared<claims::computation::dialogs::frmPHICAmountNew>(c, site);
+    w->setIdNum(kClaim);
+    w->logic.validateUser = [](const QString &) { return true; };
+    w->show();
+    const auto distribute = [w] {
+        answerYes(); // "Successfully saved! Do you want to exit?"
+        w->cmdDistribute->click();
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = distribute;
+    o.saveOwnChange = distribute;
+    o.shown = [w] {
+        shared::Money shares;
+        for (const auto &item : w->logic.items())
+            shares += item.phic;
+        return shares.plainText();
+    };
+    return o;
+}
+
+// Payment entry: a new payment of today under the sample's receipt of today, allocated with
+// "<<<" and saved, re-receipting the day's payments (Yes) here and not there.
+Opened newPayment(db::Connection &c, const QString &claim, bool reReceipt)
+{
+    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->logic().IdNum = claim;
+    w->logic().DatePaid = QDateTime(c.serverToday(), QTime(0, 0));
+    w->LoadInfo();
+    w->show();
+    const auto pay = [w, reReceipt] {
+        QTest::keyClicks(w->txtPayment, "or204900");
+        QTest::keyClick(w->txtPayment, Qt::Key_Return);
+        w->cmdAutoAllocate->click();
+        if (reReceipt)
+            answerYes(); // "Do you want to update all payments with date ... to OR # OR204900"
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = pay;
+    o.saveOwnChange = pay;
+    return o;
+}
+
+QString paymentsOf(db::Connection &c, const QString &claim)
+{
+    return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND DatePaid >= ?", {claim, QDateTime(c.serverToday(), QTime(0, 0))});
+}
+
+class ClaimDialogsStaleSaveTest : public testing_support::SampleTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+    void TearDown() override
+    {
+        claims::lookups::setUserValidation({});
+        SampleTest::TearDown();
+    }
+};
+
+TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesASaveOverAnotherWorkstationsNewerSave)
+{
+    ASSERT_TRUE(startProgram());
+    claims::lookups::setUserValidation([](const QString &) { return true; });
+    storeFirstDate(conn());
+    const QString physician = scalar(conn(), "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = 'P'", {kClaim});
+    // The slashing screens' admission without its computation: they open in saving mode.
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?", {kSlashed});
+    // The claim's items, slashed by its clerk: what the distribution spreads its share over.
+    {
+        Opened items = slashingScreen(conn(), Profile::Base, "CLERK01", 0, kClaim);
+        std::static_pointer_cast<SlashingScreen>(items.keep)->cmdExit->click();
+    }
+    // Another admission with a computation, and its next payment's number.
+    const QString otherClaim = scalar(conn(), "SELECT MIN(IDNum) FROM Medicare..tbMedActual WHERE IDNum <> ? AND IDNum LIKE '24%'", {kClaim});
+    const QString nextPayment = scalar(conn(), "SELECT COALESCE(MAX(PaymentOrder), 0) + 1 FROM Medicare..tbMedPayment WHERE IDNum = ?", {otherClaim});
+    const QString payments = paymentsOf(conn(), kClaim) + " / " + QString::number(paymentsOf(conn(), otherClaim).toInt() + 1);
+    const auto slashing = [](Profile profile) {
+        return [profile](db::Connection &c) {
+            freshSlashing(c);
+            return slashingScreen(c, profile, "CLERK01", 1);
+        };
+    };
+    const auto slashingThere = [](Profile profile) {
+        return [profile](db::Connection &c) { return slashingScreen(c, profile, "CLERK02", 0); };
+    };
+    const QString drug = firstDrug(conn());
+    const QString slashed = "the slashing of item " + drug + " is now \"slashed\"";
+    // What the distribution spreads over the claim's items.
+    const QString distributed = [&] {
+        claims::computation::dialogs::PhicDistribution probe(conn(), claims::computation::computationSiteRules(shared::hospital()),
+                                                            claims::computation::dialogs::DistributionProfile::Current);
+        probe.IdNum = kClaim;
+        probe.load();
+        probe.Distribute();
+        shared::Money shares;
+        for (const auto &item : probe.items())
+            shares += item.phic;
+        return shares.plainText();
+    }();
+    const QVector<Case> cases = {
+        {"out-patient service dates", serviceDates, serviceDates, "the date 12/03/2024 of Doctor 1 (" + physician + ") was added",
+         "12/01/2024, 12/03/2024", [](db::Connection &c) { return storedDates(c).join(", "); }},
+        {"doctor order", [](db::Connection &c) { return doctorOrder(c, "2"); }, [](db::Connection &c) { return doctorOrder(c, "2"); },
+         "the doctor's role of the computed fee of doctor " + physician + " is now \"S\"", "2",
+         [](db::Connection &c) { return scalar(c, "SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {kClaim}); }},
+        // The clerk's own screens show his own slashing; the department's, every clerk's.
+        {"slashing", slashing(Profile::Base), slashingThere(Profile::Base), slashed, "slashed / compensable", storedSlash,
+         "compensable / compensable"},
+        {"slashing of the department", slashing(Profile::Department), slashingThere(Profile::Department), slashed, "slashed / compensable",
+         storedSlash},
+        {"slashing of late charges", slashing(Profile::LateCharges), slashingThere(Profile::LateCharges),
+         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "compensable / compensable"},
+        {"manual allocation", [](db::Connection &c) { return manualAllocation(c, 1, "5"); }, [](db::Connection &c) { return manualAllocation(c, 0, "5"); },
+         "the PhilHealth share of item", "5", nullptr},
+        {"PhilHealth distribution", distribution, distribution, "the PhilHealth share of item", distributed,
+         [](db::Connection &c) {
+             return c.open("SELECT SUM(PHICAmount) AS Shares FROM Medicare..Medic_Compensable WHERE IDNum = ?", {kClaim}).money("Shares").plainText();
+         }},
+        {"the day's re-receipt", [](db::Connection &c) { return newPayment(c, kClaim, true); },
+         [otherClaim](db::Connection &c) { return newPayment(c, otherClaim, false); }, "payment " + nextPayment + " of Claim " + otherClaim + " was added",
+         payments, [otherClaim](db::Connection &c) { return paymentsOf(c, kClaim) + " / " + paymentsOf(c, otherClaim); }},
+    };
+    runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
+}
+
+INSTANTIATE_DB_TEST(ClaimDialogsStaleSaveTest);
+
+} // namespace
