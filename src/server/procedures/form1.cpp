@@ -93,7 +93,7 @@ Recordset medicGetForm1(Connection &c, const QVariantList &args)
 Recordset medicGetForm1AttendingDoc(Connection &c, const QVariantList &args)
 {
     const Recordset rs = c.open(QStringLiteral("SELECT f.doctorid, d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedForm1 f "
-                                               "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.doctorid WHERE f.IDNum = ? AND COALESCE(f.doctorid,'') <> ''"),
+                                               "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(f.doctorid) WHERE f.IDNum = ? AND COALESCE(f.doctorid,'') <> ''"),
                                 {argText(args, 0).trimmed()});
     Recordset out({QStringLiteral("DoctorID"), QStringLiteral("PxName")});
     if (!rs.isEmpty()) {
