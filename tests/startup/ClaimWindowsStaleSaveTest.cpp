@@ -242,6 +242,16 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
                     [claim](db::Connection &c) { return scalar(c, "SELECT LateSubmission FROM Medicare..tbMedLateSubmission WHERE IDNum = ?", {QLatin1String(claim)}); },
                     [claim](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedComputedLog WHERE IDNum = ?", {QLatin1String(claim)}); }};
     };
+    // This era's window saves a claim's computation once, while no case rate of it is stored:
+    // what another workstation's first save makes stale.
+    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
+        Case once = computation(window, RatesEra::AllCaseRate, kind, claim);
+        once.savesOnce = true;
+        once.namedOnce = QStringLiteral("the computation was added");
+        return once;
+    };
+    // The out-patient visit as its clerk leaves it before computing it.
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = '7035B'");
     const QVector<Case> cases = {
         entry("claim form 2 entry", entryScreen<frmEntryACR>("2400302", firstNames), "2400302"),
         entry("case-rate era entry", entryScreen<frmEntry>("1103001", firstNames), "1103001"),
@@ -257,13 +267,8 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         {"maternity", maternityScreen("1102001"),
          [](db::Connection &c) { return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); },
          [](db::Connection &c) { return scalar(c, "SELECT PrenatalVitalSigns FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); }},
-        [&] {
-            Case once = computation("computation, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400305");
-            once.savesOnce = true;
-            once.namedOnce = QStringLiteral("the computation was added");
-            return once;
-        }(),
-        computation("computation, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7031B"),
+        firstComputation("computation, in-patient", PatientKind::InPatient, "2400305"),
+        firstComputation("computation, out-patient", PatientKind::OutPatient, "7035B"),
         computation("2009 computation, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
