@@ -72,8 +72,9 @@ TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
     ASSERT_EQ(v.size(), 31);
     for (const int i : {0, 3, 10, 27, 18, 28}) // the dates and date-times nobody entered
         EXPECT_EQ(v[i], "") << i;
-    for (const int i : {1, 2, 9})
+    for (const int i : {1, 2})
         EXPECT_EQ(v[i], "0") << i;
+    EXPECT_EQ(v[9], "") << "the availment question nobody answered";
     EXPECT_EQ(v[4], "");
     EXPECT_EQ(v[8], "");
     EXPECT_EQ(v[5], ";;;;;");
