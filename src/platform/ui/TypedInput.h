@@ -80,7 +80,8 @@ Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank
 // 2099 for a form with a two-digit year). `text` is quoted as given.
 QString dateRefusal(const QString &field, const QString &text, const QString &form = QStringLiteral("mm/dd/yyyy"));
 
-// A code or name whose column keeps at most `maxLength` characters, read trimmed. A longer text is
+// A code or name whose column keeps at most `maxLength` characters, read trimmed, a digit of
+// another script as its ASCII digit ("OR７００５" is OR7005). A longer text is
 // refused, typed or pasted alike: a box's own length limit would cut a paste without a word, so
 // such boxes have none and are read here. A blank text is the empty text.
 Typed<QString> readText(QStringView text, const QString &field, int maxLength);
