@@ -104,7 +104,7 @@ DoctorTaxSettings DoctorPaymentLogic::settingsFor(const QString &doctorId) const
 {
     DoctorTaxSettings s;
     const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(VAT, 0) AS vat, COALESCE(TaxWithheld, 0) AS taxwithheld "
-                                                    "FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
+                                                    "FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)"),
                                      {doctorId.trimmed()});
     if (!rs.isEmpty()) {
         s.vatRegistered = rs.toInt(QStringLiteral("vat")) != 0;

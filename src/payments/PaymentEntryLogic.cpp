@@ -94,6 +94,8 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
     dayPayments_.note(store_.connection());
 }
 
+QString PaymentEntryLogic::totalPaymentsText() const { return QLatin1Char(' ') + shared::GetClaimAccount(IdNum).hospitalReceived().text(); }
+
 QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
 {
     using Rule = PaymentSiteRules::HospitalClaim;

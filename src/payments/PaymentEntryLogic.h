@@ -60,6 +60,10 @@ public:
     // benefits' implementation date, else the computation's PhilHealth shares. Empty when the
     // first case rate has no active package row (TWQ, YOKRA).
     QString hospitalClaimText(const suite::ClaimLibrary &claim) const;
+    // "Total Payments": what PhilHealth paid against that claim, as the payment list's "Total
+    // Deduction" counts it (shared::ClaimAccount::hospitalReceived: under a case rate the doctors'
+    // payments too, also before the hospital's part has a payment row).
+    QString totalPaymentsText() const;
 
     // The clerk types in the OR Number box: every key but Enter disables Save.
     void receiptTyped(const QString &text);

@@ -99,8 +99,10 @@ void PaymentListLogic::LoadList()
                                      {IdNum.trimmed()});
     for (int r = 0; r < rs.RecordCount(); ++r)
         rows.append({rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toString(), db::toDateTime(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3))});
-    const Money deduction = rows.isEmpty() ? Money() : MedicarePaymentAmount;
-    const shared::PaymentStanding standing = shared::paymentStanding(BillingMedicareAmount, deduction);
+    // A doctor's fee paid counts as every payment does, also when the hospital's part has no
+    // payment row yet: the deductions show what the balance counts.
+    showsDeductions = !rows.isEmpty() || !MedicarePaymentAmount.isZero() || !DoctorPaymentAmount.isZero();
+    const shared::PaymentStanding standing = shared::paymentStanding(BillingMedicareAmount, MedicarePaymentAmount);
     status = standing == shared::PaymentStanding::Under ? Status::UnderPaid : standing == shared::PaymentStanding::Fully ? Status::FullyPaid : Status::OverPaid;
     // "Refund" over an overpayment: negative while part of it is still to be refunded. A refund
     // counts in every balance, also of a claim that was not overpaid.

@@ -56,6 +56,9 @@ public:
 
     // What LoadList shows.
     QVector<Row> rows;
+    // "Total Deduction" and the PF "Deduction" are shown: PhilHealth paid the claim something, a
+    // payment row or a doctor's fee; blank while nothing was paid.
+    bool showsDeductions = false;
     Status status = Status::UnderPaid;
     QString balanceCaption;  // "Balance" or "Refund"
     Money balance;

@@ -196,7 +196,7 @@ void frmPayment::LoadInfo(bool afterRefusal)
         lblNumber->setText(framed(h.memberNumber));
         lblClaimDate->setText(framed(h.claimDateText()));
         lblPayment[0]->setText(logic_.hospitalClaimText(claim));
-        lblPayment[1]->setText(framed(claim.Payments.TotalPayments().text()));
+        lblPayment[1]->setText(logic_.totalPaymentsText());
     }
     cmdSearch->setEnabled(logic_.EntryMode == 1);
     dtPayment->setDate(logic_.paymentDate.date());
@@ -311,6 +311,9 @@ void frmPayment::viewDoctors()
     dialog.exec();
     logic_.doctorsPaid();
     showTaxAndResults();
+    // The doctors' payments just saved count in the claim's payments.
+    if (!lblPayment[1]->text().isEmpty())
+        lblPayment[1]->setText(logic_.totalPaymentsText());
     // The list behind shows the doctors' deduction just saved.
     if (reloadList)
         reloadList();

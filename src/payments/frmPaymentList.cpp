@@ -322,9 +322,9 @@ void frmPaymentList::LoadList()
     if (!logic_.rows.isEmpty())
         lstPayments->setCurrentCell(0, 0);
     lblTotalClaim->setText(framed(logic_.BillingMedicareAmount.text()));
-    lblTotalDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.MedicarePaymentAmount.text()));
+    lblTotalDeduction->setText(logic_.showsDeductions ? framed(logic_.MedicarePaymentAmount.text()) : QString());
     lblPFClaim->setText(framed(logic_.DoctorMedicareAmount.text()));
-    lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.DoctorPaymentAmount.text()));
+    lblPFDeduction->setText(logic_.showsDeductions ? framed(logic_.DoctorPaymentAmount.text()) : QString());
     lblBalanceCaption->setText(logic_.balanceCaption);
     lblBalance->setText(framed(logic_.balance.text()));
     showStatus();

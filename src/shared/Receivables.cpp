@@ -19,6 +19,13 @@ bool isCaseRatePackage(const QString &packageId)
     return ok && n > 1;
 }
 
+QString anyPaymentCondition(const QString &claimColumn)
+{
+    return QStringLiteral("(EXISTS (SELECT 1 FROM Medicare..tbMedPayment paid WHERE paid.IDNum = %1) "
+                          "OR EXISTS (SELECT 1 FROM Medicare..tbMedDoctors fee WHERE fee.IDNum = %1 AND COALESCE(fee.Payment, 0) <> 0))")
+        .arg(claimColumn);
+}
+
 bool paymentsForDirectFilers(const QString &site) { return site == QLatin1String("TWQ"); }
 
 bool hospitalReceivable(const QString &idNum, const QString &site)

@@ -57,6 +57,11 @@ struct ClaimAccount {
     PaymentStanding hospitalStanding() const { return paymentStanding(hospitalReceivable(), hospitalReceived()); }
 };
 
+// A condition of an SQL statement: PhilHealth paid the claim something, a payment row of the
+// hospital's part or a doctor's fee recorded on his line, as the account above counts payments.
+// `claimColumn` is the statement's claim-number column (the caller's code, never input).
+QString anyPaymentCondition(const QString &claimColumn);
+
 // The hospital takes PhilHealth's payments for direct filers (TWQ); elsewhere the member is paid,
 // and the payment windows refuse a direct filer's claim.
 bool paymentsForDirectFilers(const QString &site);

@@ -99,6 +99,31 @@ TEST_P(PaymentStatusListTest, FeedersListEachStatusForTheClerkOnly)
     EXPECT_EQ(listed(theirs), QStringList{"1002"});
 }
 
+// A claim whose doctors alone PhilHealth paid (their fees on their lines, no payment row of the
+// hospital's part yet) is a paid claim wherever claims are chosen by their payments: the payment
+// status list and the purging window's list, each with the balance the claim's account gives.
+TEST_P(PaymentStatusListTest, AClaimWhoseDoctorsAloneWerePaidCountsAsPaid)
+{
+    exec("INSERT INTO Medicare..tbMedPatient (IDNum, LastName, FirstName, MemberType, EmployerNum, AdmDate, dcrdate) VALUES "
+         "('1006', 'FLOR', 'F', '1', '', '2024-05-02 00:00:00', '2024-05-07 00:00:00')");
+    exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard) VALUES ('1006', 300)");
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES ('1006', 'D1', 200, 200)");
+    PaymentStatusLogic mine(conn(), "E1");
+    mine.ReportType = "1";
+    mine.search(QDate(2024, 5, 1), QDate(2024, 5, 31), 1, 1, false);
+    EXPECT_EQ(listed(mine), (QStringList{"1001", "1006"}));
+    for (const auto &r : mine.rows)
+        if (r.idNum == QLatin1String("1006")) {
+            EXPECT_EQ(r.payments, 200_php);
+            EXPECT_EQ(r.balance, -300_php);
+        }
+    const db::Recordset under = conn().call("Medicare..Medic_PatientLoadForPurging", {"05/01/2024", "05/31/2024", 3, ""});
+    QStringList purgeable;
+    for (int r = 0; r < under.RecordCount(); ++r)
+        purgeable << under.valueAt(r, 1).toString();
+    EXPECT_TRUE(purgeable.contains("1006")) << purgeable.join(',').toStdString();
+}
+
 TEST_P(PaymentStatusListTest, AnEmptySearchLeavesNoTickedRowToPrint)
 {
     frmMedPaymentByPatient w(conn(), "E1");

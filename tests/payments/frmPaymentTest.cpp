@@ -4,6 +4,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
+#include "platform/db/Money.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
@@ -378,6 +379,55 @@ TEST_P(PaymentWindowsTest, TheDoctorsPaymentShowsInTheListWhenTheEntryCloses)
     list.cmdEdit->click();
     ASSERT_TRUE(paid) << prompt.texts().join('|').toStdString();
     EXPECT_EQ(list.lblPFDeduction->text(), " 800.00");
+}
+
+// The deductions count the doctors' payments in every case: with no hospital payment row, with
+// one, with and without a case rate. The Payment List's "Total Deduction", PF "Deduction" and
+// balance and the payment entry's "Total Payments" agree with the figures worked out here from the
+// base tables (under a case rate the doctors' payments are part of what PhilHealth paid the claim).
+TEST_P(PaymentWindowsTest, TheDeductionsCountTheDoctorsPaymentsInEveryCase)
+{
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, MedicarePF, OrderNum, Payment) VALUES "
+         "('1001', 'D1', 'P', 'CRUZ, ANA', 800, 1, 800), ('1001', 'D2', 'S', 'LIM, BEN', 600, 2, 250)");
+    exec("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Amount, PF) VALUES ('2', 'PNEUMONIA', 1500, 1400)");
+    struct Case {
+        const char *what;
+        const char *package; // tbMedActual.PackageID
+        bool hospitalRow;    // a payment of the hospital's part
+    };
+    const Case cases[] = {{"no case rate, doctors paid only", "0", false},
+                          {"no case rate, hospital and doctors paid", "0", true},
+                          {"case rate, doctors paid only", "2", false},
+                          {"case rate, hospital and doctors paid", "2", true}};
+    const auto money = [this](const char *sql) { return shared::Money::fromVariant(conn().scalar(QString::fromLatin1(sql))); };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        exec("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = '1001'", {QString::fromLatin1(k.package)});
+        exec("DELETE FROM Medicare..tbMedPayment");
+        if (k.hospitalRow)
+            exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('1001', 1, 'OR500', ?, 1000, 20)",
+                 {QDateTime(QDate::currentDate(), QTime(0, 0))});
+        const bool caseRate = QByteArray(k.package) != "0";
+        const shared::Money doctorsPaid = money("SELECT SUM(Payment) FROM Medicare..tbMedDoctors WHERE IDNum = '1001'");
+        const shared::Money hospitalPaid = money("SELECT COALESCE(SUM(Amount + Tax), 0) FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+        const shared::Money hospitalClaim = money("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare..tbMedActual WHERE IDNum = '1001'");
+        const shared::Money doctorsClaim = money("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = '1001'");
+        const shared::Money received = caseRate ? hospitalPaid + doctorsPaid : hospitalPaid;
+        const shared::Money claimed = caseRate ? hospitalClaim + doctorsClaim : hospitalClaim;
+
+        ui::ScriptedPrompt prompt;
+        frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+        list.IdNum = QStringLiteral("1001");
+        list.show();
+        EXPECT_EQ(list.lblPFDeduction->text(), QLatin1Char(' ') + doctorsPaid.text());
+        EXPECT_EQ(list.lblTotalDeduction->text(), QLatin1Char(' ') + received.text());
+        EXPECT_EQ(list.lblBalance->text(), QLatin1Char(' ') + (claimed - received).text());
+
+        frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+        entry.logic().IdNum = QStringLiteral("1001");
+        entry.LoadInfo();
+        EXPECT_EQ(entry.lblPayment[1]->text(), QLatin1Char(' ') + received.text());
+    }
 }
 
 INSTANTIATE_DB_TEST(PaymentWindowsTest);

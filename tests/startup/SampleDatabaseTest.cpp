@@ -10,6 +10,7 @@
 #include "payments/PaymentSiteRules.h"
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTableView>
@@ -428,6 +430,41 @@ TEST_P(SampleDatabaseTest, TheSampleAgreesWithItself)
             - shared::Money::fromVariant(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedActual WHERE IDNum = ?").arg(QLatin1String(benefits[category])), {id}));
         EXPECT_LE(shared::Money::fromVariant(hmo.valueAt(r, 2)), left) << id.toStdString();
     }
+}
+
+// Every member number the sample stores is a whole PhilHealth number (twelve digits) in the one
+// form its column holds: the member master, the claims and the registry's SSS/GSIS number as the
+// program stores and looks members up (2-9-1); the patient's own and used PIN of the registry as
+// claim form 1 writes them, the twelve digits alone.
+TEST_P(SampleDatabaseTest, EveryMemberNumberOfTheSampleIsAWholeNumberAsStored)
+{
+    const auto digitsOnly = [](const QString &n) { return QString(n).remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
+    struct Column {
+        const char *table, *column;
+        bool digits; // stored as the twelve digits alone
+    };
+    const Column columns[] = {
+        {"Medicare..tbMedMember", "MemberNumber", false},         {"Medicare..tbMedPatient", "MemberNumber", false},
+        {"Medicare..tbMedForm1", "MemberNumber", false},          {"Medicare..tbMedRelationship", "MemberNumber", false},
+        {"Medicare..tbPHICOtherHospital", "MemberNumber", false}, {"Medicare..tbMedQualityObjective", "MemberNumber", false},
+        {"Patient_Data..tbMaster", "SSSGSIS", false},             {"Patient_Data..tbMaster", "Own_PHICMemberNumber", true},
+        {"Patient_Data..tbPatient", "Used_PHICMemberNumber", true}, {"Patient_Data..tbOutPatient", "Used_PHICMemberNumber", true},
+    };
+    int seen = 0;
+    for (const Column &k : columns) {
+        const db::Recordset rs =
+            conn().open(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE COALESCE(%1, '') <> ''").arg(QLatin1String(k.column), QLatin1String(k.table)));
+        QStringList odd;
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const QString number = rs.valueAt(r, 0).toString();
+            const QString form = k.digits ? digitsOnly(number) : suite::memberNumberAsStored(number);
+            if (!suite::isCompleteMemberNumber(number) || form != number)
+                odd << number;
+        }
+        seen += rs.RecordCount();
+        EXPECT_EQ(odd, QStringList()) << k.table << "." << k.column;
+    }
+    EXPECT_GT(seen, 40);
 }
 
 // The other sample settings change what their name says and nothing else; an unknown name

@@ -125,7 +125,9 @@ inline void expectTakesTypedDate(QDateTimeEdit *box)
     ASSERT_TRUE(format.contains(QLatin1String("yyyy")) && !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << box->displayFormat().toStdString();
     const QDateTime start = box->dateTime();
     auto *dateBox = qobject_cast<ui::DateBox *>(box);
-    const QDate from = dateBox && dateBox->isBlank() ? QDate::currentDate() : start.date(); // a blank box starts from today
+    auto *dateTimeBox = qobject_cast<ui::DateTimeBox *>(box);
+    const bool blank = (dateBox && dateBox->isBlank()) || (dateTimeBox && dateTimeBox->isBlank());
+    const QDate from = blank ? QDate::currentDate() : start.date(); // a blank box starts from today
     const QDate date(from.year() - 2, from.month() == 1 ? 2 : from.month() - 1, from.day() == 1 ? 2 : 1);
     const QString separated = date.toString(format);
     QString digits = separated;

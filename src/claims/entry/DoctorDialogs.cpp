@@ -436,7 +436,7 @@ void frmDoctorServices::CheckGrdDoctor()
 void frmDoctorServices::GetDrName(const QString &code, int tab)
 {
     const db::Recordset n = connOf(conn_).open(QStringLiteral("SELECT d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedActualDoctor a "
-                                                              "JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
+                                                              "JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(a.DoctorID) WHERE a.DoctorID = ? AND a.IDNum = ?"),
                                                {code, idNum_});
     if (!n.isEmpty())
         lblDrName[tab]->setText(

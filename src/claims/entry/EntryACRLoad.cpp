@@ -554,7 +554,9 @@ void EntryACRLogic::LoadOwnPHICNumber(EntryACRData &d)
 void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
 {
     try {
-        d.dtpConsentDateSigned = QDateTime(now().date(), QTime(0, 0));
+        // No date until one is stored: the box shows none rather than today, which a save would
+        // then store as the day the consent was signed.
+        d.dtpConsentDateSigned = QDateTime();
         db::Recordset rs = db_.open(QStringLiteral("SELECT AprDateSigned, COALESCE(AprRelCode,'') AS AprRelCode, "
                                                    "COALESCE(AprRelDesc,'') AS AprRelDesc, COALESCE(AprReasonCode,'') AS AprReasonCode, "
                                                    "COALESCE(AprReasonDesc,'') AS AprReasonDesc, COALESCE(AprThumbmarkedBy,'') AS AprThumbmarkedBy, "
@@ -563,8 +565,8 @@ void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
                                     {d.IdNum});
         if (rs.isEmpty())
             return;
-        const QVariant signedAt = rs.value(QStringLiteral("AprDateSigned"));
-        d.dtpConsentDateSigned = signedAt.isNull() ? db_.serverNow() : rs.toDateTime(QStringLiteral("AprDateSigned"));
+        const QDateTime signedAt = rs.toDateTime(QStringLiteral("AprDateSigned"));
+        d.dtpConsentDateSigned = signedAt.isValid() && signedAt.date() > QDate(1900, 1, 1) ? signedAt : QDateTime();
         const QString rel = rs.text(QStringLiteral("AprRelCode"));
         d.txtRelationshipDescription.clear();
         if (rel.isEmpty())

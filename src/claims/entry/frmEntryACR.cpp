@@ -653,6 +653,7 @@ QWidget *frmEntryACR::buildConsentTab()
     txtConsentARName = edit(QStringLiteral("txtConsentARName"));
     dtpConsentDateSigned = named(new ui::DateTimeBox, QStringLiteral("dtpConsentDateSigned"));
     dtpConsentDateSigned->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    dtpConsentDateSigned->setBlankable();
     Frame25 = group(QStringLiteral("Relationship of the representative to the member/patient"), QStringLiteral("Frame25"));
     const char *rel[] = {"Spouse", "Child", "Parent", "Sibling", "Others", "N/A"};
     for (int i = 0; i < 6; ++i)

@@ -11,6 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDateTimeEdit;
+namespace ui {
+class DateTimeBox;
+}
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -246,7 +249,7 @@ public:
     QGroupBox *Frame24;
     std::array<QRadioButton *, 2> OptConsentSB;
     QLineEdit *txtConsentARName;
-    QDateTimeEdit *dtpConsentDateSigned;
+    ui::DateTimeBox *dtpConsentDateSigned; // blank while no date is stored or typed
     QGroupBox *Frame25;
     std::array<QRadioButton *, 6> optRepresentativeRel;
     QLineEdit *txtRelationshipDescription;

@@ -269,7 +269,7 @@ void frmEntryACR::showData(const EntryACRData &d)
     for (int i = 0; i < 2; ++i)
         setDate(dtpCataractExpiryDate[i], d.dtpCataractExpiryDate[i]);
 
-    dtpConsentDateSigned->setDateTime(d.dtpConsentDateSigned.isValid() ? d.dtpConsentDateSigned : QDateTime::currentDateTime());
+    dtpConsentDateSigned->setDateTimeOrNone(d.dtpConsentDateSigned);
     setOption(optRepresentativeRel, d.optRepresentativeRel);
     txtRelationshipDescription->setText(d.txtRelationshipDescription);
     setOption(optResonForSigning, d.optResonForSigning);
@@ -362,7 +362,7 @@ void frmEntryACR::collect()
         d.txtCataract[i] = txtCataract[i]->text();
     for (int i = 0; i < 2; ++i)
         d.dtpCataractExpiryDate[i] = dateOf(dtpCataractExpiryDate[i]);
-    d.dtpConsentDateSigned = dtpConsentDateSigned->dateTime();
+    d.dtpConsentDateSigned = dtpConsentDateSigned->dateTimeOrNone();
     d.optRepresentativeRel = optionIndex(optRepresentativeRel);
     d.txtRelationshipDescription = txtRelationshipDescription->text();
     d.optResonForSigning = optionIndex(optResonForSigning);

@@ -1,6 +1,7 @@
 #include "claims/entry/frmForm1Entry.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "claims/entry/EntryWidgets.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Accreditation.h"
 #include "claims/entry/form1/Form1Logic.h"
@@ -348,7 +349,8 @@ void frmForm1Entry::buildUi()
     mg->addWidget(txtMember[Form1Member::FirstName], 1, 4);
     mg->addWidget(new QLabel(QStringLiteral("Middle Name")), 2, 0);
     mg->addWidget(txtMember[Form1Member::MiddleName], 2, 1);
-    dtpBday = named(new ui::DateBox, QStringLiteral("dtpBday"));
+    // Blank until a birth date is stored or typed: a placeholder is never saved as one.
+    dtpBday = claims::entry::widgets::dateEdit(QStringLiteral("dtpBday"));
     mg->addWidget(new QLabel(QStringLiteral("Birthdate")), 2, 3);
     mg->addWidget(dtpBday, 2, 4);
     optPat[Sex::Male] = named(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optPat_0"));
@@ -663,7 +665,7 @@ void frmForm1Entry::loadMemberInformation()
     memberRows_.showMember(conn(), m->memberNumber);
     memberRows_.showEmployer(conn(), m->employerNum);
     txtMemNumber->setText(m->memberNumber);
-    dtpBday->setDate(m->birthDate.isValid() ? m->birthDate : QDate::currentDate());
+    claims::entry::widgets::setDate(dtpBday, m->birthDate);
     showMemberRow(*m);
     txtMember[Form1Member::ReceivedBy]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
@@ -749,7 +751,7 @@ void frmForm1Entry::ClearForm1Fields()
 {
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
     txtMemNumber->clear();
-    dtpBday->setDate(QDate::currentDate());
+    claims::entry::widgets::setDate(dtpBday, QDate());
     for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
         txtMember[i]->clear();
     txtEmplrNumber->clear();
@@ -914,8 +916,7 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
     memberRows_.showMember(conn(), member->memberNumber);
     memberRows_.showEmployer(conn(), member->employerNum);
     txtMemNumber->setText(member->memberNumber);
-    if (member->birthDate.isValid())
-        dtpBday->setDate(member->birthDate);
+    claims::entry::widgets::setDate(dtpBday, member->birthDate);
     showMemberRow(*member);
     if (moveFocus)
         txtEmplrNumber->setFocus();
@@ -1119,7 +1120,7 @@ bool frmForm1Entry::SaveForm1()
     d.member.employerName = txtMember[Form1Member::Employer]->text();
     d.member.employerAddress = txtMember[Form1Member::EmployerAddress]->text();
     d.member.contactNum = txtEmpContactNum->text();
-    d.member.birthDate = dtpBday->date();
+    d.member.birthDate = claims::entry::widgets::dateOf(dtpBday); // none while the box is blank
     d.member.memberSex = claims::entry::sexCode(optPat[Sex::Female]->isChecked() ? Sex::Female : optPat[Sex::Male]->isChecked() ? Sex::Male : -1);
     d.typeIndex = cmbType->currentIndex();
     for (int i = 0; i < 4; ++i)

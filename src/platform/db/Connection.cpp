@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -58,6 +60,55 @@ void fnDatePart(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_text(ctx, s.constData(), int(s.size()), SQLITE_TRANSIENT);
     }
     }
+}
+
+// DoctorFileCode(code): the code of the doctors' file (Build_File..tbcoDoctor) that a doctor's
+// code names, by suite::DoctorLibrary::fileCode's rule: the code itself (trimmed) when a doctor
+// has it so, else the first code (in the file's order) that differs from it only in the case of
+// its letters, every letter folded as the program folds it; NULL when no doctor has it.
+QString firstText(sqlite3 *db, const char *sql, const QByteArray &bound, const std::function<bool(const QString &)> &accept)
+{
+    sqlite3_stmt *st = nullptr;
+    QString found;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return found;
+    }
+    if (!bound.isNull())
+        sqlite3_bind_text(st, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto *txt = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        const QString value = QString::fromUtf8(txt ? txt : "");
+        if (!accept || accept(value)) {
+            found = value;
+            break;
+        }
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+void fnDoctorFileCode(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const auto *txt = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QString code = QString::fromUtf8(txt ? txt : "").trimmed();
+    if (code.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    QString filed = firstText(db, "SELECT DoctorID FROM Build_File.tbcoDoctor WHERE DoctorID = ?1 LIMIT 1", code.toUtf8(), {});
+    if (filed.isNull()) {
+        const QString folded = code.toUpper();
+        filed = firstText(db, "SELECT DoctorID FROM Build_File.tbcoDoctor WHERE DoctorID IS NOT NULL ORDER BY DoctorID", QByteArray(),
+                          [&](const QString &stored) { return stored.trimmed().toUpper() == folded; });
+    }
+    if (filed.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray out = filed.toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
 sqlite3 *sqliteHandle(QSqlDatabase &db)
@@ -283,6 +334,8 @@ void Connection::registerFunctions()
     sqlite3_create_function(handle, "DayOf", 1, flags, reinterpret_cast<void *>(intptr_t(3)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DateOf", 1, flags, reinterpret_cast<void *>(intptr_t(0)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DaysBetween", 2, flags, nullptr, fnDaysBetween, nullptr, nullptr);
+    // Not deterministic: it reads a table, whose rows may change between two calls.
+    sqlite3_create_function(handle, "DoctorFileCode", 1, SQLITE_UTF8, nullptr, fnDoctorFileCode, nullptr, nullptr);
 }
 
 void Connection::setDefaultDatabase(const QString &name)

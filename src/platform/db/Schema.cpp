@@ -64,6 +64,12 @@ const char *const kPostgresFunctions[] = {
     "CREATE OR REPLACE FUNCTION medicare.DayOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(DAY FROM $1)::integer' LANGUAGE sql IMMUTABLE",
     "CREATE OR REPLACE FUNCTION medicare.DateOf(timestamp) RETURNS timestamp(0) AS 'SELECT date_trunc(''day'', $1)::timestamp(0)' LANGUAGE sql IMMUTABLE",
     "CREATE OR REPLACE FUNCTION medicare.DaysBetween(timestamp, timestamp) RETURNS integer AS 'SELECT ($2::date - $1::date)' LANGUAGE sql IMMUTABLE",
+    // The doctors' file code a doctor's code names (suite::DoctorLibrary::fileCode); plpgsql reads
+    // the table when called, so the function can be made before the table.
+    "CREATE OR REPLACE FUNCTION medicare.DoctorFileCode(text) RETURNS text AS 'BEGIN RETURN COALESCE("
+    "(SELECT d.DoctorID FROM build_file.tbcoDoctor d WHERE d.DoctorID = btrim($1) LIMIT 1), "
+    "(SELECT d.DoctorID FROM build_file.tbcoDoctor d WHERE length(btrim($1)) > 0 AND upper(btrim(d.DoctorID)) = upper(btrim($1)) "
+    "ORDER BY d.DoctorID LIMIT 1)); END' LANGUAGE plpgsql STABLE",
 };
 
 // How PostgreSQL's format_type() shows a declared type.

@@ -33,7 +33,6 @@ QString placeOf(db::Connection &c, const QString &zip)
 
 // A date value for storage: invalid dates are stored as the unset date.
 QVariant storedDate(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(unsetClaimDateTime()); }
-QVariant storedDate(const QDate &d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(unsetClaimDateTime()); }
 
 // Reads a stored date; the unset date and NULL come back invalid.
 QDateTime loadedDate(const db::Recordset &rs, const QString &col)
@@ -1030,8 +1029,10 @@ void ClaimLibrary::Save()
         if (writesMember || writesEmployer)
             memberRows_.lockUnchanged(c);
         if (writesMember) {
+            // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
+            const QVariant birthDate = Member.BirthDate.isValid() ? QVariant(QDateTime(Member.BirthDate, QTime(0, 0))) : QVariant();
             const QVariantList values{Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
-                                      Member.Barangay,   Member.ZipCode,  storedDate(Member.BirthDate), Member.Employer.EmployerNumber};
+                                      Member.Barangay,   Member.ZipCode,  birthDate,         Member.Employer.EmployerNumber};
             const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
             if (known) {
                 // A claim that showed the member with no employer number (a visit entered the first

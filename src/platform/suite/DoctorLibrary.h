@@ -23,9 +23,11 @@ public:
     QString Specialization() const { return specialization_; }
 
     // The code of the doctors' file that a code names: the code itself (trimmed) when a doctor
-    // has it so, else the one code that differs from it only in the case of its letters, compared
-    // in the program's case folding (every letter, whatever the database's UPPER folds); empty
-    // when no doctor has it. The one rule of every search and check of a doctor's code.
+    // has it so, else the first code that differs from it only in the case of its letters (every
+    // letter folded: on SQLite as the program folds it, not as SQLite's UPPER does; on PostgreSQL
+    // by its upper(), which folds every letter under a UTF-8 character type); empty when no
+    // doctor has it. The one rule of every search and check of a doctor's code, and of
+    // every statement that joins a code to the file: the database's DoctorFileCode(code).
     static QString fileCode(db::Connection &c, const QString &doctorCode);
 
 protected:

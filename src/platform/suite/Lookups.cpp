@@ -58,17 +58,12 @@ bool DoctorLibrary::FindDoctor(const QString &doctorCode)
 
 QString DoctorLibrary::fileCode(db::Connection &c, const QString &doctorCode)
 {
+    // The database's DoctorFileCode is the one rule: every statement that joins a claim's doctor
+    // code to the file uses it, so a window and a printed form find the same doctor.
     const QString code = doctorCode.trimmed();
     if (code.isEmpty())
         return {};
-    if (!c.open(QStringLiteral("SELECT DoctorID FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {code}).isEmpty())
-        return code;
-    const QString folded = code.toUpper();
-    const db::Recordset rs = c.open(QStringLiteral("SELECT DoctorID FROM Build_File..tbcoDoctor ORDER BY DoctorID"));
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        if (const QString stored = rs.valueAt(r, 0).toString(); stored.trimmed().toUpper() == folded)
-            return stored;
-    return {};
+    return db::valueText(c.scalar(QStringLiteral("SELECT DoctorFileCode(?)"), {code}));
 }
 
 QStringList DoctorListLibrary::requiredTables() const { return {QStringLiteral("Build_File..tbcoDoctor")}; }

@@ -19,7 +19,7 @@ void refuseRemovingPaidDoctors(db::Connection &c, const QString &idNum,
     const db::Recordset lines =
         c.open(QStringLiteral("SELECT m.DocType, m.DocCode, m.Payment, COALESCE(m.ornumber, '') AS ornumber, "
                               "COALESCE(NULLIF(TRIM(m.DoctorName), ''), TRIM(COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '')), '') AS Doctor "
-                              "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.DocCode "
+                              "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(m.DocCode) "
                               "WHERE m.IDNum = ? AND COALESCE(m.Payment, 0) <> 0 ORDER BY m.OrderNum, m.DocType"),
                {id});
     QStringList paid;

@@ -51,7 +51,7 @@ void fill(RegistryRecord &rec, db::Connection &c, const db::Recordset &rs, bool 
     const QString doctor = rs.text("AttendingDoctor1").trimmed();
     rec.AttendingDoctor1.code = doctor;
     if (!doctor.isEmpty()) {
-        const db::Recordset d = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {doctor});
+        const db::Recordset d = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)"), {doctor});
         if (!d.isEmpty()) {
             QString name = d.text("LastName").trimmed();
             const QString rest = (d.text("FirstName").trimmed() + QLatin1Char(' ') + d.text("MiddleName").trimmed()).trimmed();

@@ -528,6 +528,35 @@ DateTimeBox::DateTimeBox(QWidget *parent) : QDateTimeEdit(parent)
     BoxTyping::instance();
 }
 
+void DateTimeBox::setBlankable()
+{
+    if (blankable_)
+        return;
+    blankable_ = true;
+    setMinimumDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    setSpecialValueText(QStringLiteral(" "));
+    setDateTime(minimumDateTime());
+}
+
+bool DateTimeBox::isBlank() const { return blankable_ && isEmptyBox(this); }
+
+QDateTime DateTimeBox::dateTimeOrNone() const { return isBlank() ? QDateTime() : dateTime(); }
+
+void DateTimeBox::setDateTimeOrNone(const QDateTime &moment)
+{
+    setDateTime(moment.isValid() && moment > minimumDateTime() ? moment : minimumDateTime());
+}
+
+void DateTimeBox::keyPressEvent(QKeyEvent *event)
+{
+    // As a blank DateBox: typing starts from today, midnight, the first part selected.
+    if (isBlank() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        setSelectedSection(sectionAt(0));
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Time boxes
 //

@@ -56,6 +56,21 @@ class DateTimeBox : public QDateTimeEdit {
     Q_OBJECT
 public:
     explicit DateTimeBox(QWidget *parent = nullptr);
+
+    // The box may be blank, as a blank DateBox: its lowest moment (1 January 1900, midnight)
+    // shows empty and stands for "no date"; only a whole date typed or picked fills it.
+    void setBlankable();
+    bool isBlank() const;
+    // The date and time shown; invalid when the box is blank.
+    QDateTime dateTimeOrNone() const;
+    // Shows `moment`; an invalid one leaves the box blank.
+    void setDateTimeOrNone(const QDateTime &moment);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool blankable_ = false;
 };
 
 // A time of day that may be none ("hh:mm AP" where the window says so): it opens blank, and stays

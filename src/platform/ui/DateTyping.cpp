@@ -74,8 +74,7 @@ QString notAValue(const QString &field, const QString &text, const Layout &layou
 {
     if (!layout.hasDate())
         return QStringLiteral("%1: \"%2\" is not a time of day. Type it as %3.").arg(field, quoted(text), typedForm(layout));
-    return QStringLiteral("%1: \"%2\" is not a valid date. Type it as %3, with a year from %4.")
-        .arg(field, quoted(text), typedForm(layout), hasTwoDigitYear(layout) ? QStringLiteral("2000 to 2099") : QStringLiteral("1900 to 9999"));
+    return ui::dateRefusal(field, quoted(text), typedForm(layout));
 }
 
 QString partOfABlankDate(const QString &field, const Layout &layout)

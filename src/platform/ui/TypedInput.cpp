@@ -137,8 +137,7 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
     else if (const auto m2 = isoShape.match(t); m2.hasMatch())
         d = QDate(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
     if (!d.isValid() || d.year() < 1900 || d.year() > 9999)
-        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999.")
-                                  .arg(field, shown(text))};
+        return {std::nullopt, dateRefusal(field, shown(text))};
     return {d, {}};
 }
 
@@ -156,9 +155,15 @@ Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank
     const auto m = shape.match(QStringView(typed).trimmed());
     const QDate d = m.hasMatch() ? QDate(2000 + m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()) : QDate();
     if (!d.isValid())
-        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a date. Type the month, the day and the year as mm/dd/yy.")
-                                  .arg(field, text.toString())};
+        return {std::nullopt, dateRefusal(field, shown(text), QStringLiteral("mm/dd/yy"))};
     return {d, {}};
+}
+
+QString dateRefusal(const QString &field, const QString &text, const QString &form)
+{
+    const bool twoDigitYear = !form.contains(QLatin1String("yyyy"));
+    return QStringLiteral("%1: \"%2\" is not a valid date. Type it as %3, with a year from %4.")
+        .arg(field, text, form, twoDigitYear ? QStringLiteral("2000 to 2099") : QStringLiteral("1900 to 9999"));
 }
 
 QString cellName(const QString &columnCaption, const QString &rowLabel, int dataRow)

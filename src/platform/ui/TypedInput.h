@@ -75,6 +75,11 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank = Bl
 // typed in part ("1 /  /  ") is refused.
 Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero);
 
+// The one wording of every refused date, the box, cell or field named by its caption:
+// `<field>: "<text>" is not a valid date. Type it as <form>, with a year from 1900 to 9999.` (2000 to
+// 2099 for a form with a two-digit year). `text` is quoted as given.
+QString dateRefusal(const QString &field, const QString &text, const QString &form = QStringLiteral("mm/dd/yyyy"));
+
 // A code or name whose column keeps at most `maxLength` characters, read trimmed, a digit of
 // another script as its ASCII digit ("OR７００５" is OR7005). A longer text is
 // refused, typed or pasted alike: a box's own length limit would cut a paste without a word, so

@@ -38,9 +38,10 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
     const QDateTime transmitted = daysAgo(today, 2, 10, 0);
     const QString employer = QStringLiteral("EMP-0951");
 
+    // The patient's own PIN as claim form 1 writes it in the registry: its twelve digits alone.
     insert(c, QStringLiteral("Patient_Data..tbMaster"), cols("HospNum LastName FirstName MiddleName Sex BirthDate HouseStreet Barangay ZipCode Own_PHICMemberNumber"),
            {t(k.hospNum), t(k.last), t(k.first), t(k.middle), t(k.sex), QDateTime(k.birth, QTime(0, 0)), QStringLiteral("15 PEÑAFRANCIA ST."),
-            QStringLiteral("PARIAN"), QStringLiteral("4027"), *k.relationship ? QString() : t(k.memberNumber)});
+            QStringLiteral("PARIAN"), QStringLiteral("4027"), *k.relationship ? QString() : QString(t(k.memberNumber)).remove(QLatin1Char('-'))});
     insert(c, QStringLiteral("Patient_Data..tbPatient"), cols("IDNum HospNum AccountNum AdmDate DcrDate MedicareType RoomID Condition AttendingDoctor1 BillingDate"),
            {id, t(k.hospNum), QStringLiteral("ACC-") + id.right(4), admitted, discharged, QStringLiteral("1"), QStringLiteral("W-101"), QStringLiteral("1"),
             QStringLiteral("D001"), discharged});

@@ -21,6 +21,9 @@ using shared::Money;
 
 Money pct(Money m, int percent) { return m.percent(percent, 1, shared::Rounding::HalfAway); }
 
+// The made-up PhilHealth number of the month's claim `i`: twelve digits in the stored 2-9-1 form.
+QString sampleMemberNumber(int i) { return QStringLiteral("19-%1-%2").arg(500000000 + i * 7919).arg(i % 10); }
+
 const char *const kLast[] = {"ABELLA", "BAUTISTA", "CASTILLO", "DAVID", "ESTRADA", "FLORES", "GARCIA", "HERNANDEZ", "IGNACIO", "JAVIER",
                              "LIM", "MENDOZA", "NAVARRO", "OCAMPO", "PASCUAL", "QUIMPO", "RAMOS", "SALAZAR", "TORRES", "UMALI"};
 const char *const kFirst[] = {"ANA", "BENJAMIN", "CORAZON", "DANILO", "ELENA", "FERNANDO", "GLENDA", "HECTOR", "IMELDA", "JOSE"};
@@ -214,7 +217,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, MemberNumber, MemberType, "
                                  "AdmDate, dcrdate, ClaimDate, TransDate, isDenied, ReasonDenied, UserID, isFiled, SOAFooter) "
                                  "VALUES (?, ?, ?, ?, 'SAMPLE', ?, 'POBLACION', ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK01', ?, ?)"),
-                  {id, hospNum, lastName, firstName, QStringLiteral("%1 SAMPLE STREET").arg(i), QStringLiteral("19-%1").arg(500000000 + i * 7919),
+                  {id, hospNum, lastName, firstName, QStringLiteral("%1 SAMPLE STREET").arg(i), sampleMemberNumber(i),
                    memberType, admitted, discharged, claimDate, transDate.isValid() ? QVariant(transDate) : QVariant(), denied ? 1 : 0,
                    denied ? QStringLiteral("Confinement not compensable (sample)") : QString(), transmitted ? 1 : 0,
                    QStringLiteral("Thank you for choosing our hospital.")});

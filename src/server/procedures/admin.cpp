@@ -176,11 +176,11 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
         "COALESCE(t.ForPurging, 0) AS ForPurging, COALESCE(t.isDenied, 0) AS isDenied, "
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
-        "(SELECT COUNT(*) FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum) AS Payments, "
+        "CASE WHEN %1 THEN 1 ELSE 0 END AS Payments, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
         "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
-        "WHERE t.dcrdate >= ? AND t.dcrdate < ?");
+        "WHERE t.dcrdate >= ? AND t.dcrdate < ?").arg(shared::anyPaymentCondition(QStringLiteral("t.IDNum")));
     QVariantList params{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
     if (!name.isEmpty()) {
         sql += QStringLiteral(" AND UPPER(COALESCE(t.LastName, t.PatientName, '')) LIKE UPPER(?) ESCAPE '\\'");

@@ -152,7 +152,7 @@ Recordset loadDoctorsInfo(Connection &c, const QVariantList &a)
 {
     const Recordset rs = c.open(QStringLiteral("SELECT d.DoctorID, %1 AS DocName, COALESCE(d.PhilHealthNum, '') AS PHICNum, d.PHICValidFrom, "
                                                "d.PHICExpireDate, COALESCE(d.Specialization, '') AS Specialization FROM Build_File..tbcoDoctor d "
-                                               "WHERE d.DoctorID = ?")
+                                               "WHERE d.DoctorID = DoctorFileCode(?)")
                                     .arg(QLatin1String(kDoctorName)),
                                 {argText(a, 0).trimmed()});
     Recordset out({QStringLiteral("PHICNum"), QStringLiteral("PHICValidTo"), QStringLiteral("PHICValidFrom"), QStringLiteral("DocName"),

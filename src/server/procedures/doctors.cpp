@@ -81,7 +81,7 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
     const QString role = argText(args, 1).trimmed();
     const Recordset rows = c.open(QStringLiteral("SELECT m.DocType, m.DocCode, %1 AS DoctorName, m.ActualPF, m.MedicarePF, m.PatientPF, "
                                                  "m.ServicePerformed, m.DatePerformed, d.TinNumber, d.PhilHealthNum, m.DoctorName AS StoredName "
-                                                 "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.DocCode "
+                                                 "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(m.DocCode) "
                                                  "WHERE m.IDNum = ? ORDER BY m.OrderNum, m.DocType")
                                       .arg(QLatin1String(kDoctorName)),
                                   {idNum});
@@ -136,7 +136,7 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
                 docType = candidate;
         }
     }
-    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = DoctorFileCode(?)").arg(QLatin1String(kDoctorName)),
                                                     {code.trimmed()})));
     QVariant when = performed;
     const Recordset same = c.open(QStringLiteral("SELECT DoctorName, DatePerformed FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
@@ -201,7 +201,7 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
     QDateTime performed = db::toDateTime(args.value(3));
     if (!performed.isValid())
         performed = db::unsetDateTime();
-    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = DoctorFileCode(?)").arg(QLatin1String(kDoctorName)),
                                                     {code})));
     QVariant when = performed;
     const Recordset same = c.open(QStringLiteral("SELECT DoctorName, DatePerformed FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = ? AND DocCode = ?"),
@@ -241,7 +241,7 @@ Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
                                                  "(SELECT COALESCE(SUM(p.SecondCase),0) FROM Medicare..tbMedActualDoctor_Package p WHERE p.IDNum = a.IDNum "
                                                  "AND p.DoctorID = a.DoctorID AND COALESCE(p.DocType,'') = COALESCE(a.DocType,'')) AS SecondCase "
                                                  "FROM Medicare..tbMedActualDoctor a "
-                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
+                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(a.DoctorID) WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
                                       .arg(QLatin1String(kDoctorName)),
                                   {argText(args, 0)});
     Recordset out({QStringLiteral("Specialization"), QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"),
@@ -284,7 +284,7 @@ Recordset medicGetDoctorType(Connection &c, const QVariantList &args)
 {
     const Recordset rows = c.open(QStringLiteral("SELECT a.DoctorID, %1 AS DoctorName, COALESCE(a.ActualPF,0) AS Amount, "
                                                  "COALESCE(a.MedicarePF,0) AS Medicare, a.OrderNum FROM Medicare..tbMedActualDoctor a "
-                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
+                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(a.DoctorID) WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
                                       .arg(QLatin1String(kDoctorName)),
                                   {argText(args, 0)});
     Recordset out({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"), QStringLiteral("Medicare"),

@@ -93,7 +93,7 @@ Recordset medicGetForm1(Connection &c, const QVariantList &args)
 Recordset medicGetForm1AttendingDoc(Connection &c, const QVariantList &args)
 {
     const Recordset rs = c.open(QStringLiteral("SELECT f.doctorid, d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedForm1 f "
-                                               "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.doctorid WHERE f.IDNum = ? AND COALESCE(f.doctorid,'') <> ''"),
+                                               "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(f.doctorid) WHERE f.IDNum = ? AND COALESCE(f.doctorid,'') <> ''"),
                                 {argText(args, 0).trimmed()});
     Recordset out({QStringLiteral("DoctorID"), QStringLiteral("PxName")});
     if (!rs.isEmpty()) {
@@ -121,15 +121,15 @@ Recordset medicInsertUpdateForm1(Connection &c, const QVariantList &args)
 }
 
 // The member: number, type, last, first, middle name, street, barangay, zip code, employer number,
-// birth date, employer name, employer address, hospital number, sex. The hospital number is the
+// birth date (none: NULL), employer name, employer address, hospital number, sex. The hospital number is the
 // member's own (the caller passes it when the patient is the member): it is stored with a new
 // member and never changes a stored member's.
 Recordset medicSaveMemberInfo(Connection &c, const QVariantList &args)
 {
     const QString member = argText(args, 0).trimmed();
-    QDateTime birth = db::toDateTime(args.value(9));
-    if (!birth.isValid())
-        birth = db::unsetDateTime();
+    // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
+    const QDateTime birthDate = db::toDateTime(args.value(9));
+    const QVariant birth = birthDate.isValid() && birthDate.date() > QDate(1900, 1, 1) ? QVariant(birthDate) : QVariant();
     QStringList columns{QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
                         QStringLiteral("Street"),     QStringLiteral("Barangay"), QStringLiteral("ZipCode"),   QStringLiteral("EmployerNum"),
                         QStringLiteral("BirthDate"),  QStringLiteral("MemberSex")};

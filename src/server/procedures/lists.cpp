@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/suite/PaidDoctors.h"
 #include "server/procedures/ListQueries.h"
+#include "shared/Receivables.h"
 
 #include <QDateTime>
 
@@ -165,7 +166,7 @@ ListQuery server::postedListQuery(const QVariantList &a, bool byId)
         q.params << QString::number(typePos);
     }
     if (withPayments)
-        q.from += QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = t.IDNum)");
+        q.from += QStringLiteral(" AND ") + shared::anyPaymentCondition(QStringLiteral("t.IDNum"));
     q.extras = kClaimStatus;
     return q;
 }

@@ -315,7 +315,7 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
     case 3: {
         const Recordset rs = c.open(QStringLiteral("SELECT d.AttributeA, doc.PhilHealthNum, doc.LastName, doc.FirstName, doc.MiddleName, d.PatientPF, "
                                                    "d.DoctorName FROM Medicare..tbMedDoctors d "
-                                                   "LEFT JOIN Build_File..tbcoDoctor doc ON doc.DoctorID = d.DocCode WHERE d.IDNum = ? "
+                                                   "LEFT JOIN Build_File..tbcoDoctor doc ON doc.DoctorID = DoctorFileCode(d.DocCode) WHERE d.IDNum = ? "
                                                    "ORDER BY d.OrderNum, d.DocType"),
                                     {id});
         for (int r = 0; r < rs.RecordCount(); ++r) {

@@ -171,7 +171,7 @@ Recordset doctorListPatient(Connection &c, const QVariantList &a)
                                                  "COALESCE(m.MedicarePF, 0) AS Amount, COALESCE(m.ornumber, '') AS ornumber, "
                                                  "COALESCE(m.Payment, 0) AS Payment, COALESCE(m.VAT, 0) AS VAT, COALESCE(m.TaxablePF, 0) AS TaxablePF, "
                                                  "COALESCE(m.TaxRate, 0) AS TaxRate, COALESCE(m.WTax, 0) AS WTax, COALESCE(m.Net, 0) AS Net "
-                                                 "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbcoDoctor d ON d.DoctorID = m.DocCode "
+                                                 "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbcoDoctor d ON d.DoctorID = DoctorFileCode(m.DocCode) "
                                                  "WHERE m.IDNum = ? ORDER BY m.OrderNum, m.DocType"),
                                   {id});
     Recordset out(QStringList{QStringLiteral("DoctorID"), QStringLiteral("Doctor"), QStringLiteral("Amount"), QStringLiteral("Payment"),

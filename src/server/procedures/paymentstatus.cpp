@@ -3,7 +3,8 @@
 // underpaid, overpaid or fully paid into Medicare..Medic_Underpaid, replacing that clerk's
 // earlier rows (other clerks' rows stay).
 //
-// A claim counts when it was discharged in the period and has at least one payment. Its benefit
+// A claim counts when it was discharged in the period and has at least one payment (a payment row
+// or a doctor's fee paid, shared::anyPaymentCondition). Its benefit
 // is PhilHealth's four computed shares plus the doctors' PhilHealth fees; its payments are the
 // hospital's net amounts with the tax withheld and the doctors' fee payments, each once
 // (shared::ClaimAccount). The list's balance is its "Excess/Credit Bal": the claim's balance of
@@ -42,7 +43,7 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
         "COALESCE(t.TotalRefunded, 0) AS Refunded, "
         "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, m.PackageID "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
-        "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum)");
+        "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND ") + shared::anyPaymentCondition(QStringLiteral("t.IDNum"));
     QVariantList values{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
     if (!allTypes) {
         sql += QStringLiteral(" AND t.MemberType = ?");

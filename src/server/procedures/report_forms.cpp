@@ -35,7 +35,7 @@ Recordset insertDocDump(Connection &c, const QVariantList &a)
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDocDump WHERE IDNum = ? AND UserID = ?"), {idNum, user});
         const Recordset d = c.open(QStringLiteral("SELECT d.DocType, d.DocCode, d.DoctorName, c.LastName, c.FirstName, c.MiddleName, c.PhilHealthNum, "
                                                   "d.ServicePerformed, d.DatePerformed, d.actualPF, d.MedicarePF, d.PatientPF "
-                                                  "FROM Medicare..tbMedDoctors AS d LEFT JOIN Build_File..tbcoDoctor AS c ON c.DoctorID = d.DocCode "
+                                                  "FROM Medicare..tbMedDoctors AS d LEFT JOIN Build_File..tbcoDoctor AS c ON c.DoctorID = DoctorFileCode(d.DocCode) "
                                                   "WHERE d.IDNum = ? ORDER BY d.DocType, d.OrderNum, d.DocCode"),
                                    {idNum});
         for (int r = 0; r < d.RecordCount(); ++r) {
@@ -224,7 +224,7 @@ Recordset loadOutPatientPhic(Connection &c, const QVariantList &a)
     const QString roomId = adm.text("RoomID").trimmed();
     const Recordset room = c.open(QStringLiteral("SELECT RoomClass, RoomRate FROM Patient_Data..tbRoom WHERE RoomID = ?"), {roomId});
     const QString doctorId = adm.text("AttendingDoctor1").trimmed();
-    const Recordset doc = c.open(QStringLiteral("SELECT LastName, FirstName FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {doctorId});
+    const Recordset doc = c.open(QStringLiteral("SELECT LastName, FirstName FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)"), {doctorId});
     QString doctor = doc.text("LastName").trimmed();
     if (!doc.text("FirstName").trimmed().isEmpty())
         doctor += QStringLiteral(", ") + doc.text("FirstName").trimmed();

@@ -610,7 +610,7 @@ Recordset doctorsReceivable(Connection &c, const QVariantList &args)
                               QStringLiteral("DcrDate"), QStringLiteral("MemberName"), QStringLiteral("MedicarePF"), QStringLiteral("Paid"),
                               QStringLiteral("Balance")});
     const Recordset rs = c.open(QStringLiteral("SELECT d.DocCode, d.DoctorName, d.IDNum, d.MedicarePF, d.Payment, b.LastName, b.FirstName "
-                                               "FROM Medicare..tbMedDoctors d LEFT JOIN Build_File..tbcoDoctor b ON b.DoctorID = d.DocCode "
+                                               "FROM Medicare..tbMedDoctors d LEFT JOIN Build_File..tbcoDoctor b ON b.DoctorID = DoctorFileCode(d.DocCode) "
                                                "ORDER BY d.DocCode, d.IDNum"));
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString id = db::valueText(rs.valueAt(r, 2)).trimmed();

@@ -55,7 +55,7 @@ Money GetFirstDoctorMedicarePF(const QString &IdNum)
 
 QString GetDoctorPMCC(const QString &doctorId)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PMCC, '') AS PMCC FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {doctorId});
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PMCC, '') AS PMCC FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)"), {doctorId});
     return anyRow(rs) ? rs.text(QStringLiteral("PMCC")) : QString();
 }
 
@@ -64,7 +64,7 @@ QString CheckDoctorAccreditation(const QString &doctorId) { return CheckDoctorAc
 QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PHICExpireDate, '') AS PHICExpireDate FROM Build_File..tbcoDoctor "
-                                                       "WHERE DoctorID = ? AND PHICExpireDate IS NOT NULL AND PHICExpireDate <> 'NULL' "
+                                                       "WHERE DoctorID = DoctorFileCode(?) AND PHICExpireDate IS NOT NULL AND PHICExpireDate <> 'NULL' "
                                                        "AND PHICExpireDate <> '  /  /    ' AND PHICExpireDate <> ''"),
                                         {doctorId});
     if (!anyRow(rs)) {
@@ -80,14 +80,14 @@ QString GetDoctorValidFrom(const QString &doctorId) { return GetDoctorValidFrom(
 QString GetDoctorValidFrom(db::Connection &c, const QString &doctorId)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PHICValidFrom, '') AS PHICValidFrom FROM Build_File..tbcoDoctor "
-                                                       "WHERE DoctorID = ? AND PhilHealthNum <> ''"),
+                                                       "WHERE DoctorID = DoctorFileCode(?) AND PhilHealthNum <> ''"),
                                         {doctorId});
     return anyRow(rs) ? dateTextOf(rs.text(QStringLiteral("PHICValidFrom"))) : QString();
 }
 
 QString GetDoctorClaimGroup(const QString &doctorId)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PHICClaimGroup, '') AS PHICClaimGroup FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PHICClaimGroup, '') AS PHICClaimGroup FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)"),
                                         {doctorId.trimmed()});
     return anyRow(rs) ? rs.text(QStringLiteral("PHICClaimGroup")) : QString();
 }

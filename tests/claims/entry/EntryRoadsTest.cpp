@@ -204,6 +204,38 @@ TEST_P(EntryRoadsTest, AMemberNumberIsReadAsStoredOnEveryScreen)
     }
 }
 
+// A new member typed on the Member tab with no birth date is stored with none (NULL), never a
+// placeholder date, on every screen; the claim opened again and saved unedited keeps it so.
+TEST_P(EntryRoadsTest, ABirthDateNobodyEnteredIsStoredAsNone)
+{
+    const auto birthDate = [this] {
+        return conn().scalar("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '11-112222333-3'");
+    };
+    // The claim's member before has no birth date either, so the box is blank when the number is typed.
+    conn().execute("UPDATE Medicare..tbMedMember SET BirthDate = NULL WHERE MemberNumber = 'M-1'");
+    for (const Screen s : kScreens) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        conn().execute("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = '11-112222333-3'");
+        giveMember(claimOf(s), QStringLiteral("M-1"));
+        for (const bool typed : {true, false}) {
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            if (typed) {
+                o.memberNumber->setFocus();
+                o.memberNumber->selectAll();
+                QTest::keyClicks(o.memberNumber, "111122223333");
+                QTest::keyClick(o.memberNumber, Qt::Key_Tab);
+                QTest::keyClicks(o.memberLastName, "REYES");
+            }
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_TRUE(birthDate().isNull()) << (typed ? "typed: " : "saved unedited: ") << birthDate().toString().toStdString();
+            suite::resetLibraries();
+        }
+    }
+}
+
 // No fee is negative: "-500" typed into Actual of the doctors grid is refused naming the cell on
 // every screen, and the cell keeps what it held; a negative share the screen's own arithmetic
 // wrote (PhilHealth above Actual) stops the save named by its cell, and nothing is stored.

@@ -1,7 +1,10 @@
 #include "claims/entry/maternity/MaternityRecord.h"
 #include "claims/entry/maternity/MaternityEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
+#include "TestPaths.h"
 #include "platform/db/Error.h"
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
@@ -13,9 +16,12 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cmath>
 
 using claims::entry::MaternityEntry;
 using claims::entry::MaternityRecord;
@@ -66,8 +72,9 @@ TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
     ASSERT_EQ(v.size(), 31);
     for (const int i : {0, 3, 10, 27, 18, 28}) // the dates and date-times nobody entered
         EXPECT_EQ(v[i], "") << i;
-    for (const int i : {1, 2, 9})
+    for (const int i : {1, 2})
         EXPECT_EQ(v[i], "0") << i;
+    EXPECT_EQ(v[9], "") << "the availment question nobody answered";
     EXPECT_EQ(v[4], "");
     EXPECT_EQ(v[8], "");
     EXPECT_EQ(v[5], ";;;;;");
@@ -139,12 +146,12 @@ TEST_P(MaternityTest, EveryFormComesBackAsSaved)
         return t.values();
     }());
 
-    // "No" and no answer both store "0" and read back as "No"; dates nobody entered come back empty.
+    // No answer comes back unanswered; dates nobody entered come back empty.
     r.benefitsAvailment = -1;
     r.postpartumDate = QDate();
     ASSERT_TRUE(save("1101", r));
     ASSERT_TRUE(load("1101", back));
-    EXPECT_EQ(back.benefitsAvailment, 1);
+    EXPECT_EQ(back.benefitsAvailment, -1);
     EXPECT_FALSE(back.postpartumDate.isValid());
     EXPECT_FALSE(back.expectedDeliveryDate.isValid());
     EXPECT_FALSE(load("9999", back));
@@ -389,6 +396,76 @@ TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
     QApplication::processEvents();
     testing_support::expectTakesTypedDate(form.txtVisitDate[0], QStringLiteral("01/15/10"));
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+}
+
+// The delivery plan's "Orientation to MCP/Availment of Benefits" records only what the clerk
+// answered: left with neither option it is stored as no answer, reopens with neither option and
+// prints with neither box ticked; "Yes" and "No" clicked are stored, reopen and print as chosen.
+// A record an earlier version stored without the answer (null) opens unanswered too.
+TEST_P(MaternityTest, AnUnansweredQuestionStaysUnanswered)
+{
+    ui::ScriptedPrompt prompt;
+    struct Case {
+        const char *what;
+        int clicked;        // the option clicked, -1 none
+        const char *stored; // BenefitsAvailment
+    };
+    const Case cases[] = {{"neither", -1, ""}, {"Yes", 0, "1"}, {"No", 1, "0"}};
+    // The maternity form's two boxes of the question, ticked or not: Yes, No.
+    const auto printed = [this] {
+        auto report = report::Report::open(QStringLiteral(CLAIMS_SOURCE_DIR "/reports/ClaimMaternity.rpt"));
+        report->setConnection(&conn());
+        report->parameter(QStringLiteral("@IDNUM"))->AddCurrentValue(QStringLiteral("1101"));
+        const QVector<report::DrawOp> page = report->document().pages.value(0);
+        // The question's line, then on it each answer's caption and the box just before it.
+        double line = -1;
+        for (const report::DrawOp &op : page)
+            if (op.kind == report::DrawOp::Kind::Text && op.text.startsWith(QStringLiteral("a. Orientation to MCP")))
+                line = op.rect.center().y();
+        QStringList boxes;
+        for (const report::DrawOp &caption : page) {
+            if (caption.kind != report::DrawOp::Kind::Text || (caption.text != QLatin1String("Yes") && caption.text != QLatin1String("No"))
+                || std::abs(caption.rect.center().y() - line) > 4)
+                continue;
+            for (const report::DrawOp &box : page)
+                if (box.kind == report::DrawOp::Kind::Checkbox && std::abs(box.rect.center().y() - line) <= 4 && box.rect.right() <= caption.rect.left()
+                    && caption.rect.left() - box.rect.right() < 12)
+                    boxes << caption.text + (box.checked ? QStringLiteral(" ticked") : QStringLiteral(" clear"));
+        }
+        return boxes.join(QStringLiteral(", "));
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        conn().execute("DELETE FROM Medicare..tbMedMaternity");
+        prompt.clear();
+        {
+            frmMaternity form;
+            show(form);
+            for (QRadioButton *o : form.optYesNo)
+                EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+            if (k.clicked >= 0)
+                QTest::mouseClick(form.optYesNo[size_t(k.clicked)], Qt::LeftButton);
+            testing_support::clickAndType(form.dtpDeliveryDate, 0, QStringLiteral("05032011"));
+            QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+        }
+        EXPECT_EQ(conn().scalar("SELECT COALESCE(BenefitsAvailment, '') FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(),
+                  QString::fromLatin1(k.stored));
+        frmMaternity again;
+        show(again);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(again.optYesNo[size_t(i)]->isChecked(), i == k.clicked) << again.optYesNo[size_t(i)]->objectName().toStdString();
+        EXPECT_EQ(printed(), QStringLiteral("Yes %1, No %2")
+                                 .arg(k.clicked == 0 ? QStringLiteral("ticked") : QStringLiteral("clear"),
+                                      k.clicked == 1 ? QStringLiteral("ticked") : QStringLiteral("clear")));
+    }
+    // As an earlier version stored a record without the answer.
+    conn().execute("UPDATE Medicare..tbMedMaternity SET BenefitsAvailment = NULL");
+    frmMaternity stored;
+    show(stored);
+    for (QRadioButton *o : stored.optYesNo)
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_EQ(printed(), QStringLiteral("Yes clear, No clear"));
 }
 
 // A claim number that no admission, visit or claim has gets no record: Save is refused, naming

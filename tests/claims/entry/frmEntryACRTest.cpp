@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "claims/entry/frmEntryACR.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 
 #include <QCheckBox>
@@ -277,6 +278,39 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(conn().scalar("SELECT PatientDisposition || AccomodationType FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'").toString(),
               "IN");
+}
+
+// The consent's "Date Signed" is blank until a date is stored or picked: a signer chosen with the
+// box left as it opened stores no date (never the day the screen was opened), and reopens blank.
+TEST_P(frmEntryACRTest, AConsentDateNobodyEnteredIsNeverStored)
+{
+    ui::ScriptedPrompt prompt;
+    const auto signedAt = [this] { return conn().scalar("SELECT AprDateSigned FROM Medicare..tbMedPatient WHERE IDNum = '1001'"); };
+    {
+        frmEntryACR form;
+        form.setIdNum(QStringLiteral("1001"));
+        form.ensureLoaded();
+        EXPECT_TRUE(form.dtpConsentDateSigned->isBlank()) << form.dtpConsentDateSigned->text().toStdString();
+        form.OptConsentSB[0]->click();
+        form.cmdSave->click();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    }
+    EXPECT_EQ(conn().scalar("SELECT APRSignedBy FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "P");
+    EXPECT_TRUE(signedAt().isNull()) << signedAt().toString().toStdString();
+    {
+        frmEntryACR form;
+        form.setIdNum(QStringLiteral("1001"));
+        form.ensureLoaded();
+        EXPECT_TRUE(form.dtpConsentDateSigned->isBlank());
+        EXPECT_TRUE(form.OptConsentSB[0]->isChecked());
+        form.dtpConsentDateSigned->setDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 30)));
+        form.cmdSave->click();
+    }
+    EXPECT_EQ(db::toDateTime(signedAt()), QDateTime(QDate(2024, 3, 4), QTime(9, 30)));
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    EXPECT_EQ(form.dtpConsentDateSigned->dateTime(), QDateTime(QDate(2024, 3, 4), QTime(9, 30)));
 }
 
 // A stored visit whose locked discharge time reads midnight (the visit's time unknown) still

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace claims::form1;
@@ -1141,6 +1142,74 @@ TEST_P(Form1Test, EveryDateBoxTakesAWholeDateTypedAfterAClick)
     f.geList->enterCell(1, ohg::ColPeriod);
     ASSERT_TRUE(f.txtMBCondate->isVisible());
     testing_support::expectTakesTypedDate(f.txtMBCondate, QStringLiteral("01/05/2024-01/10/2024"));
+}
+
+// The member's birth date box is blank while no birth date is stored or typed, and nothing is
+// stored for it until one is typed: a member typed in whole but for his birth date, the same
+// member looked up on another claim and saved again, then his birth date typed after a click.
+TEST_P(Form1Test, ABirthDateNobodyEnteredIsNeverStored)
+{
+    const auto open = [this](const char *id) {
+        handOver(QString::fromLatin1(id));
+        auto f = std::make_unique<frmForm1Entry>(nullptr, &conn());
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        return f;
+    };
+    // The stored birth date; none is NULL (no placeholder date), read as an invalid date.
+    const auto storedBirthDate = [this] {
+        const QVariant v = conn().scalar("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-011122233-3'");
+        return v.isNull() ? QDate() : db::toDateTime(v).date();
+    };
+    const auto save = [this](frmForm1Entry &f, const char *id) {
+        QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+        ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = ?", {QString::fromLatin1(id)}).toInt(), 1)
+            << prompt.texts().join("|").toStdString();
+    };
+    {
+        SCOPED_TRACE("typed in whole but for the birth date");
+        auto f = open("5001");
+        auto *bday = qobject_cast<ui::DateBox *>(f->dtpBday);
+        ASSERT_TRUE(bday);
+        EXPECT_TRUE(bday->isBlank());
+        QTest::mouseClick(f->optRelative[1], Qt::LeftButton); // SPOUSE
+        f->txtMemNumber->setFocus();
+        QTest::keyClicks(f->txtMemNumber, "190111222333");
+        QTest::keyClick(f->txtMemNumber, Qt::Key_Tab);
+        for (const auto &[box, text] : {std::pair{12, "RAMOS"}, {5, "MARIA"}, {8, "LOPEZ"}, {11, "5 MABINI"}, {10, "POBLACION"}, {9, "4024"}}) {
+            f->txtMember[box]->setFocus();
+            QTest::keyClicks(f->txtMember[box], QString::fromLatin1(text));
+        }
+        f->cmbType->setCurrentIndex(2);
+        QTest::mouseClick(f->optPat[1], Qt::LeftButton);
+        EXPECT_TRUE(bday->isBlank());
+        save(*f, "5001");
+        EXPECT_EQ(storedBirthDate(), QDate());
+    }
+    {
+        SCOPED_TRACE("looked up on another claim and saved again");
+        auto f = open("7001B");
+        f->txtMemNumber->setFocus();
+        QTest::keyClicks(f->txtMemNumber, "190111222333");
+        QTest::keyClick(f->txtMemNumber, Qt::Key_Return);
+        EXPECT_EQ(f->txtMember[12]->text(), "RAMOS");
+        EXPECT_TRUE(qobject_cast<ui::DateBox *>(f->dtpBday)->isBlank());
+        QTest::mouseClick(f->optRelative[1], Qt::LeftButton);
+        save(*f, "7001B");
+        EXPECT_EQ(storedBirthDate(), QDate());
+    }
+    {
+        SCOPED_TRACE("reopened, the birth date typed");
+        auto f = open("5001");
+        auto *bday = qobject_cast<ui::DateBox *>(f->dtpBday);
+        EXPECT_TRUE(bday->isBlank());
+        testing_support::clickAndType(bday, 0, QStringLiteral("03151980"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::mouseClick(f->cmdCheckMDR, Qt::LeftButton);
+        EXPECT_EQ(storedBirthDate(), QDate(1980, 3, 15)) << prompt.texts().join("|").toStdString();
+    }
+    auto f = open("7001B");
+    EXPECT_EQ(f->dtpBday->date(), QDate(1980, 3, 15));
 }
 
 INSTANTIATE_DB_TEST(Form1Test);

@@ -3,6 +3,7 @@
 // that make no date are refused naming the box, which keeps its date.
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "support/DateBoxCheck.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -338,6 +340,45 @@ TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
         QTest::mouseClick(w.save, Qt::LeftButton);
         EXPECT_EQ(w.saves, 0) << "no save right after a refused date";
     }
+}
+
+// A date that is none is refused in one wording wherever it arrives, the box named by its
+// caption: typed into a date box or a masked box of either year width, or read from a text by
+// the date readers (as the windows that check a saved text do).
+TEST(DateBoxes, EveryRefusedDateHasTheOneWording)
+{
+    const auto oneWording = [](const QString &caption, const char *form) {
+        const QString years = QByteArray(form).contains("yyyy") ? QStringLiteral("1900 to 9999") : QStringLiteral("2000 to 2099");
+        return QRegularExpression(QStringLiteral("^%1: \"[^\"]+\" is not a valid date\\. Type it as %2, with a year from %3\\.$")
+                                      .arg(QRegularExpression::escape(caption), QRegularExpression::escape(QString::fromLatin1(form)), years));
+    };
+    struct Box {
+        const char *what;
+        std::function<QWidget *()> make;
+        const char *keys;
+        const char *form;
+    };
+    const Box boxes[] = {
+        {"date box", [] { return new ui::DateBox(kShown); }, "02302026", "mm/dd/yyyy"},
+        {"masked box of four-digit years", [] { return new ui::MaskedDateBox(QStringLiteral("99/99/9999;_")); }, "02302026", "mm/dd/yyyy"},
+        {"masked box of two-digit years", [] { return new ui::MaskedDateBox(QStringLiteral("99/99/99; ")); }, "023026", "mm/dd/yy"},
+    };
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(b.what);
+        ui::ScriptedPrompt prompt;
+        Window w(b.make());
+        w.click(0);
+        w.type(b.keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(oneWording(QStringLiteral("Date Seen"), b.form).match(prompt.texts().first()).hasMatch()) << prompt.texts().first().toStdString();
+    }
+    const auto longDate = ui::readDate(QStringLiteral("02/30/2026"), QStringLiteral("Payment Date"));
+    ASSERT_FALSE(longDate.ok());
+    EXPECT_TRUE(oneWording(QStringLiteral("Payment Date"), "mm/dd/yyyy").match(longDate.refusal).hasMatch()) << longDate.refusal.toStdString();
+    const auto shortDate = ui::readShortDate(QStringLiteral("02/30/26"), QStringLiteral("Date of visit"));
+    ASSERT_FALSE(shortDate.ok());
+    EXPECT_TRUE(oneWording(QStringLiteral("Date of visit"), "mm/dd/yy").match(shortDate.refusal).hasMatch()) << shortDate.refusal.toStdString();
 }
 
 // The time parts take their separators as the date parts do: a colon or a space typed after a

@@ -251,8 +251,8 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridMo
         if (!l.datePerformed.trimmed().isEmpty()) {
             const QDate d = shared::parseDate(l.datePerformed.trimmed());
             if (!d.isValid())
-                throw db::Error(QStringLiteral("The Date Performed of Dr. %1 (\"%2\") is not a date. Please enter it as mm/dd/yyyy.")
-                                    .arg(grid.TextMatrix(r, 2).trimmed(), l.datePerformed.trimmed()));
+                throw db::Error(ui::dateRefusal(ui::cellName(QStringLiteral("Date Performed"), QStringLiteral("Dr. %1").arg(grid.TextMatrix(r, 2).trimmed()), r),
+                                                l.datePerformed.trimmed()));
             date = d;
         }
         rows.append({r, l, date});

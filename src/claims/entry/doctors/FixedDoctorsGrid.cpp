@@ -6,6 +6,7 @@
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
 
 #include <array>
@@ -414,7 +415,7 @@ void checkPerformedDates(const ui::GridModel &grid, const QVector<int> &rows, co
     for (const int r : rows) {
         const QString dateCell = grid.TextMatrix(r, 7).trimmed();
         if (!dateCell.isEmpty() && !shared::parseDate(dateCell).isValid())
-            throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(layout.label(r).trimmed(), dateCell));
+            throw db::Error(ui::dateRefusal(ui::cellName(QStringLiteral("Date Performed"), layout.label(r), r), dateCell));
     }
 }
 

@@ -19,6 +19,15 @@ const QString kDate = QStringLiteral("MM/dd/yyyy");
 // No date (nobody entered one) is the empty text.
 QString dateText(const QDate &d) { return d.isValid() ? d.toString(kDate) : QString(); }
 
+// The delivery plan's Yes/No answer: "1" Yes, "0" No, the empty text when neither was chosen (a
+// question nobody answered stays unanswered); read back the same way, anything else as unanswered.
+QString availmentText(int option) { return option == 0 ? QStringLiteral("1") : option == 1 ? QStringLiteral("0") : QString(); }
+int availmentOption(const QString &stored)
+{
+    const QString t = stored.trimmed();
+    return t == QLatin1String("1") ? 0 : t == QLatin1String("0") ? 1 : -1;
+}
+
 
 template <size_t N>
 QString ticks(const std::array<int, N> &states)
@@ -140,7 +149,7 @@ QStringList MaternityRecord::values() const
             ticks(obstetricRisk),
             ticks(medSurgRisk),
             admDiagnosis.trimmed(),
-            benefitsAvailment == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+            availmentText(benefitsAvailment),
             dateText(expectedDeliveryDate),
             list(visits, false),
             list(aog),
@@ -173,8 +182,7 @@ bool MaternityRecord::read(const db::Recordset &row, QString *error)
         lmpDate = columnDate(row, "MenstrualHistLMP");
         menarcheAge = columnText(row, "MenarcheAge").trimmed();
         admDiagnosis = columnText(row, "AdmDiagnosis").trimmed();
-        const QVariant availment = row.value(QStringLiteral("BenefitsAvailment"));
-        benefitsAvailment = !availment.isNull() && db::valueText(availment).trimmed() == QLatin1String("1") ? 0 : 1;
+        benefitsAvailment = availmentOption(columnText(row, "BenefitsAvailment"));
         expectedDeliveryDate = columnDate(row, "ExpectedDeliveryDate");
         deliveryDate = columnDate(row, "DeliveryDate");
         deliveryTime = columnTime(row, "DeliveryDate");

@@ -35,7 +35,7 @@ struct MaternityRecord {
     std::array<int, 9> obstetricRisk{};   // check states 0, 1, 2
     std::array<int, 11> medSurgRisk{};
     QString admDiagnosis;
-    int benefitsAvailment = -1;           // optYesNo: 0 "Yes", 1 "No", -1 neither
+    int benefitsAvailment = -1;           // optYesNo: 0 "Yes" (stored "1"), 1 "No" ("0"), -1 neither (""; also a null)
     QDate expectedDeliveryDate;
     std::array<QString, kVisits> visitDate; // box texts; an empty box holds emptyVisitDate()
     std::array<QString, kVisits> aog, weight, cardiacRate, respiratoryRate, bloodPressure, temperature;
