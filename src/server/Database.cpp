@@ -39,6 +39,14 @@ bool isNewDatabase(db::Connection &connection)
 
 void loadSampleData(db::Connection &connection, const SampleOptions &options)
 {
+    // The sample's computations are worked out by the windows' own rules, which read the rates
+    // through the program's connection: while the sample is written that is this one (the
+    // program makes its sample before it has a connection of its own).
+    struct Default {
+        db::Connection *before = db::defaultConnection();
+        ~Default() { db::setDefaultConnection(before); }
+    } restore;
+    db::setDefaultConnection(&connection);
     connection.transaction([&] {
         // The sample stands on the rows every database has; it never writes them a second time.
         installProgramRows(connection);

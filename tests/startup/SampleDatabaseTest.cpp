@@ -446,7 +446,10 @@ TEST_P(SampleDatabaseTest, EverySampleSettingsProfileLoads)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.settings);
         auto other = testing_support::TestDatabase::create(GetParam());
+        // As the program makes it: before the program has a connection of its own.
+        db::setDefaultConnection(nullptr);
         server::loadSampleData(other->conn(), {kPassword, QString::fromLatin1(k.settings)});
+        EXPECT_EQ(db::defaultConnection(), nullptr);
         shared::HospitalSettings s;
         shared::LoadStartupValues(other->conn(), s);
         EXPECT_EQ(s.ActivatePhase1_2, k.eclaims);
