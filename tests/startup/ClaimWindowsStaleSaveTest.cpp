@@ -11,6 +11,7 @@
 #include "claims/computation/ComputationProfile.h"
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/slashing/WorkRows.h"
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/EntryControlIndexes.h"
 #include "claims/entry/EntryFrames.h"
@@ -204,6 +205,16 @@ WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &cl
     };
 }
 
+// The signed-in clerk's slashing work rows of the claim, gathered afresh from its charges as the
+// slashing screen gathers them.
+void gatherSlashing(db::Connection &c, const QString &claim)
+{
+    claims::slashing::WorkRows rows(c);
+    rows.deleteUserRows(claim, QStringLiteral("CLERK01"));
+    rows.insertItems(claim, QStringLiteral("CLERK01"), claims::slashing::Item::fromRecordset(rows.items(claim, QStringLiteral("CLERK01"))), {}, {}, false, {});
+    rows.rebuildCompensable(claim, QStringLiteral("CLERK01"));
+}
+
 // Payment entry's Edit of the payment the sample made today under its receipt: the other
 // workstation types the room and board, this one the APV number.
 ClaimWindow paymentEdit(db::Connection &c)
@@ -251,11 +262,20 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
                     [claim](db::Connection &c) { return scalar(c, "SELECT LateSubmission FROM Medicare..tbMedLateSubmission WHERE IDNum = ?", {QLatin1String(claim)}); },
                     [claim](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedComputedLog WHERE IDNum = ?", {QLatin1String(claim)}); }};
     };
-    // Recompute of every era: its save is counted on the claim.
+    // Recompute of every era, on the clerk's slashing of the claim gathered as this workstation's
+    // window opens: Recompute deletes it and counts a save of the claim.
     const auto recompute = [&](const char *window, RatesEra era, PatientKind kind, const char *claim) {
         Case k = computation(window, era, kind, claim);
-        k.open = computationWindow(era, kind, QLatin1String(claim), true);
-        k.ownStored = [claim](db::Connection &c) { return QString::number(suite::claimVersion(c, QLatin1String(claim))); };
+        k.open = [open = computationWindow(era, kind, QLatin1String(claim), true), claim, home = &conn()](db::Connection &c) {
+            if (&c == home)
+                gatherSlashing(c, QLatin1String(claim));
+            return open(c);
+        };
+        k.ownStored = [claim](db::Connection &c) {
+            return QStringLiteral("save %1, %2 slashing rows")
+                .arg(suite::claimVersion(c, QLatin1String(claim)))
+                .arg(scalar(c, "SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?", {QLatin1String(claim)}));
+        };
         return k;
     };
     const QVector<Case> cases = {

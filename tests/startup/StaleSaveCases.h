@@ -122,7 +122,10 @@ inline void runStaleSaveCases(const QVector<Case> &cases, db::Connection &conn, 
             there.saveTheirChange();
         }
         prompt.clear();
+        const QString before = k.ownStored ? k.ownStored(conn) : QString();
         here.saveOwnChange();
+        if (k.ownStored)
+            EXPECT_EQ(k.ownStored(conn), before) << "nothing of this save stored";
         const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
         EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();
