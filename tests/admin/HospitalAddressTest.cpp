@@ -184,6 +184,7 @@ TEST_P(HospitalAddressTest, AStoredLineThatDisagreesWithThePartsIsReplacedOnlyWh
     // As an earlier version left them: Hospital Information edited the line alone.
     const QString older = QStringLiteral("12 Rizal Avenue, Santa Rosa City, Laguna 4026");
     conn().execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {older});
+    conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET Address = ?"), {older});
     const QStringList parts = storedParts();
     const QString joined = QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027");
     {
@@ -203,6 +204,8 @@ TEST_P(HospitalAddressTest, AStoredLineThatDisagreesWithThePartsIsReplacedOnlyWh
         EXPECT_EQ(w->result(), QDialog::Accepted);
         EXPECT_EQ(storedLine(), joined);
         EXPECT_EQ(storedParts(), parts);
+        // The profile's own copy of the line, which older versions read, is the same.
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Address FROM Medicare..tbMedHospitalProfile")).toString(), joined);
     }
     // A line that reads as its parts, spaced and lettered otherwise: kept as it is.
     const QString spaced = QStringLiteral("NATIONAL HIGHWAY,  Barangay Parian, Calamba City, Laguna 4027");

@@ -278,6 +278,22 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         };
         return k;
     };
+    // This era's window saves a claim's computation once, while no case rate of it is stored:
+    // what another workstation's first save makes stale.
+    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
+        Case once = computation(window, RatesEra::AllCaseRate, kind, claim);
+        once.savesOnce = true;
+        once.namedOnce = QStringLiteral("the computation was added");
+        return once;
+    };
+    const auto firstRecompute = [&](const char *window, PatientKind kind, const char *claim) {
+        Case once = recompute(window, RatesEra::AllCaseRate, kind, claim);
+        once.savesOnce = true;
+        once.namedOnce = QStringLiteral("the computation was added");
+        return once;
+    };
+    // The out-patient visits as their clerk leaves them before computing them.
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum IN ('7035B', '7036B')");
     const QVector<Case> cases = {
         entry("claim form 2 entry", entryScreen<frmEntryACR>("2400302", firstNames), "2400302"),
         entry("case-rate era entry", entryScreen<frmEntry>("1103001", firstNames), "1103001"),
@@ -293,23 +309,14 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         {"maternity", maternityScreen("1102001"),
          [](db::Connection &c) { return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); },
          [](db::Connection &c) { return scalar(c, "SELECT PrenatalVitalSigns FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); }},
-        [&] {
-            Case once = computation("computation, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400305");
-            once.savesOnce = true;
-            once.namedOnce = QStringLiteral("the computation was added");
-            return once;
-        }(),
-        computation("computation, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7031B"),
+        firstComputation("computation, in-patient", PatientKind::InPatient, "2400305"),
+        firstComputation("computation, out-patient", PatientKind::OutPatient, "7035B"),
         computation("2009 computation, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
         computation("pre-2009 computation, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B"),
-        [&] {
-            Case once = recompute("computation's Recompute, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400603");
-            once.savesOnce = true;
-            once.namedOnce = QStringLiteral("the computation was added");
-            return once;
-        }(),
+        firstRecompute("computation's Recompute, in-patient", PatientKind::InPatient, "2400603"),
+        firstRecompute("computation's Recompute, out-patient", PatientKind::OutPatient, "7036B"),
         recompute("2009 computation's Recompute, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         recompute("2009 computation's Recompute, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         recompute("pre-2009 computation's Recompute, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),

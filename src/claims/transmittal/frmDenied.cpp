@@ -35,7 +35,7 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
         e->setObjectName(QString::fromLatin1(name));
         if (date) {
             // The window's refusals of a date, the box's own included, begin as its own does.
-            ui::setRefusalLead(e, QStringLiteral("Invalid date!"));
+            ui::setRefusalLead(e, QStringLiteral("Invalid date!"), shared::dialogs::programTitle());
             e->installEventFilter(this);
         } else {
             e->setMaxLength(100);

@@ -448,8 +448,22 @@ const QString kHospitalInfo = QStringLiteral("Patient_Data..tbHospitalInfo");
 const QString kProfile = QStringLiteral("Medicare..tbMedHospitalProfile");
 } // namespace
 
-void HospitalProfile::setHospitalName(const QString &v) { store(kHospitalInfo, QStringLiteral("Company"), v); }
-void HospitalProfile::setAddress(const QString &v) { store(kHospitalInfo, QStringLiteral("Address1"), v); }
+// The name and the line are the hospital information's; the profile's own copies, which older
+// versions read, are kept the same so that no stored copy names another hospital or address.
+void HospitalProfile::setHospitalName(const QString &v)
+{
+    connectionOf(lib_).transaction([&] {
+        store(kHospitalInfo, QStringLiteral("Company"), v);
+        store(kProfile, QStringLiteral("HospitalName"), v);
+    });
+}
+void HospitalProfile::setAddress(const QString &v)
+{
+    connectionOf(lib_).transaction([&] {
+        store(kHospitalInfo, QStringLiteral("Address1"), v);
+        store(kProfile, QStringLiteral("Address"), v);
+    });
+}
 void HospitalProfile::setAccreditationNumber(const QString &v) { store(kProfile, QStringLiteral("AccreditationNumber"), v); }
 void HospitalProfile::setAccreditedBeds(const QString &v) { store(kProfile, QStringLiteral("AccreditedBeds"), v); }
 void HospitalProfile::setCategory(const QString &v) { store(kProfile, QStringLiteral("Category"), v); }

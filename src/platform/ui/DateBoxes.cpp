@@ -120,13 +120,15 @@ private:
 
 // The dynamic property holding a window's own words before a box's refusals.
 constexpr char kRefusalLead[] = "dateRefusalLead";
+constexpr char kRefusalTitle[] = "dateRefusalTitle";
 
 // Tells the clerk why the box refused what was typed (the box already shows its date again) and
 // watches the clerk's next step out of it. When the focus was leaving by the keyboard it comes back.
 void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::FocusReason reason)
 {
-    const QString lead = refusalLead(box);
-    Prompt::warning(lead.isEmpty() ? message : lead + QLatin1Char(' ') + message, QStringLiteral("Warning"), box->window());
+    const QString lead = refusalLead(box), title = box->property(kRefusalTitle).toString();
+    Prompt::warning(lead.isEmpty() ? message : lead + QLatin1Char(' ') + message, title.isEmpty() ? QStringLiteral("Warning") : title,
+                    box->window());
     LeaveEater::watch(box);
     if (focusLeaving && reason != Qt::MouseFocusReason)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
@@ -765,7 +767,11 @@ bool isDateBox(const QWidget *box)
 
 void installDateBoxTyping(QApplication &) { BoxTyping::instance(); }
 
-void setRefusalLead(QWidget *box, const QString &lead) { box->setProperty(kRefusalLead, lead); }
+void setRefusalLead(QWidget *box, const QString &lead, const QString &title)
+{
+    box->setProperty(kRefusalLead, lead);
+    box->setProperty(kRefusalTitle, title);
+}
 
 QString refusalLead(const QWidget *box) { return box->property(kRefusalLead).toString(); }
 

@@ -116,8 +116,9 @@ private:
 };
 
 // A window's own words before every refusal of `box` ("Invalid date!"), followed by the refusal
-// that names the box and the form it takes.
-void setRefusalLead(QWidget *box, const QString &lead);
+// that names the box and the form it takes, under the window's title for its messages (else
+// "Warning").
+void setRefusalLead(QWidget *box, const QString &lead, const QString &title = QString());
 QString refusalLead(const QWidget *box);
 
 // Whether `box` is one of the date boxes above. Every date box of the claim entry windows, the

@@ -9,6 +9,7 @@
 #include "claims/transmittal/frmStatusofClaims.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompt.h"
+#include "shared/dialogs/PickerGrid.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -124,6 +125,8 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         EXPECT_TRUE(w.isVisible()) << "a refused date closes nothing";
         ASSERT_EQ(prompt.texts().size(), 1);
+        // The box's own refusals under the window's title, as its own.
+        EXPECT_EQ(prompt.requests().first().title, shared::dialogs::programTitle());
         if (c.message)
             EXPECT_EQ(prompt.texts().first(), QString::fromLatin1(c.message));
         else // a part of a date: the box's own wording, after the window's
