@@ -280,17 +280,13 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
     };
     // This era's window saves a claim's computation once, while no case rate of it is stored:
     // what another workstation's first save makes stale.
-    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
-        Case once = computation(window, RatesEra::AllCaseRate, kind, claim);
-        once.savesOnce = true;
-        once.namedOnce = QStringLiteral("the computation was added");
-        return once;
+    const auto once = [](Case k) {
+        k.savesOnce = true;
+        k.namedOnce = QStringLiteral("the computation was added");
+        return k;
     };
-    const auto firstRecompute = [&](const char *window, PatientKind kind, const char *claim) {
-        Case once = recompute(window, RatesEra::AllCaseRate, kind, claim);
-        once.savesOnce = true;
-        once.namedOnce = QStringLiteral("the computation was added");
-        return once;
+    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
+        return once(computation(window, RatesEra::AllCaseRate, kind, claim));
     };
     // The out-patient visits as their clerk leaves them before computing them.
     conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum IN ('7035B', '7036B')");
@@ -315,8 +311,8 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
         computation("pre-2009 computation, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B"),
-        firstRecompute("computation's Recompute, in-patient", PatientKind::InPatient, "2400603"),
-        firstRecompute("computation's Recompute, out-patient", PatientKind::OutPatient, "7036B"),
+        once(recompute("computation's Recompute, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400603")),
+        once(recompute("computation's Recompute, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7036B")),
         recompute("2009 computation's Recompute, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         recompute("2009 computation's Recompute, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         recompute("pre-2009 computation's Recompute, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
