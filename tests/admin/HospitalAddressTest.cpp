@@ -236,7 +236,6 @@ TEST_P(HospitalAddressTest, APartClaimForm2CannotPrintIsRefusedNamingItsBox)
     } cases[] = {
         {w->txtZipCode, QStringLiteral("12345678901234567890ABC"), true, "Zip Code: \"12345678901234567890ABC\" is not a zip code: type its four digits."},
         {w->txtZipCode, QStringLiteral("402"), false, "Zip Code: \"402\" is not a zip code: type its four digits."},
-        {w->txtZipCode, QString::fromUtf8("\uFF14\uFF10\uFF12\uFF17"), true, nullptr},
         {w->txtStreet, longStreet, true, nullptr},
         {w->txtBarangay, QStringLiteral("BARANGAY SAN ANTONIO DE PADUA NORTE POBLACION"), false, nullptr},
         {w->txtMunicipality, QStringLiteral(""), false, "Please enter the City / Municipality: claim form 2 and the mandatory report print it."},

@@ -3,7 +3,8 @@
 // edit the year, and keys that make no date (February 30, month 13, November 31, a year of two
 // digits) are refused naming the box, which keeps its date. A text pasted by Ctrl+V, Shift+Insert
 // or the context menu, or dropped, is read by the same rule: a whole date is taken, anything else
-// is refused naming the box. Every refusal has one wording (a part typed into an empty box, a date
+// is refused naming the box; a date in the digits of another script (fullwidth), typed or pasted,
+// is that date. Every refusal has one wording (a part typed into an empty box, a date
 // after the last the box takes). Each window is opened on the sample
 // database, its claim handed over where it works on one, and each page of it shown in turn. (The
 // report catalogue's dialogs and the mandatory report's windows take the table in their own tests.)

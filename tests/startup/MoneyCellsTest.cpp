@@ -3,7 +3,9 @@
 // the sample database, through the window: a negative amount, an exponent, a NUL, a figure larger
 // than any amount and a tax rate outside 0 to 100 are refused naming the cell, and the stored rows
 // stay as they were; a digit of another script is read as its ASCII digit and stored as such.
+#include "ClerkKeys.h"
 #include "SampleFixture.h"
+#include "SampleWindows.h"
 
 #include "admin/caserates/frmBuildCaseRate.h"
 #include "admin/caserates/frmBuildICD.h"
@@ -43,6 +45,7 @@
 
 namespace {
 
+using namespace testing_support;
 using claims::slashing::OverMedication;
 using payments::DoctorPaymentLogic;
 using ui::Prompt;
@@ -54,40 +57,6 @@ const QString kPharmacyClaim = QStringLiteral("7006");
 
 enum class Road { Typed, Pasted };
 const char *roadName(Road r) { return r == Road::Typed ? "typed" : "pasted"; }
-
-// Keys as a keyboard sends them to the widget that has the focus: each character a key press
-// carrying its text, a digit of another script too.
-void typeChars(const QString &text)
-{
-    for (const QChar ch : text) {
-        QWidget *w = QApplication::focusWidget();
-        ASSERT_NE(w, nullptr);
-        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch.unicode() < 128 ? ch.toUpper().unicode() : 0;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-// Ctrl+V with the text on the clipboard, into the widget that has the focus, as a keyboard sends
-// it: the key's text is the control character, not a letter.
-void pasteText(const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QWidget *w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(w, &release);
-}
-
-void key(Qt::Key k)
-{
-    if (QWidget *w = QApplication::focusWidget())
-        QTest::keyClick(w, k);
-}
 
 QString money(const QVariant &v) { return shared::Money::fromVariant(v).text(); }
 QString number(const QVariant &v) { return v.isNull() ? QString() : QString::number(db::valueDouble(v), 'g', 15); }
@@ -130,49 +99,6 @@ struct Cell {
     }
 };
 
-QString rowsText(db::Connection &c, const QString &sql, const QVariantList &params)
-{
-    const db::Recordset rs = c.open(sql, params);
-    QStringList out;
-    for (const QVariantList &r : rs.rows()) {
-        QStringList cells;
-        for (const QVariant &v : r)
-            cells << db::valueText(v);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char('\n'));
-}
-
-// A window the session keeps: hidden before it goes, as a window closed by the clerk is (a box
-// that loses the focus as its window is destroyed would tell a window half gone).
-template <class W>
-std::shared_ptr<void> kept(std::shared_ptr<W> w, QWidget *window)
-{
-    return std::shared_ptr<void>(window, [w](void *shown) mutable {
-        static_cast<QWidget *>(shown)->hide();
-        w.reset();
-    });
-}
-template <class W>
-std::shared_ptr<void> kept(std::shared_ptr<W> w)
-{
-    QWidget *window = w.get();
-    return kept(std::move(w), window);
-}
-
-void showActive(QWidget *w)
-{
-    w->show();
-    QApplication::setActiveWindow(w);
-    w->activateWindow();
-}
-
-void focusBox(QLineEdit *box)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-}
-
 // A session on one box of a window: the clerk goes into it with its text selected; the window's
 // save is the given button's click.
 Session boxSession(std::shared_ptr<void> keep, QLineEdit *box, std::function<void()> save)
@@ -199,52 +125,12 @@ std::function<void()> paidBeforeTheTax(QLineEdit *roomBoard)
     };
 }
 
-// An entry grid's cell: the clerk clicks it, and a grid with floating boxes lays its box over it;
-// one without opens the cell's edit with F2.
-void enterGridCell(ui::EntryGrid *g, int row, int col)
-{
-    g->setFocus(Qt::OtherFocusReason);
-    const QRect cell = g->visualRect(g->model()->index(g->modelRow(row), col));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
-    if (!g->usesFloatingEditors())
-        key(Qt::Key_F2);
-    if (QLineEdit *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        editor->selectAll();
-}
-
 // After a refusal the cell's edit is dropped and its box goes, as when the clerk moves on.
 void dropFloatingEdit(ui::EntryGrid *g, QLineEdit *box)
 {
     g->dropEdit();
     box->hide();
     g->setFocus(Qt::OtherFocusReason);
-}
-
-// A doctors' payment cell: the grid's own editor opened on it, its text selected.
-void enterTableCell(QTableWidget *t, int row, int col)
-{
-    QCoreApplication::processEvents();
-    t->setFocus(Qt::OtherFocusReason);
-    t->setCurrentCell(row, col);
-    t->editItem(t->item(row, col));
-    if (QLineEdit *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        editor->selectAll();
-}
-
-int rowWith(const QTableWidget *t, int column, const QString &text)
-{
-    for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, column) && t->item(r, column)->text().trimmed() == text)
-            return r;
-    return -1;
-}
-
-int gridRowWith(const ui::GridModel &g, int column, const QString &text)
-{
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (g.TextMatrix(r, column).trimmed() == text)
-            return r;
-    return -1;
 }
 
 // --- the windows ---------------------------------------------------------------------------------
@@ -675,21 +561,10 @@ Cell hospitalInformation(int box)
     if (beds)
         cell.wholeNumbers();
     cell.open = [box, beds](db::Connection &c, ui::ScriptedPrompt &) {
-        struct Kept {
-            suite::ClaimLibrary library;
-            shared::HospitalSettings settings = shared::hospital();
-            std::unique_ptr<admin::frmHospInfo> window;
-            explicit Kept(db::Connection &c) : library(&c) {}
-        };
-        auto k = std::make_shared<Kept>(c);
-        k->window = std::make_unique<admin::frmHospInfo>(c, k->library.Hospital, k->settings);
-        admin::frmHospInfo *w = k->window.get();
-        w->validate = [](const QString &) { return true; };
-        w->logic().findAccount = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, "SAMPLE ACCOUNT"}); };
-        w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
-        w->load();
+        const HospitalInformation h = openHospitalInformation(c);
+        admin::frmHospInfo *w = h.window;
         showActive(w);
-        Session s = boxSession(kept(k, w), w->txtHospInfo[box], clicks(w->cmdSave));
+        Session s = boxSession(h.keep, w->txtHospInfo[box], clicks(w->cmdSave));
         s.value = [&c, beds] {
             return beds ? db::valueText(c.scalar("SELECT AccreditedBeds FROM Medicare..tbMedHospitalProfile")).trimmed()
                         : money(c.scalar("SELECT PCF FROM Medicare..tbMedHospital"));
@@ -779,23 +654,17 @@ QString keysLeave(const QString &text, int length)
     return out;
 }
 
-class MoneyCellsTest : public testing_support::SampleTest {
+class MoneyCellsTest : public testing_support::SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        SampleTest::SetUp();
+        SampleWindowsTest::SetUp();
         if (IsSkipped())
             return;
-        suite::libraries().useConnection(&conn());
-        shared::session().UserValidated = true; // the supervisor's access code was given
         // The claim's compensable items as the slashing screen's close leaves them for the
         // distribution.
         conn().call("Medicare..Medic_AutoComputeCompensable", {kPharmacyClaim, QStringLiteral("CLERK01")});
-        gUnpaid.clear();
-        const db::Recordset rs = conn().open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
-                                             "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum");
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            gUnpaid << db::valueText(rs.valueAt(r, 0)).trimmed();
+        gUnpaid = unpaidClaims(conn());
     }
 };
 

@@ -3,6 +3,7 @@
 // naming what changed there; the window shows the rows again as stored, and the other save stands.
 #include "SampleFixture.h"
 #include "SamplePaymentEdit.h"
+#include "SampleWindows.h"
 #include "StaleSaveCases.h"
 
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
@@ -171,22 +172,11 @@ Opened termsWindow(db::Connection &c, const QString &theirHours = QStringLiteral
 
 Opened hospitalInformation(db::Connection &c)
 {
-    struct Kept {
-        suite::ClaimLibrary library;
-        shared::HospitalSettings settings = shared::hospital();
-        std::unique_ptr<admin::frmHospInfo> window;
-        explicit Kept(db::Connection &c) : library(&c) {}
-    };
-    auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmHospInfo>(c, k->library.Hospital, k->settings);
-    admin::frmHospInfo *w = k->window.get();
-    w->validate = [](const QString &) { return true; };
-    w->logic().findAccount = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, "SAMPLE ACCOUNT"}); };
-    w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
-    w->load();
+    const testing_support::HospitalInformation h = testing_support::openHospitalInformation(c);
+    admin::frmHospInfo *w = h.window;
     w->show();
     Opened o;
-    o.keep = k;
+    o.keep = h.keep;
     // The name, the whole address and the PCF: the refusal names the PCF among them all.
     o.saveTheirChange = [w] {
         typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");
@@ -270,15 +260,8 @@ std::pair<QString, QString> firstFileRight(db::Connection &c)
 
 Opened signatoriesWindow(db::Connection &c)
 {
-    struct Kept {
-        suite::ClaimLibrary library;
-        std::unique_ptr<admin::frmSignatory> window;
-        explicit Kept(db::Connection &c) : library(&c) {}
-    };
-    auto k = std::make_shared<Kept>(c);
-    k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
-    admin::frmSignatory *w = k->window.get();
-    w->logic().validate = [](const QString &) { return true; };
+    const testing_support::Signatories s = testing_support::openSignatories(c);
+    admin::frmSignatory *w = s.window;
     w->show();
     const auto edit = [w](int box, const QString &text) {
         w->flexMSHList->setCurrentCell(rowWith(w->flexMSHList, 3, QStringLiteral("SG02")), 0);
@@ -291,7 +274,7 @@ Opened signatoriesWindow(db::Connection &c)
         w->cdmEdit->click();
     };
     Opened o;
-    o.keep = k;
+    o.keep = s.keep;
     o.saveTheirChange = [edit] { edit(1, "CHIEF, BILLING AND CLAIMS"); };
     o.saveOwnChange = [edit] { edit(0, "MS. TERESITA ALCANTARA"); };
     o.shown = [w] {

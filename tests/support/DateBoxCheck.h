@@ -64,6 +64,31 @@ inline void clickAndType(QWidget *box, int n, const QString &keys)
     QTest::keyClicks(QApplication::focusWidget(), keys);
 }
 
+// `text` with its digits fullwidth ("０１/１５/２０１０"), as a document of another script has them.
+inline QString fullwidthDigits(const QString &text)
+{
+    QString out;
+    for (const QChar ch : text)
+        out += ch >= QLatin1Char('0') && ch <= QLatin1Char('9') ? QChar(0xFF10 + ch.digitValue()) : ch;
+    return out;
+}
+
+// Clicks character `n` of `box` and types `keys` as a keyboard sends them, a digit of another
+// script too: each character a key press carrying its text (QTest types Latin-1 only).
+inline void clickAndTypeChars(QWidget *box, int n, const QString &keys)
+{
+    QApplication::setActiveWindow(box->window());
+    QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), n));
+    for (const QChar ch : keys) {
+        QWidget *w = QApplication::focusWidget();
+        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == QLatin1Char('/') ? Qt::Key_Slash : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
 // A point inside the box's text box to the right of its text.
 inline QPoint pastText(QLineEdit *line)
 {
@@ -278,8 +303,9 @@ inline bool namesTheBox(const ui::ScriptedPrompt &prompt, const QString &name)
 // parts (expectTakesTypedDate): four digits after a click on the year edit the year alone; keys
 // that make no date (February 30, month 13, November 31, a year of two digits) are refused by a
 // message that names the box (through `prompt`), and the box keeps its date; a text pasted or
-// dropped by every road is taken when it is a whole date and refused the same way otherwise. Each
-// row starts from the date the box shows.
+// dropped by every road is taken when it is a whole date and refused the same way otherwise; a date
+// in the digits of another script, typed or pasted, is that date. Each row starts from the date the
+// box shows.
 inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
@@ -408,6 +434,28 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
             EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
         }
     }
+    // A date in the digits of another script (fullwidth), typed after a click on the month and
+    // pasted by every road, is that date.
+    if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
+        const QString other = fullwidthDigits(pasted.toString(dateFormat));
+        for (const bool typed : {true, false}) {
+            for (const PasteRoad road : kPasteRoads) {
+                if (typed && (road != PasteRoad::CtrlV || !wholeDates))
+                    continue;
+                SCOPED_TRACE(trace + ": " + other.toStdString() + (typed ? " typed" : " pasted by " + roadName(road)));
+                box->setDateTime(start);
+                prompt.clear();
+                if (typed)
+                    clickAndTypeChars(box, 1, other);
+                else
+                    pasteInto(box, 0, other, road);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                if (prompt.texts().isEmpty())
+                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
+            }
+        }
+    }
     // Back in the box, the clerk's next click elsewhere goes where it was meant.
     QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
     box->setDateTime(start);
@@ -415,8 +463,9 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 
 // The same table for a masked date box ("99/99/99", "99/99/9999" or a period of two such dates):
 // a whole date typed after a click anywhere fills the date (expectTakesTypedDate), digits after a
-// click on the year of a box that shows a date edit the year, and keys or a pasted text that make
-// no date are refused naming the box, which keeps its text.
+// click on the year of a box that shows a date edit the year, keys or a pasted text that make no
+// date are refused naming the box, which keeps its text, and a date in the digits of another
+// script, typed or pasted, is that date.
 inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
@@ -514,6 +563,27 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
                 EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
                 EXPECT_EQ(box->displayText(), p.shows.size() == shown.size() ? p.shows : p.shows + shown.mid(p.shows.size()));
             }
+        }
+    }
+    // A date in the digits of another script (fullwidth), typed after a click on the month and
+    // pasted by every road, is that date.
+    const QString other = fullwidthDigits(QStringLiteral("01/15/2010"));
+    const QString otherShows = shortYear ? QStringLiteral("01/15/10") : QStringLiteral("01/15/2010");
+    for (const bool typed : {true, false}) {
+        for (const PasteRoad road : kPasteRoads) {
+            if (typed && road != PasteRoad::CtrlV)
+                continue;
+            SCOPED_TRACE(trace + ": " + other.toStdString() + (typed ? " typed" : " pasted by " + roadName(road)));
+            box->setText(shown);
+            prompt.clear();
+            if (typed) {
+                clickAndTypeChars(box, 0, shortYear ? fullwidthDigits(otherShows) : other);
+                QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+            } else {
+                pasteInto(box, 0, other, road);
+            }
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(box->displayText(), otherShows.size() == shown.size() ? otherShows : otherShows + shown.mid(otherShows.size()));
         }
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));

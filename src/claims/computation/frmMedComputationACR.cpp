@@ -16,6 +16,7 @@
 #include "platform/suite/RvsLibrary.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
@@ -36,7 +37,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -314,7 +314,7 @@ void ComputationWindow::build()
         laterOnly_ << consumedCaption << txtConsumed << availableCaption << txtAvailable;
     if (in) {
         txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
-        txtDays->setValidator(new QIntValidator(0, 999, txtDays));
+        txtDays->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]{0,3}"), txtDays));
         // Room for the days, not the header's whole column.
         txtDays->setMaximumWidth(txtDays->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         header->addWidget(new QLabel(QStringLiteral("Confinement"), frame1), 2, 4);

@@ -2,6 +2,7 @@
 
 #include "platform/report/Export.h"
 #include "platform/report/Render.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -134,7 +134,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     pageBox_->setObjectName(QStringLiteral("viewerPage"));
     pageBox_->setFixedWidth(48);
     pageBox_->setAlignment(Qt::AlignRight);
-    pageBox_->setValidator(new QIntValidator(1, 999999, pageBox_));
+    pageBox_->setValidator(new ui::DigitKeys(QStringLiteral("[1-9][0-9]{0,5}"), pageBox_));
     bar->addWidget(pageBox_);
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("viewerPageCount"));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/DialogTitleBar.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/Guard.h"
 
 #include <QWidget>
@@ -12,6 +13,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installDateBoxTyping(*this);
     installDialogTitleBars(*this);
+    // Last, so that the digits of a key are made ASCII before any other filter reads it.
+    installTypedDigits(*this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

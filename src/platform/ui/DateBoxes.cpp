@@ -1,6 +1,8 @@
 #include "platform/ui/DateBoxes.h"
 
+#include "platform/db/Digits.h"
 #include "platform/ui/DateTyping.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 
@@ -28,6 +30,13 @@ bool showsDate(const QDateTimeEdit *box) { return box->displayedSections() & QDa
 // for "no date".
 bool mayBeEmpty(const QDateTimeEdit *box) { return !box->specialValueText().isEmpty(); }
 bool isEmptyBox(const QDateTimeEdit *box) { return mayBeEmpty(box) && box->dateTime() == box->minimumDateTime(); }
+
+// A key typed as a digit (of any script: it is read as its ASCII digit).
+bool startsWithDigit(const QKeyEvent *event)
+{
+    const QString text = shared::asciiDigits(event->text());
+    return !text.isEmpty() && shared::isAsciiDigit(text.at(0));
+}
 
 bool isModifierKey(int key)
 {
@@ -278,7 +287,7 @@ private:
         if (text.size() != 1)
             return false;
         const QChar c = text[0];
-        if (c.isDigit())
+        if (shared::isAsciiDigit(c))
             return true;
         if (c.isLetter())
             return box->displayFormat().contains(QLatin1String("AP"), Qt::CaseInsensitive) &&
@@ -386,6 +395,13 @@ private:
     {
         if (isModifierKey(event->key()) || box->isReadOnly())
             return false;
+        // A digit of another script is typed as its ASCII digit, into the typing and the box.
+        if (const std::unique_ptr<QKeyEvent> ascii = asciiDigitKey(*event)) {
+            if (!takeKey(box, ascii.get()))
+                forward(box, ascii.get());
+            event->setAccepted(ascii->isAccepted());
+            return true;
+        }
         if (event->matches(QKeySequence::Paste)) {
             paste(box, clipboardText());
             event->accept();
@@ -499,7 +515,7 @@ bool DateBox::isBlank() const { return blankable_ && isEmptyBox(this); }
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
-    if (isBlank() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+    if (isBlank() && !isReadOnly() && startsWithDigit(event)) {
         setDate(QDate::currentDate());
         setSelectedSection(sectionAt(0));
     }
@@ -549,7 +565,7 @@ void TimeBox::setTimeOrNone(const QTime &time) { setTime(time.isValid() ? withMi
 void TimeBox::keyPressEvent(QKeyEvent *event)
 {
     // A blank box typed into starts from 12:00 AM, the hour selected.
-    if (isBlank() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+    if (isBlank() && !isReadOnly() && startsWithDigit(event)) {
         setTime(withMillisecond(kNoTime));
         setSelectedSection(sectionAt(0));
     }
@@ -558,6 +574,15 @@ void TimeBox::keyPressEvent(QKeyEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 // Masked date boxes
+
+namespace {
+// A key the typing of a masked box takes: a digit (a digit of another script made ASCII) or a
+// separator.
+bool isTypedInMask(const QString &text)
+{
+    return text.size() == 1 && (shared::isAsciiDigit(text[0]) || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
+}
+} // namespace
 
 MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(parent), mask_(mask) { setInputMask(mask); }
 
@@ -686,8 +711,8 @@ void MaskedDateBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const QString text = event->text();
-    const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
+    const QString text = shared::asciiDigits(event->text());
+    const bool typed = isTypedInMask(text);
     if (isReadOnly() || isModifierKey(event->key())) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -731,8 +756,7 @@ bool MaskedDateBox::eventFilter(QObject *watched, QEvent *event)
     if (watched != this || keys_.isEmpty() || event->type() != QEvent::KeyPress)
         return QLineEdit::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    const QString text = key->text();
-    const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
+    const bool typed = isTypedInMask(shared::asciiDigits(key->text()));
     if (typed || key->key() == Qt::Key_Backspace || isModifierKey(key->key()))
         return false;
     return !showTyping(true, false, Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "platform/ui/DateTyping.h"
 
+#include "platform/db/Digits.h"
 #include "platform/ui/TypedInput.h"
 
 #include <QRegularExpression>
@@ -296,8 +297,10 @@ Layout layoutOfMask(const QString &mask)
     return l;
 }
 
-Filled fill(const Layout &layout, int from, const QString &keys)
+Filled fill(const Layout &layout, int from, const QString &typed)
 {
+    // A digit of another script is its ASCII digit, typed or pasted.
+    const QString keys = shared::asciiDigits(typed);
     Filled f;
     const int n = int(layout.parts.size());
     f.text.resize(n);
@@ -317,7 +320,7 @@ Filled fill(const Layout &layout, int from, const QString &keys)
             break;
         }
         const Part &p = layout.parts[i];
-        if (ch.isDigit()) {
+        if (shared::isAsciiDigit(ch)) {
             if (p.kind == PartKind::AmPm) {
                 f.overflow = true;
                 break;
@@ -465,7 +468,7 @@ MaskedText maskedText(const Layout &layout, const QString &mask, const QString &
 Outcome judgePaste(const Typing &typing)
 {
     Typing t = typing;
-    t.keys = typing.keys.trimmed();
+    t.keys = shared::asciiDigits(typing.keys).trimmed();
     t.entry = 0;
     const Filled f = fill(t.layout, 0, t.keys);
     if (t.keys.isEmpty() || f.overflow || !isWholeValue(t.layout, f))
@@ -476,9 +479,9 @@ Outcome judgePaste(const Typing &typing)
 MaskedText maskedPaste(const Layout &layout, const QString &mask, const QString &current, int entry, const QString &pasted,
                        const QString &field)
 {
-    QString keys = pasted.trimmed();
+    QString keys = shared::asciiDigits(pasted).trimmed();
     if (hasTwoDigitYear(layout)) {
-        static const QRegularExpression wholeYear(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/20(\\d{2})$"));
+        static const QRegularExpression wholeYear(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/20([0-9]{2})$"));
         if (const auto m = wholeYear.match(keys); m.hasMatch())
             keys = m.captured(1) + QLatin1Char('/') + m.captured(2) + QLatin1Char('/') + m.captured(3);
     }

@@ -2,19 +2,180 @@
 
 #include "platform/db/Digits.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+
 namespace ui {
+
+namespace {
+
+bool isPasswordBox(const QObject *o)
+{
+    const auto *box = qobject_cast<const QLineEdit *>(o);
+    return box && box->echoMode() != QLineEdit::Normal;
+}
+
+// A text box whose pastes are taken here: one the clerk can edit, that reads no paste of its own
+// (an amount box's PasteGuard, a date box), and no password box.
+QLineEdit *pasteBox(QObject *o)
+{
+    // An editable combo box passes its keys on to its text box.
+    auto *combo = qobject_cast<QComboBox *>(o);
+    auto *box = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(o);
+    if (!box || box->isReadOnly() || !box->isEnabled() || isPasswordBox(box) || !box->inputMask().isEmpty() ||
+        qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || box->findChild<QObject *>(QStringLiteral("PasteGuard"), Qt::FindDirectChildrenOnly))
+        return nullptr;
+    return box;
+}
+
+// `text` pasted into `box` as its own Paste would put it, its digits made ASCII. The box takes it
+// as an edit of the clerk's (undoable, marked modified, through its key rules and length).
+void pasteAscii(QLineEdit *box, const QString &text)
+{
+    if (text.isEmpty() && !box->hasSelectedText())
+        return;
+    box->insert(shared::asciiDigits(text));
+}
+
+bool hasOtherDigits(const QString &text) { return shared::asciiDigits(text) != text; }
+
+class TypedDigits : public QObject {
+public:
+    explicit TypedDigits(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const bool shiftInsert = key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier;
+            if (key->matches(QKeySequence::Paste) || shiftInsert) {
+                QLineEdit *box = pasteBox(watched);
+                const QString clip = QGuiApplication::clipboard()->text();
+                if (!box || !hasOtherDigits(clip))
+                    return false;
+                pasteAscii(box, clip);
+                return true;
+            }
+            [[fallthrough]];
+        }
+        case QEvent::KeyRelease: {
+            if (isPasswordBox(watched))
+                return false;
+            const std::unique_ptr<QKeyEvent> ascii = asciiDigitKey(*static_cast<QKeyEvent *>(event));
+            if (!ascii)
+                return false;
+            QCoreApplication::sendEvent(watched, ascii.get());
+            event->setAccepted(ascii->isAccepted());
+            return true;
+        }
+        case QEvent::InputMethod: {
+            auto *im = static_cast<QInputMethodEvent *>(event);
+            if (hasOtherDigits(im->commitString()) && !isPasswordBox(watched))
+                im->setCommitString(shared::asciiDigits(im->commitString()), im->replacementStart(), im->replacementLength());
+            return false;
+        }
+        case QEvent::Show: {
+            // A text box's own context menu: its Paste pastes the digits made ASCII.
+            auto *menu = qobject_cast<QMenu *>(watched);
+            QLineEdit *box = menu ? pasteBox(menu->parentWidget()) : nullptr;
+            if (!box)
+                return false;
+            for (QAction *action : menu->actions()) {
+                // Only a Paste still wired to the box's own (a box may route it already).
+                const bool paste = action->objectName() == QLatin1String("edit-paste") ||
+                                   action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+                if (!paste || !QObject::disconnect(action, &QAction::triggered, box, nullptr))
+                    continue;
+                QPointer<QLineEdit> guarded(box);
+                QObject::connect(action, &QAction::triggered, box, [guarded] {
+                    if (guarded)
+                        pasteAscii(guarded, QGuiApplication::clipboard()->text());
+                });
+            }
+            return false;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            QLineEdit *box = pasteBox(watched);
+            if (!box || !drop->mimeData()->hasText() || !hasOtherDigits(drop->mimeData()->text()))
+                return false;
+            // The same drop with the digits of its text made ASCII.
+            QMimeData ascii;
+            ascii.setText(shared::asciiDigits(drop->mimeData()->text()));
+            QDropEvent mapped(drop->position(), drop->possibleActions(), &ascii, drop->buttons(), drop->modifiers());
+            mapped.setDropAction(drop->dropAction());
+            QCoreApplication::sendEvent(box, &mapped);
+            drop->setDropAction(mapped.dropAction());
+            drop->setAccepted(mapped.isAccepted());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            // The middle button's paste of the selection, where the system keeps one.
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            QLineEdit *box = mouse->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() ? pasteBox(watched) : nullptr;
+            const QString selection = box ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString();
+            if (!box || !hasOtherDigits(selection))
+                return false;
+            box->deselect();
+            box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
+            pasteAscii(box, selection);
+            return true;
+        }
+        default: return false;
+        }
+    }
+};
+
+} // namespace
 
 DigitKeys::DigitKeys(const QString &pattern, QObject *parent) : QRegularExpressionValidator(QRegularExpression(pattern), parent) {}
 
 QValidator::State DigitKeys::validate(QString &input, int &pos) const
 {
-    const QString mapped = shared::asciiDigits(input);
-    if (mapped != input) {
-        // A digit above the basic plane is two units before and one after: the cursor follows.
-        pos = int(shared::asciiDigits(QStringView(input).left(pos)).size());
-        input = mapped;
-    }
+    takeAsciiDigits(input, pos);
     return QRegularExpressionValidator::validate(input, pos);
+}
+
+bool takeAsciiDigits(QString &input, int &pos)
+{
+    const QString mapped = shared::asciiDigits(input);
+    if (mapped == input)
+        return false;
+    // A digit above the basic plane is two units before and one after: the cursor follows.
+    pos = int(shared::asciiDigits(QStringView(input).left(pos)).size());
+    input = mapped;
+    return true;
+}
+
+std::unique_ptr<QKeyEvent> asciiDigitKey(const QKeyEvent &key)
+{
+    const QString text = shared::asciiDigits(key.text());
+    if (text == key.text())
+        return nullptr;
+    const int code = text.size() == 1 && shared::isAsciiDigit(text[0]) ? Qt::Key_0 + (text[0].unicode() - u'0') : key.key();
+    return std::make_unique<QKeyEvent>(key.type(), code, key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(), text,
+                                       key.isAutoRepeat(), ushort(key.count()));
+}
+
+void installTypedDigits(QApplication &app)
+{
+    static QPointer<TypedDigits> installed;
+    if (installed)
+        return;
+    installed = new TypedDigits(&app);
+    app.installEventFilter(installed);
 }
 
 } // namespace ui

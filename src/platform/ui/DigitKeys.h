@@ -1,6 +1,11 @@
 #pragma once
 #include <QRegularExpressionValidator>
 
+#include <memory>
+
+class QApplication;
+class QKeyEvent;
+
 namespace ui {
 
 // A box's key rule by a pattern of ASCII digits ("[0-9]*", an amount's "[0-9]*(\.[0-9]{0,2})?"):
@@ -11,5 +16,26 @@ public:
     DigitKeys(const QString &pattern, QObject *parent);
     State validate(QString &input, int &pos) const override;
 };
+
+// The one place where what a clerk types or pastes anywhere in the program has its digits made
+// ASCII, so that a code, a number or a name is stored and looked up in one form whichever keyboard
+// or document it came from ("OR７００５" is OR7005, "４４９５０" the RVS code 44950):
+//  - a key whose text is a digit of another script reaches every widget (a text box, a grid cell,
+//    a date or spin box) as the ASCII digit's key, and an input method's committed text likewise;
+//  - a text pasted into a text box (Ctrl+V, Shift+Insert, the context menu's Paste, a drop, the
+//    middle button's paste) is pasted with its digits made ASCII, as the clerk's edit of the box
+//    (through its key rules and length, undoable, marked modified). A box that reads a paste of
+//    its own (an amount box, a date box) maps the digits itself.
+// Password boxes are left alone: a password is what was typed. Installed once on the
+// application (ui::Application does it).
+void installTypedDigits(QApplication &app);
+
+// A box's text as a key rule (a validator) takes it: its digits made ASCII, `pos` kept after the
+// same characters. True when it changed.
+bool takeAsciiDigits(QString &input, int &pos);
+
+// The key `key` is when its text holds a digit of another script: the same key with the ASCII
+// digit's code and text. Null when its text has none.
+std::unique_ptr<QKeyEvent> asciiDigitKey(const QKeyEvent &key);
 
 } // namespace ui

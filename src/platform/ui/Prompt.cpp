@@ -84,6 +84,13 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
         return responder()(req);
     if (unattended())
         return unattended()(req);
+    return Prompt::showDialog(req, parent);
+}
+
+} // namespace
+
+Prompt::Reply Prompt::showDialog(const Request &req, QWidget *parent)
+{
     if (!parent)
         parent = QApplication::activeWindow();
     if (req.input) {
@@ -102,8 +109,6 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
     Prompt::keepTitleWhole(&box);
     return {fromButton(box.exec()), {}};
 }
-
-} // namespace
 
 void Prompt::keepTitleWhole(QDialog *dialog)
 {

@@ -47,6 +47,10 @@ public:
     static std::optional<QString> input(const QString &text, const QString &title, const QString &defaultText = {},
                                         bool password = false, QWidget *parent = nullptr);
 
+    // The real dialog of a request, shown modally: what asks when no responder answers (a test's
+    // responder shows it to drive the box as the clerk does).
+    static Reply showDialog(const Request &request, QWidget *parent = nullptr);
+
     // Replaces the real dialogs (tests); an empty responder restores them.
     static void setResponder(Responder responder);
     // Answers in place of a real dialog whenever no responder is set: a test program has nobody

@@ -71,7 +71,7 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
 
 Typed<QString> readText(QStringView text, const QString &field, int maxLength)
 {
-    const QString t = text.trimmed().toString();
+    const QString t = shared::asciiDigits(text).trimmed();
     if (t.size() > maxLength)
         return {std::nullopt, QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field, QString::number(maxLength), shown(text), QString::number(t.size()))};
     return {t, {}};

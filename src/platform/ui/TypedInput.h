@@ -75,7 +75,8 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank = Bl
 // typed in part ("1 /  /  ") is refused.
 Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero);
 
-// A code or name whose column keeps at most `maxLength` characters, read trimmed. A longer text is
+// A code or name whose column keeps at most `maxLength` characters, read trimmed, a digit of
+// another script as its ASCII digit ("OR７００５" is OR7005). A longer text is
 // refused, typed or pasted alike: a box's own length limit would cut a paste without a word, so
 // such boxes have none and are read here. A blank text is the empty text.
 Typed<QString> readText(QStringView text, const QString &field, int maxLength);

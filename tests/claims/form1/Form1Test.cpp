@@ -440,9 +440,9 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         f.txtEntry->selectAll();
         enter(f.txtEntry, typed, pasted);
         QTest::keyClick(f.txtEntry, Qt::Key_Return);
-        // The cell keeps what the clerk typed (a typed digit of another script goes in as its
-        // ASCII digit) or pasted; the save reads it as stored.
-        EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColMember), pasted ? typed : shared::asciiDigits(typed));
+        // The cell keeps what the clerk typed or pasted, a digit of another script as its ASCII
+        // digit; the save reads it as stored.
+        EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColMember), shared::asciiDigits(typed));
         QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
         auto &c = conn();

@@ -8,6 +8,7 @@
 #include "platform/db/Digits.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/DateBoxes.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/TypedInput.h"
@@ -41,15 +42,16 @@ namespace {
 
 constexpr int kMaxText = 5000;
 
-// Everything typed into the screen's boxes is upper case; a box that is an item of a ";" list
-// refuses the ";" itself (typed or pasted), since the stored list has no escape for it.
+// Everything typed into the screen's boxes is upper case, its digits ASCII; a box that is an item
+// of a ";" list refuses the ";" itself (typed or pasted), since the stored list has no escape for it.
 class UpperCaseValidator : public QValidator {
 public:
     UpperCaseValidator(bool listItem, QObject *parent) : QValidator(parent), listItem_(listItem) {}
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
         if (listItem_ && !MaternityRecord::fitsList(input))
             return Invalid;
+        ui::takeAsciiDigits(input, pos);
         input = input.toUpper();
         return Acceptable;
     }

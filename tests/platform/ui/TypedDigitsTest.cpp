@@ -1,0 +1,213 @@
+// A digit of another script typed or pasted anywhere in the program is its ASCII digit: every kind
+// of box a window builds, by every road a text arrives by.
+#include "platform/db/Digits.h"
+#include "platform/ui/DigitKeys.h"
+#include "platform/ui/EntryGrid.h"
+#include "support/DateBoxCheck.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// "OR7005" with its digits fullwidth, and a code with an Arabic-Indic and a Devanagari digit.
+const QString kFullwidth = QStringLiteral("OR") + QChar(0xFF17) + QChar(0xFF10) + QChar(0xFF10) + QChar(0xFF15);
+const QString kMixed = QStringLiteral("J") + QChar(0x0661) + QChar(0x096E) + QStringLiteral(".9");
+
+// The roads a text arrives by: keys, an input method's commit, and each road of a paste.
+enum class Road { Typed, InputMethod, CtrlV, ShiftInsert, MenuPaste, Drop };
+const Road kRoads[] = {Road::Typed, Road::InputMethod, Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop};
+std::string nameOf(Road r)
+{
+    switch (r) {
+    case Road::Typed: return "typed";
+    case Road::InputMethod: return "input method";
+    case Road::CtrlV: return testing_support::roadName(testing_support::PasteRoad::CtrlV);
+    case Road::ShiftInsert: return testing_support::roadName(testing_support::PasteRoad::ShiftInsert);
+    case Road::MenuPaste: return testing_support::roadName(testing_support::PasteRoad::Menu);
+    case Road::Drop: return testing_support::roadName(testing_support::PasteRoad::Drop);
+    }
+    return "";
+}
+
+// Each character a key press carrying its text, as a keyboard sends it.
+void typeChars(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch.unicode() < 128 ? ch.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// `text` arriving in the line box `box` (the focus in it or in the box that passes its keys on)
+// by `road`.
+void arrive(QLineEdit *box, const QString &text, Road road)
+{
+    switch (road) {
+    case Road::Typed: typeChars(QApplication::focusWidget(), text); break;
+    case Road::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Road::CtrlV: {
+        // As a keyboard sends it: the key's text is the control character, not a letter.
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        break;
+    }
+    case Road::ShiftInsert: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::ShiftInsert); break;
+    case Road::MenuPaste: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::Menu); break;
+    case Road::Drop: testing_support::pasteInto(box, 0, text, testing_support::PasteRoad::Drop); break;
+    }
+}
+
+struct Window {
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    template <class W>
+    W *add(W *w)
+    {
+        layout->addWidget(w);
+        return w;
+    }
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+} // namespace
+
+// A text box of every kind a window builds (plain, with a length, with a window's own key filter
+// that upper-cases the keys, a combo box's, a grid cell's editor, a table cell's editor) holds the
+// ASCII digits of a code that arrives typed, through an input method, pasted by each road or
+// dropped, as an edit of the clerk's (marked modified); its text signals show only that form.
+TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
+{
+    struct Kind {
+        const char *name;
+        std::function<QLineEdit *(Window &)> make;
+    };
+    const Kind kinds[] = {
+        {"plain box", [](Window &w) { return w.add(new QLineEdit); }},
+        {"box with a length",
+         [](Window &w) {
+             auto *box = w.add(new QLineEdit);
+             box->setMaxLength(6);
+             return box;
+         }},
+        {"box whose window upper-cases the keys",
+         [](Window &w) {
+             struct Upper : QObject {
+                 bool eventFilter(QObject *o, QEvent *e) override
+                 {
+                     if (e->type() != QEvent::KeyPress)
+                         return false;
+                     const QString t = static_cast<QKeyEvent *>(e)->text();
+                     if (t.size() != 1 || t == t.toUpper())
+                         return false;
+                     static_cast<QLineEdit *>(o)->insert(t.toUpper());
+                     return true;
+                 }
+             };
+             auto *box = w.add(new QLineEdit);
+             box->installEventFilter(new Upper);
+             return box;
+         }},
+        {"editable combo box",
+         [](Window &w) {
+             auto *combo = w.add(new QComboBox);
+             combo->setEditable(true);
+             return combo->lineEdit();
+         }},
+        {"entry grid cell",
+         [](Window &w) {
+             auto *grid = w.add(new ui::EntryGrid);
+             grid->setCols(2);
+             grid->setRows(2);
+             grid->setFixedRows(1);
+             grid->setFixedCols(1);
+             grid->SetColumnType(1, ui::EntryGrid::Code);
+             grid->setMinimumSize(300, 120);
+             w.show();
+             grid->setFocus();
+             grid->setRow(1);
+             grid->setCol(1);
+             QTest::keyClick(grid, Qt::Key_F2);
+             return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+        {"table cell",
+         [](Window &w) {
+             auto *table = w.add(new QTableWidget(1, 1));
+             table->setItem(0, 0, new QTableWidgetItem);
+             w.show();
+             table->setFocus();
+             table->setCurrentCell(0, 0);
+             table->editItem(table->item(0, 0));
+             return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+    };
+    for (const Kind &kind : kinds) {
+        for (const Road road : kRoads) {
+            for (const QString &code : {kFullwidth, kMixed}) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + nameOf(road) + ", " + code.toStdString());
+                Window w;
+                QLineEdit *box = kind.make(w);
+                ASSERT_NE(box, nullptr);
+                w.show();
+                box->setFocus();
+                QStringList signalled;
+                QObject::connect(box, &QLineEdit::textChanged, box, [&signalled](const QString &t) { signalled << t; });
+                arrive(box, code, road);
+                const QString ascii = code == kFullwidth ? QStringLiteral("OR7005") : QStringLiteral("J18.9");
+                EXPECT_EQ(box->text(), ascii);
+                // An edit of the clerk's, which a window that looks up what was edited sees (a
+                // table commits its cell's edit when its context menu takes the focus).
+                if (!(road == Road::MenuPaste && std::string(kind.name) == "table cell"))
+                    EXPECT_TRUE(box->isModified());
+                for (const QString &t : signalled)
+                    EXPECT_EQ(shared::asciiDigits(t), t) << t.toStdString();
+            }
+        }
+    }
+}
+
+// A spin box takes a fullwidth digit typed as its ASCII digit; a password box keeps what was
+// typed, pasted or dropped, a password being the characters the clerk gave.
+TEST(TypedDigits, ASpinBoxTakesTheDigitAndAPasswordKeepsWhatWasTyped)
+{
+    Window w;
+    auto *age = w.add(new QSpinBox);
+    age->setRange(0, 150);
+    auto *password = w.add(new QLineEdit);
+    password->setEchoMode(QLineEdit::Password);
+    w.show();
+    age->setFocus();
+    age->selectAll();
+    typeChars(age, QString(QChar(0xFF14)) + QChar(0xFF12));
+    EXPECT_EQ(age->value(), 42);
+    for (const Road road : kRoads) {
+        SCOPED_TRACE(nameOf(road));
+        password->clear();
+        password->setFocus();
+        arrive(password, kFullwidth, road);
+        EXPECT_EQ(password->text(), kFullwidth);
+    }
+}
