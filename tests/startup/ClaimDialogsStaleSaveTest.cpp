@@ -8,7 +8,10 @@
 #include "claims/computation/dialogs/frmManualComputation.h"
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
 #include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationProfile.h"
 #include "claims/computation/ComputationSiteRules.h"
+#include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/slashing/frmOverMedication.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/WorkRows.h"
 #include "claims/entry/ClaimLookups.h"
@@ -198,7 +201,8 @@ QString firstDrug(db::Connection &c)
 
 // "Manual Computation" of the claim's package: the first revenue centre, an amount typed on one
 // of its items (the other workstation's on the first, this one's on the second) and Save.
-Opened manualAllocation(db::Connection &c, int item, const QString &amount)
+// With `recompute` this workstation's change is Recompute, which deletes the claim's allocation.
+Opened manualAllocation(db::Connection &c, int item, const QString &amount, bool recompute = false)
 {
     auto w = std::make_shared<claims::computation::dialogs::frmManualComputation>(c, QStringLiteral("CLERK01"));
     const db::Recordset actual = c.open("SELECT PackageID, PackageAmount FROM Medicare..tbMedActual WHERE IDNum = ?", {kClaim});
@@ -216,11 +220,23 @@ Opened manualAllocation(db::Connection &c, int item, const QString &amount)
     Opened o;
     o.keep = w;
     o.saveTheirChange = [allocate, amount] { allocate(amount); };
-    o.saveOwnChange = [allocate] { allocate(QStringLiteral("1")); };
+    if (recompute)
+        o.saveOwnChange = [w] { w->cmdRecompute->click(); };
+    else
+        o.saveOwnChange = [allocate] { allocate(QStringLiteral("1")); };
+    o.saveUnchanged = [w] { w->cmdSave->click(); };
     o.shown = [w] {
         return shared::Money::readOrZero(w->grdManualAllocation->TextMatrix(1, claims::computation::dialogs::ManualAllocation::ColPhic)).plainText();
     };
     return o;
+}
+
+// The PhilHealth shares of the claim's items as the manual allocation stores them.
+QString storedShares(db::Connection &c)
+{
+    return c.open("SELECT COALESCE(SUM(PHICAmount), 0) AS Shares FROM Medicare..tbmedsoa WHERE idnum = ? AND COALESCE(ItemID, '') <> ''", {kClaim})
+        .money("Shares")
+        .plainText();
 }
 
 // "Distribution of PHIC Amount" of the slashed admission's computation: Distribute and Save.
@@ -245,6 +261,91 @@ Opened distribution(db::Connection &c)
         for (const auto &item : w->logic.items())
             shares += item.phic;
         return shares.plainText();
+    };
+    return o;
+}
+
+// The item of the first row the allowance dialogs list (revenue, code), and its allowed quantity
+// as the clerk's work rows store it.
+QStringList gAllowedItem;
+QString storedAllowance(db::Connection &c)
+{
+    return QString::number(shared::leadingNumber(scalar(c, "SELECT QtyAllowed FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK01' "
+                                                           "AND RevenueID = ? AND Code = ?",
+                                                        {kSlashed, gAllowedItem.value(0), gAllowedItem.value(1)})));
+}
+
+// The admission's work rows as its clerk's slashing screen gathers them, nothing slashed yet.
+void clerksWorkRows(db::Connection &c)
+{
+    freshSlashing(c);
+    Opened screen = slashingScreen(c, Profile::Base, "CLERK01", 0);
+    std::static_pointer_cast<SlashingScreen>(screen.keep)->cmdExit->click();
+}
+
+// "Update Charges" of the slashing screens on the admission: the allowed quantity typed on the
+// first row the dialog lists, then its update ("Update" of the department's, "&Update" of the
+// clerk's).
+template <class D>
+Opened allowances(db::Connection &c, const QString &quantity)
+{
+    using claims::slashing::OverMedication;
+    auto d = std::make_shared<D>(c);
+    if constexpr (std::is_same_v<D, claims::slashing::frmOverMedication>)
+        d->setDepartment(QStringLiteral("PHARMA"));
+    else
+        d->setUserID(QStringLiteral("CLERK01"));
+    d->setIdNum(kSlashed);
+    d->show();
+    const auto firstRow = [d] {
+        for (int row = 1; row <= d->logic().itemCount(); ++row)
+            if (!d->logic().isRowHidden(row))
+                return row;
+        return -1;
+    };
+    gAllowedItem = QStringList{d->grdMedication->TextMatrix(firstRow(), OverMedication::ColRevenue).trimmed(),
+                               d->grdMedication->TextMatrix(firstRow(), OverMedication::ColItem).trimmed()};
+    QPushButton *update = d->cmdSave ? d->cmdSave : d->cmdUpdate;
+    const auto allow = [d, firstRow, update](const QString &typed) {
+        d->grdMedication->setTextMatrix(firstRow(), OverMedication::ColQtyAllowed, typed);
+        update->click();
+    };
+    Opened o;
+    o.keep = d;
+    o.saveTheirChange = [allow, quantity] { allow(quantity); };
+    o.saveOwnChange = [allow] { allow(QStringLiteral("3")); };
+    o.saveUnchanged = [update] { update->click(); };
+    o.shown = [d, firstRow] { return QString::number(shared::leadingNumber(d->grdMedication->TextMatrix(firstRow(), OverMedication::ColQtyAllowed))); };
+    return o;
+}
+
+// The claim's computation window (the current era's, in-patient): Recompute throws away the
+// clerk's slashing of the claim, and logs it.
+QString recomputeLogs(db::Connection &c)
+{
+    return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = ? AND remarks = 'Click Recompute'", {kClaim});
+}
+
+// Shown again: the claim noted again as stored, a second Recompute goes through.
+Opened computationRecompute(db::Connection &c)
+{
+    const auto site = claims::computation::computationSiteRules(shared::hospital());
+    auto w = std::make_shared<claims::computation::ComputationWindow>(
+        claims::computation::computationProfile(shared::RatesEra::AllCaseRate, claims::computation::PatientKind::InPatient), site);
+    w->setIdNum(kClaim);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    const auto recompute = [w] {
+        answerYes(); // a claim in a batch: "... Do you want to Recompute?"
+        w->cmdRecompute->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = recompute;
+    o.shown = [&c, recompute] {
+        const QString before = recomputeLogs(c);
+        recompute();
+        return recomputeLogs(c) != before ? QStringLiteral("recomputed") : QStringLiteral("refused again");
     };
     return o;
 }
@@ -350,6 +451,29 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
         {"the day's re-receipt", [](db::Connection &c) { return newPayment(c, kClaim, true); },
          [otherClaim](db::Connection &c) { return newPayment(c, otherClaim, false); }, "payment " + nextPayment + " of Claim " + otherClaim + " was added",
          payments, [otherClaim](db::Connection &c) { return paymentsOf(c, kClaim) + " / " + paymentsOf(c, otherClaim); }},
+        // Update Charges of the slashing screens rewrites the allowed quantities the dialog listed.
+        {"allowances of the department",
+         [](db::Connection &c) {
+             clerksWorkRows(c);
+             return allowances<claims::slashing::frmOverMedication>(c, "7");
+         },
+         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedication>(c, "7"); }, "the quantities allowed of the slashing by CLERK01", "7", storedAllowance, {},
+         storedAllowance},
+        {"allowances of the clerk",
+         [](db::Connection &c) {
+             clerksWorkRows(c);
+             return allowances<claims::slashing::frmOverMedicationNew>(c, "7");
+         },
+         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedicationNew>(c, "7"); }, "the quantities allowed of the slashing by CLERK01", "7", storedAllowance,
+         {}, storedAllowance},
+        // Recompute deletes the allocation the dialog listed; the computation window's, the clerk's
+        // slashing of the claim.
+        {"manual allocation's Recompute", [](db::Connection &c) { return manualAllocation(c, 1, {}, true); },
+         [](db::Connection &c) { return manualAllocation(c, 0, "9"); }, "the PhilHealth share of item", "9", storedShares, {},
+         [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbmedsoa WHERE idnum = ?", {kClaim}); }},
+        {"computation's Recompute", computationRecompute, [](db::Connection &c) { return manualAllocation(c, 0, "11"); }, "the PhilHealth share of item",
+         "11", storedShares, "recomputed",
+         recomputeLogs},
     };
     runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
 }

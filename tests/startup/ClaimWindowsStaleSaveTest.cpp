@@ -11,6 +11,8 @@
 #include "claims/computation/ComputationProfile.h"
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/slashing/WorkRows.h"
+#include "claims/entry/ClaimLookups.h"
 #include "claims/entry/EntryControlIndexes.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntrySiteRules.h"
@@ -22,6 +24,7 @@
 #include "claims/entry/maternity/frmMaternity.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
+#include "platform/suite/OpenedClaim.h"
 #include "shared/Session.h"
 
 #include <QApplication>
@@ -171,10 +174,11 @@ WindowOpener maternityScreen(const QString &claim)
 }
 
 // A computation window of an era and patient kind: the other workstation ticks or clears "Late
-// Submission"; this one saves its computation again.
-WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &claim)
+// Submission"; this one saves its computation again, or with `recompute` clicks Recompute, which
+// throws away the slashing of the claim the window showed.
+WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &claim, bool recompute = false)
 {
-    return [era, kind, claim](db::Connection &) {
+    return [era, kind, claim, recompute](db::Connection &) {
         const auto site = claims::computation::computationSiteRules(shared::hospital());
         auto w = std::make_shared<ComputationWindow>(claims::computation::computationProfile(era, kind), site);
         w->setIdNum(claim);
@@ -189,10 +193,26 @@ WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &cl
             const QString late = w->chkLate->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             return Change{late, late, QStringLiteral("the late submission of the late filing mark is now \"%1\"").arg(late)};
         };
-        o.saveOwn = [w](int) { w->cmdSave->click(); };
+        if (recompute)
+            o.saveOwn = [w](int) {
+                answerYes(); // a claim in a batch: "... Do you want to Recompute?"
+                w->cmdRecompute->click();
+            };
+        else
+            o.saveOwn = [w](int) { w->cmdSave->click(); };
         o.shown = [w] { return w->chkLate->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
         return o;
     };
+}
+
+// The signed-in clerk's slashing work rows of the claim, gathered afresh from its charges as the
+// slashing screen gathers them.
+void gatherSlashing(db::Connection &c, const QString &claim)
+{
+    claims::slashing::WorkRows rows(c);
+    rows.deleteUserRows(claim, QStringLiteral("CLERK01"));
+    rows.insertItems(claim, QStringLiteral("CLERK01"), claims::slashing::Item::fromRecordset(rows.items(claim, QStringLiteral("CLERK01"))), {}, {}, false, {});
+    rows.rebuildCompensable(claim, QStringLiteral("CLERK01"));
 }
 
 // Payment entry's Edit of the payment the sample made today under its receipt: the other
@@ -242,16 +262,34 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
                     [claim](db::Connection &c) { return scalar(c, "SELECT LateSubmission FROM Medicare..tbMedLateSubmission WHERE IDNum = ?", {QLatin1String(claim)}); },
                     [claim](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedComputedLog WHERE IDNum = ?", {QLatin1String(claim)}); }};
     };
+    // Recompute of every era, on the clerk's slashing of the claim gathered as this workstation's
+    // window opens: Recompute deletes it and counts a save of the claim.
+    const auto recompute = [&](const char *window, RatesEra era, PatientKind kind, const char *claim) {
+        Case k = computation(window, era, kind, claim);
+        k.open = [open = computationWindow(era, kind, QLatin1String(claim), true), claim, home = &conn()](db::Connection &c) {
+            if (&c == home)
+                gatherSlashing(c, QLatin1String(claim));
+            return open(c);
+        };
+        k.ownStored = [claim](db::Connection &c) {
+            return QStringLiteral("save %1, %2 slashing rows")
+                .arg(suite::claimVersion(c, QLatin1String(claim)))
+                .arg(scalar(c, "SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?", {QLatin1String(claim)}));
+        };
+        return k;
+    };
     // This era's window saves a claim's computation once, while no case rate of it is stored:
     // what another workstation's first save makes stale.
-    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
-        Case once = computation(window, RatesEra::AllCaseRate, kind, claim);
-        once.savesOnce = true;
-        once.namedOnce = QStringLiteral("the computation was added");
-        return once;
+    const auto once = [](Case k) {
+        k.savesOnce = true;
+        k.namedOnce = QStringLiteral("the computation was added");
+        return k;
     };
-    // The out-patient visit as its clerk leaves it before computing it.
-    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = '7035B'");
+    const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
+        return once(computation(window, RatesEra::AllCaseRate, kind, claim));
+    };
+    // The out-patient visits as their clerk leaves them before computing them.
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum IN ('7035B', '7036B')");
     const QVector<Case> cases = {
         entry("claim form 2 entry", entryScreen<frmEntryACR>("2400302", firstNames), "2400302"),
         entry("case-rate era entry", entryScreen<frmEntry>("1103001", firstNames), "1103001"),
@@ -273,6 +311,12 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
         computation("pre-2009 computation, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B"),
+        once(recompute("computation's Recompute, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400603")),
+        once(recompute("computation's Recompute, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7036B")),
+        recompute("2009 computation's Recompute, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
+        recompute("2009 computation's Recompute, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
+        recompute("pre-2009 computation's Recompute, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),
+        recompute("pre-2009 computation's Recompute, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B"),
         {"payment entry's Edit", paymentEdit,
          [payment](db::Connection &c) {
              return c.open("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {payment, kReceipt}).money("RoomBoardAmt").plainText();
@@ -280,6 +324,7 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
          [payment](db::Connection &c) { return scalar(c, "SELECT APVNum FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {payment, kReceipt}); },
          {"APV-0101", "APV-0202"}},
     };
+    claims::lookups::setUserValidation([](const QString &) { return true; }); // Recompute's access code
     ui::ScriptedPrompt prompt;
     gPrompt = &prompt;
     const auto told = [&prompt] { return prompt.texts().join(QLatin1Char('|')); };
@@ -323,6 +368,7 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         }
     }
     gPrompt = nullptr;
+    claims::lookups::setUserValidation({});
 }
 
 INSTANTIATE_DB_TEST(ClaimWindowsStaleSaveTest);

@@ -64,6 +64,7 @@ struct Opened {
     std::function<void()> saveOwnChange;
     std::function<QString()> shown;       // what the window shows of the other workstation's change
     std::function<QString()> statusLine;  // a window that tells a refusal on its status line
+    std::function<void()> saveUnchanged = {}; // the window's save with no edit
 };
 using Opener = std::function<Opened(db::Connection &)>;
 
@@ -75,6 +76,9 @@ struct Case {
     QString savedThere;                              // as shown, and as stored, after that save
     std::function<QString(db::Connection &)> stored; // as stored
     QString shownAgain = {};                          // shown again, where the window shows other than what is stored
+    // Where set, a save there with no edit first: this workstation's save after it goes through
+    // and changes what this reads.
+    std::function<QString(db::Connection &)> ownStored = {};
 };
 
 template <class W>
@@ -87,13 +91,30 @@ std::shared_ptr<W> windowOf(const Opened &o)
 inline const QString kShownElsewhere = QStringLiteral("after this window showed it, so your changes were not saved");
 
 // Runs each case: `here` loads, the other workstation's window saves its change, `here` saves its
-// own; the refusal names `named`, the window shows and the database holds `savedThere`.
+// own; the refusal names `named`, the window shows and the database holds `savedThere`. A case
+// with `ownStored` first meets a save there that changed nothing, which leaves its save going
+// through.
 inline void runStaleSaveCases(const QVector<Case> &cases, db::Connection &conn, const std::function<std::unique_ptr<db::Connection>()> &otherWorkstation)
 {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.window);
         ui::ScriptedPrompt prompt;
         gPrompt = &prompt;
+        if (k.ownStored) {
+            SCOPED_TRACE("saved unchanged there");
+            Opened here = k.here(conn);
+            {
+                auto other = otherWorkstation();
+                Opened there = k.there(*other);
+                there.saveUnchanged();
+            }
+            prompt.clear();
+            const QString before = k.ownStored(conn);
+            here.saveOwnChange();
+            const QString told = prompt.texts().join(QLatin1Char('|'));
+            EXPECT_FALSE(told.contains(kShownElsewhere)) << told.toStdString();
+            EXPECT_NE(k.ownStored(conn), before) << "this workstation's save not stored: " << told.toStdString();
+        }
         Opened here = k.here(conn);
         {
             auto other = otherWorkstation();
@@ -101,7 +122,10 @@ inline void runStaleSaveCases(const QVector<Case> &cases, db::Connection &conn, 
             there.saveTheirChange();
         }
         prompt.clear();
+        const QString before = k.ownStored ? k.ownStored(conn) : QString();
         here.saveOwnChange();
+        if (k.ownStored)
+            EXPECT_EQ(k.ownStored(conn), before) << "nothing of this save stored";
         const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
         EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();

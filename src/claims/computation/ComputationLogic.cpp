@@ -949,6 +949,7 @@ void ComputationLogic::spreadAllocation(Money target)
 
 void ComputationLogic::cmdSlashing_Click()
 {
+    claimChanged_ = false;
     const QString formSetting = site_.SlashingForm;
     const QString form = formSetting == QLatin1String("2")   ? QStringLiteral("frmSlashingNew")
                          : formSetting == QLatin1String("3") ? QStringLiteral("frmNewSlashing")
@@ -970,18 +971,33 @@ void ComputationLogic::cmdSlashing_Click()
     req.NewCircularPatient = profile_.era != shared::RatesEra::Pre2009;
     req.host = slashingHost_.get();
     bool writeBack = true;
+    // The work rows a refresh throws away are the ones the window showed: after a save of the
+    // claim elsewhere the clerk is told, the screen is not opened and the window opens the claim
+    // again.
+    const auto refresh = [&](const std::function<void()> &deletes) {
+        try {
+            opened_.save(db_, deletes);
+            return true;
+        } catch (const suite::ClaimChangedError &e) {
+            claimChanged_ = true;
+            suite::showClaimChanged(e);
+            return false;
+        }
+    };
     if (form == QLatin1String("frmSlashingNew")) {
         // The department's rows are shared by its clerks: a refresh starts billing's slashing
         // afresh for every one of them (the pharmacy's rows stay).
-        if (claim_.refresh)
-            claims::slashing::WorkRows(db_).deleteDepartmentRows(claimNumber(), claims::slashing::Department::Billing);
+        if (claim_.refresh
+            && !refresh([&] { claims::slashing::WorkRows(db_).deleteDepartmentRows(claimNumber(), claims::slashing::Department::Billing); }))
+            return;
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         req.Department = QStringLiteral("BILLING");
         req.Refreshed = claim_.refresh;
         writeBack = rules_->slashingRefreshes(*this, form, dialogs_->showSlashing(req).ViewingOnly);
     } else {
-        if (form == QLatin1String("frmSlashing") && (claim_.refresh || (!inPatient() && !HasSavedComputation())))
-            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claimNumber(), employee_});
+        if (form == QLatin1String("frmSlashing") && (claim_.refresh || (!inPatient() && !HasSavedComputation()))
+            && !refresh([&] { claims::slashing::WorkRows(db_).deleteForRefresh(claimNumber(), employee_); }))
+            return;
         if (claim_.memberTypeIndex < 0 && !claim_.memberTypes.isEmpty())
             setMemberType(0);
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
@@ -1125,7 +1141,17 @@ void ComputationLogic::untickCreditMemo()
     claim_.cmHeld = held;
 }
 
-bool ComputationLogic::cmdRecompute_Click() { return rules_->cmdRecompute_Click(*this); }
+bool ComputationLogic::cmdRecompute_Click()
+{
+    claimChanged_ = false;
+    try {
+        return rules_->cmdRecompute_Click(*this);
+    } catch (const suite::ClaimChangedError &e) {
+        claimChanged_ = true;
+        suite::showClaimChanged(e);
+        return false;
+    }
+}
 
 void ComputationLogic::clearCreditMemo()
 {

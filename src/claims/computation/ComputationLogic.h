@@ -285,7 +285,9 @@ public:
     void untickCreditMemo();
     void setCreditMemoNumber(const QString &number) { claim_.cmNumber = number.trimmed(); }
     // Recompute: the server redoes the claim's slashing (the era says what else). True when it
-    // ran; the window then closes.
+    // ran; the window then closes. Refused with the one "claim changed" message when a save
+    // elsewhere changed the claim since the window showed it (claimChangedOnSave: the window opens
+    // the claim again), so it never throws away a slashing it did not show.
     bool cmdRecompute_Click();
     bool creditMemoTicked() const { return claim_.cmTicked; }
     QString creditMemoNumber() const { return claim_.cmNumber; }
@@ -344,6 +346,9 @@ public:
     // --- hand-offs ---
     void setDialogs(ComputationDialogs *dialogs) { dialogs_ = dialogs; }
     void setLateSubmission(LateSubmissionCalls *late) { lateCalls_ = late ? late : &defaultLate_; }
+    // Slashing: the work rows a refresh deletes go under the claim's check; a claim saved
+    // elsewhere since the window showed it opens no screen (claimChangedOnSave: the window opens
+    // the claim again).
     void cmdSlashing_Click();
     // What a slashing screen reads from and writes into this computation (its grid and buttons).
     claims::slashing::SlashingHost &slashingHost();

@@ -93,7 +93,9 @@ bool EraRules::slashingRefreshes(const ComputationLogic &, const QString &form, 
 }
 
 // The current era's Recompute: a transmitted claim is asked about first, the server redoes the
-// clerk's slashing (and takes the claim out of its batch), the command is logged.
+// clerk's slashing (and takes the claim out of its batch), the command is logged. It throws away
+// the slashing the window showed: refused (suite::ClaimChangedError) when a save elsewhere changed
+// the claim since.
 bool EraRules::cmdRecompute_Click(ComputationLogic &l)
 {
     db::Connection &db = l.connection();
@@ -107,7 +109,7 @@ bool EraRules::cmdRecompute_Click(ComputationLogic &l)
             != Prompt::Answer::Yes)
             return false;
     }
-    db.transaction([&] {
+    l.openedClaim().save(db, [&] {
         db.call(QStringLiteral("Medicare..Medic_ReSlashing"), db::calls::ClaimAndUser{claim, l.employee()}.toArgs());
         shared::SaveLog(db, l.employee(), QStringLiteral("Click Recompute"), l.claim().idNum);
     });
@@ -124,7 +126,8 @@ bool olderRecompute(ComputationLogic &l)
     if (!claims::lookups::validateUser(QStringLiteral("Computation - Recompute")))
         return false;
     db::Connection &db = l.connection();
-    db.transaction([&] { db.call(QStringLiteral("Medicare..Medic_ReSlashing"), {l.claimNumber()}); });
+    // Every clerk's slashing of the claim goes: only as the window showed it.
+    l.openedClaim().save(db, [&] { db.call(QStringLiteral("Medicare..Medic_ReSlashing"), {l.claimNumber()}); });
     Prompt::message(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), QStringLiteral("Message"), Prompt::Icon::Information);
     return true;
 }

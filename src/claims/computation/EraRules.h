@@ -80,6 +80,7 @@ public:
     virtual QString slashingCaseType(ComputationLogic &l);
     virtual bool slashingRefreshes(const ComputationLogic &l, const QString &form, bool viewingOnly) const;
     // Recompute: the server redoes the claim's slashing; true when it ran (the window then closes).
+    // Throws suite::ClaimChangedError when the claim changed since the window showed it.
     virtual bool cmdRecompute_Click(ComputationLogic &l);
     // Part 3 and 4: the report code and type.
     virtual Part34Report part34Report(const ComputationLogic &l, bool packageTicked) const;
@@ -112,7 +113,8 @@ db::calls::SaveDirectComputation directClaimCall(const ComputationLogic &l);
 QVariant keptOperationType(db::Connection &c, const QString &claim, const QString &operationType);
 
 // The Recompute of the older eras: after the access code, the server redoes the slashing of the
-// claim (the claim only: its transmittal stays), the clerk is told, and the window closes.
+// claim (the claim only: its transmittal stays), the clerk is told, and the window closes; refused
+// as the current era's is when the claim changed since the window showed it.
 bool olderRecompute(ComputationLogic &l);
 
 // The rules of a profile's era, fresh.

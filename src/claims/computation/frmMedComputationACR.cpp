@@ -720,15 +720,23 @@ void ComputationWindow::build()
     // The next opening computes the claim from the re-slashed charges; a window the clerk keeps
     // open keeps the case rates chosen, so that it can still be saved.
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
-        if (logic_ && logic_->cmdRecompute_Click())
+        if (!logic_)
+            return;
+        if (logic_->cmdRecompute_Click())
             close();
+        else if (logic_->claimChangedOnSave())
+            load(); // the claim as it is stored now
     });
     for (int i = 0; i < 2; ++i)
         if (cmdLookPackage[i])
             ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
     if (cmbPackage)
         ui::connect(cmbPackage, &QComboBox::activated, this, act([this] { logic_->pickPackage(cmbPackage->currentIndex()); }));
-    ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] { logic_->cmdSlashing_Click(); }));
+    ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] {
+                    logic_->cmdSlashing_Click();
+                    if (logic_->claimChangedOnSave())
+                        load(); // a refresh refused: the claim as it is stored now
+                }));
     ui::connect(cmdManual, &QPushButton::clicked, this, act([this] { logic_->cmdManual_Click(); }));
     ui::connect(geCompute, &ui::EntryGrid::CellChanged, this, [this] { gridEdited(); });
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

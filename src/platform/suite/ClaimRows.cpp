@@ -283,18 +283,19 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
 // Each user's slashing of the claim as one record: the items he slashed and the amounts he allowed.
 void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed FROM Medicare..Medic_DumpCompensable "
+    const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed, QtyAllowed FROM Medicare..Medic_DumpCompensable "
                                                    "WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
                                     {id});
     QString user;
-    QStringList slashed;
+    QStringList slashed, quantities;
     shared::Money allowed;
     const auto flush = [&] {
         if (user.isNull())
             return;
         out << db::ShownRecord{QStringLiteral("the slashing by %1").arg(user), {}}
                    .add(QStringLiteral("the items slashed"), slashed.join(QStringLiteral(", ")))
-                   .add(QStringLiteral("the amount allowed"), allowed.format(u"###,###,##0.00"));
+                   .add(QStringLiteral("the amount allowed"), allowed.format(u"###,###,##0.00"))
+                   .add(QStringLiteral("the quantities allowed"), quantities.join(QStringLiteral(", ")));
     };
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString rowUser = db::valueText(rs.valueAt(r, 0)).trimmed();
@@ -302,12 +303,17 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
             flush();
             user = rowUser;
             slashed.clear();
+            quantities.clear();
             allowed = shared::Money();
         }
-        if (db::valueBool(rs.valueAt(r, 3))) {
-            const QString code = db::valueText(rs.valueAt(r, 1)).trimmed(), description = db::valueText(rs.valueAt(r, 2)).trimmed();
-            slashed << (description.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(description, code));
-        }
+        const QString code = db::valueText(rs.valueAt(r, 1)).trimmed(), description = db::valueText(rs.valueAt(r, 2)).trimmed();
+        const QString item = description.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(description, code);
+        if (db::valueBool(rs.valueAt(r, 3)))
+            slashed << item;
+        // The allowance dialogs' quantities: an item allowed any.
+        const double quantity = rs.valueAt(r, 5).toDouble();
+        if (quantity != 0)
+            quantities << QStringLiteral("%1 %2").arg(item, QString::number(quantity, 'g', 15));
         allowed += shared::Money::fromVariant(rs.valueAt(r, 4));
     }
     flush();

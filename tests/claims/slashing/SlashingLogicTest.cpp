@@ -81,8 +81,8 @@ protected:
             validations << remarks;
             return accessGranted;
         };
-        env.openAllowancesOfUser = [this](const QString &u, const QString &claim) { allowances << u + QLatin1Char('/') + claim; };
-        env.openAllowancesOfDepartment = [this](const QString &d, const QString &claim) { allowances << d + QLatin1Char('/') + claim; };
+        env.openAllowancesOfUser = [this](const QString &u, const QString &claim, suite::OpenedClaim *) { allowances << u + QLatin1Char('/') + claim; };
+        env.openAllowancesOfDepartment = [this](const QString &d, const QString &claim, suite::OpenedClaim *) { allowances << d + QLatin1Char('/') + claim; };
         auto s = std::make_unique<SlashingLogic>(profile, on ? *on : conn(), env);
         s->IdNum = kClaim;
         s->PatientType = QStringLiteral("INPATIENT");

@@ -316,8 +316,9 @@ bool ManualAllocation::Recompute()
 {
     if (validateUser && !validateUser(QStringLiteral("Computation - Recompute")))
         return false;
-    c_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {IdNum});
-    return true;
+    // Only the allocation the dialog showed goes: after a store of the claim elsewhere the clerk is
+    // told and sees the rows as stored now.
+    return storeUnderClaim([&] { c_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {IdNum}); });
 }
 
 Money ManualAllocation::SumPHICAmount() const

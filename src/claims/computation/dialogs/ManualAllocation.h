@@ -101,8 +101,8 @@ public:
     bool Save();
     // Exit: stores the current row without the ceiling, whatever the answer.
     void Exit(int row);
-    // Recompute: the access code, then the claim's whole allocation deleted. True when deleted
-    // (the dialog then closes).
+    // Recompute: the access code, then the claim's whole allocation deleted, under the claim's
+    // check as a store. True when deleted (the dialog then closes).
     bool Recompute();
 
     shared::Money SumPHICAmount() const;

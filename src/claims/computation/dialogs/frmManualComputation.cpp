@@ -213,6 +213,8 @@ void frmManualComputation::cmdRecompute_Click()
 {
     if (logic.Recompute())
         accept();
+    else
+        showGrid(); // a refused Recompute shows the rows as stored now
 }
 
 void frmManualComputation::cmdExit_Click()

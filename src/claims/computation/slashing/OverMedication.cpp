@@ -43,6 +43,8 @@ void OverMedication::LoadInfo()
 
 void OverMedication::Load_Grid()
 {
+    if (!shared_)
+        ownClaim_.open(c_, IdNum); // the rows below are what an update may write over
     const db::Recordset rs = byDepartment()
                                  ? c_.call(QStringLiteral("Medicare..Medic_LoadCompensable"), {IdNum})
                                  : c_.call(QStringLiteral("Medicare..Medic_LoadCompensable"), {IdNum, UserID, QString::number(category_)});
@@ -204,25 +206,31 @@ bool OverMedication::Update(bool changedOnly)
         for (int row = 1; row <= itemCount(); ++row)
             rows << row;
     }
-    c_.transaction([&] {
-        for (int row : rows) {
-            const QVariant qty = shared::leadingNumber(grid_->TextMatrix(row, ColQtyAllowed));
-            const QVariant amount = Money::readOrZero(grid_->TextMatrix(row, ColAmountAllowed)).toVariant();
-            const QString code = grid_->TextMatrix(row, ColItem).trimmed();
-            const QString revenue = grid_->TextMatrix(row, ColRevenue).trimmed();
-            const QString refNum = grid_->TextMatrix(row, refNumColumn()).trimmed();
-            if (byDepartment()) {
-                c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, isHMO = ? "
-                                          "WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND COALESCE(LocationID, '') = ? AND COALESCE(RefNum, '') = ?"),
-                           {qty, amount, grid_->TextMatrix(row, ColHMO) == QLatin1String("Y") ? 1 : 0, code, revenue, IdNum,
-                            grid_->TextMatrix(row, ColLocation).trimmed(), refNum});
-            } else {
-                c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
-                                          "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ? AND COALESCE(RefNum, '') = ?"),
-                           {qty, amount, code, revenue, UserID, IdNum, refNum});
+    try {
+        opened().save(c_, [&] {
+            for (int row : rows) {
+                const QVariant qty = shared::leadingNumber(grid_->TextMatrix(row, ColQtyAllowed));
+                const QVariant amount = Money::readOrZero(grid_->TextMatrix(row, ColAmountAllowed)).toVariant();
+                const QString code = grid_->TextMatrix(row, ColItem).trimmed();
+                const QString revenue = grid_->TextMatrix(row, ColRevenue).trimmed();
+                const QString refNum = grid_->TextMatrix(row, refNumColumn()).trimmed();
+                if (byDepartment()) {
+                    c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, isHMO = ? "
+                                              "WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND COALESCE(LocationID, '') = ? AND COALESCE(RefNum, '') = ?"),
+                               {qty, amount, grid_->TextMatrix(row, ColHMO) == QLatin1String("Y") ? 1 : 0, code, revenue, IdNum,
+                                grid_->TextMatrix(row, ColLocation).trimmed(), refNum});
+                } else {
+                    c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
+                                              "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ? AND COALESCE(RefNum, '') = ?"),
+                               {qty, amount, code, revenue, UserID, IdNum, refNum});
+                }
             }
-        }
-    });
+        });
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        load(); // the rows as they are stored now
+        return false;
+    }
     loaded_.clear();
     for (int row = 1; row <= itemCount(); ++row)
         loaded_ << rowValues(row);

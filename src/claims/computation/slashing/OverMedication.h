@@ -4,6 +4,7 @@
 // HMO column) and frmOverMedicationNew (the base and late-charges screens', rows of one user with
 // a category filter). The clerk edits the allowed quantity and amount of each slashing work row;
 // the changed rows are written back in one transaction.
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/GridModel.h"
 
 #include <QSet>
@@ -94,8 +95,15 @@ public:
     void toggleHMO(int row);
 
     // Department profile's Update; user profile's "&Update" (changedOnly) and "Update/&Exit".
-    // The access code, then the rows in one transaction: false when refused (nothing written).
+    // The access code, then the rows in one transaction under the claim's check: false when
+    // refused (nothing written). A claim saved elsewhere since the rows were loaded is refused
+    // with the one "claim changed" message and the rows are loaded again.
     bool Update(bool changedOnly = true);
+
+    // The claim as the opener showed it (the slashing screen): the update goes through it, so the
+    // screen's next write still does. Without one, the claim counts as opened when the rows are
+    // loaded.
+    void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
     // Rows that differ from what was loaded.
     QVector<int> changedRows() const;
 
@@ -110,6 +118,9 @@ private:
     QSet<int> hidden_;
     int category_ = 0;
     QStringList loaded_; // each row's allowed values as loaded, by row - 1
+    suite::OpenedClaim ownClaim_;
+    suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
+    suite::OpenedClaim &opened() { return shared_ ? *shared_ : ownClaim_; }
 };
 
 } // namespace claims::slashing

@@ -365,9 +365,9 @@ void SlashingLogic::updateChargeRows()
         return;
     if (isDepartment()) {
         if (env_.openAllowancesOfDepartment)
-            env_.openAllowancesOfDepartment(Department, IdNum);
+            env_.openAllowancesOfDepartment(Department, IdNum, &opened());
     } else if (env_.openAllowancesOfUser) {
-        env_.openAllowancesOfUser(slashingUser(), IdNum);
+        env_.openAllowancesOfUser(slashingUser(), IdNum, &opened());
     }
     loadSavedRows();
     showMarks();

@@ -28,9 +28,10 @@ struct SlashingEnvironment {
     std::function<bool(const QString &remarks)> validate;
     std::function<QString(const QString &employeeCode)> userName;
     // The allowance dialogs: frmOverMedicationNew (user, claim) and frmOverMedication
-    // (department, claim); the final-diagnosis viewer; the pharmacy charges report (code 60).
-    std::function<void(const QString &user, const QString &claim)> openAllowancesOfUser;
-    std::function<void(const QString &department, const QString &claim)> openAllowancesOfDepartment;
+    // (department, claim), each writing through the screen's claim as it showed it; the
+    // final-diagnosis viewer; the pharmacy charges report (code 60).
+    std::function<void(const QString &user, const QString &claim, suite::OpenedClaim *shown)> openAllowancesOfUser;
+    std::function<void(const QString &department, const QString &claim, suite::OpenedClaim *shown)> openAllowancesOfDepartment;
     std::function<void(const QString &claim)> openDiagnosis;
     std::function<void(const QString &claim)> printCharges;
 };

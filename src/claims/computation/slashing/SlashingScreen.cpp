@@ -52,19 +52,21 @@ SlashingEnvironment programEnvironment(QWidget *parent)
     env.isAllowUpdateSlashingCharges = shared::hospital().isAllowUpdateSlashingCharges;
     env.validate = [parent](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, parent); };
     env.userName = [](const QString &code) { return shared::GetUserName(code); };
-    env.openAllowancesOfUser = [parent](const QString &user, const QString &claim) {
+    env.openAllowancesOfUser = [parent](const QString &user, const QString &claim, suite::OpenedClaim *shown) {
         if (db::Connection *c = db::defaultConnection()) {
             frmOverMedicationNew d(*c, parent);
             d.setUserID(user);
             d.setIdNum(claim);
+            d.logic().shareOpenedClaim(shown);
             d.exec();
         }
     };
-    env.openAllowancesOfDepartment = [parent](const QString &department, const QString &claim) {
+    env.openAllowancesOfDepartment = [parent](const QString &department, const QString &claim, suite::OpenedClaim *shown) {
         if (db::Connection *c = db::defaultConnection()) {
             frmOverMedication d(*c, parent);
             d.setDepartment(department);
             d.setIdNum(claim);
+            d.logic().shareOpenedClaim(shown);
             d.exec();
         }
     };

@@ -145,9 +145,15 @@ void OverMedicationDialog::cmdUpdate_Click()
     // The department dialog writes the changed rows, the user dialog's "Update/&Exit" every row.
     if (logic_->Update(logic_->byDepartment()))
         accept();
+    else
+        showRows(); // a refused update shows the rows as stored now
 }
 
-void OverMedicationDialog::cmdSave_Click() { logic_->Update(true); }
+void OverMedicationDialog::cmdSave_Click()
+{
+    if (!logic_->Update(true))
+        showRows();
+}
 
 frmOverMedication::frmOverMedication(db::Connection &connection, QWidget *parent)
     : OverMedicationDialog(connection, AllowanceProfile::Department, parent)
