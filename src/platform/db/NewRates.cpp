@@ -1,5 +1,7 @@
 #include "platform/db/NewRates.h"
 
+#include "platform/db/DefaultConnection.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
@@ -10,13 +12,7 @@ namespace shared {
 
 namespace {
 
-db::Connection &conn()
-{
-    db::Connection *c = db::defaultConnection();
-    if (!c)
-        throw db::Error(QStringLiteral("No database connection."));
-    return *c;
-}
+db::Connection &conn() { return db::requireDefaultConnection(); }
 
 // The applied date as the stored value: midnight of an exact "MM/DD/YYYY" text; a null value
 // (which matches no row) for anything else, blanks included.

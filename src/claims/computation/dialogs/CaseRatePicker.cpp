@@ -1,5 +1,7 @@
 #include "claims/computation/dialogs/CaseRatePicker.h"
 
+#include "platform/db/DefaultConnection.h"
+
 #include "claims/computation/ComputationCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -27,13 +29,7 @@ QString packageArgument(const QString &packageId)
 
 using shared::Money;
 
-db::Connection &conn()
-{
-    db::Connection *c = db::defaultConnection();
-    if (!c)
-        throw db::Error(QStringLiteral("No database connection."));
-    return *c;
-}
+db::Connection &conn() { return db::requireDefaultConnection(); }
 
 // The columns every list reads; the percentage shares also need the package's ratios.
 QString shareColumns(bool percentage)

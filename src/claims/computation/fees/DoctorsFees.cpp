@@ -1,5 +1,7 @@
 #include "claims/computation/fees/DoctorsFees.h"
 
+#include "platform/db/DefaultConnection.h"
+
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -17,13 +19,7 @@ using shared::Rounding;
 
 namespace {
 
-db::Connection &conn()
-{
-    db::Connection *c = db::defaultConnection();
-    if (!c)
-        throw db::Error(QStringLiteral("No database connection."));
-    return *c;
-}
+db::Connection &conn() { return db::requireDefaultConnection(); }
 
 Money readMoney(const QString &text) { return Money::readOrZero(text, Rounding::HalfAway); }
 

@@ -1,18 +1,14 @@
 #include "claims/computation/rates/LateSubmission.h"
 
+#include "platform/db/DefaultConnection.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
 namespace claims::computation::rates {
 
 namespace {
-db::Connection &conn()
-{
-    db::Connection *c = db::defaultConnection();
-    if (!c)
-        throw db::Error(QStringLiteral("No database connection."));
-    return *c;
-}
+db::Connection &conn() { return db::requireDefaultConnection(); }
 } // namespace
 
 bool LateSubmission::isLate(const QString &strIdNum) const
