@@ -34,7 +34,7 @@ void seed(db::Connection &c)
               "VALUES ('M-1', '1', 'SANTOS', 'JUAN', 'R', ?, 'M')",
               {QDateTime(QDate(1970, 5, 6), QTime(0, 0))});
     c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, SSSGSIS, Own_PHICMemberNumber) "
-              "VALUES ('H1', 'SANTOS', 'MARIA', 'L', 'F', ?, 'M-1', '0')",
+              "VALUES ('H1', 'SANTOS', 'MARIA', 'L', 'F', ?, 'M-1', '770000000000')",
               {QDateTime(QDate(1972, 1, 2), QTime(0, 0))});
     c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
               "VALUES ('1001', 'H1', ?, ?, '52', '1', 'SSS-E')",
@@ -84,7 +84,7 @@ int saveLoop(db::Connection &c, int first)
         d.geDx.setTextMatrix(1, 1, QStringLiteral("DX-") + tag);
         d.geCharges.setTextMatrix(3, 1, tag + QStringLiteral(".25"));
         d.txtFooter = QStringLiteral("FOOT-") + tag;
-        d.txtPatInfo[10] = tag;
+        d.txtPatInfo[10] = QStringLiteral("77%1").arg(n, 10, 10, QLatin1Char('0')); // a PhilHealth number of 12 digits
         if (!ready) {
             std::printf("ready\n");
             std::fflush(stdout);

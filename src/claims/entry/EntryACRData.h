@@ -9,6 +9,8 @@ namespace claims::entry {
 // claim into it and saves it back; the screen copies it to and from its controls.
 struct EntryACRData : EntryData {
     QDate dpbdate5; // patient's birth date
+    // The patient's own PhilHealth number (txtPatInfo(10)) as the load showed it.
+    QString ownPinAsLoaded;
 
     // --- Member tab --------------------------------------------------------------------------
     OptionIndex optPat = -1;          // member sex: Sex

@@ -122,6 +122,8 @@ void EntryACRLogic::load(EntryACRData &d)
         d.txtNHSRegCardNo.clear();
     LoadOwnPHICNumber(d);
     LoadConsentInfo(d);
+    d.memberNumberAsLoaded = d.txtMemNumber;
+    d.ownPinAsLoaded = d.txtPatInfo[PatInfo::OwnPin];
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -75,6 +75,8 @@ public:
     // The names of the two amount boxes of purchases outside the hospital in a refusal.
     static QString outsideDrugsField() { return QStringLiteral("Total cost of drugs/medicines bought outside"); }
     static QString outsideLabField() { return QStringLiteral("Total cost of examinations paid outside"); }
+    // The patient's own PhilHealth number box's caption.
+    static QString ownPinField() { return QStringLiteral("Patient PIN"); }
 
     // The save command after its first check: validation, verification, required fields, PBEF,
     // then everything in one transaction. Shows its messages through the prompt seam.

@@ -306,6 +306,14 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
         showValidation(v);
         return Outcome::Stopped;
     }
+    // The member's number and the patient's own are read by the one member-number reader: a
+    // number left as it opened is kept as stored.
+    if (!readMemberNumber(d))
+        return Outcome::Stopped;
+    if (const QString pin = suite::changedMemberNumberRefusal(d.txtPatInfo[PatInfo::OwnPin], d.ownPinAsLoaded, ownPinField()); !pin.isEmpty()) {
+        ui::Prompt::warning(pin);
+        return Outcome::Stopped;
+    }
     // The amounts paid outside are stored as typed: a text that is no amount, or a negative
     // amount, is refused, never stored as 0.00 or less.
     for (const auto &[text, field] : {std::pair{d.txtTotalDrugs, outsideDrugsField()}, std::pair{d.txtTotalLab, outsideLabField()}}) {

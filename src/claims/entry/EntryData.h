@@ -63,6 +63,10 @@ struct EntryData {
 
     // --- Member tab --------------------------------------------------------------------------
     QString txtMemNumber;
+    // The member's number as the load showed it, and its box's caption ("Philhealth #", or the
+    // membership type followed by " #"), which names it in a refusal.
+    QString memberNumberAsLoaded;
+    QString memberNumberCaption = QStringLiteral("Philhealth #");
     std::array<QString, MemberInfo::BoxCount> txtMember; // by MemberInfo
     QString txtEmplrNumber;
     QDate dtpBday;

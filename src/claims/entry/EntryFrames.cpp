@@ -543,6 +543,7 @@ void EntryMemberSections::showValues(const EntryData &d)
 void EntryMemberSections::collectValues(EntryData &d) const
 {
     d.txtMemNumber = txtMemNumber->text();
+    d.memberNumberCaption = lblMemNum->text().remove(QLatin1Char('&'));
     for (int i = 0; i < MemberInfo::BoxCount; ++i)
         d.txtMember[i] = txtMember[i]->text();
     d.txtEmplrNumber = txtEmplrNumber->text();

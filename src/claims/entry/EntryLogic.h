@@ -2,6 +2,7 @@
 #include "claims/entry/EntryData.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "platform/db/Money.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QString>
 #include <functional>
@@ -74,10 +75,15 @@ struct EntryScreenRules {
     bool finalDiagnosisFills = true;
     // Typed letters in the employer number turn into capitals.
     bool employerNumberCapitals = false;
-    // The days box's name in a refusal, and the most days it takes.
+    // The days box's name in a refusal (the most days every screen takes is kMaxPatientDays).
     QString daysField = QStringLiteral("(Confinement Days)");
-    int maxDays = 99999;
+    // The numbers the member-number box takes.
+    suite::MemberNumberKinds memberNumbers = suite::MemberNumberKinds::PhilHealth;
 };
+
+// The most confinement days a claim keeps: the days are read back as a 16-bit whole number, so a
+// larger count would open as another number.
+inline constexpr int kMaxPatientDays = 32767;
 
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and
 // prefill loads, the one-query look-ups, the diagnosis text split, the charges rule, the code
@@ -187,6 +193,11 @@ public:
     // (screenRules().daysField names it): true with `days` (0 for a blank box), or false when
     // refused (the clerk told); without that setting true, `days` left empty.
     bool readDays(const EntryData &d, std::optional<int> &days) const;
+    // The member's number read by the one member-number reader with the era's kinds
+    // (screenRules().memberNumbers), the box named by d.memberNumberCaption: a number left as the
+    // load showed it (d.memberNumberAsLoaded) is kept as stored. False when refused (the clerk
+    // told), before anything is written.
+    bool readMemberNumber(const EntryData &d) const;
     // The patient's age box read by the one reader of counts: blank, or a whole number of years
     // from 0 (an infant's "3 M" or "10 D" too, which the claim keeps as 0). False when refused
     // (the clerk told, naming the box "Age").

@@ -383,13 +383,22 @@ bool EntryLogic::readDays(const EntryData &d, std::optional<int> &days) const
     if (!shared::hospital().IsAllowEditPatientDays)
         return true;
     const EntryScreenRules rules = screenRules();
-    const ui::Typed<std::int64_t> typed = ui::readCount(d.txtDays, rules.daysField, 0, rules.maxDays);
+    const ui::Typed<std::int64_t> typed = ui::readCount(d.txtDays, rules.daysField, 0, kMaxPatientDays);
     if (!typed) {
         ui::Prompt::warning(typed.refusal);
         return false;
     }
     days = int(*typed);
     return true;
+}
+
+bool EntryLogic::readMemberNumber(const EntryData &d) const
+{
+    const QString refusal = suite::changedMemberNumberRefusal(d.txtMemNumber, d.memberNumberAsLoaded, d.memberNumberCaption, screenRules().memberNumbers);
+    if (refusal.isEmpty())
+        return true;
+    ui::Prompt::warning(refusal);
+    return false;
 }
 
 bool EntryLogic::readAge(const EntryData &d) const

@@ -180,6 +180,16 @@ void frmForm1Entry::markSaved()
 {
     savedState_ = stateText();
     savedConfinements_ = confinementText();
+    savedMemberNumber_ = txtMemNumber->text();
+    savedPatientPin_ = txtPxPIN->text();
+}
+
+bool frmForm1Entry::readMemberNumbers()
+{
+    for (const auto &[box, saved] : {std::pair{txtMemNumber, savedMemberNumber_}, std::pair{txtPxPIN, savedPatientPin_}})
+        if (const QString refusal = suite::changedMemberNumberRefusal(box->text(), saved, ui::boxName(box)); !refusal.isEmpty())
+            return ui::refuse(box, refusal);
+    return true;
 }
 
 bool frmForm1Entry::hasUnsavedChanges() const { return !loadIncomplete_ && stateText() != savedState_; }
@@ -292,8 +302,9 @@ void frmForm1Entry::buildUi()
     txtMember[Form1Member::EmployerAddress]->setMaxLength(70);
     txtBirthdate = named(new QLineEdit, QStringLiteral("txtBirthdate"));
     txtAge = named(new QLineEdit, QStringLiteral("txtAge"));
+    // The two PhilHealth numbers take no length of their own: the member-number reader reads a
+    // pasted text whole, where a limit would cut it without a word.
     txtPxPIN = named(new QLineEdit, QStringLiteral("txtPxPIN"));
-    txtPxPIN->setMaxLength(20);
     field(QStringLiteral("&Admission No."), txtPatInfo[Form1Patient::AdmissionNo], 0, 0);
     field(QStringLiteral("&Hospital No."), txtPatInfo[Form1Patient::HospitalNo], 0, 2);
     field(QStringLiteral("Room"), txtPatInfo[Form1Patient::Room], 0, 4);
@@ -329,7 +340,6 @@ void frmForm1Entry::buildUi()
     auto *mg = new QGridLayout(fraMemberInfo);
     lblMember[Form1Member::MemberNumberCaption] = named(new QLabel(QStringLiteral("Philhealth #")), QStringLiteral("lblMember_14"));
     txtMemNumber = named(new QLineEdit, QStringLiteral("txtMemNumber"));
-    txtMemNumber->setMaxLength(20);
     upperOnEdit(txtMemNumber);
     cmdMemberList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemberList"));
     mg->addWidget(lblMember[Form1Member::MemberNumberCaption], 0, 0);
@@ -1105,6 +1115,8 @@ bool frmForm1Entry::SaveForm1()
         ui::Prompt::message(QStringLiteral("Philhealth number is a required field."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
         return false;
     }
+    if (!readMemberNumbers())
+        return false;
     claims::form1::Form1Data d;
     d.idNum = txtPatInfo[Form1Patient::AdmissionNo]->text();
     d.hospNum = txtPatInfo[Form1Patient::HospitalNo]->text();

@@ -190,6 +190,9 @@ private:
     QString confinementText() const;
     // The form as it is now counts as saved.
     void markSaved();
+    // The member's and the patient's numbers read by the member-number reader; false when one is
+    // refused (told, naming the box, the focus back in it).
+    bool readMemberNumbers();
 
     // The typed number is not complete yet: its lists follow when the clerk leaves the box.
     bool memberListsPending_ = false;
@@ -197,6 +200,10 @@ private:
     bool quietRefill_ = false;
     QString savedState_;
     QString savedConfinements_;
+    // The member's and the patient's PhilHealth numbers as the form was loaded or saved: a number
+    // left so is kept as stored; any other is read by the member-number reader.
+    QString savedMemberNumber_;
+    QString savedPatientPin_;
 
     db::Connection *conn_;
     const claims::entry::EntrySiteRules site_;

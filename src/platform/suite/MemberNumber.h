@@ -6,23 +6,38 @@
 // member, and the member master never gets a second row for one member.
 namespace suite {
 
-// A PhilHealth number is complete when it holds its twelve digits (dashes and blanks aside). A digit
-// of another script (a fullwidth "１") is read as its ASCII digit (shared::asciiDigits).
+// A PhilHealth number is complete when it holds its twelve digits (dashes, blanks and slashes
+// aside). A digit of another script (a fullwidth "１") is read as its ASCII digit
+// (shared::asciiDigits).
 bool isCompleteMemberNumber(const QString &text);
+
+// What a member-number box takes: the member's PhilHealth number; on the legacy screen, whose box
+// is captioned by the membership type ("SSS #", "GSIS #"), also the SSS number (10 digits) or
+// GSIS number (11 digits) a member of that era was known by.
+enum class MemberNumberKinds { PhilHealth, PhilHealthSssGsis };
+
+// A whole number of one of `kinds`, dashes, blanks and slashes aside.
+bool isMemberNumber(const QString &text, MemberNumberKinds kinds);
 
 // The form a member number is stored and looked up in: a complete number as 2-9-1 digits
 // ("020004751281", "0200-0475-1281" and "02000475128１" give "02-000475128-1"); any other text
 // trimmed, as typed, its digits in ASCII.
 QString memberNumberAsStored(const QString &typed);
 
-// Why a box's text is no PhilHealth number, naming the box by its `caption`; empty for a blank
-// text or a complete number.
-QString memberNumberRefusal(const QString &text, const QString &caption);
+// Why a box's text is no member number of `kinds`, naming the box by its `caption`; empty for a
+// blank text or a whole number.
+QString memberNumberRefusal(const QString &text, const QString &caption, MemberNumberKinds kinds = MemberNumberKinds::PhilHealth);
+
+// The same for a box that opened showing `opened`: a number left as it opened is kept as it is
+// stored (an earlier version may have stored it in another form), whatever its form; any other
+// text is read as above.
+QString changedMemberNumberRefusal(const QString &text, const QString &opened, const QString &caption,
+                                   MemberNumberKinds kinds = MemberNumberKinds::PhilHealth);
 
 // A condition on a member-number column (named by the caller's code, never by input) that holds
 // for every form a row may keep a member's number in: a complete number with or without its
-// dashes and blanks (rows written before every screen read the number as stored keep it as
-// typed, "190765432108"), any other number as stored. Bind `value` to its one "?".
+// dashes, blanks and slashes (rows written before every screen read the number as stored keep it
+// as typed, "190765432108"), any other number as stored. Bind `value` to its one "?".
 struct MemberNumberMatch {
     QString condition;
     QString value;

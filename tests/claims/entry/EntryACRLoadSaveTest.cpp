@@ -308,7 +308,7 @@ TEST_P(EntryACRSaveTest, SaveAndReloadGivesEverythingBack)
     d.OptConsentSB = 1;
     d.txtConsentARName = QStringLiteral("PEDRO SANTOS");
     d.dtpConsentDateSigned = QDateTime(QDate(2024, 3, 4), QTime(9, 0));
-    d.txtPatInfo[10] = QStringLiteral("12-345");
+    d.txtPatInfo[10] = QStringLiteral("12-345678901-2");
     ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 
@@ -358,7 +358,7 @@ TEST_P(EntryACRSaveTest, SaveAndReloadGivesEverythingBack)
     EXPECT_EQ(r.OptConsentSB, 1);
     EXPECT_EQ(r.txtConsentARName, "PEDRO SANTOS");
     EXPECT_EQ(r.dtpConsentDateSigned.date(), QDate(2024, 3, 4));
-    EXPECT_EQ(r.txtPatInfo[10], "12345");
+    EXPECT_EQ(r.txtPatInfo[10], "123456789012");
     EXPECT_EQ(conn().scalar("SELECT PaidBy FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), "AHC");
     EXPECT_EQ(conn().scalar("SELECT NewbornCarePackge FROM Medicare..tbMedConfinementInfo WHERE IDNum = '1001'").toString(), "EBH");
     EXPECT_EQ(conn().scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient WHERE IDNum = '1001'").toString(), "M1");

@@ -261,7 +261,7 @@ TEST_P(CaseRateEntryTest, SevenDiagnosisVisitKeepsTheUnshownOnesOnBothScreens)
             EXPECT_EQ(d.geDx.TextMatrix(6, 1), "");
             d.cmbTypeText = QStringLiteral("SSS");
             d.txtMedCode = QStringLiteral("SSS-E");
-            d.txtMemNumber = QStringLiteral("M-1");
+            d.txtMemNumber = QStringLiteral("11-112222333-3");
             d.optDisposition = 0;
             ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
         }

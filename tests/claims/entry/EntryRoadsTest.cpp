@@ -17,8 +17,11 @@
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Schema.h"
+#include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/DoctorGridLayouts.h"
+#include "support/DateBoxCheck.h"
+#include "support/TableSnapshot.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,6 +69,8 @@ struct OnScreen {
     ui::EntryGrid *doctorsEdited = nullptr; // the doctors grid the clerk sees and edits
     QPushButton *save = nullptr;
     QLineEdit *age = nullptr; // the screens that share the patient frame
+    QLineEdit *days = nullptr;
+    QLineEdit *patientPin = nullptr; // the current screen's patient's own PhilHealth number
 };
 
 // 1001 (2024) is the current era's stored claim; 1101 (2011) the older screens' one.
@@ -114,6 +119,8 @@ protected:
             o.doctorsPanel = w->doctorsPanel;
             o.doctorsEdited = w->doctorsPanel->geDoctorsNew;
             o.save = w->cmdSave;
+            o.days = w->txtDays;
+            o.patientPin = w->txtPatInfo[claims::entry::PatInfo::OwnPin];
             w->setIdNum(id);
             o.window = std::move(w);
         } else {
@@ -135,6 +142,7 @@ protected:
             o.doctorsPanel = w->doctorsPanel;
             o.save = w->cmdSave;
             o.age = w->patientFrame->txtPatInfo[claims::entry::PatInfo::Age];
+            o.days = w->patientFrame->txtDays;
             w->setIdNum(id);
             o.window = std::move(w);
         }
@@ -677,6 +685,241 @@ TEST_P(EntryRoadsTest, AMemberNumberInAnotherScriptsDigitsIsTheStoredMemberOnEve
     }
 }
 
+// Where the clerk enters a member's PhilHealth number, as a box on its screen: the member's
+// number on the four claim form 2 screens and on claim form 1, the patient's own number on the
+// current screen and on claim form 1, and the member cell of claim form 1's confinements in other
+// hospitals (its floating box, stored by Enter).
+struct NumberBox {
+    const char *what;
+    std::unique_ptr<QDialog> window;
+    QLineEdit *box = nullptr;
+    QString caption;             // how a refusal names it
+    std::function<void()> enter; // after the text: Tab, or Enter in the grid's cell
+    QPushButton *save = nullptr;
+};
+
+enum class Arrival { Typed, CtrlV, ShiftInsert, Menu };
+const Arrival kArrivals[] = {Arrival::Typed, Arrival::CtrlV, Arrival::ShiftInsert, Arrival::Menu};
+
+const char *arrivalName(Arrival a)
+{
+    switch (a) {
+    case Arrival::Typed: return "typed";
+    case Arrival::CtrlV: return "Ctrl+V";
+    case Arrival::ShiftInsert: return "Shift+Insert";
+    case Arrival::Menu: return "the context menu's Paste";
+    }
+    return "";
+}
+
+// `text` into `box` in place of what it holds, typed key by key or pasted.
+void enterText(QLineEdit *box, const QString &text, Arrival a)
+{
+    QApplication::setActiveWindow(box->window());
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    if (a == Arrival::Typed) {
+        QTest::keyClicks(box, text);
+        return;
+    }
+    QTest::keyClick(box, Qt::Key_Backspace);
+    if (a == Arrival::CtrlV) {
+        // As a keyboard sends it: the key's text is the control character, not a letter.
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(box, &paste);
+        return;
+    }
+    testing_support::pasteInto(box, 0, text, a == Arrival::ShiftInsert ? testing_support::PasteRoad::ShiftInsert : testing_support::PasteRoad::Menu);
+}
+
+// Every stored value that holds `text` (its dashes aside), as "table.column".
+QStringList holding(db::Connection &c, QString text)
+{
+    text.remove('-');
+    QStringList out;
+    const testing_support::TableSnapshot all = testing_support::snapshotTables(c);
+    for (auto t = all.tables.cbegin(); t != all.tables.cend(); ++t)
+        for (const QStringList &row : t->rows)
+            for (int i = 0; i < row.size(); ++i)
+                if (QString(row[i]).remove('-').contains(text, Qt::CaseInsensitive))
+                    out << t.key() + '.' + t->columns.value(i);
+    return out;
+}
+
+enum class BoxOn { Current, CurrentPatientPin, CaseRate, Legacy, Direct, Form1, Form1PatientPin, Form1OtherHospital };
+const BoxOn kNumberBoxes[] = {BoxOn::Current, BoxOn::CurrentPatientPin, BoxOn::CaseRate, BoxOn::Legacy,
+                              BoxOn::Direct,  BoxOn::Form1,             BoxOn::Form1PatientPin, BoxOn::Form1OtherHospital};
+
+class MemberNumberBoxesTest : public EntryRoadsTest {
+protected:
+    NumberBox open(BoxOn on)
+    {
+        NumberBox b;
+        if (on == BoxOn::Form1 || on == BoxOn::Form1PatientPin || on == BoxOn::Form1OtherHospital) {
+            claims::lookups::settings() = claims::lookups::EntrySettings{};
+            claims::lookups::employeeCode() = "E1";
+            shared::session().Form1HospNum = shared::session().Form1IdNum = QStringLiteral("1001");
+            conn().execute("DELETE FROM Medicare..tbPHICOtherHospital"); // the confinement a case before saved
+            auto w = std::make_unique<frmForm1Entry>(nullptr, &conn());
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            b.save = w->cmdCheckMDR;
+            if (on == BoxOn::Form1OtherHospital) {
+                b.what = "claim form 1, confinements in other hospitals, member cell";
+                for (int i = 0; i < w->SSTab1->count(); ++i)
+                    if (w->SSTab1->tabText(i).startsWith("Conf. in"))
+                        w->SSTab1->setCurrentIndex(i);
+                // A confinement typed up to its member cell.
+                w->geList->enterCell(1, claims::form1::OtherHospitalGrid::ColPeriod);
+                QTest::keyClicks(w->txtMBCondate, "0105202401102024");
+                QTest::keyClick(w->txtMBCondate, Qt::Key_Return);
+                QTest::keyClicks(w->txtEntry, "far hospital");
+                QTest::keyClick(w->txtEntry, Qt::Key_Return);
+                EXPECT_EQ(w->geList->Col(), claims::form1::OtherHospitalGrid::ColMember);
+                b.box = w->txtEntry;
+                b.caption = QStringLiteral("MemberNumber, row 1"); // its column's heading and its row
+                b.enter = [box = w->txtEntry] { QTest::keyClick(box, Qt::Key_Return); };
+            } else {
+                const bool pin = on == BoxOn::Form1PatientPin;
+                b.what = pin ? "claim form 1, patient's PIN" : "claim form 1, Philhealth #";
+                b.box = pin ? w->txtPxPIN : w->txtMemNumber;
+                b.caption = pin ? QStringLiteral("Patient's PIN #") : QStringLiteral("Philhealth #");
+                b.enter = [box = b.box] { QTest::keyClick(box, Qt::Key_Tab); };
+            }
+            b.window = std::move(w);
+            return b;
+        }
+        const Screen s = on == BoxOn::Current || on == BoxOn::CurrentPatientPin ? Screen::Current
+                         : on == BoxOn::CaseRate                                ? Screen::CaseRate
+                         : on == BoxOn::Legacy                                  ? Screen::Legacy
+                                                                                : Screen::Direct;
+        OnScreen o = show(s);
+        o.pages->setCurrentIndex(EntryPage::Member);
+        const bool pin = on == BoxOn::CurrentPatientPin;
+        b.what = pin ? "current claim form 2, Patient PIN" : name(s);
+        b.box = pin ? o.patientPin : o.memberNumber;
+        // The older screens of the fixture's SSS member caption the box by his membership type.
+        b.caption = pin ? QStringLiteral("Patient PIN") : s == Screen::Legacy || s == Screen::Direct ? QStringLiteral("SSS #") : QStringLiteral("Philhealth #");
+        b.enter = [box = b.box] { QTest::keyClick(box, Qt::Key_Tab); };
+        b.save = o.save;
+        b.window = std::move(o.window);
+        return b;
+    }
+};
+
+// A text that is no PhilHealth number, typed or pasted (Ctrl+V, Shift+Insert, the context menu)
+// into any box that takes a member's number, is refused naming the box when the clerk saves (the
+// grid's cell when Enter stores it): the refused save writes nothing, and no table holds the text
+// afterwards: not the claim, claim form 1, the relationship, the member master, the registry's
+// numbers nor the confinements.
+TEST_P(MemberNumberBoxesTest, ATextThatIsNoPhilHealthNumberIsRefusedNamingTheBoxOnEveryRoad)
+{
+    const QString texts[] = {QStringLiteral("12345ABC"), QStringLiteral("NOT A PHILHEALTH NUMBER, ONLY A NOTE 40"), QStringLiteral("NOT-A-NUMBER-123"),
+                             QStringLiteral("PENDING"), QStringLiteral("19-ABCDEFGHIJKLMNOPQ"), QStringLiteral("NOTANUMBER")};
+    int n = 0;
+    for (const BoxOn on : kNumberBoxes) {
+        for (const Arrival a : kArrivals) {
+            const QString text = texts[n++ % std::size(texts)];
+            ui::ScriptedPrompt prompt;
+            suite::resetLibraries();
+            NumberBox b = open(on);
+            SCOPED_TRACE(std::string(b.what) + ", " + arrivalName(a) + ": " + text.toStdString());
+            ASSERT_TRUE(b.box);
+            const testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
+            prompt.clear();
+            enterText(b.box, text, a);
+            b.enter();
+            QTest::mouseClick(b.save, Qt::LeftButton);
+            // A box's refusal stops the save before anything is written; the grid's cell refuses
+            // at Enter and the save stores the confinement without it.
+            if (on != BoxOn::Form1OtherHospital) {
+                EXPECT_TRUE(b.window->isVisible());
+                EXPECT_EQ(testing_support::diffTables(before, testing_support::snapshotTables(conn())), QStringList());
+            }
+            ASSERT_FALSE(prompt.texts().isEmpty());
+            EXPECT_TRUE(prompt.texts().first().startsWith(b.caption + ": \"" + text.left(20))) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(prompt.texts().filter(text.left(20)).size(), 1) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(holding(conn(), text), QStringList());
+            b.window->close();
+        }
+    }
+}
+
+// The era's numbers: the legacy screen, whose box is captioned by the membership type, also takes
+// the SSS number (10 digits) or GSIS number (11 digits) a member of its era was known by, and
+// stores it as typed; every other screen refuses them naming its box.
+TEST_P(MemberNumberBoxesTest, TheLegacyScreenAlsoTakesTheErasSssAndGsisNumbers)
+{
+    struct Case {
+        BoxOn on;
+        const char *number;
+        bool taken;
+    } cases[] = {
+        {BoxOn::Legacy, "33-1234567-8", true},  {BoxOn::Legacy, "20012345678", true},   {BoxOn::Legacy, "123456789", false},
+        {BoxOn::Current, "33-1234567-8", false}, {BoxOn::Current, "20012345678", false}, {BoxOn::CaseRate, "33-1234567-8", false},
+        {BoxOn::Direct, "20012345678", false},  {BoxOn::Form1, "33-1234567-8", false},
+    };
+    for (const Case &k : cases) {
+        ui::ScriptedPrompt prompt;
+        giveMember(claimOf(Screen::Legacy), QStringLiteral("M-1")); // the legacy screen's claim, as the case before may have left it
+        suite::resetLibraries();
+        NumberBox b = open(k.on);
+        SCOPED_TRACE(std::string(b.what) + ": " + k.number);
+        prompt.clear();
+        enterText(b.box, QString::fromLatin1(k.number), Arrival::Typed);
+        b.enter();
+        if (k.taken)
+            QTest::keyClicks(static_cast<frmOldEntry *>(b.window.get())->memberSections->txtMember[MemberInfo::LastName], "REYES");
+        QTest::mouseClick(b.save, Qt::LeftButton);
+        EXPECT_EQ(b.window->isVisible(), !k.taken) << prompt.texts().join("|").toStdString();
+        if (k.taken) {
+            EXPECT_EQ(stored("tbMedPatient", claimOf(Screen::Legacy)), QString::fromLatin1(k.number));
+            EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {QString::fromLatin1(k.number)}).toString(), "REYES");
+            conn().execute("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?", {QString::fromLatin1(k.number)});
+        } else {
+            EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+            EXPECT_TRUE(prompt.texts().value(0).startsWith(b.caption + ": \"" + k.number + "\" is not a")) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(holding(conn(), QString::fromLatin1(k.number)), QStringList());
+        }
+        b.window->close();
+    }
+}
+
+// The confinement days where the hospital lets the clerk edit them are one count on every screen
+// that stores them: up to 32,767 (what the claim's days are read back as) stored as typed, one
+// more refused naming the box and nothing stored.
+TEST_P(EntryRoadsTest, TheDaysTakeOneLimitOnEveryScreen)
+{
+    shared::hospital().IsAllowEditPatientDays = true;
+    struct Case {
+        Screen s;
+        const char *field;
+    } cases[] = {{Screen::Current, "Confinement Days"}, {Screen::CaseRate, "(Confinement Days)"}, {Screen::Direct, "Days"}};
+    for (const Case &k : cases) {
+        for (const char *days : {"32767", "32768", "10000"}) {
+            const bool taken = QByteArray(days) != "32768";
+            SCOPED_TRACE(std::string(name(k.s)) + ": " + days);
+            ui::ScriptedPrompt prompt;
+            suite::resetLibraries();
+            const QString id = claimOf(k.s);
+            conn().execute("UPDATE Medicare..tbMedPatient SET PatientDays = 3 WHERE IDNum = ?", {id});
+            OnScreen o = show(k.s);
+            ASSERT_TRUE(o.days);
+            o.days->setFocus();
+            o.days->selectAll();
+            QTest::keyClicks(o.days, days);
+            prompt.clear();
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_EQ(o.window->isVisible(), !taken) << prompt.texts().join("|").toStdString();
+            if (!taken)
+                EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(k.field) + " must be a whole number from 0 to 32767."});
+            EXPECT_EQ(conn().scalar("SELECT PatientDays FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toInt(), taken ? QByteArray(days).toInt() : 3);
+        }
+    }
+}
+
 INSTANTIATE_DB_TEST(EntryRoadsTest);
+INSTANTIATE_DB_TEST(MemberNumberBoxesTest);
 
 } // namespace

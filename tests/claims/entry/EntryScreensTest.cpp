@@ -396,7 +396,7 @@ TEST_P(EntryScreensTest, AClaimNumberNothingKnowsIsNeverSaved)
         claims::entry::EntryACRData d = loaded("9999");
         d.cmbTypeText = QStringLiteral("SSS");
         d.txtMedCode = QStringLiteral("SSS-E");
-        d.txtMemNumber = QStringLiteral("M-1");
+        d.txtMemNumber = QStringLiteral("11-112222333-3");
         d.optDisposition = 0;
         d.txtDays = "2";
         d.geDx.setTextMatrix(1, 1, "PNEUMONIA");

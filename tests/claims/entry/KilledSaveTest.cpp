@@ -45,7 +45,7 @@ Observed observe(db::Connection &c)
     o.parts["footer"] = stateOf(text("SELECT FooterRemarks FROM Medicare..tbMedFooterRemarks WHERE IDNum = '1001'"), QStringLiteral("FOOT-"));
     const double charge = c.scalar(QStringLiteral("SELECT ActualOthers FROM Medicare..tbMedClaim WHERE IDNum = '1001'")).toDouble();
     o.parts["x-ray charge"] = qRound(charge * 100) % 100 == 25 ? int(charge) : -1;
-    o.parts["own PhilHealth number (Patient_Data)"] = stateOf(text("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = 'H1'"), {});
+    o.parts["own PhilHealth number (Patient_Data)"] = stateOf(text("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = 'H1'"), QStringLiteral("77"));
     o.logs = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Data Entry/CF2: Save 1001 Data'")).toInt();
     o.infoUpdates = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbAdmPatientInfoUpdate WHERE IDNum = '1001' "
                                                  "AND Remarks LIKE 'Update Own_PHICMemberNumber:%'")).toInt();

@@ -141,7 +141,7 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
         f.txtMember[14]->setText("ACME");
         f.txtMember[13]->setText("MAKATI");
         f.txtEmpContactNum->setText("02-8123-4567");
-        f.txtPxPIN->setText("99-888-77");
+        f.txtPxPIN->setText("99-888777666-5");
         f.optRelative[1]->click();
         // One confinement typed in the other-hospital grid.
         f.geList->setRow(1);
@@ -160,7 +160,7 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
     EXPECT_EQ(c.scalar("SELECT LastName FROM Medicare..tbMedMember").toString(), "O'NEIL");
     EXPECT_EQ(c.scalar("SELECT MemberType FROM Medicare..tbMedMember").toInt(), 3);
     EXPECT_EQ(c.scalar("SELECT Relationship FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "S");
-    EXPECT_EQ(c.scalar("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster").toString(), "9988877");
+    EXPECT_EQ(c.scalar("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster").toString(), "998887776665");
     EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient").toString(), "123456789012");
     EXPECT_EQ(c.scalar("SELECT ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = 'EMP-1'").toString(), "0281234567");
     EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Patient_Data..tbAdmPatientInfoUpdate").toInt(), 2);
@@ -323,7 +323,7 @@ TEST_P(Form1Test, FailedSaveKeepsTheWindowOpenWithItsDataAndSaysWhy)
     EXPECT_TRUE(prompt.asked("Philhealth number is a required field."));
     EXPECT_TRUE(f.isVisible());
 
-    f.txtMemNumber->setText("11");
+    f.txtMemNumber->setText("11-111111111-1");
     f.txtMember[12]->setText("REYES");
     conn().execute("DROP TABLE Medicare..tbMedRelationship");
     prompt.clear();
@@ -600,6 +600,57 @@ TEST_P(Form1Test, AClaimNumberNothingKnowsIsNeitherSavedNorUpdated)
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(prompt.texts().first().endsWith("No admission, out-patient visit or claim has the number 5001.")) << prompt.texts().first().toStdString();
     EXPECT_FALSE(prompt.asked("Membership updated."));
+}
+
+// A fee of a confinement in another hospital below zero, typed key by key or pasted into its
+// cell, is refused naming the cell when Enter stores it, as every claim form 2 grid refuses it:
+// the cell keeps what it held and the save stores no fee of it, neither the negative nor its digits.
+TEST_P(Form1Test, ANegativeFeeInTheOtherHospitalGridIsRefusedNamingTheCellTypedOrPasted)
+{
+    struct Case {
+        int col;
+        const char *caption, *typed;
+        bool pasted;
+        const char *column;
+    } cases[] = {
+        {ohg::ColRoom, "Room and Board", "-7", false, "RoomAndBoard"},
+        {ohg::ColAnes, "Anes Fee", "-7", false, "AnesFee"},
+        {ohg::ColRoom, "Room and Board", "-5", true, "RoomAndBoard"},
+        {ohg::ColDrugs, "Drugs and Medicine", "-1,250.50", true, "Drugs"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.caption) + (k.pasted ? ", pasted " : ", typed ") + k.typed);
+        conn().execute("DELETE FROM Medicare..tbPHICOtherHospital");
+        handOver("5001");
+        frmForm1Entry f(nullptr, &conn());
+        showOtherHospitals(f);
+        f.txtMemNumber->setText("02-000475128-1");
+        f.cmbType->setCurrentIndex(2);
+        f.optRelative[1]->click();
+        f.geList->enterCell(1, ohg::ColPeriod);
+        QTest::keyClicks(f.txtMBCondate, "0105202401102024");
+        QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+        QTest::keyClicks(f.txtEntry, "far hospital");
+        QTest::keyClick(f.txtEntry, Qt::Key_Return);
+        f.geList->enterCell(1, k.col);
+        ASSERT_TRUE(f.txtEntry->hasFocus());
+        prompt.clear();
+        if (k.pasted)
+            testing_support::pasteInto(f.txtEntry, 0, QString::fromLatin1(k.typed), testing_support::PasteRoad::CtrlV);
+        else
+            QTest::keyClicks(f.txtEntry, k.typed);
+        QTest::keyClick(f.txtEntry, Qt::Key_Return);
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QString::fromLatin1(k.caption))) << prompt.texts()[0].toStdString();
+        EXPECT_TRUE(prompt.texts()[0].endsWith("cannot be negative.")) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(f.geList->TextMatrix(1, k.col), "");
+        QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COALESCE(%1, 0) FROM Medicare..tbPHICOtherHospital WHERE HospitalName = 'FAR HOSPITAL'")
+                                    .arg(QLatin1String(k.column)))
+                      .toDouble(),
+                  0.0);
+    }
 }
 
 TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)

@@ -87,6 +87,7 @@ void EntryCaseRateLogic::load(EntryCaseRateData &d)
     loadTransmittalCategory(d);
     d.fraPayOrServiceVisible = site_.payOrService;
     ValidateEntries(d);
+    d.memberNumberAsLoaded = d.txtMemNumber;
     tellUnplaced();
 }
 

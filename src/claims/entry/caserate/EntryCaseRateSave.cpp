@@ -105,7 +105,7 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
     }
     // An age below 0 and days that are no count ("1.5") are refused, never stored as another number.
     std::optional<int> days;
-    if (!readAge(d) || !readDays(d, days))
+    if (!readMemberNumber(d) || !readAge(d) || !readDays(d, days))
         return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
@@ -135,7 +135,7 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
 EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
 {
     std::optional<int> days;
-    if (!readAge(d) || !readDays(d, days))
+    if (!readMemberNumber(d) || !readAge(d) || !readDays(d, days))
         return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();

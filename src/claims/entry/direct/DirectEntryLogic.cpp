@@ -5,7 +5,6 @@
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
@@ -115,7 +114,7 @@ void DirectEntryLogic::load(DirectEntryData &d)
         return;
     }
     LoadInfo(d);
-    d.loadedMemberNumber = d.txtMemNumber;
+    d.memberNumberAsLoaded = d.txtMemNumber;
     LoadAdmMedicareType(d);
     if (const std::optional<bool> tb = direct::LoadSaveTBDotsFlag(db_, id, QStringLiteral("A"))) {
         d.optTBDots = *tb ? YesNo::Yes : YesNo::No;
@@ -184,16 +183,7 @@ bool DirectEntryLogic::readyToStore(DirectEntryData &d, std::optional<int> &days
         d.IdNum = n.number;
         d.txtPatInfo[PatInfo::AdmissionNo] = n.number;
     }
-    // The member's number the clerk typed, pasted or picked is read by the one member-number
-    // reader; the number the filing opened with stays as stored.
-    if (d.txtMemNumber.trimmed() != d.loadedMemberNumber.trimmed()) {
-        const QString refusal = suite::memberNumberRefusal(d.txtMemNumber, d.memberNumberCaption);
-        if (!refusal.isEmpty()) {
-            ui::Prompt::warning(refusal);
-            return false;
-        }
-    }
-    return readAge(d) && readDays(d, days);
+    return readMemberNumber(d) && readAge(d) && readDays(d, days);
 }
 
 std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, Store what)

@@ -21,10 +21,6 @@ struct DirectEntryData : EntryData {
     // Opened as "NEW" or on a number nothing knows: the clerk types the filer's number, and the
     // first store takes it (the screen then works on it).
     bool openedAsNew = false;
-    // The member number as the filing opened (a stored one is kept as it is) and the caption of
-    // its box, which names it in a refusal.
-    QString loadedMemberNumber;
-    QString memberNumberCaption = QStringLiteral("Philhealth #");
     QString txtDirectReason;
     OptionIndex optTBDots = YesNo::No;
     bool tbDotsTabVisible = true;
@@ -80,7 +76,7 @@ public:
 
     // Enter in the doctors grid changes no amount, whatever the site; a typed diagnosis code is not
     // looked up, and the final diagnosis dialog is only shown; the employer number is typed in
-    // capitals; the days box is "Days", up to 9,999.
+    // capitals; the days box is "Days".
     EntryScreenRules screenRules() const override
     {
         return {.doctorFeeArithmetic = false,
@@ -88,8 +84,7 @@ public:
                 .typedIcdLookup = false,
                 .finalDiagnosisFills = false,
                 .employerNumberCapitals = true,
-                .daysField = QStringLiteral("Days"),
-                .maxDays = 9999};
+                .daysField = QStringLiteral("Days")};
     }
 
 protected:

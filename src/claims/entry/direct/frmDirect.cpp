@@ -376,7 +376,6 @@ void frmDirect::collect()
 {
     DirectEntryData &d = data_;
     collectShared(d);
-    d.memberNumberCaption = memberSections->lblMemNum->text().remove(QLatin1Char('&'));
     d.optTBDots = optTBDotsYes->isChecked() ? YesNo::Yes : YesNo::No;
     d.txtDirectReason = txtDirectReason->toPlainText();
     d.singleOR = !optSingle[1]->isChecked();

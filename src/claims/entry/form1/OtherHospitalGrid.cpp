@@ -153,6 +153,12 @@ bool enterPressed(GridModel &grid, const QString &text)
             return false;
     } else if (col >= ColRoom && col <= ColAnes) {
         grid.setTextMatrix(row, col, fee(grid, row, col, text).text());
+    } else if (col == ColMember) {
+        // Read by the one reader of member numbers; a number left as the cell held it stays.
+        const QString refusal = suite::changedMemberNumberRefusal(text, grid.TextMatrix(row, col), grid.cellName(row, col));
+        if (!refusal.isEmpty())
+            throw ui::InputRefused(refusal, grid.cellName(row, col));
+        grid.setTextMatrix(row, col, text);
     } else if (col >= 1 && col <= ColRemarks) {
         grid.setTextMatrix(row, col, columnKind(col) == 1 ? text.toUpper() : text);
     }
@@ -165,7 +171,8 @@ QChar filterKey(int col, QChar ch)
     const int kind = columnKind(col);
     if (kind == 1)
         return ch.toUpper();
-    if (kind == 2 && ch.unicode() >= 32 && !QStringLiteral("1234567890.").contains(ch))
+    // A minus reaches the amount's reader, which refuses a negative fee naming the cell.
+    if (kind == 2 && ch.unicode() >= 32 && !QStringLiteral("1234567890.-").contains(ch))
         return {};
     return ch;
 }

@@ -30,9 +30,11 @@ void load(db::Connection &c, const QString &idNum, const QString &memberNumber, 
 
 // Enter in the editor of the current cell with the typed text. Returns false (and stores the
 // text) when a period is not two valid dates in order; the caller then shows "Invalid Date Format".
-// A fee that is no amount is not stored: throws ui::InputRefused naming the cell.
+// A fee that is no amount or is negative, and a member number that is no PhilHealth number (one
+// the cell already held aside), are not stored: throws ui::InputRefused naming the cell.
 bool enterPressed(GridModel &grid, const QString &text);
-// A typed character as the column accepts it; a null QChar when the column refuses it.
+// A typed character as the column accepts it; a null QChar when the column refuses it (an amount
+// column takes digits, the point and the minus, which its reader refuses).
 QChar filterKey(int col, QChar ch);
 bool checkFormatDate(const QString &period);
 bool completeRow(const GridModel &grid, int row);

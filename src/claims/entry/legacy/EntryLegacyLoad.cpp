@@ -68,6 +68,7 @@ void EntryLegacyLogic::load(EntryLegacyData &d)
     LoadAdmMedicareType(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
     loadTransmittalCategory(d);
+    d.memberNumberAsLoaded = d.txtMemNumber;
     tellUnplaced();
 }
 

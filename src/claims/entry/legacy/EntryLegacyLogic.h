@@ -49,7 +49,12 @@ public:
     void SavePhysician(const EntryData &d);
 
     // Enter in the doctors grid computes no fee; the site's share sum stays.
-    EntryScreenRules screenRules() const override { return {.doctorFeeArithmetic = false, .doctorShareSum = true}; }
+    // The member-number box, captioned by the membership type, also takes the SSS or GSIS number
+    // a member of this era was known by.
+    EntryScreenRules screenRules() const override
+    {
+        return {.doctorFeeArithmetic = false, .doctorShareSum = true, .memberNumbers = suite::MemberNumberKinds::PhilHealthSssGsis};
+    }
 
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;

@@ -40,7 +40,7 @@ void EntryLegacyLogic::writeClaim(EntryLegacyData &d, bool doctorsFirst)
 
 EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
 {
-    if (!readAge(d))
+    if (!readMemberNumber(d) || !readAge(d))
         return Outcome::Stopped;
     const QString id = d.IdNum;
     EntryLegacyData work = d;
@@ -61,7 +61,7 @@ EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
 
 EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
 {
-    if (!readAge(d))
+    if (!readMemberNumber(d) || !readAge(d))
         return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
