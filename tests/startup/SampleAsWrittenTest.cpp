@@ -83,7 +83,7 @@ protected:
               "PatientDrug", "PatientOthers", "PatientOR", "FirstCaseRate", "SecondCaseRate", "FirstPF", "SecondPF", "PackageAmount", "PackagePF"});
         read(QStringLiteral("Medicare..tbMedActualDoctor"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"), {"ActualPF", "MedicarePF"});
         read(QStringLiteral("Medicare..tbMedActualDoctor_Package"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"),
-             {"ActualPF", "MedicarePF", "FirstCase", "SecondCase"});
+             {"ActualPF", "MedicarePF", "FirstPF", "SecondPF", "FirstCase", "SecondCase"});
         return out;
     }
 
