@@ -228,6 +228,7 @@ protected:
         for (const Rate &r : rates) {
             SCOPED_TRACE(r.code);
             ASSERT_TRUE(onModal<frmBuildICD>(menu("mnuBuildCaseRates"), [&](frmBuildICD &w) {
+                EXPECT_FALSE(w.fraAllowTerms->isHidden()) << "the case-rate terms are entered here";
                 w.optKey[1]->click(); // Add
                 QTest::keyClicks(w.txtCode, QLatin1String(r.code));
                 QTest::keyClicks(w.txtDescription, QLatin1String(r.description));
