@@ -163,9 +163,10 @@ public:
         }
         connectionString_ = connectionString;
         conn_ = db::Connection::connect(connectionString);
+        const bool isNew = server::isNewDatabase(*conn_); // asked before the schema makes the settings row
         server::createSchema(*conn_);
         const int patients = conn_->scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster WHERE HospNum LIKE 'BN%'")).toInt();
-        if (patients == 0 && server::isNewDatabase(*conn_)) {
+        if (patients == 0 && isNew) {
             std::fprintf(stderr, "Filling %s with %d admissions...\n", qPrintable(conn_->ConnectionString()), kAdmissions);
             fill(*conn_);
         } else if (patients != kPatients) {

@@ -28,11 +28,18 @@ void createSchema(db::Connection &connection);
 
 // The rows the program relies on that are neither the hospital's nor another module's: the
 // membership types with their transmittal addressees, the transmittal counter, package 1 ("no
-// case rate"), the case types, the reports' descriptions and the underpayment letter's formats.
-// Adds what is missing, in one transaction; rows already there are kept as they are.
+// case rate"), the case types, the reports' descriptions, the underpayment letter's formats and
+// the hospital settings (installHospitalSettings). Adds what is missing, in one transaction; rows
+// already there are kept as they are.
 void installProgramRows(db::Connection &connection);
 
-// True when the database holds no hospital settings row yet (a newly created database).
+// The hospital settings row of the current claim forms (Medicare..tbMedHospital, without the
+// hospital's own figures), with the build-file setting and the keyed switches it goes with;
+// written only into a database that has no settings row, never over stored settings.
+void installHospitalSettings(db::Connection &connection);
+
+// True when the database holds no hospital settings row yet: a database not made yet (every
+// database the program makes gets the row at once; ask before createSchema).
 bool isNewDatabase(db::Connection &connection);
 
 // Fills a newly created database with clearly marked sample data for trying the program.

@@ -274,7 +274,7 @@ TEST_P(SignatoryTest, AnEditChangesTheSignatoryOfItsRowWhateverTheCodeBoxHolds)
 TEST_P(SignatoryTest, ADeletedSignatoryIsNoLongerPrinted)
 {
     ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. JUANA ADMIN', 'Medical Director')");
+    conn().execute("UPDATE Medicare..tbMedHospital SET Administrator = 'DR. JUANA ADMIN', AdminTitle = 'Medical Director'");
     conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E100"});
     conn().call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E200"});
     conn().call("Medic_SignatoryAdd", {"Carla Uy", "Cashier", "E300"});
@@ -315,7 +315,7 @@ TEST_P(SignatoryTest, ADeletedSignatoryIsNoLongerPrinted)
 TEST_P(SignatoryTest, ASignatoryDeactivatedEditedAndDeletedPrintsNowhere)
 {
     ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. JUANA ADMIN', 'Medical Director')");
+    conn().execute("UPDATE Medicare..tbMedHospital SET Administrator = 'DR. JUANA ADMIN', AdminTitle = 'Medical Director'");
     conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E100"});
     auto w = list();
     suite::ClaimLibrary printing(&conn());

@@ -62,7 +62,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        exec("INSERT INTO Medicare..tbMedHospital (isAutoComputeVatPF, isAutoComputeTaxPF) VALUES (1, 1)");
+        exec("UPDATE Medicare..tbMedHospital SET isAutoComputeVatPF = 1, isAutoComputeTaxPF = 1");
         exec("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, VAT, TaxWithheld) VALUES "
              "('D1', 'CRUZ', 'ANA', 1, 10), ('D2', 'REYES', 'BEN', 0, 10), ('D3', 'LIM', 'CARL', 0, 5)");
         exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, MedicarePF, OrderNum, Payment, ornumber) VALUES "

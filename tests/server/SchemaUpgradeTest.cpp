@@ -607,6 +607,61 @@ TEST_P(SchemaUpgradeTest, AHospitalStartedWithoutTheSampleGetsItsCaseRateNumbere
     }
 }
 
+// The hospital settings row of the current forms is written into a database that has none, never
+// over stored settings: a database of an earlier version with its settings row keeps every value
+// at the upgrade (and gets no switch it did not have); one whose settings table is empty, or that
+// has none, gets the row once; a second start, or a second workstation starting on it, writes
+// nothing more, and a setting the system administrator changed stays changed.
+TEST_P(SchemaUpgradeTest, TheHospitalSettingsAreWrittenOnceAndNeverOverStoredOnes)
+{
+    const struct {
+        const char *what;
+        bool table, row;   // the earlier version's tbMedHospital, and its row
+        int slashing;      // isAllowSlashing after the upgrade
+        int patientShare;  // isAllowPatientAutomaticCompute after the upgrade
+        QDate acrForms;    // ACRFormsImplementationDate after the upgrade
+        int switches;      // keyed switches after the upgrade
+    } cases[] = {
+        {"an earlier version's settings row, slashing off and its own date", true, true, 0, 0, QDate(2012, 3, 1), 0},
+        {"an earlier version's empty settings table", true, false, 1, 1, QDate(2011, 9, 1), 2},
+        {"an earlier version without the settings table", false, false, 1, 1, QDate(2011, 9, 1), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = TestDatabase::create(GetParam(), false, true); // a database another workstation reaches
+        makeVersion1Database();
+        if (c.table)
+            run("CREATE TABLE Medicare.tbMedHospital (HospitalCode TEXT, PCF " + QString(lite() ? "REAL" : "NUMERIC(18,2)") + ", isAllowSlashing INTEGER, " +
+                "ACRFormsImplementationDate " + QString(lite() ? "TEXT" : "TIMESTAMP(0)") + ")");
+        if (c.row)
+            run("INSERT INTO Medicare..tbMedHospital (HospitalCode, PCF, isAllowSlashing, ACRFormsImplementationDate) VALUES ('H99000111', 40, 0, ?)",
+                {QDateTime(QDate(2012, 3, 1), QTime(0, 0))});
+
+        server::createSchema(conn());
+
+        const auto settings = [&] {
+            return texts("SELECT COALESCE(isAllowSlashing, 0), COALESCE(isAllowPatientAutomaticCompute, 0), COALESCE(isallowSplitCaserate, 0), "
+                         "COALESCE(PCF, 0) FROM Medicare..tbMedHospital");
+        };
+        const QStringList upgraded = settings();
+        ASSERT_EQ(upgraded.size(), 1) << "one settings row";
+        EXPECT_EQ(upgraded[0].section('|', 0, 0).toInt(), c.slashing);
+        EXPECT_EQ(upgraded[0].section('|', 1, 1).toInt(), c.patientShare);
+        EXPECT_EQ(db::toDateTime(conn().scalar("SELECT ACRFormsImplementationDate FROM Medicare..tbMedHospital")).date(), c.acrForms);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSwitch").toInt(), c.switches);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Build_File..tbcoBuildFileSetting").toInt(), c.switches ? 1 : 0);
+        // The administrator turns slashing off; another start and another workstation keep it.
+        run("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
+        server::createSchema(conn());
+        server::createSchema(*db_->otherWorkstation());
+        const QStringList after = settings();
+        ASSERT_EQ(after.size(), 1) << "one settings row";
+        EXPECT_EQ(after[0].section('|', 0, 0).toInt(), 0);
+        EXPECT_EQ(after[0].section('|', 1, 3), upgraded[0].section('|', 1, 3));
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSwitch").toInt(), c.switches);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

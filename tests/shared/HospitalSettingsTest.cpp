@@ -9,7 +9,52 @@ using testing_support::DbTest;
 
 namespace {
 
-class HospitalSettingsTest : public DbTest {};
+class HospitalSettingsTest : public DbTest {
+protected:
+    // The settings tables as a database made before the program installed its settings row has
+    // them: empty.
+    void emptySettings()
+    {
+        for (const char *table : {"Medicare..tbMedHospital", "Medicare..tbMedSwitch", "Build_File..tbcoBuildFileSetting"})
+            conn().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+    // Every column of the settings row as text, "column=value", but those named.
+    QStringList settingsRow(const QStringList &but)
+    {
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT * FROM Medicare..tbMedHospital"));
+        EXPECT_EQ(rs.RecordCount(), 1);
+        QStringList out;
+        for (const QString &column : rs.fieldNames())
+            if (!but.contains(column, Qt::CaseInsensitive) && column.compare(QLatin1String("RowVersion"), Qt::CaseInsensitive) != 0)
+                out << column + QLatin1Char('=') + db::valueText(rs.value(column));
+        return out;
+    }
+};
+
+// A database made without the sample has the sample hospital's settings but its identity: the
+// same switches and dates, the keyed switches and the access-code setting, and none of the
+// sample's own figures; every switch the current forms compute with is on once loaded.
+TEST_P(HospitalSettingsTest, ANewDatabaseHasTheSampleHospitalsSettingsButItsIdentity)
+{
+    const QStringList identity{"PCF", "region", "AccountNum", "Administrator", "AdminTitle", "MSSD", "AuthorizedBeds"};
+    const QStringList fresh = settingsRow(identity);
+    HospitalSettings s;
+    shared::LoadStartupValues(conn(), s);
+    for (const bool on : {s.isAllowPatientAutomaticCompute, s.isAllowDirectAutomaticCompute, s.isAllowSlashing, s.isAllowCaseRateTerms,
+                          s.isAllowLateSubmission, s.isAllowUpdateDoctorPF, s.AutoComputePFSharing, s.isallowSplitCaserate})
+        EXPECT_TRUE(on);
+    EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
+    EXPECT_EQ(s.PCF, shared::Money());
+    EXPECT_EQ(s.HospitalAdministrator, "") << "no made-up hospital";
+    EXPECT_EQ(shared::GetMSSD(conn()), "");
+    EXPECT_FALSE(s.isAllowUserVerification);
+    EXPECT_TRUE(shared::GetSwitchValue(conn(), "2"));
+
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    EXPECT_EQ(settingsRow(identity), fresh);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSwitch").toInt(), 2);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Build_File..tbcoBuildFileSetting").toInt(), 1);
+}
 
 TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
 {
@@ -46,6 +91,7 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
 
 TEST_P(HospitalSettingsTest, EmptyTablesKeepValuesAndGettersAnswerNeutrally)
 {
+    emptySettings();
     HospitalSettings s;
     s.PCF = shared::Money::fromCentavos(750);
     s.ClientName = "KEEP";
@@ -65,6 +111,7 @@ TEST_P(HospitalSettingsTest, EmptyTablesKeepValuesAndGettersAnswerNeutrally)
 
 TEST_P(HospitalSettingsTest, NullsReadAsNeutralAndPcfRounds)
 {
+    emptySettings();
     conn().execute("INSERT INTO Medicare..tbMedHospital (PCF, SlashingForm, ActivatePhase1, DaysToPromptPFExpiry, AuthorizedBeds, "
                    "isAutoComputeTaxPF) VALUES (?, NULL, NULL, NULL, NULL, 1)",
                    {1234.567});

@@ -64,8 +64,8 @@ protected:
         return out;
     }
 
-    // Every amount stored for a claim's computation, named by table, row and column (a missing
-    // amount reads 0.00).
+    // Every amount stored for a claim's computation and its statement of account, named by table,
+    // row and column (a missing amount reads 0.00).
     QMap<QString, QString> storedAmounts(const QString &claim)
     {
         QMap<QString, QString> out;
@@ -83,7 +83,10 @@ protected:
               "PatientDrug", "PatientOthers", "PatientOR", "FirstCaseRate", "SecondCaseRate", "FirstPF", "SecondPF", "PackageAmount", "PackagePF"});
         read(QStringLiteral("Medicare..tbMedActualDoctor"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"), {"ActualPF", "MedicarePF"});
         read(QStringLiteral("Medicare..tbMedActualDoctor_Package"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"),
-             {"ActualPF", "MedicarePF", "FirstCase", "SecondCase"});
+             {"ActualPF", "MedicarePF", "FirstPF", "SecondPF", "FirstCase", "SecondCase"});
+        // The statement of account the save writes where the hospital slashes.
+        read(QStringLiteral("Medicare..tbmedsoa"), QStringLiteral("COALESCE(Category, '') || '/' || COALESCE(ItemID, '')"), {"Amount", "PHICAmount"});
+        read(QStringLiteral("Medicare..tbMedSOA_Package"), QStringLiteral("COALESCE(Category, '')"), {"FirstAmount", "SecondAmount"});
         return out;
     }
 

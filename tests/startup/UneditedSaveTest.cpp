@@ -41,7 +41,9 @@ const SnapshotIgnore kSaveStamps{
 
 // A computation's save records who computed the claim and when, on the computation, its case
 // rates' row, the doctors' fee split and the statement of account, and writes a row of the
-// computation log, whether or not the clerk changed a figure. Every figure stays.
+// computation log, whether or not the clerk changed a figure. Every figure stays. The older
+// windows' save of a visit stamps the computation with the time of the save, which a computed
+// visit has.
 SnapshotIgnore computationStamps()
 {
     SnapshotIgnore ignore = kSaveStamps;
@@ -49,6 +51,7 @@ SnapshotIgnore computationStamps()
     for (const char *column : {"tbMedActual.UserID", "tbMedActual.ComputedDate", "tbMedActual_Package.UserID", "tbMedActual_Package.TransDate",
                                "tbMedActualDoctor_Package.UserID", "tbmedsoa.UserID", "tbMedSOA_Package.UserID"})
         ignore.columns << QStringLiteral("Medicare..") + QLatin1String(column);
+    ignore.stamps << QStringLiteral("Medicare..tbMedActual.TransDate");
     return ignore;
 }
 
@@ -186,12 +189,16 @@ public:
     }
 
     // A sample database made with the settings, the program started on it by the supervisor
-    // (whose name is on none of the sample's rows, so that a save that stamps him shows).
-    bool startOn(const QString &settings)
+    // (whose name is on none of the sample's rows, so that a save that stamps him shows). Without
+    // `slashing` the hospital computes without slashing first, as the system administrator sets
+    // it.
+    bool startOn(const QString &settings, bool slashing = true)
     {
         delete window_.data();
         db_ = testing_support::TestDatabase::create(GetParam());
         server::loadSampleData(conn(), {testing_support::kSamplePassword, settings});
+        if (!slashing)
+            conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0"));
         resetProgramState();
         suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
             return store.verifyUser(QStringLiteral("SUP01"), testing_support::kSamplePassword, dept);
@@ -257,7 +264,7 @@ public:
     }
 
     db::Connection &database() { return conn(); }
-    void runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore = kSaveStamps);
+    void runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore = kSaveStamps, bool slashing = true);
 
     QPointer<startup::frmMedicare> window_;
 };
@@ -370,12 +377,12 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
 
 // Opens every window of the table on its rows of every sample profile, saves it unedited and
 // compares every table before and after.
-void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore)
+void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore, bool slashing)
 {
     QSet<QString> savedSomewhere; // windows saved on a row of some profile
     for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
-        ASSERT_TRUE(startOn(QString::fromLatin1(settings)));
+        ASSERT_TRUE(startOn(QString::fromLatin1(settings), slashing));
         testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
         for (const Case &k : cases) {
             SCOPED_TRACE(k.window);
@@ -470,14 +477,19 @@ TEST_P(UneditedSaveTest, ClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
     });
 }
 
+// At a hospital that slashes first (the sample's) and at one that computes without slashing first,
+// where every era's window opens its Save at once.
 TEST_P(UneditedSaveTest, ComputationSavedWithoutAnEditLeavesTheClaimsFigures)
 {
-    runTable({
-        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation"), {}, true},
-        // Part 3 and 4 prints what the save stores, and saves first.
-        {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
-    },
-             computationStamps());
+    for (const bool slashing : {true, false}) {
+        SCOPED_TRACE(slashing ? "slashing first" : "without slashing first");
+        runTable({
+            {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation"), {}, slashing},
+            // Part 3 and 4 prints what the save stores, and saves first.
+            {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
+        },
+                 computationStamps(), slashing);
+    }
 }
 
 TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)

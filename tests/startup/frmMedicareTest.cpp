@@ -74,6 +74,8 @@ protected:
 
 TEST_P(frmMedicareTest, FrameMenusAndLoadState)
 {
+    // A hospital whose keyed switch "2" is missing (every new database has it on).
+    conn().execute("DELETE FROM Medicare..tbMedSwitch WHERE IDKey = '2'");
     frmMedicare &w = open();
     ASSERT_EQ(w.ssTabMed->count(), 5);
     EXPECT_EQ(w.ssTabMed->tabText(2), "&3. Discharge");

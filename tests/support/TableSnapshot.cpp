@@ -72,9 +72,10 @@ bool SnapshotIgnore::ignoresTable(const QString &table) const
     return false;
 }
 
-bool SnapshotIgnore::ignoresColumn(const QString &table, const QString &column) const
+namespace {
+bool named(const QStringList &names, const QString &table, const QString &column)
 {
-    for (const QString &c : columns) {
+    for (const QString &c : names) {
         const int dot = c.lastIndexOf(QLatin1Char('.'));
         if (!matches(c.mid(dot + 1), column))
             continue;
@@ -84,6 +85,10 @@ bool SnapshotIgnore::ignoresColumn(const QString &table, const QString &column) 
     }
     return false;
 }
+} // namespace
+
+bool SnapshotIgnore::ignoresColumn(const QString &table, const QString &column) const { return named(columns, table, column); }
+bool SnapshotIgnore::isStamp(const QString &table, const QString &column) const { return named(stamps, table, column); }
 
 TableSnapshot snapshotTables(db::Connection &connection)
 {
@@ -124,11 +129,18 @@ QStringList diffTables(const TableSnapshot &before, const TableSnapshot &after, 
         const QString &table = it.key();
         if (ignore.ignoresTable(table) || !after.tables.contains(table))
             continue;
-        const TableRows &b = it.value(), &a = after.tables[table];
+        TableRows b = it.value(), a = after.tables[table];
         QVector<int> kept;
         for (int c = 0; c < b.columns.size(); ++c)
             if (!ignore.ignoresColumn(table, b.columns[c]))
                 kept << c;
+        // A stamp is compared as set or NULL.
+        for (int c = 0; c < b.columns.size(); ++c)
+            if (ignore.isStamp(table, b.columns[c]))
+                for (TableRows *t : {&b, &a})
+                    for (QStringList &row : t->rows)
+                        if (row[c] != kNull)
+                            row[c] = QStringLiteral("(set)");
         // Rows equal in every compared column cancel out; what is left was removed or added.
         QMultiMap<QStringList, int> left;
         for (int r = 0; r < b.rows.size(); ++r)

@@ -23,12 +23,15 @@ struct TableSnapshot {
 
 // What a comparison leaves out: whole tables ("Medicare..tbMedLogs") and columns, as
 // "Database..table.Column" or "*.Column" for that column of every table. Names compare without
-// regard to case.
+// regard to case. A stamp (named as a column) may take another value, but a NULL stamp that
+// becomes set, or a set one that becomes NULL, is a difference.
 struct SnapshotIgnore {
     QStringList tables;
     QStringList columns;
+    QStringList stamps = {};
     bool ignoresTable(const QString &table) const;
     bool ignoresColumn(const QString &table, const QString &column) const;
+    bool isStamp(const QString &table, const QString &column) const;
 };
 
 // Reads every declared table of every database.

@@ -1,9 +1,10 @@
-// The sample's all-case-rate computations completed as the computation window's save leaves a
-// claim: beside the amounts, choices and fee lines the earlier steps wrote, the filing status,
-// the case rates' hospital amounts, the split case rates' row, the late-submission flags, the
-// statement of account and the cleared adjustment mark. A claim then stands as its save left it,
-// so that the window saved again without an edit (its Save, or Part 3 and 4, which saves first)
-// leaves every figure as it is.
+// The sample's computations completed as the computation window of each claim's era leaves a
+// claim at its save: beside the amounts, choices and fee lines the earlier steps wrote, the filing
+// status, the late-submission flags, the statement of account and the cleared adjustment mark;
+// under the all-case-rate forms also the case rates' hospital amounts and the split case rates'
+// row, in the older windows a visit's save time. A claim then stands as its save left it, so that
+// the window saved again without an edit (its Save, or Part 3 and 4, which saves first) leaves
+// every figure as it is.
 #include "platform/db/CaseRateShare.h"
 #include "platform/db/Connection.h"
 #include "server/Database.h"
@@ -33,31 +34,40 @@ void completeComputations(db::Connection &c, const SampleOptions &)
     for (int r = 0; r < claims.RecordCount(); ++r) {
         auto v = [&](const char *column) { return claims.valueAt(r, QLatin1String(column)); };
         const QDateTime admitted = db::toDateTime(v("AdmDate"));
-        if (!admitted.isValid() || admitted.date() < allCaseRates)
+        if (!admitted.isValid())
             continue;
+        const bool allCaseRateForms = admitted.date() >= allCaseRates;
         const QString id = v("IDNum").toString().trimmed();
         const QString user = v("UserID").toString().trimmed();
         const bool inPatient = !id.endsWith(QLatin1Char('B'));
         const bool hospitalClaim = v("isPTB").toString().trimmed() != QLatin1String("N");
-        // The case rates' hospital amounts as the window loads them from their packages.
-        shared::Money hospitalPart[2];
-        const QString packages[2] = {v("PackageID").toString().trimmed(), v("PackageIDSecondary").toString().trimmed()};
-        const int multipliers[2] = {std::max(1, v("FirstMultiplier").toInt()), std::max(1, v("SecondMultiplier").toInt())};
-        for (int i = 0; i < 2; ++i)
-            if (packages[i] != QLatin1String("1") && !packages[i].isEmpty())
-                if (const auto p = shared::caseRatePackage(c, packages[i], i == 0 && inPatient))
-                    hospitalPart[i] = shared::caseRateShare(i, *p, multipliers[i]).hospital;
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
-                  {hospitalPart[0].toVariant(), hospitalPart[1].toVariant(), id});
-        if (hospitalClaim || !inPatient) {
-            // A hospital claim filed in time; the split case rates' row beside the amounts.
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET Status = 1 WHERE IDNum = ? AND COALESCE(Status, 0) = 0"), {id});
-            const bool hasRow = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual_Package WHERE IDNum = ?"), {id}).toInt() > 0;
-            if (split && !hasRow)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual_Package (IDNum, HospNum, PackageID, PackageIDSecondary, FirstMultiplier, "
-                                         "SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount, UserID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {id, v("HospNum"), packages[0], packages[1], multipliers[0], multipliers[1], hospitalPart[0].toVariant(),
-                           hospitalPart[1].toVariant(), user, v("ComputedDate")});
+        if (allCaseRateForms) {
+            // The case rates' hospital amounts as the window loads them from their packages.
+            shared::Money hospitalPart[2];
+            const QString packages[2] = {v("PackageID").toString().trimmed(), v("PackageIDSecondary").toString().trimmed()};
+            const int multipliers[2] = {std::max(1, v("FirstMultiplier").toInt()), std::max(1, v("SecondMultiplier").toInt())};
+            for (int i = 0; i < 2; ++i)
+                if (packages[i] != QLatin1String("1") && !packages[i].isEmpty())
+                    if (const auto p = shared::caseRatePackage(c, packages[i], i == 0 && inPatient))
+                        hospitalPart[i] = shared::caseRateShare(i, *p, multipliers[i]).hospital;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
+                      {hospitalPart[0].toVariant(), hospitalPart[1].toVariant(), id});
+            if (hospitalClaim || !inPatient) {
+                // A hospital claim filed in time; the split case rates' row beside the amounts.
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET Status = 1 WHERE IDNum = ? AND COALESCE(Status, 0) = 0"), {id});
+                const bool hasRow = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual_Package WHERE IDNum = ?"), {id}).toInt() > 0;
+                if (split && !hasRow)
+                    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual_Package (IDNum, HospNum, PackageID, PackageIDSecondary, FirstMultiplier, "
+                                             "SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount, UserID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {id, v("HospNum"), packages[0], packages[1], multipliers[0], multipliers[1], hospitalPart[0].toVariant(),
+                               hospitalPart[1].toVariant(), user, v("ComputedDate")});
+            }
+        } else if (hospitalClaim || !inPatient) {
+            // The older windows: a hospital claim filed in time (a visit that is no hospital claim
+            // files late); a visit's save, through the claim library, stamps the time of the save.
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET Status = ? WHERE IDNum = ? AND COALESCE(Status, 0) = 0"), {hospitalClaim ? 1 : 2, id});
+            if (!inPatient)
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET TransDate = ComputedDate WHERE IDNum = ? AND TransDate IS NULL"), {id});
         }
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLateSubmission WHERE IDNum = ?"), {id}).toInt() == 0)
             c.call(QStringLiteral("Medicare..Medic_UpdateLateSubmission"), {id, QStringLiteral("0")});

@@ -11,8 +11,9 @@ void saveFeeLines(db::Connection &c, const QString &idNum, const QDate &admitted
     using shared::Money;
     const QString clerk = QStringLiteral("CLERK01");
     const bool inPatient = !idNum.endsWith(QLatin1Char('B'));
-    // The windows of the all-case-rate forms keep each fee's share under the first case rate;
-    // the older windows' grids have no such share and store none.
+    // The windows of the all-case-rate forms keep each fee's share under the first case rate and
+    // the case rate's professional-fee part beside it; the older windows have no case rates and
+    // store neither.
     const QDate acrForms = db::toDateTime(c.scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare..tbMedHospital"))).date();
     const bool caseShares = acrForms.isValid() && admitted >= acrForms;
     // The fees' PhilHealth total as the window loads it (the out-patient window starts it at 0.00).
@@ -25,7 +26,9 @@ void saveFeeLines(db::Connection &c, const QString &idNum, const QDate &admitted
         c.call(QStringLiteral("Medic_SaveDoctorPF"), line.toArgs());
         c.call(QStringLiteral("Medic_SaveActualDoctorPF"), db::calls::SaveActualDoctorPF{idNum, l.doctor, line.actual, clerk}.toArgs());
         c.call(QStringLiteral("Medic_SaveDoctorPF_Package"),
-               db::calls::SaveDoctorPFPackage{line, total, Money::fromCentavos(firstCasePF), Money(), caseShares ? line.philHealth : Money(), Money()}.toArgs());
+               db::calls::SaveDoctorPFPackage{line, total, caseShares ? Money::fromCentavos(firstCasePF) : Money(), Money(), caseShares ? line.philHealth : Money(),
+                                              Money()}
+                   .toArgs());
     }
 }
 

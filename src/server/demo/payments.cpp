@@ -70,9 +70,6 @@ void seedPayments(db::Connection &c, const SampleOptions &)
     c.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET VAT = 1, TaxWithheld = 10 WHERE DoctorID IN "
                              "(SELECT DoctorID FROM Build_File..tbcoDoctor ORDER BY DoctorID LIMIT 3)"));
     c.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET TaxWithheld = 5 WHERE COALESCE(VAT, 0) = 0"));
-    // The hospital computes them when a doctor's payment is typed: the doctors' payment dialog
-    // shows each doctor's VAT and withholding rate.
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAutoComputeVatPF = 1, isAutoComputeTaxPF = 1"));
 }
 
 // Every receipt a payment or a doctor's payment of the sample cites, written after the last of

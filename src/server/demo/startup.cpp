@@ -8,9 +8,10 @@
 
 namespace {
 
-// The hospital settings row. Every profile is a hospital of today filing claims of the current
-// forms (all case rates), with the checks a new clerk can pass at once; the other profiles change
-// only what their name says (see server::sampleSettingsNames).
+// The hospital settings row: the program's own (every database has it), with the sample
+// hospital's figures. Every profile is a hospital of today filing claims of the current forms
+// (all case rates), with the checks a new clerk can pass at once; the other profiles change only
+// what their name says (see server::sampleSettingsNames).
 void seedHospital(db::Connection &c, const server::SampleOptions &options)
 {
     const QString profile = options.settings.isEmpty() ? QStringLiteral("current") : options.settings;
@@ -18,31 +19,26 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
         throw db::Error(QStringLiteral("Unknown sample settings \"%1\"; choose one of: %2.")
                             .arg(profile, server::sampleSettingsNames().join(QStringLiteral(", "))));
     const bool eclaims = profile == QLatin1String("eclaims");
-    const QDate today = c.serverToday();
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET PCF = ?, region = ?, AccountNum = ?, Administrator = ?, AdminTitle = ?, MSSD = ?, "
+                             "AuthorizedBeds = ?"),
+              {server::demo::amountValue(server::demo::php(40)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
+               QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"),
+               // The beds the hospital's profile gives as accredited (report_rows.cpp).
+               100});
     // The older eras: the newer forms take effect a year after the day the sample is made, so every
     // sample claim falls before them.
-    const QDate formsDate = profile == QLatin1String("legacy") ? today.addYears(1) : QDate(2010, 1, 1);
-    const QDate acrDate = profile == QLatin1String("legacy") || profile == QLatin1String("case-rate") ? today.addYears(1) : QDate(2011, 9, 1);
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare..tbMedHospital (PCF, region, AccountNum, Administrator, AdminTitle, MSSD, "
-                  "DaysToPromptPFExpiry, AuthorizedBeds, isAllowShowReportDescription, ActivatePhase1, ActivatePhase1_2, "
-                  "isAllowCashMeds, isAllowDistributeSlashing, isAllowPrintOutDiagnosis, AllowedPrintOutDiagnosis, "
-                  "isAllowTentativeTransmittal, isAllowShowElapsedClaims, isAllowShowRTHClaims, isAllowPrintPartV, "
-                  "isAllowUpdateDoctorPF, isAllowLateSubmission, SlashingForm, isAllowSlashing, isAllowEntryAutomaticCompute, "
-                  "IsAllowIndexNumber, IsAllowShowPerformedDate, FormsImplementationDate, ACRFormsImplementationDate, "
-                  "IsAllowEditPatientDays, BenefitsImplementationDate, isPBEFImplementationDate, EnablePBEF, isAllowCaseRateTerms, "
-                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate, EnablePFPHICValidCF1, "
-                  // The computation works out the patient's share of hospital and direct claims.
-                  "isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?, 1, 1)"),
-              {server::demo::amountValue(server::demo::php(40)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
-               QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"), 30,
-               // The beds the hospital's profile gives as accredited (report_rows.cpp).
-               100,
-               // The electronic-claims phase: the member check of claim form 1, the tracking number
-               // before claim form 2 prints, the benefit eligibility form.
-               eclaims, eclaims, QStringLiteral(""), formsDate, acrDate, QDate(2011, 9, 1), QDate(2018, 1, 1), eclaims, QDate(2014, 1, 1),
-               eclaims});
+    const QDate nextYear = c.serverToday().addYears(1);
+    if (profile == QLatin1String("legacy"))
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?, ACRFormsImplementationDate = ?"), {nextYear, nextYear});
+    if (profile == QLatin1String("case-rate"))
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET ACRFormsImplementationDate = ?"), {nextYear});
+    // The electronic-claims phase: the member check of claim form 1, the tracking number before
+    // claim form 2 prints, the benefit eligibility form, and the supervisor's access code before
+    // saves and prints.
+    if (eclaims) {
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET ActivatePhase1 = 1, ActivatePhase1_2 = 1, EnablePBEF = 1, EnablePFPHICValidCF1 = 1"));
+        c.execute(QStringLiteral("UPDATE Build_File..tbcoBuildFileSetting SET isAllowUserVerification = 1"));
+    }
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES (?, ?, ?)"),
               {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027"),
                QStringLiteral("SAMPLE")});
@@ -52,12 +48,6 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
               {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027"),
                QStringLiteral("H92000999"), QStringLiteral("National Highway"), QStringLiteral("Barangay Parian"), QStringLiteral("Calamba City"),
                QStringLiteral("Laguna"), QStringLiteral("4027")});
-    // The supervisor's access code before saves and prints: asked in the electronic-claims profile.
-    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoBuildFileSetting (isAllowUserVerification) VALUES (?)"), {eclaims ? 1 : 0});
-    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
-              {QStringLiteral("2"), 1, QStringLiteral("Show the financial report on unclaimed refunds")});
-    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
-              {QStringLiteral("4"), 0, QStringLiteral("Let claim form 2 change the discharge date and time")});
 }
 const server::SeedRegistrar kHospital(100, "sample hospital settings", &seedHospital);
 

@@ -1,8 +1,8 @@
 // The rows the program itself relies on, which belong neither to the hospital nor to another
 // module of the suite: the PhilHealth membership types with the addressees of their transmittal
 // letters, the transmittal counter, the "no case rate" package, the case types of the case-type
-// transmittals, the reports' descriptions and the default formats of the underpayment letter.
-// Every database has them from its creation on, sample or not; a database made before they were
+// transmittals, the reports' descriptions, the default formats of the underpayment letter and the
+// hospital settings of the current forms (hospital_settings.cpp). Every database has them from its creation on, sample or not; a database made before they were
 // installed gets them at its next start. Rows already there are kept as they are.
 #include "platform/db/Connection.h"
 #include "platform/db/RowLock.h"
@@ -159,6 +159,7 @@ void installProgramRows(Connection &c)
         installCaseTypes(c);
         installReportDescriptions(c);
         installLetterFormats(c);
+        installHospitalSettings(c);
     });
 }
 

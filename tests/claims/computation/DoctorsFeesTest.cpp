@@ -364,7 +364,7 @@ TEST_P(DoctorsFeesTest, FarnebCompletionFollowsTheLoadedAndFilledFees)
 
 TEST_P(DoctorsFeesTest, RelativeValueFeesBySite)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (100)");
+    conn().execute("UPDATE Medicare..tbMedHospital SET PCF = 100");
     struct Case {
         const char *site;
         const char *ruv;
@@ -398,7 +398,7 @@ TEST_P(DoctorsFeesTest, RelativeValueFeesBySite)
 
 TEST_P(DoctorsFeesTest, NegativeRemainderIsNotWritten)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (100)");
+    conn().execute("UPDATE Medicare..tbMedHospital SET PCF = 100");
     auto f = make();
     rows({"S", "S2", "S3"});
     grid.setTextMatrix(1, ColActual, "9000.00");
@@ -410,7 +410,7 @@ TEST_P(DoctorsFeesTest, NegativeRemainderIsNotWritten)
 
 TEST_P(DoctorsFeesTest, RelativeValueLabels)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (40)");
+    conn().execute("UPDATE Medicare..tbMedHospital SET PCF = 40");
     settings.PCF = 40.00_php;
     applySettings();
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, RVS, RUV) VALUES ('1001', '10060', 7.5)");

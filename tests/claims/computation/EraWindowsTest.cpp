@@ -51,7 +51,7 @@ protected:
         ComputationLogicTest::SetUp();
         auto &c = conn();
         c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR1', 'CRUZ', 'ANA'), ('DR2', 'REYES', 'JOSE')");
-        c.execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (1000)");
+        c.execute("UPDATE Medicare..tbMedHospital SET PCF = 1000");
         c.execute("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom) VALUES "
                   "(1, 'A', 300, 900, 1500, 700)");
         settings.isAllowUpdateDoctorPF = true;

@@ -22,7 +22,7 @@ protected:
     {
         DbTest::SetUp();
         shared::hospital() = shared::HospitalSettings{};
-        conn().execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (1000)");
+        conn().execute("UPDATE Medicare..tbMedHospital SET PCF = 1000");
         settings.PCF = 1000.00_php;
         applySettings();
     }

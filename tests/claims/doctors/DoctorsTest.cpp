@@ -654,7 +654,7 @@ TEST(DoctorGridLayouts, CaseRateGridHoldsFourRolesAndNamesItsSavers)
 // its second cardiologist, as before.
 TEST_P(DoctorsDbTest, RoleProceduresReadTheRowInTheGridOfTheClaimsEra)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+    conn().execute("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?, ACRFormsImplementationDate = ?",
                    {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
     conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H1', ?), ('3001', 'H2', ?)",
                    {QDateTime(QDate(2011, 3, 10), QTime(8, 0)), QDateTime(QDate(2014, 5, 2), QTime(9, 0))});

@@ -104,7 +104,7 @@ protected:
     void setOlderEras()
     {
         const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
-        conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
+        conn().execute("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?, ACRFormsImplementationDate = ?", {forms, acr});
         shared::hospital().FormsImplementationDate = forms;
         shared::hospital().ACRFormsImplementationDate = acr;
     }

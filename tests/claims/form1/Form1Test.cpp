@@ -839,7 +839,7 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
                   {id, id, phic, from, to});
     };
     const QDate today(2024, 3, 20);
-    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES (NULL)"); // unset: 30 days
+    c.execute("UPDATE Medicare..tbMedHospital SET DaysToPromptPFExpiry = NULL"); // unset: 30 days
     doctor("OK", QDate(2020, 1, 1), QDate(2030, 1, 1));
     doctor("SOON", QDate(2020, 1, 1), QDate(2024, 4, 10));
     doctor("TODAY", QDate(2020, 1, 1), today);

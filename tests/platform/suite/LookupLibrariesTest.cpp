@@ -216,7 +216,7 @@ TEST_P(LookupLibrariesTest, ReferenceFilesMarkCoveredItems)
 
 TEST_P(LookupLibrariesTest, HospitalProfileAndSignatoryStoreAtOnce)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. ADMIN', 'Director')");
+    conn().execute("UPDATE Medicare..tbMedHospital SET Administrator = 'DR. ADMIN', AdminTitle = 'Director'");
     conn().execute("INSERT INTO Medicare..tbMedHospitalProfile (AccreditationNumber) VALUES ('H-123')");
     conn().execute("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1) VALUES ('SAMPLE HOSPITAL', 'SAMPLE CITY')");
     EXPECT_EQ(ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");

@@ -165,7 +165,7 @@ void waiver(ReportRequest &r, const char *kind)
 TEST_P(OtherViewerCodesTest, ThirdWindowRequestsOpenTheirFilesWithTheirParameters)
 {
     const QVariant unfilled;
-    conn().execute("INSERT INTO Medicare..tbMedHospital (MSSD) VALUES ('MS. SOCIAL WORKER')");
+    conn().execute("UPDATE Medicare..tbMedHospital SET MSSD = 'MS. SOCIAL WORKER'");
     const std::vector<Case> cases = {
         {3, 6, 2, "", nullptr, "Summary of Patients with Operations", "Membership.rpt",
          {{"@TYPE", QVariant::fromValue(qint16(2))}, {"@STARTDATE", "03/01/2024"}}, {"MemberSummary"}},
