@@ -434,7 +434,7 @@ protected:
 
 TEST_P(SampleReportsTest, CodesOneAndTwoOpenOnTheSampleDatabase)
 {
-    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    db_->loadSample(server::SampleOptions{QStringLiteral("sample-pass-1")});
     shared::LoadStartupValues(conn());
     const QString dump = qEnvironmentVariable("CLAIMS_REPORT_IMAGES"); // a folder to look at the pages in
     // the sample in-patients with a computed claim, and an out-patient
