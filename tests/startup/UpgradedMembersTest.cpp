@@ -10,12 +10,12 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "startup/UpgradeNotice.h"
+#include "shared/Session.h"
 #include "support/PrintedTexts.h"
-#include "support/TestDatabase.h"
+#include "support/ProgramState.h"
 
 namespace {
 
-using testing_support::DbTest;
 
 // A member row: number|last|first|middle|street|birth date|employer|hospital number.
 QStringList fields(const char *row) { return QString::fromLatin1(row).split(QLatin1Char('|')); }
@@ -59,7 +59,7 @@ const Case kCases[] = {
       {"2300502", "1908 1234 5676", "19-081234567-6", "MARIA"}}},
 };
 
-class UpgradedMembersTest : public DbTest {
+class UpgradedMembersTest : public testing_support::ProgramStateTest {
 protected:
     QStringList members()
     {
@@ -209,6 +209,7 @@ TEST_P(UpgradedMembersTest, TheStartThatUpgradedNamesThePairsAndEachCanBeReconci
     }
 
     // GARCIA MARIE is named by claim 2300500: she is kept, and GARCIA MARIA too.
+    shared::session().UserValidated = true; // as signed in, no access code asked
     ui::ScriptedPrompt prompt;
     admin::DeleteMemberLogic deletion(conn(), true);
     for (const char *number : {"190812345676", "19-081234567-6"}) {
