@@ -1,7 +1,9 @@
 #include "app/ProgramOptions.h"
 
+#include "platform/db/Schema.h"
 #include "platform/suite/UserStore.h"
 #include "server/Database.h"
+#include "startup/UpgradeNotice.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -98,7 +100,12 @@ std::unique_ptr<db::Connection> openDatabase(const ProgramOptions &options)
                             .arg(options.sampleSettings, server::sampleSettingsNames().join(QStringLiteral(", "))));
     auto connection = db::Connection::connect(options.connectionString);
     const bool isNew = server::isNewDatabase(*connection);
+    // The version the database was at: the start that upgrades it tells what the upgrade left.
+    int versionBefore = db::schema::recordedVersion(*connection);
+    if (versionBefore == 0 && !isNew)
+        versionBefore = 1; // made before versions were recorded
     server::createSchema(*connection);
+    startup::tellUpgradeNotices(*connection, versionBefore);
     if (isNew && options.sample) {
         server::SampleOptions sample;
         sample.settings = options.sampleSettings;

@@ -407,7 +407,7 @@ protected:
 
 TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplates)
 {
-    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    db_->loadSample(server::SampleOptions{QStringLiteral("sample-pass-1")});
     shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
     const db::Recordset busiest = conn().open("SELECT p.ORNumber, COUNT(*) AS n FROM Medicare..tbMedPayment p WHERE p.ORNumber IN (SELECT RefNum FROM Billing..tbCashORMaster) "
                                             "GROUP BY p.ORNumber ORDER BY n DESC, p.ORNumber LIMIT 1");
@@ -433,7 +433,7 @@ TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplate
 // claim with the payment list's status, and the receipt is used up by what it carries.
 TEST_P(BatchSampleTest, TheSampleMonthsReceiptsAreTheCashiersAndTheWindowListsTheirClaims)
 {
-    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    db_->loadSample(server::SampleOptions{QStringLiteral("sample-pass-1")});
     shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
     shared::session().UserValidated = true;
     const auto rules = payments::paymentSiteRules(QStringLiteral("GEN"));

@@ -20,7 +20,7 @@ protected:
 // doctor, a zip code, an ICD-10 and an RVS code.
 TEST_P(SampleLookupDataTest, SampleDataIsEnoughToEnterAClaim)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    db_->loadSample({QStringLiteral("sample-pass-1")});
     resetLibraries();
     libraries().useConnection(&conn());
     ASSERT_GE(MembershipTypeLib().Types().Count(), 2);

@@ -7,6 +7,7 @@
 #include "shared/HospitalSettings.h"
 #include "support/TestDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 
 using db::Backend;
@@ -401,6 +402,13 @@ TEST_P(SchemaUpgradeTest, TheAddressKeepsEveryStoredPartAndFillsOnlyWhatTheLineN
          {"Lot 5", "Parian", "Calamba City", "Laguna", "4027"}},
         {"empty province, a line of another city", "Lot 5, Parian, Santa Rosa City, Laguna 4026", {"Lot 5", "Parian", "Calamba City", "", ""},
          {"Lot 5", "Parian", "Calamba City", "", ""}},
+        // A last part ending in digits that are no zip code of four: nothing is told from the line,
+        // which the claim forms read whole where no part is kept.
+        {"a five-digit zip code, no parts", "Km. 54 National Highway, Parian, Calamba City, Laguna 40270", {},
+         {"Km. 54 National Highway, Parian, Calamba City, Laguna 40270", "", "", "", ""}},
+        {"a five-digit zip code, empty province and zip code", "Lot 5, Parian, Calamba City, Laguna 40270", {"Lot 5", "Parian", "Calamba City", "", ""},
+         {"Lot 5", "Parian", "Calamba City", "", ""}},
+        {"a house number last, no parts", "Calamba City, Laguna, Lot 5", {}, {"Calamba City, Laguna, Lot 5", "", "", "", ""}},
     };
     const auto describe = [](const AddressParts &p) {
         return (QStringList{p.street, p.barangay, p.municipality, p.province, p.zipCode}.join(QStringLiteral(" / "))).toStdString();
@@ -473,10 +481,12 @@ TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
 
 // Member numbers of a database written by the earlier version, which stored a new member's twelve
 // digits as typed: every table of the program's own keeps them in the 2-9-1 form the screens look
-// a member up in, a member with rows under two forms becomes one row keeping every value (one
-// that the kept row replaces goes to the activity log), a confinement moved onto a line its claim
-// has under the new form takes the next free line, and the registry's number stays as the
-// registry keeps it. A failed upgrade keeps the numbers as they were; a second run changes nothing.
+// a member up in, two different records under two forms of one number both stay whole (the one
+// not in that form under its number as stored, where the rows filed with it keep pointing; the
+// pair goes to the activity log), a confinement moved onto a line its claim has under the new
+// form takes the next free line, and the registry's number stays as the registry keeps it. A
+// failed upgrade keeps the numbers as they were; a second run changes nothing. (Every road that
+// reads a claim's member back: tests/startup/UpgradedMembersTest.)
 TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryValue)
 {
     db_ = TestDatabase::create(GetParam(), true);
@@ -520,25 +530,27 @@ TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryVa
         EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
         EXPECT_EQ(numbers("tbMedPatient"), asStored);
         EXPECT_EQ(numbers("tbMedForm1"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
-        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
+        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|190765432108"}));
         EXPECT_EQ(numbers("tbMedQualityObjective"), QStringList{"C1|19-089912345-0"});
         EXPECT_EQ(texts("SELECT MemberNumber, OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum"),
                   (QStringList{"19-089912345-0|1|NEW FORM", "19-089912345-0|2|SECOND", "19-089912345-0|3|OLD FORM"}));
-        // One row per member; the 2-9-1 row keeps its values and takes the ones it lacked.
-        EXPECT_EQ(texts("SELECT MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, EmployerNum FROM Medicare..tbMedMember "
-                        "ORDER BY MemberNumber"),
-                  (QStringList{"19-076543210-8|2|TORRES|ELENA BEA|B|5 MABINI|E2", "19-089912345-0|1|REYES|ANA|C|2 LUNA|E1", "M-1|1|SANTOS|JUAN|R||"}));
-        EXPECT_EQ(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").toDate("BirthDate"), born.date());
+        // One row per record: ELENA and ELENA BEA are two, each whole.
+        QStringList members = texts("SELECT MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, EmployerNum FROM Medicare..tbMedMember");
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(members, (QStringList{"19-076543210-8|2|TORRES|ELENA BEA|||E2", "19-089912345-0|1|REYES|ANA|C|2 LUNA|E1", "190765432108|2|TORRES|ELENA|B|5 MABINI|",
+                                        "M-1|1|SANTOS|JUAN|R||"}));
+        EXPECT_EQ(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '190765432108'").toDate("BirthDate"), born.date());
+        EXPECT_TRUE(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").value("BirthDate").isNull());
         const QStringList logged = texts("SELECT remarks FROM Medicare..tbMedLogs");
         ASSERT_EQ(logged.size(), 1);
-        EXPECT_TRUE(logged.first().contains("19-076543210-8") && logged.first().contains("FirstName 'ELENA' under 190765432108")) << logged.first().toStdString();
+        EXPECT_TRUE(logged.first().contains("190765432108 kept apart from member 19-076543210-8")) << logged.first().toStdString();
         // The registry's own number is the registry's.
         EXPECT_EQ(conn().scalar("SELECT SSSGSIS FROM Patient_Data..tbMaster WHERE HospNum = 'H1'").toString(), "190899123450");
         // A second run (a killed program started again) finds nothing more to do.
         run("UPDATE Medicare..tbSchemaVersion SET Version = 11");
         schema::ensure(conn());
         EXPECT_EQ(numbers("tbMedPatient"), asStored);
-        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 3);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 4);
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3);
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 1);
     }

@@ -31,7 +31,7 @@ TEST_P(ActivityLogTest, SaveLogWritesOneRowWithServerTime)
 
 TEST_P(ActivityLogTest, UserLookUps)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    db_->loadSample({QStringLiteral("sample-pass-1")});
     EXPECT_EQ(shared::GetUserName(conn(), "CLERK01"), "Clerk, Sample One");
     EXPECT_EQ(shared::GetUserName(conn(), "NOBODY"), "");
     EXPECT_EQ(shared::GetUserInitial(conn(), " SUP01 "), "SS");

@@ -58,7 +58,7 @@ TEST_P(HospitalSettingsTest, ANewDatabaseHasTheSampleHospitalsSettingsButItsIden
 
 TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    db_->loadSample({QStringLiteral("sample-pass-1")});
     shared::session().UserValidated = false;
     HospitalSettings s;
     shared::LoadStartupValues(conn(), s);

@@ -507,7 +507,7 @@ protected:
     {
         delete window_.data();
         db_ = testing_support::TestDatabase::create(GetParam());
-        server::loadSampleData(conn(), {testing_support::kSamplePassword});
+        db_->loadSample({testing_support::kSamplePassword});
         resetProgramState();
         suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
             return store.verifyUser(QStringLiteral("SUP01"), testing_support::kSamplePassword, dept);

@@ -482,7 +482,7 @@ class SampleDatabaseListsTest : public DbTest {};
 
 TEST_P(SampleDatabaseListsTest, EveryListShowsRowsInEveryColour)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+    db_->loadSample({QStringLiteral("sample-pass")});
     ListFilters f;
     const PatientListSource source = claimLibraryListSource();
     for (int tab = 0; tab < 5; ++tab)

@@ -27,7 +27,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {kPassword});
+        db_->loadSample({kPassword});
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
         admin::mainMenuModel().reset();

@@ -50,7 +50,7 @@ protected:
     // The sample made with the settings, and the clerk signed in on it.
     void loadSample(const QString &settings)
     {
-        server::loadSampleData(conn(), {kPassword, settings});
+        db_->loadSample({kPassword, settings});
         resetProgramState();
         testing_support::signInSampleClerk(conn());
     }

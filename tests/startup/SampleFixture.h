@@ -25,7 +25,7 @@ protected:
         ProgramStateTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {kSamplePassword});
+        db_->loadSample({kSamplePassword});
         resetProgramState();
         suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
             return store.verifyUser(QStringLiteral("CLERK01"), kSamplePassword, dept);

@@ -196,7 +196,7 @@ public:
     {
         delete window_.data();
         db_ = testing_support::TestDatabase::create(GetParam());
-        server::loadSampleData(conn(), {testing_support::kSamplePassword, settings});
+        db_->loadSample({testing_support::kSamplePassword, settings});
         if (!slashing)
             conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0"));
         resetProgramState();

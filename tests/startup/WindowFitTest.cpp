@@ -272,7 +272,7 @@ TEST_F(WindowFitTest, EveryComputationWindowFitsWithItsDetailsShown)
 TEST_F(WindowFitTest, EverySampleClaimShowsWholeInItsComputationWindow)
 {
     namespace cc = claims::computation;
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1"), QStringLiteral("current")});
+    db_->loadSample({QStringLiteral("sample-pass-1"), QStringLiteral("current")});
     suite::resetLibraries();
     testing_support::signInSampleClerk(conn());
     struct Kind {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "server/Database.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -19,6 +20,15 @@ public:
     // (another workstation) reaches them too.
     static std::unique_ptr<TestDatabase> create(db::Backend backend, bool withSchema = true, bool shared = false);
     ~TestDatabase();
+
+    // Puts the sample database of `options` into this one, which holds the schema alone: what
+    // server::loadSampleData(conn(), options) writes, copied from that sample as this test program
+    // made it once (per backend, options and day, since the sample counts its dates from the day
+    // it is made), so that each test gets a sample of its own for a copy's cost. On PostgreSQL the
+    // database is made again from the sample's (conn() is then a new connection, the default one);
+    // on SQLite the sample's pages are copied into the open connection. A connection whose clock
+    // is pinned to another day gets the sample written on it.
+    void loadSample(const server::SampleOptions &options);
 
     db::Connection &conn() { return *connection_; }
     // A second workstation on the same database (a shared one; PostgreSQL always is).

@@ -48,14 +48,18 @@ bool DeleteMemberLogic::named(const QString &number)
                                         "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)"),
                          {number, number, number})
                    .toInt() > 0;
-    // A claim names the member under any form of his complete number.
-    const auto patient = suite::memberNumberMatch(QStringLiteral("MemberNumber"), number);
+    // A claim names the member under any form of his complete number (but those under which
+    // another record is kept apart), a member kept apart under his number as stored.
+    const auto patient = suite::memberRowsMatch(c_, QStringLiteral("MemberNumber"), number);
     const QString uses = QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE %1) + "
                                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE %1) + "
                                         "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE %1) + "
                                         "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE %1)")
                              .arg(patient.condition);
-    return c_.scalar(uses, {patient.value, patient.value, patient.value, patient.value}).toInt() > 0;
+    QVariantList values;
+    for (int i = 0; i < 4; ++i)
+        values += patient.values;
+    return c_.scalar(uses, values).toInt() > 0;
 }
 
 db::ShownRows DeleteMemberLogic::shownEntry(const QString &number, const QString &name) const

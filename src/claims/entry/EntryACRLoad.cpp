@@ -369,7 +369,7 @@ void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
 
 void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
 {
-    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {suite::memberNumberAsStored(d.txtMemNumber)});
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {suite::memberNumberAsKept(db_, d.txtMemNumber)});
     if (rs.isEmpty())
         return;
     d.txtMember[MemberInfo::LastName] = rs.text(QStringLiteral("LastName"));

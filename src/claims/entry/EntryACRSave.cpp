@@ -258,7 +258,7 @@ void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 void EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
     const EntryACRData *o = opened(d);
-    const QString member = suite::memberNumberAsStored(d.txtMemNumber);
+    const QString member = suite::memberNumberAsKept(db_, d.txtMemNumber);
     // A member's sex nobody chose stays as stored; a changed one is written over the member's row
     // as the screen showed it.
     if (d.optPat >= 0 &&
@@ -282,7 +282,7 @@ void EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
     used.remove(QLatin1Char('-'));
     const QString adm = d.IdNum.trimmed();
     const QString stay = isWholeNumber(adm) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    if ((!o || suite::memberNumberAsStored(o->txtMemNumber) != member)
+    if ((!o || suite::memberNumberAsKept(db_, o->txtMemNumber) != member)
         && digits(db_.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {adm})) != used) {
         db_.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {used, adm});
         writePatientInfoUpdate(hospNum, adm, QStringLiteral("Update Used_PHICMemberNumber: ") + used);

@@ -474,7 +474,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
     const QString number = suite::memberNumberAsStored(txtMemNumber->text());
-    if (!m.Open(number)) {
+    // Opened as typed: a number kept apart for another record names that record.
+    if (!m.Open(txtMemNumber->text())) {
         if (fromPicker)
             return false;
         // A new member: his number shown as it will be stored.

@@ -99,7 +99,7 @@ public:
     // the membership type whose code `typeCode` gives; picking none puts the focus back on it.
     void connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading,
                         std::function<QString()> typeCode);
-    // The member of the number in txtMemNumber, read by suite::memberNumberAsStored: found, his
+    // The member of the number in txtMemNumber, read by suite::memberNumberAsKept: found, his
     // and his employer's boxes are filled (true); unknown, the number shows as it will be stored,
     // the member's boxes are emptied unless the patient is the member, and the birth date takes
     // the focus. A number picked from the list that is unknown changes nothing.

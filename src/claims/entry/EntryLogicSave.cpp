@@ -76,7 +76,7 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
     claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
     claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
-    claim.Member.MemberNumber = suite::memberNumberAsStored(d.txtMemNumber);
+    claim.Member.MemberNumber = suite::memberNumberAsKept(db_, d.txtMemNumber);
 
     d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
     if (site_.dischargeTime)
@@ -322,7 +322,7 @@ void EntryLogic::UpdateQualityObjective(const EntryData &d)
 {
     if (site_.qualityObjective)
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), suite::memberNumberAsStored(d.txtMemNumber), employeeCode()});
+                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), suite::memberNumberAsKept(db_, d.txtMemNumber), employeeCode()});
 }
 
 void EntryLogic::saveCashMedsAndCodes(const EntryData &d)

@@ -844,7 +844,7 @@ void frmForm1Entry::LoadMemberSex(const QString &sql, const QVariantList &values
 
 void frmForm1Entry::LoadOtherHospitalList() { ohg::MemberList::load(conn(), suite::memberNumberAsStored(txtMemNumber->text()), *geList); }
 
-void frmForm1Entry::SaveOtherInfo() { ohg::MemberList::save(conn(), suite::memberNumberAsStored(txtMemNumber->text()), *geList); }
+void frmForm1Entry::SaveOtherInfo() { ohg::MemberList::save(conn(), suite::memberNumberAsKept(conn(), txtMemNumber->text()), *geList); }
 
 void frmForm1Entry::HandleGridEnterKey(int &keyAscii)
 {
@@ -934,7 +934,7 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
 
 void frmForm1Entry::txtMemNumber_Enter()
 {
-    guarded([this] { fillMember(suite::memberNumberAsStored(txtMemNumber->text()), true); });
+    guarded([this] { fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), true); });
 }
 
 void frmForm1Entry::cmdMemberList_Click()

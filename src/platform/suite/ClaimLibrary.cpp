@@ -158,7 +158,7 @@ QString ClaimMember::AddressArea() const
 bool ClaimMember::Open(const QString &memberNumber)
 {
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumberAsStored(memberNumber)});
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumberAsKept(c, memberNumber)});
     if (rs.isEmpty())
         return false;
     // The member type stays the claim's: a member may claim under another type than last time.
@@ -921,7 +921,7 @@ void ClaimLibrary::writeMemberRows(const std::function<void()> &writes)
     db::Connection &c = db();
     memberRows_.lockUnchanged(c);
     writes();
-    memberRows_.noteSaved(c, memberNumberAsStored(Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
+    memberRows_.noteSaved(c, memberNumberAsKept(c, Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
 }
 
 void ClaimLibrary::Save()
@@ -959,8 +959,9 @@ void ClaimLibrary::Save()
     checkRole(Doctors.Surgeons, "surgeons");
     checkRole(Doctors.Anesthesiologists, "anesthesiologists");
     db::Connection &c = db();
-    // The member under the one form of his number, whatever dashes the screen held.
-    Member.MemberNumber = memberNumberAsStored(Member.MemberNumber);
+    // The member under the one form of his number, whatever dashes the screen held (or under the
+    // number as stored where his record is kept apart from another's).
+    Member.MemberNumber = memberNumberAsKept(c, Member.MemberNumber);
     const Snapshot now = snapshot();
     // Only a claim stored under this same number can skip what did not change.
     const Snapshot *before = (stored_ && loaded_ && loadedId_ == id) ? loaded_.get() : nullptr;

@@ -125,7 +125,7 @@ public:
     QString AddressArea() const;
 
     // Fills the member from the member master (and the employer of the member); false when unknown.
-    // The number is read by memberNumberAsStored, so a number typed without its dashes finds him.
+    // The number is read by memberNumberAsKept, so a number typed without its dashes finds him.
     bool Open(const QString &memberNumber);
 
     // The values the claim's save writes (not the sex).
@@ -434,7 +434,7 @@ public:
     // it (or, for a claim opened as new, when it has been stored since); a plain db::Error when
     // the last Open stopped part-way. Inside a caller's transaction that later rolls back, the
     // object forgets that it stored the claim. The member's number is stored as
-    // memberNumberAsStored gives it, in the claim, claim form 1, relationship and member rows.
+    // memberNumberAsKept gives it, in the claim, claim form 1, relationship and member rows.
     // A doctor's line whose PhilHealth payment is recorded is neither emptied nor given to
     // another doctor: PaidDoctorError, nothing stored.
     void Save();

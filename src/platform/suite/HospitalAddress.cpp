@@ -9,9 +9,11 @@ namespace suite {
 
 namespace {
 // The line's segments between commas, simplified, and its zip code (a last word of four digits)
-// taken off the last one.
-QStringList segmentsOf(const QString &line, QString &zipCode)
+// taken off the last one. A last segment that ends in digits that are not such a word ("Laguna
+// 40270", "Lot 5") is doubtful: no part can be told from the line.
+QStringList segmentsOf(const QString &line, QString &zipCode, bool &doubtful)
 {
+    doubtful = false;
     QStringList segments;
     for (const QString &segment : line.split(QLatin1Char(',')))
         if (const QString p = segment.simplified(); !p.isEmpty())
@@ -23,6 +25,8 @@ QStringList segmentsOf(const QString &line, QString &zipCode)
             segments.last() = segments.last().left(m.capturedStart()).trimmed();
             if (segments.last().isEmpty())
                 segments.removeLast();
+        } else {
+            doubtful = segments.last().back().isDigit();
         }
     }
     return segments;
@@ -34,7 +38,12 @@ bool samePart(const QString &a, const QString &b) { return a.simplified().compar
 AddressParts splitAddress(const QString &line)
 {
     AddressParts out;
-    QStringList segments = segmentsOf(line, out.zipCode);
+    bool doubtful = false;
+    QStringList segments = segmentsOf(line, out.zipCode, doubtful);
+    if (doubtful) {
+        out.street = segments.join(QStringLiteral(", "));
+        return out;
+    }
     const qsizetype n = segments.size();
     if (n >= 3) {
         out.province = segments.takeLast();
@@ -64,7 +73,10 @@ AddressParts fillAddressParts(const AddressParts &kept, const QString &line)
 {
     AddressParts out{kept.street.trimmed(), kept.barangay.trimmed(), kept.municipality.trimmed(), kept.province.trimmed(), kept.zipCode.trimmed()};
     QString zipCode;
-    const QStringList segments = segmentsOf(line, zipCode);
+    bool doubtful = false;
+    const QStringList segments = segmentsOf(line, zipCode, doubtful);
+    if (doubtful)
+        return out;
     if (!zipCode.isEmpty() && !out.zipCode.isEmpty() && zipCode != out.zipCode)
         return out;
     if (segments.size() >= 3) {

@@ -1,6 +1,9 @@
 #include "platform/suite/MemberNumber.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Digits.h"
+
+#include <QHash>
 
 namespace suite {
 
@@ -70,6 +73,80 @@ MemberNumberMatch memberNumberMatch(const QString &column, const QString &number
     QString digits = stored;
     digits.remove(QLatin1Char('-'));
     return {QStringLiteral("REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', ''), '/', '') = ?").arg(column), digits};
+}
+
+namespace {
+// The complete numbers kept apart whose digits are `digits`.
+QStringList keptApartForms(db::Connection &c, const QString &digits)
+{
+    QStringList out;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedMember WHERE REPLACE(REPLACE(MemberNumber, '-', ''), ' ', '') = ?"),
+                                    {digits});
+    for (const QVariantList &r : rs.rows()) {
+        const QString number = db::valueText(r.value(0));
+        if (number != memberNumberAsStored(number))
+            out << number;
+    }
+    return out;
+}
+
+QString memberName(const db::Recordset &rs, int r)
+{
+    QString name = db::valueText(rs.valueAt(r, 1)).trimmed();
+    const QString given = QStringList{db::valueText(rs.valueAt(r, 2)).trimmed(), db::valueText(rs.valueAt(r, 3)).trimmed()}.join(QLatin1Char(' ')).trimmed();
+    if (!given.isEmpty())
+        name += QStringLiteral(", ") + given;
+    return name;
+}
+} // namespace
+
+QString memberNumberAsKept(db::Connection &c, const QString &typed)
+{
+    const QString stored = memberNumberAsStored(typed);
+    const QString text = shared::asciiDigits(typed).trimmed();
+    if (stored == text)
+        return stored;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {text}).toInt() > 0 ? text : stored;
+}
+
+MemberRowsMatch memberRowsMatch(db::Connection &c, const QString &column, const QString &number)
+{
+    const QString kept = memberNumberAsKept(c, number);
+    if (!isCompleteMemberNumber(kept) || kept != memberNumberAsStored(kept))
+        return {column + QStringLiteral(" = ?"), {kept}};
+    const MemberNumberMatch any = memberNumberMatch(column, kept);
+    MemberRowsMatch out{any.condition, {any.value}};
+    for (const QString &apart : keptApartForms(c, any.value)) {
+        out.condition += QStringLiteral(" AND COALESCE(%1, '') <> ?").arg(column);
+        out.values << apart;
+    }
+    return out;
+}
+
+QVector<MemberKeptApart> membersKeptApart(db::Connection &c)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
+                                                   "WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber"));
+    QHash<QString, QString> names;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        names.insert(db::valueText(rs.valueAt(r, 0)), memberName(rs, r));
+    const auto claims = [&](const QString &number) {
+        const MemberRowsMatch m = memberRowsMatch(c, QStringLiteral("MemberNumber"), number);
+        const db::Recordset named = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE %1 ORDER BY IDNum").arg(m.condition), m.values);
+        QStringList out;
+        for (const QVariantList &row : named.rows())
+            out << db::valueText(row.value(0)).trimmed();
+        return out;
+    };
+    QVector<MemberKeptApart> out;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString number = db::valueText(rs.valueAt(r, 0));
+        const QString stored = memberNumberAsStored(number);
+        if (!isCompleteMemberNumber(number) || stored == number)
+            continue;
+        out.append({number, memberName(rs, r), stored, names.value(stored), claims(number), claims(stored)});
+    }
+    return out;
 }
 
 } // namespace suite

@@ -1,5 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
 
 // The one reader of a PhilHealth member number. Every screen, look-up and save that takes a
 // member number reads it here, so that a number typed with or without its dashes names the same
@@ -43,5 +50,31 @@ struct MemberNumberMatch {
     QString value;
 };
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number);
+
+// Two records under one number: where an earlier version stored a number in two forms with
+// different member records, both are kept whole, the one not in the 2-9-1 form under the number
+// as it was stored, where the claims filed with it point. The number the member master keeps the
+// member of `typed` under: that text itself (trimmed, its digits in ASCII) where a row is kept
+// under exactly it, else memberNumberAsStored(typed). Every look-up of a member's record and
+// every save of a claim's member number reads the number here, so that a claim keeps its member.
+QString memberNumberAsKept(db::Connection &c, const QString &typed);
+
+// A condition on a member-number column that holds for the rows naming the member kept under
+// `number` (as memberNumberAsKept reads it): a member kept apart, or any text that is no complete
+// number, exactly; the member under the 2-9-1 form under every form of the number but those under
+// which another record is kept apart. Bind `values` in their order.
+struct MemberRowsMatch {
+    QString condition;
+    QVariantList values;
+};
+MemberRowsMatch memberRowsMatch(db::Connection &c, const QString &column, const QString &number);
+
+// The members kept apart, each with the member under the number's 2-9-1 form and the claims
+// (tbMedPatient) that name each, in the order of the numbers.
+struct MemberKeptApart {
+    QString keptUnder, keptName, storedAs, storedName;
+    QStringList keptClaims, storedClaims;
+};
+QVector<MemberKeptApart> membersKeptApart(db::Connection &c);
 
 } // namespace suite

@@ -28,7 +28,7 @@ QString dateText(const QVariant &value)
 
 std::optional<db::ShownRecord> memberRecord(db::Connection &c, const QString &number)
 {
-    const QString stored = memberNumberAsStored(number);
+    const QString stored = memberNumberAsKept(c, number);
     if (stored.isEmpty())
         return std::nullopt;
     const db::Recordset rs = c.open(QStringLiteral("SELECT MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, BirthDate, "

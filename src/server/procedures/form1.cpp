@@ -182,7 +182,7 @@ Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
 {
     auto money = [&](int i) { return db::argMoney(args, i).toVariant(); };
     const QString idNum = argText(args, 17);
-    const QString member = suite::memberNumberAsStored(argText(args, 0));
+    const QString member = suite::memberNumberAsKept(c, argText(args, 0));
     const int order = argInt(args, 7);
     if (suite::isCompleteMemberNumber(member)) {
         const auto match = suite::memberNumberMatch(QStringLiteral("MemberNumber"), member);

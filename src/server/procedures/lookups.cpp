@@ -92,7 +92,7 @@ Recordset getMemberType(Connection &c, const QVariantList &a)
                                                       {id}));
     if (registered.trimmed().isEmpty())
         return rs; // none: the member type of claim form 1's look-up, empty
-    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {suite::memberNumberAsStored(registered)});
+    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {suite::memberNumberAsKept(c, registered)});
 }
 
 // The claim's category (Medicare..tbMedCategory), which the CM form prints: not a charge category.

@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using db::schema::Type;
@@ -274,93 +276,146 @@ void toVersion11(db::Connection &c)
 // digits as typed ("190899123450") where the screens look a member up in the 2-9-1 form
 // ("19-089912345-0"), so that his claims opened without him and a plain save blanked him. Every
 // complete number the program's own tables keep takes the form suite::memberNumberAsStored gives,
-// so that every screen, list and report that joins on it finds him. Where one member has rows
-// under several forms, they become one row: the row already in the 2-9-1 form (else the first)
-// keeps its values and takes those it lacks from the others; a value it replaces is kept in the
-// activity log. A confinement in another hospital moved onto a line its claim already has under
-// the new form gets the next free line. The patient registry's numbers (Patient_Data) are the
-// registry's: every reader here takes them through the same reader.
+// so that every screen, list and report that joins on it finds him. Where one number has rows
+// under several forms, a merge never takes values from two records into one row: a row that says
+// nothing another does not (the same values, or blanks where the other has them) becomes that
+// other's one row; records that disagree stay whole, the one under the 2-9-1 form (else the
+// first) under that form, each other under the number as it was stored, where the claims filed
+// with it keep pointing (suite::memberNumberAsKept); each such pair goes to the activity log, and
+// the start that upgrades names them for the administrator. A confinement in another hospital
+// moved onto a line its claim already has under the new form gets the next free line. The
+// patient registry's numbers (Patient_Data) are the registry's: every reader here takes them
+// through the same reader.
 QString storedMemberForm(const QVariant &value)
 {
     const QString text = db::valueText(value);
     return suite::isCompleteMemberNumber(text) ? suite::memberNumberAsStored(text) : text;
 }
 
-// The numbers of a column not in the stored form, each with its stored form.
-QVector<std::pair<QString, QString>> membersToRewrite(db::Connection &c, const QString &table)
+// Blank: no value, empty text, or the unset date.
+bool isBlankValue(const QVariant &v)
+{
+    const QString text = db::valueText(v).trimmed();
+    return text.isEmpty() || text.startsWith(QLatin1String("1900-01-01"));
+}
+
+QString comparable(const QVariant &v) { return db::valueText(v).simplified().toUpper(); }
+
+// Whether record `a` says nothing that `b` does not: each value `a` holds, `b` holds the same.
+bool saysNoMore(const QVariantList &a, const QVariantList &b)
+{
+    for (int i = 0; i < a.size(); ++i)
+        if (!isBlankValue(a[i]) && (isBlankValue(b[i]) || comparable(a[i]) != comparable(b[i])))
+            return false;
+    return true;
+}
+
+// Makes one row of each record of a number, as above; returns the number each stored text is kept
+// under now (the texts not named keep their stored form).
+QHash<QString, QString> mergeMemberRows(db::Connection &c)
+{
+    // The member master's columns as the previous version declared them (names are the program's).
+    QStringList columns;
+    for (const db::schema::Table &t : db::schema::tables())
+        if (t.database == QLatin1String("Medicare") && t.name == QLatin1String("tbMedMember"))
+            for (const db::schema::Column &col : t.columns)
+                if (col.since < 12 && col.name != QLatin1String("MemberNumber"))
+                    columns << col.name;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, %1 FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber")
+                                        .arg(columns.join(QStringLiteral(", "))));
+    const auto number = [&](int r) { return db::valueText(rs.valueAt(r, 0)); };
+    const auto record = [&](int r) { return rs.rows().at(r).mid(1); };
+    QHash<QString, QVector<int>> byForm; // stored form -> its rows
+    QStringList forms;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString stored = storedMemberForm(rs.valueAt(r, 0));
+        if (!byForm.contains(stored))
+            forms << stored;
+        byForm[stored].append(r);
+    }
+    QHash<QString, QString> keptUnder;
+    for (const QString &stored : std::as_const(forms)) {
+        QVector<int> rows = byForm.value(stored);
+        if (rows.size() == 1 && number(rows.first()) == stored)
+            continue;
+        // The row under the 2-9-1 form first, so that of two that say the same it is the one kept;
+        // the others in the order of their numbers (the same on every backend).
+        std::sort(rows.begin(), rows.end(), [&](int a, int b) { return number(a) < number(b); });
+        std::stable_partition(rows.begin(), rows.end(), [&](int r) { return number(r) == stored; });
+        // A record is a row that no other says more than, nor the same before it.
+        QVector<int> records;
+        for (int i = 0; i < rows.size(); ++i) {
+            bool heldElsewhere = false;
+            for (int j = 0; j < rows.size() && !heldElsewhere; ++j)
+                heldElsewhere = j != i && saysNoMore(record(rows[i]), record(rows[j])) && (j < i || !saysNoMore(record(rows[j]), record(rows[i])));
+            if (!heldElsewhere)
+                records << rows[i];
+        }
+        // Each row joins the one record that holds what it says; one that two disagreeing records
+        // hold is a record of its own, since neither can be told to be its member.
+        QVector<QVector<int>> groups;
+        for (const int r : std::as_const(records))
+            groups.append({r});
+        for (const int r : std::as_const(rows)) {
+            if (records.contains(r))
+                continue;
+            QVector<int> holders;
+            for (int g = 0; g < records.size(); ++g)
+                if (saysNoMore(record(r), record(records[g])))
+                    holders << g;
+            if (holders.size() == 1)
+                groups[holders.first()].append(r);
+            else
+                groups.append({r});
+        }
+        // The record under the 2-9-1 form (else the first) takes that form.
+        int first = 0;
+        for (int g = 0; g < groups.size(); ++g)
+            for (const int r : std::as_const(groups[g]))
+                if (number(r) == stored)
+                    first = g;
+        QStringList apart;
+        for (int g = 0; g < groups.size(); ++g) {
+            const int kept = groups[g].first();
+            const QString key = g == first ? stored : number(kept);
+            for (const int r : std::as_const(groups[g]))
+                keptUnder.insert(number(r), key);
+            if (g != first)
+                apart << key;
+            if (groups[g].size() == 1 && number(kept) == key)
+                continue;
+            for (const int r : std::as_const(groups[g]))
+                c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number(r)});
+            QStringList marks(columns.size() + 1, QStringLiteral("?"));
+            QVariantList values{key};
+            values += record(kept);
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, %1) VALUES (%2)")
+                          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      values);
+        }
+        // Once: a step run again (a killed program started again) finds the pair logged.
+        for (const QString &key : std::as_const(apart)) {
+            const QString remark = QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored);
+            if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = ?"), {remark}).toInt() == 0)
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (userid, remarks, loginperiod, IDNum) VALUES ('', ?, ?, '')"),
+                          {remark, c.serverNow()});
+        }
+    }
+    return keptUnder;
+}
+
+// The numbers of a column not as the member rows keep them now, each with the number kept.
+QVector<std::pair<QString, QString>> membersToRewrite(db::Connection &c, const QString &table, const QHash<QString, QString> &keptUnder)
 {
     QVector<std::pair<QString, QString>> out;
     const db::Recordset rs = c.open(QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare..%1 WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber").arg(table));
     for (const QVariantList &r : rs.rows()) {
         const QString old = db::valueText(r[0]);
-        const QString stored = storedMemberForm(old);
-        if (stored != old)
-            out.append({old, stored});
+        const QString now = keptUnder.value(old, storedMemberForm(old));
+        if (now != old)
+            out.append({old, now});
     }
     return out;
-}
-
-bool isBlankValue(const QVariant &v) { return v.isNull() || db::valueText(v).trimmed().isEmpty(); }
-
-void mergeMemberRows(db::Connection &c)
-{
-    // The member master's columns as declared (their names are the program's).
-    QStringList columns;
-    for (const db::schema::Table &t : db::schema::tables())
-        if (t.database == QLatin1String("Medicare") && t.name == QLatin1String("tbMedMember"))
-            for (const db::schema::Column &col : t.columns)
-                columns << col.name;
-    const int key = int(columns.indexOf(QStringLiteral("MemberNumber")));
-    const db::Recordset rs =
-        c.open(QStringLiteral("SELECT %1 FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber").arg(columns.join(QStringLiteral(", "))));
-    QHash<QString, QVector<int>> byForm; // stored form -> its rows
-    QStringList forms;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString stored = storedMemberForm(rs.valueAt(r, key));
-        if (!byForm.contains(stored))
-            forms << stored;
-        byForm[stored].append(r);
-    }
-    for (const QString &stored : forms) {
-        QVector<int> rows = byForm.value(stored);
-        int keeper = rows.first();
-        for (const int r : rows)
-            if (db::valueText(rs.valueAt(r, key)) == stored)
-                keeper = r;
-        if (rows.size() == 1 && db::valueText(rs.valueAt(keeper, key)) == stored)
-            continue;
-        const QString keptUnder = db::valueText(rs.valueAt(keeper, key));
-        QStringList sets;
-        QVariantList values;
-        QStringList replaced;
-        QVariantList merged = rs.rows().at(keeper);
-        for (const int r : rows) {
-            if (r == keeper)
-                continue;
-            const QString other = db::valueText(rs.valueAt(r, key));
-            for (int i = 0; i < columns.size(); ++i) {
-                if (i == key || isBlankValue(rs.valueAt(r, i)))
-                    continue;
-                if (isBlankValue(merged[i]))
-                    merged[i] = rs.valueAt(r, i);
-                else if (db::valueText(merged[i]).trimmed() != db::valueText(rs.valueAt(r, i)).trimmed())
-                    replaced << QStringLiteral("%1 '%2' under %3").arg(columns[i], db::valueText(rs.valueAt(r, i)), other);
-            }
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {other});
-        }
-        for (int i = 0; i < columns.size(); ++i) {
-            if (i == key)
-                continue;
-            sets << columns[i] + QStringLiteral(" = ?");
-            values << merged[i];
-        }
-        sets << QStringLiteral("MemberNumber = ?");
-        values << stored << keptUnder;
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets.join(QStringLiteral(", "))), values);
-        if (!replaced.isEmpty())
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (userid, remarks, loginperiod, IDNum) VALUES ('', ?, ?, '')"),
-                      {QStringLiteral("Member %1 made one row; kept %2").arg(stored, replaced.join(QStringLiteral("; "))), c.serverNow()});
-    }
 }
 
 // Version 13, the hospital's PhilHealth code: Hospital Information keeps the accreditation number
@@ -406,26 +461,26 @@ void packageOneIsNoCaseRate(db::Connection &c)
 
 void toVersion12(db::Connection &c)
 {
-    mergeMemberRows(c);
+    const QHash<QString, QString> keptUnder = mergeMemberRows(c);
     for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbMedQualityObjective"})
-        for (const auto &[old, stored] : membersToRewrite(c, QString::fromLatin1(table)))
-            c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE MemberNumber = ?").arg(QLatin1String(table)), {stored, old});
+        for (const auto &[old, now] : membersToRewrite(c, QString::fromLatin1(table), keptUnder))
+            c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE MemberNumber = ?").arg(QLatin1String(table)), {now, old});
     // Confinements in other hospitals are numbered per claim and member: a line taken under the
     // new form moves to the claim's next free line first.
-    for (const auto &[old, stored] : membersToRewrite(c, QStringLiteral("tbPHICOtherHospital"))) {
+    for (const auto &[old, now] : membersToRewrite(c, QStringLiteral("tbPHICOtherHospital"), keptUnder)) {
         const db::Recordset lines = c.open(QStringLiteral("SELECT o.Idnum, o.OrderNum FROM Medicare..tbPHICOtherHospital o WHERE o.MemberNumber = ? "
                                                           "AND o.Idnum IS NOT NULL AND EXISTS (SELECT 1 FROM Medicare..tbPHICOtherHospital n "
                                                           "WHERE n.Idnum = o.Idnum AND n.MemberNumber = ? AND n.OrderNum = o.OrderNum) ORDER BY o.Idnum, o.OrderNum"),
-                                           {old, stored});
+                                           {old, now});
         for (const QVariantList &l : lines.rows()) {
             const int free = c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) + 1 FROM Medicare..tbPHICOtherHospital "
                                                      "WHERE Idnum = ? AND MemberNumber IN (?, ?)"),
-                                      {l[0], old, stored})
+                                      {l[0], old, now})
                                  .toInt();
             c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?"),
                       {free, l[0], old, l[1]});
         }
-        c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ? WHERE MemberNumber = ?"), {stored, old});
+        c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ? WHERE MemberNumber = ?"), {now, old});
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        db_->loadSample({QStringLiteral("sample-pass-1")});
         suite::resetLibraries();
         suite::libraries().useConnection(&conn());
         conn().execute(QStringLiteral("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?"), {kClaim});

@@ -434,7 +434,7 @@ class ManualAllocationSampleTest : public testing_support::DbTest {};
 
 TEST_P(ManualAllocationSampleTest, SampleAdmissionAllocatesByHand)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    db_->loadSample({QStringLiteral("sample-pass-1")});
     ScriptedPrompt prompt;
     prompt.answer(Prompt::Answer::No); // should the saved package differ
     ManualAllocation m(conn(), QStringLiteral("E1"));

@@ -28,7 +28,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        db_->loadSample({QStringLiteral("sample-pass-1")});
         saved_ = shared::hospital();
         shared::hospital() = shared::HospitalSettings{};
         shared::LoadHospitalSettings(conn());

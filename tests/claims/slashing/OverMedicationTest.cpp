@@ -249,7 +249,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        db_->loadSample({QStringLiteral("sample-pass-1")});
         suite::resetLibraries();
         suite::libraries().useConnection(&conn());
     }

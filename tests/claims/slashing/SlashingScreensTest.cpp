@@ -39,7 +39,7 @@ protected:
         // code asked for would wait for a supervisor no test answers).
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        db_->loadSample({QStringLiteral("sample-pass-1")});
         suite::resetLibraries();
         suite::libraries().useConnection(&conn());
         // The claim without its saved computation: the screens start in saving mode.

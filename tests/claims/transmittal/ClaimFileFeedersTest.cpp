@@ -270,7 +270,7 @@ TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
 // and "ñ", are written and read back.
 TEST_P(ClaimFileFeedersTest, TheSampleTransmittalWritesAReadableFile)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+    db_->loadSample({QStringLiteral("sample-pass")});
     const QString number = conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '2400951'").toString();
     ASSERT_FALSE(number.isEmpty());
     QTemporaryDir out;

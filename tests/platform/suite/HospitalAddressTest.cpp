@@ -26,6 +26,9 @@ TEST(HospitalAddressTest, TheLineIsReadIntoItsPartsAndWrittenBack)
         // only a last word of four digits is a zip code
         {"Km. 54 Maharlika Highway 40270", {"Km. 54 Maharlika Highway 40270", "", "", "", ""}, "Km. 54 Maharlika Highway 40270"},
         {"Calle 1234", {"Calle", "", "", "", "1234"}, "Calle 1234"},
+        // a last part ending in other digits tells no part: the whole line is the street
+        {"Lot 5, Parian, Calamba City, Laguna 40270", {"Lot 5, Parian, Calamba City, Laguna 40270", "", "", "", ""},
+         "Lot 5, Parian, Calamba City, Laguna 40270"},
         {"", {}, ""},
         {" , ,", {}, ""},
     };

@@ -36,7 +36,7 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        db_->loadSample({QStringLiteral("sample-pass-1")});
         ASSERT_TRUE(folder_.isValid());
         testing_support::copyReportFiles(folder_.path());
         reports::resetViewerServices();

@@ -58,6 +58,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // The sample first: on PostgreSQL it comes with a connection of its own, which the
+        // clerk's account below is made on.
+        if (withSample_)
+            db_->loadSample(server::SampleOptions{QStringLiteral("sample-pass-1")});
         ASSERT_TRUE(folder_.isValid());
         QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
         QDir().mkpath(folder_.filePath("REPORTS"));
@@ -124,6 +128,7 @@ protected:
     QTemporaryDir folder_;
     int prints_ = 0;
     bool withClaim_ = true;
+    bool withSample_ = false; // the sample database in place of the schema alone
 };
 
 } // namespace viewer_test

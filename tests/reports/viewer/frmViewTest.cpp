@@ -428,13 +428,13 @@ protected:
     void SetUp() override
     {
         withClaim_ = false;
+        withSample_ = true;
         ViewerFixture::SetUp();
     }
 };
 
 TEST_P(SampleReportsTest, CodesOneAndTwoOpenOnTheSampleDatabase)
 {
-    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
     shared::LoadStartupValues(conn());
     const QString dump = qEnvironmentVariable("CLAIMS_REPORT_IMAGES"); // a folder to look at the pages in
     // the sample in-patients with a computed claim, and an out-patient

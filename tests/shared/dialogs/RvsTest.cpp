@@ -212,7 +212,7 @@ class PickersOnSampleDataTest : public DbTest {};
 // The pickers' procedures over the program's whole sample data (every step's rows together).
 TEST_P(PickersOnSampleDataTest, ProceduresAnswerOnTheProgramsSampleData)
 {
-    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    db_->loadSample({QStringLiteral("sample-pass-1")});
     EXPECT_GT(conn().call("Medicare..Medic_GetPatientList", {"", "1"}).RecordCount(), 0);
     EXPECT_EQ(conn().call("Patient_Data..sp_Adm_SearchPackage", {""}).RecordCount(), 4);
     const auto nodes = loadRvsTree(conn());

@@ -94,7 +94,7 @@ std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString
 
 std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberNumber)
 {
-    const QString number = suite::memberNumberAsStored(memberNumber);
+    const QString number = suite::memberNumberAsKept(c, memberNumber);
     if (number.isEmpty())
         return std::nullopt;
     const db::Recordset rs = c.open(QStringLiteral("SELECT m.MemberNumber, m.BirthDate, m.MemberType, m.LastName, m.FirstName, m.MiddleName, "
@@ -167,7 +167,7 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
 {
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
-    const QString member = suite::memberNumberAsStored(d.member.memberNumber);
+    const QString member = suite::memberNumberAsKept(c, d.member.memberNumber);
     const QString hosp = d.hospNum.trimmed();
     const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());

@@ -77,7 +77,7 @@ struct SaveOptions {
 // Writes claim form 1, the member, the employer's contact number, the relationship, the
 // patients' PhilHealth numbers, the change-log rows, the other-hospital confinements and the
 // activity-log row, all or nothing, with the claim locked first as every claim save does. The
-// member number is written as suite::memberNumberAsStored gives it. A claim number that no admission,
+// member number is written as suite::memberNumberAsKept gives it. A claim number that no admission,
 // visit or claim has is refused (db::Error) before anything is written.
 // Returns the claim as the save left it (its counter -1 when it has no claim row yet). Throws
 // db::Error when the database refuses a statement, suite::ClaimChangedError when a save elsewhere

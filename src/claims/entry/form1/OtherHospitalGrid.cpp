@@ -220,7 +220,7 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
         const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
         // The member's cell read by the one reader of member numbers, as every other save reads it.
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
-               {suite::memberNumberAsStored(t(ColMember)), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
+               {suite::memberNumberAsKept(c, t(ColMember)), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
                 m(ColPhysician), m(ColSurgeon), m(ColAnes), t(ColIcd1), t(ColIcd2), t(ColDx1), t(ColDx2), t(ColRemarks), employeeCode,
                 idNum.trimmed(), hospNum.trimmed()});
     }
