@@ -2,7 +2,9 @@
 // saved without an edit: every stored value stays as it was. Only what a save records of itself
 // may move: the activity logs and the version counters (kSaveStamps), and where a window's save
 // stamps who did it, those stamps (computationStamps, buildFileLogs). One table per family of
-// windows: the claim forms, the computation, the payment windows, the administrator's windows.
+// windows: the claim forms, the computation, the payment windows, the claim follow-up dialogs,
+// the administrator's windows. Last, the same road with one edit: a line pasted into the stored
+// one-line boxes, read back from the stored row, claim form 1 and the claim file.
 #include "SampleFixture.h"
 
 #include "claims/entry/frmForm1Entry.h"

@@ -465,32 +465,33 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QStringList refused = wholeDates ? QStringList{QStringLiteral("02/30/") + year, year, QStringLiteral("PAID")}
                                            : QStringList{QStringLiteral("24"), QStringLiteral("PAID")};
     // The caret anywhere: on each part, or past the text.
-    for (const PasteRoad road : kPasteRoads)
-    for (const int caret : kPasteCarets) {
-        if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
-            SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
-            box->setDateTime(start);
-            prompt.clear();
-            pasteAtCaret(box, caret, pasted.toString(dateFormat), road);
-            EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
-            // (A window may refuse the date by a rule of its own: an end before its start.)
-            if (prompt.texts().isEmpty()) {
-                EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
-                if (!blank && format.size() > dateFormat.size())
-                    EXPECT_EQ(box->time().toString(QStringLiteral("HH:mm:ss")), start.time().toString(QStringLiteral("HH:mm:ss")));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                if (prompt.texts().isEmpty())
-                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << "after Tab";
+    for (const PasteRoad road : kPasteRoads) {
+        for (const int caret : kPasteCarets) {
+            if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
+                SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                box->setDateTime(start);
+                prompt.clear();
+                pasteAtCaret(box, caret, pasted.toString(dateFormat), road);
+                EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                // (A window may refuse the date by a rule of its own: an end before its start.)
+                if (prompt.texts().isEmpty()) {
+                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
+                    if (!blank && format.size() > dateFormat.size())
+                        EXPECT_EQ(box->time().toString(QStringLiteral("HH:mm:ss")), start.time().toString(QStringLiteral("HH:mm:ss")));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (prompt.texts().isEmpty())
+                        EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << "after Tab";
+                }
             }
-        }
-        // Every road with a date that is none; the other texts by the keys.
-        for (const QString &text : road == PasteRoad::CtrlV ? refused : refused.mid(0, 1)) {
-            SCOPED_TRACE(trace + ": " + text.toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
-            box->setDateTime(start);
-            prompt.clear();
-            pasteAtCaret(box, caret, text, road);
-            EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
-            EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+            // Every road with a date that is none; the other texts by the keys.
+            for (const QString &text : road == PasteRoad::CtrlV ? refused : refused.mid(0, 1)) {
+                SCOPED_TRACE(trace + ": " + text.toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                box->setDateTime(start);
+                prompt.clear();
+                pasteAtCaret(box, caret, text, road);
+                EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+            }
         }
     }
     // A date in the digits of another script (fullwidth), typed after a click on the month and
