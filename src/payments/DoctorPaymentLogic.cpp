@@ -8,6 +8,7 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/ReceiptLeft.h"
 
@@ -63,8 +64,21 @@ void computeFromRate(DoctorPaymentRow &row)
     taxAndNet(row);
 }
 
+bool DoctorPaymentLogic::findReceipt()
+{
+    if (receiptAmount)
+        return true;
+    QString found = ORNumber.trimmed();
+    if (found.isEmpty() || !shared::FindORAmount(found))
+        return false;
+    ORNumber = found;
+    receiptAmount = Money::readOrZero(shared::ORAmount);
+    return true;
+}
+
 void DoctorPaymentLogic::load()
 {
+    findReceipt();
     rows.clear();
     if (&opened() == &own_)
         own_.open(c_, IDNumber); // the rows below are what a save may write over
@@ -187,6 +201,9 @@ bool DoctorPaymentLogic::save()
     claimChanged_ = false;
     if (ORNumber.isEmpty()) {
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
+    } else if (!findReceipt()) {
+        // Only a receipt the cashier recorded carries payments.
+        ui::Prompt::message(shared::ReceiptNotFound(), QString());
     } else {
         // Questions first: a doctor already paid under another receipt keeps that payment unless
         // the clerk agrees to move it.
@@ -205,9 +222,7 @@ bool DoctorPaymentLogic::save()
         }
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
-            const Money amount = receiptAmount ? *receiptAmount
-                                               : shared::cashierReceiptAmount(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber)
-                                                     .value_or(Money());
+            const Money amount = *receiptAmount;
             try {
                 opened().save(c_, [&] {
                     const shared::ReceiptCharge charge(c_, ORNumber, amount);
