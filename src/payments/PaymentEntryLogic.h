@@ -95,8 +95,8 @@ public:
     suite::OpenedClaim &openedClaim() { return opened_; }
 
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn };
-    // Save: a new payment of no amount stores nothing (Refused). The questions first, then one transaction under the claim's lock (insert or edit,
-    // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
+    // Save: a new payment of no amount stores nothing (Refused). The questions first, then one
+    // transaction under the claim's lock (insert or edit, re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
     // were saved elsewhere since load() (ClaimChanged: the clerk was told what changed, the
     // window loads the claim again). A payment that would put more under its receipt than is left of it

@@ -307,6 +307,38 @@ TEST_P(ReceiptNumberTest, EveryRoadCountsAndStoresUnderTheReceiptsOneNumber)
     }
 }
 
+// At the site whose receipts carry an "N" (QELT), the one number is the cashier's with its "N":
+// typed without "OR" or without "N", the receipt is counted and paid under it, and a claim's second
+// payment under it is asked about as one receipt.
+TEST_P(ReceiptNumberTest, AtTheSiteOfNReceiptsEveryRoadTakesTheNumberWithItsN)
+{
+    shared::hospital().ClientName = QStringLiteral("QELT");
+    rules_ = payments::paymentSiteRules(QStringLiteral("QELT"));
+    const QString receipt = QStringLiteral("OR7800N");
+    conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES (?, 'PH', 'PHIC', 0, 50000)", {receipt});
+    for (const char *typed : {"7800", "or7800"}) {
+        SCOPED_TRACE(typed);
+        prompt_.clear();
+        const bool second = QLatin1String(typed) != QLatin1String("7800");
+        auto w = entryWindow(kClaim);
+        if (second)
+            prompt_.answer(Answer::Yes); // "OR # already exists. Do you want to insert the new payment with the same OR #"
+        typeReceipt(*w, QString::fromLatin1(typed));
+        EXPECT_EQ(w->txtPayment->text(), receipt);
+        EXPECT_EQ(prompt_.asked(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #")), second);
+        EXPECT_EQ(Money::readOrZero(w->txtORAmount->text()), 50000_php - carriedAll(receipt, QStringLiteral("7800")));
+        typeHospital(*w, shares_);
+        saveEntry(*w);
+    }
+    frmPaymentBatchEntry batch(conn(), rules_, QStringLiteral("CLERK01"));
+    openBatch(batch, QStringLiteral("7800"), prompt_);
+    EXPECT_EQ(batch.txtPayment->text(), receipt);
+    EXPECT_EQ(batch.flexMSHList->rowCount(), 2);
+    EXPECT_EQ(Money::readOrZero(batch.txtORAmount->text()), 50000_php - net_ - net_);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 2);
+    EXPECT_EQ(otherSpellings(receipt, QStringLiteral("7800")) + otherSpellings(receipt, QStringLiteral("OR7800")), 0);
+}
+
 // The receipt's amount is the cashier's master's on every road, also where its lines add up to
 // more: the picker lists it with that amount and every road bounds the payment by it.
 TEST_P(ReceiptNumberTest, EveryRoadReadsTheReceiptsAmountFromTheCashiersMaster)
