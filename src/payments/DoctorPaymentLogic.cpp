@@ -8,7 +8,6 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
-#include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/ReceiptLeft.h"
 
@@ -68,11 +67,12 @@ bool DoctorPaymentLogic::findReceipt()
 {
     if (receiptAmount)
         return true;
-    QString found = ORNumber.trimmed();
-    if (found.isEmpty() || !shared::FindORAmount(found))
+    const std::optional<shared::CashierReceipt> found =
+        ORNumber.trimmed().isEmpty() ? std::nullopt : shared::cashierReceipt(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber);
+    if (!found)
         return false;
-    ORNumber = found;
-    receiptAmount = Money::readOrZero(shared::ORAmount);
+    ORNumber = found->number;
+    receiptAmount = found->amount;
     return true;
 }
 
@@ -203,7 +203,7 @@ bool DoctorPaymentLogic::save()
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
     } else if (!findReceipt()) {
         // Only a receipt the cashier recorded carries payments.
-        ui::Prompt::message(shared::ReceiptNotFound(), QString());
+        ui::Prompt::message(shared::receiptNotFound(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum()), QString());
     } else {
         // Questions first: a doctor already paid under another receipt keeps that payment unless
         // the clerk agrees to move it.
