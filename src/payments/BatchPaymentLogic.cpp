@@ -32,13 +32,16 @@ QString batchTotalText(Money m)
 
 BatchPaymentLogic::Confirm BatchPaymentLogic::confirmReceipt()
 {
-    const QString receipt = receiptBox.trimmed();
+    QString receipt = receiptBox.trimmed();
     if (receipt.isEmpty())
         return Confirm::Empty;
     if (!shared::FindORAmount(receipt)) {
-        ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+        ui::Prompt::message(shared::ReceiptNotFound(), QString());
         return Confirm::NotFound;
     }
+    // The box takes the receipt's one number as the look-up spells it: the list, what is left and
+    // every payment saved here are under it, whether the clerk typed its "OR" or not.
+    receiptBox = receipt;
     receiptAmount = Money::readOrZero(shared::ORAmount);
     const bool yes = ui::Prompt::message(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?"),
                                          QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)

@@ -74,7 +74,8 @@ public:
     bool updateMode = false; // the Save caption reads "Update"
     int heldOrder = 0;       // the order of the payment row a save updates
 
-    // "&Ok". Answers whether the receipt was confirmed.
+    // "&Ok". Answers whether the receipt was confirmed. A receipt the cashier's look-up finds puts
+    // its one number in the box (shared::cashierReceipt), typed with or without its "OR".
     enum class Confirm { Empty, NotFound, Declined, Confirmed };
     Confirm confirmReceipt();
     bool ValidateOR(const QString &receipt);

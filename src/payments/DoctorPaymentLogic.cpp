@@ -63,8 +63,22 @@ void computeFromRate(DoctorPaymentRow &row)
     taxAndNet(row);
 }
 
+bool DoctorPaymentLogic::findReceipt()
+{
+    if (receiptAmount)
+        return true;
+    const std::optional<shared::CashierReceipt> found =
+        ORNumber.trimmed().isEmpty() ? std::nullopt : shared::cashierReceipt(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber);
+    if (!found)
+        return false;
+    ORNumber = found->number;
+    receiptAmount = found->amount;
+    return true;
+}
+
 void DoctorPaymentLogic::load()
 {
+    findReceipt();
     rows.clear();
     if (&opened() == &own_)
         own_.open(c_, IDNumber); // the rows below are what a save may write over
@@ -187,6 +201,9 @@ bool DoctorPaymentLogic::save()
     claimChanged_ = false;
     if (ORNumber.isEmpty()) {
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
+    } else if (!findReceipt()) {
+        // Only a receipt the cashier recorded carries payments.
+        ui::Prompt::message(shared::receiptNotFound(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum()), QString());
     } else {
         // Questions first: a doctor already paid under another receipt keeps that payment unless
         // the clerk agrees to move it.
@@ -205,9 +222,7 @@ bool DoctorPaymentLogic::save()
         }
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
-            const Money amount = receiptAmount ? *receiptAmount
-                                               : shared::cashierReceiptAmount(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber)
-                                                     .value_or(Money());
+            const Money amount = *receiptAmount;
             try {
                 opened().save(c_, [&] {
                     const shared::ReceiptCharge charge(c_, ORNumber, amount);

@@ -56,8 +56,9 @@ public:
     QString IDNumber;
     QString ORNumber;
     QDate DatePaid;
-    // The receipt's amount as the opener found it (typed and confirmed, or picked); without it the
-    // cashier's tables are asked, and a receipt none of them holds has nothing left.
+    // The receipt's amount as the opener found it (typed and confirmed, or picked), ORNumber then
+    // being its one number. Without it the cashier's look-up is asked: ORNumber takes the number it
+    // found (typed with or without its "OR"), and a receipt it does not find takes no payment.
     std::optional<Money> receiptAmount;
 
     QVector<DoctorPaymentRow> rows;
@@ -95,6 +96,8 @@ public:
     void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
 
 private:
+    // The receipt looked up when the opener gave no amount; false when the look-up finds none.
+    bool findReceipt();
     suite::OpenedClaim &opened()
     {
         return shared_ && shared_->isOpen() && shared_->idNum() == IDNumber.trimmed() ? *shared_ : own_;

@@ -99,7 +99,8 @@ ORListLogic::Request ORListLogic::generate(int row) const
     if (site_.receiptReportOnThirdViewer) {
         out.viewer = Viewer::Third;
         r.WhatReport = 16;
-        r.TotalORAmount = shared::FindORAmount(number) ? shared::Money::readOrZero(shared::ORAmount) : shared::Money();
+        QString found = number;
+        r.TotalORAmount = shared::FindORAmount(found) ? shared::Money::readOrZero(shared::ORAmount) : shared::Money();
         r.StartDate = row >= 0 && row < rows.size() ? rows[row].value(1) : QString();
         r.ORNumber = number;
         static const QStringList names = {QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("Indigent"), QStringLiteral("OWP"),

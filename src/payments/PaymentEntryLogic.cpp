@@ -33,7 +33,7 @@ void PaymentEntryLogic::load(bool caseRate)
     noteDayPayments(paymentDate.date());
     if (Payment.isPositive()) {
         payment = Payment;
-        if (shared::FindORAmount(ORNumber)) {
+        if (QString found = ORNumber; shared::FindORAmount(found)) {
             receiptAmount = Money::readOrZero(shared::ORAmount);
             loadORAmount();
         }
@@ -57,7 +57,8 @@ void PaymentEntryLogic::reload(bool caseRate)
     const Allocation typed = categories;
     const Money typedTax = tax, typedDoctors = taxDoctors_;
     load(caseRate);
-    if (receiptConfirmed || receipt.isEmpty() || !shared::FindORAmount(receipt))
+    QString found = receipt;
+    if (receiptConfirmed || receipt.isEmpty() || !shared::FindORAmount(found))
         return;
     // A new payment: its receipt and what it leaves as stored now, with the amounts as typed.
     orBox = receipt;
@@ -139,39 +140,36 @@ void PaymentEntryLogic::receiptTyped(const QString &text)
 
 bool PaymentEntryLogic::confirmReceipt()
 {
-    const QString typed = orBox.trimmed();
-    if (store_.ORExists(IdNum, typed)) {
-        // The box keeps the number as typed (site QELT marks a re-used receipt with an "N").
-        if (store_.site().reusedReceiptMark && !typed.endsWith(QLatin1Char('N')))
-            orBox = typed + QLatin1Char('N');
+    // The box takes the receipt's one number as the look-up spells it ("OR" in front, at site
+    // QELT the "N" behind), so that what is left of it is counted, and the payment stored, under
+    // the number its other payments carry.
+    QString receipt = orBox.trimmed();
+    const bool found = shared::FindORAmount(receipt);
+    const bool exists = store_.ORExists(IdNum, receipt);
+    if (!found && !exists) {
+        ui::Prompt::message(shared::ReceiptNotFound(), QString());
+        receiptConfirmed = false;
+        saveEnabled = false;
+        return false;
+    }
+    orBox = receipt;
+    receiptAmount = Money::readOrZero(shared::ORAmount);
+    if (exists) {
         if (!ui::Prompt::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"), kMessage,
                                ui::Prompt::Answer::No)) {
             receiptConfirmed = false;
             saveEnabled = false;
             return false;
         }
-        shared::FindORAmount(orBox.trimmed());
-        receiptAmount = Money::readOrZero(shared::ORAmount);
-        loadORAmount();
-        followDoctors();
         DuplicateORConfirmed = true;
-        receiptConfirmed = true;
-        saveEnabled = true;
-        return true;
-    }
-    if (shared::FindORAmount(typed)) {
+    } else {
         allocationOffered_ = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
-        receiptAmount = Money::readOrZero(shared::ORAmount);
-        loadORAmount();
-        followDoctors();
-        receiptConfirmed = true;
-        saveEnabled = true;
-        return true;
     }
-    ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
-    receiptConfirmed = false;
-    saveEnabled = false;
-    return false;
+    receiptConfirmed = true;
+    saveEnabled = true;
+    loadORAmount();
+    followDoctors();
+    return true;
 }
 
 Money PaymentEntryLogic::receiptFree()
@@ -194,17 +192,26 @@ void PaymentEntryLogic::loadORAmount()
     // edited payment under its own receipt may always be lowered.
     amountsLocked = (!ReceiptBalance.isPositive() && !ownUnderReceipt().isPositive()) || orBox.trimmed().isEmpty();
     allocateEnabled = allocationOffered_ && !amountsLocked;
+    // A receipt with nothing left takes no payment, however it came: Save stays closed.
+    if (amountsLocked)
+        saveEnabled = false;
 }
 
-void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money receiptAmount)
+void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt)
 {
     if (ok) {
-        // What the receipt already carries is taken off, as for a number typed and confirmed.
-        orBox = receipt.trimmed();
-        receiptConfirmed = !orBox.isEmpty();
-        this->receiptAmount = receiptAmount;
-        loadORAmount();
-        followDoctors();
+        // The receipt picked is read as one typed: its number and amount from the one look-up,
+        // what it already carries taken off.
+        QString found = receipt.trimmed();
+        if (shared::FindORAmount(found)) {
+            orBox = found;
+            receiptConfirmed = true;
+            receiptAmount = Money::readOrZero(shared::ORAmount);
+            loadORAmount();
+            followDoctors();
+        } else {
+            ui::Prompt::message(shared::ReceiptNotFound(), QString());
+        }
     }
     allocationOffered_ = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
     allocateEnabled = allocationOffered_ && !amountsLocked;
@@ -308,7 +315,12 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     lastError.clear();
     if (!receiptConfirmed) {
         // A payment is stored only under a registered receipt.
-        ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+        ui::Prompt::message(shared::ReceiptNotFound(), QString());
+        return SaveResult::Refused;
+    }
+    // A new payment of nothing is no payment: no row of 0.00 is stored under the receipt.
+    if (EntryMode == 1 && !payment.isPositive()) {
+        ui::Prompt::message(QStringLiteral("Please insert payment amount!"), QString());
         return SaveResult::Refused;
     }
     // What is left of the receipt as stored now; the save checks it again under the receipt's lock.

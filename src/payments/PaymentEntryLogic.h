@@ -67,11 +67,15 @@ public:
 
     // The clerk types in the OR Number box: every key but Enter disables Save.
     void receiptTyped(const QString &text);
-    // Enter in the OR Number box. Answers whether the focus moves on. A case-rate payment's tax
-    // follows the doctors' payments under the receipt confirmed (taxAfterDoctors).
+    // Enter in the OR Number box. Answers whether the focus moves on. The box takes the receipt's
+    // one number as the cashier's look-up spells it (shared::cashierReceipt), typed with or
+    // without its "OR". A receipt with nothing left locks the amounts and keeps Save closed. A
+    // case-rate payment's tax follows the doctors' payments under the receipt confirmed
+    // (taxAfterDoctors).
     bool confirmReceipt();
-    // "...": a receipt picked from the cashier's list; the tax follows as for one typed.
-    void pickReceipt(bool ok, const QString &receipt, Money receiptAmount);
+    // "...": a receipt picked from the cashier's list, taken as one typed and confirmed: its
+    // number and amount from the same look-up, Save closed when nothing is left of it.
+    void pickReceipt(bool ok, const QString &receipt);
     // "<<<": the claim's computed shares into the category boxes, with the tax and the net, by
     // the same rules as the boxes typed and Enter in the OR box.
     void allocate();
@@ -91,8 +95,8 @@ public:
     suite::OpenedClaim &openedClaim() { return opened_; }
 
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn };
-    // Save: the questions first, then one transaction under the claim's lock (insert or edit,
-    // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
+    // Save: a new payment of no amount stores nothing (Refused). The questions first, then one
+    // transaction under the claim's lock (insert or edit, re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
     // were saved elsewhere since load() (ClaimChanged: the clerk was told what changed, the
     // window loads the claim again). A payment that would put more under its receipt than is left of it

@@ -13,7 +13,7 @@ PaymentSiteRules paymentSiteRules(const QString &site)
     r.noWithholdingTax = is("KUVA");
     r.taxFollowsCategories = r.noClaimDate = is("QJ");
     r.taxInPaymentProcedures = r.noSaveLog = is("HUQ");
-    r.reusedReceiptMark = r.receiptReportOnThirdViewer = is("QELT");
+    r.receiptReportOnThirdViewer = is("QELT");
     r.paymentStaysOpen = r.doctorListClosesAfterSave = is("VLQ");
     r.orListPeriod = is("TWQ") || is("PEBRO");
     r.orListAllReceipts = is("TWQ");

@@ -18,7 +18,6 @@ struct PaymentSiteRules {
     bool noClaimDate = false;               // the payment window shows no claim date (QJ)
     bool taxInPaymentProcedures = false;    // the payment procedures take the tax, the insert in its own order (HUQ)
     bool noSaveLog = false;                 // saving an individual payment writes no log row (HUQ)
-    bool reusedReceiptMark = false;         // a receipt number used again is marked "N" (QELT)
     bool receiptReportOnThirdViewer = false; // the OR list prints the third viewer's code 16 (QELT)
     bool paymentStaysOpen = false;          // the payment window stays open after a save (VLQ)
     bool doctorListClosesAfterSave = false; // the doctors' payment list closes after a save (VLQ)

@@ -1,6 +1,10 @@
 #include "payments/ReceiptSearch.h"
 
 #include "platform/db/Connection.h"
+#include "shared/lookups/ReceiptLeft.h"
+#include "shared/lookups/LookupValues.h"
+
+#include <QHash>
 
 namespace payments {
 
@@ -13,14 +17,28 @@ QVector<ReceiptRow> LoadORList(db::Connection &c, const PaymentSiteRules &site, 
     case PaymentSiteRules::Receipts::PhilHealth: filter = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'"); break;
     }
     // The whole end day is in the period.
-    const db::Recordset rs = c.open(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(COALESCE(Amount, 0)) AS Amount "
-                                                   "FROM Billing..tbBillOPDailyOut WHERE %1 AND TransDate >= ? AND TransDate < ? "
-                                                   "GROUP BY IDNum, RefNum ORDER BY RefNum")
+    const db::Recordset rs = c.open(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate FROM Billing..tbBillOPDailyOut "
+                                                   "WHERE %1 AND TransDate >= ? AND TransDate < ? GROUP BY RefNum ORDER BY RefNum")
                                         .arg(filter),
                                     {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
+    // Each receipt once, under its one number and with its one amount, as the payment windows
+    // take it typed: the sum of its lines is not the receipt's amount.
     QVector<ReceiptRow> out;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        out.append({rs.valueAt(r, 0).toString(), db::toDateTime(rs.valueAt(r, 1)).date(), shared::Money::fromVariant(rs.valueAt(r, 2))});
+    QHash<QString, qsizetype> listed;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString line = rs.valueAt(r, 0).toString().trimmed();
+        const auto receipt = line.isEmpty() ? std::nullopt
+                                            : shared::cashierReceipt(c, shared::lookupClientName(), shared::lookupHospitalAccountNum(), line);
+        if (!receipt)
+            continue;
+        const QDate date = db::toDateTime(rs.valueAt(r, 1)).date();
+        if (const auto at = listed.constFind(receipt->number); at != listed.constEnd()) {
+            out[*at].orDate = std::max(out[*at].orDate, date);
+            continue;
+        }
+        listed.insert(receipt->number, out.size());
+        out.append({receipt->number, date, receipt->amount});
+    }
     return out;
 }
 

@@ -12,9 +12,11 @@ class Connection;
 
 namespace payments {
 
-// The cashier's PhilHealth receipts of a period, as the receipt picker lists them: one row per
-// account and receipt number, with the latest date of its lines and their sum. The filter that
-// marks a cashier line as a PhilHealth receipt is the site's.
+// The cashier's PhilHealth receipts of a period, as the receipt picker lists them: the receipts of
+// the period's cashier lines (the filter that marks a line as a PhilHealth receipt is the site's),
+// each once, with the latest date of its lines and, under its one number, the receipt's amount as
+// the payment windows read it typed (shared::cashierReceipt). A receipt that look-up does not find
+// is not listed: no payment window takes it.
 struct ReceiptRow {
     QString orNumber;
     QDate orDate;

@@ -96,9 +96,9 @@ void frmDoctorListPatient::LoadDoctors()
 {
     loaded_ = true;
     dtdate->setDate(logic_.DatePaid.isValid() ? logic_.DatePaid : QDate::currentDate());
+    logic_.load(); // the receipt's number as the cashier's look-up spells it
     txtORNumber->setText(logic_.ORNumber);
     cmdAddPayment->setEnabled(!logic_.ORNumber.isEmpty());
-    logic_.load();
     filling_ = true;
     gridDoctors->setRowCount(int(logic_.rows.size()));
     for (int r = 0; r < logic_.rows.size(); ++r)

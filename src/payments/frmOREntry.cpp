@@ -2,6 +2,7 @@
 
 #include "platform/ui/Guard.h"
 #include "reports/viewer/frmView2.h"
+#include "shared/lookups/ChargeLookups.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,12 @@ void frmOREntry::ok()
 {
     if (ReportType != 1)
         return;
+    // A receipt the cashier recorded is summarised under its one number, typed with or without
+    // its "OR"; any other number as typed.
+    QString receipt = txtORNumber->text().trimmed();
+    if (QString found = receipt; !receipt.isEmpty() && shared::FindORAmount(found))
+        receipt = found;
     if (printSummary)
-        printSummary(txtORNumber->text().trimmed());
+        printSummary(receipt);
     accept();
 }

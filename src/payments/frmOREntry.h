@@ -13,7 +13,8 @@ public:
     explicit frmOREntry(QWidget *parent = nullptr);
 
     int ReportType = 0; // 1: the payment summary by receipt
-    // Shows the report of the trimmed receipt (tests replace it).
+    // Shows the report of the receipt: its one number when the cashier's look-up finds it, else
+    // the number trimmed (tests replace it).
     std::function<void(const QString &receipt)> printSummary;
 
     QLineEdit *txtORNumber = nullptr;

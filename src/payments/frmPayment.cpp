@@ -282,7 +282,7 @@ void frmPayment::searchReceipt()
 {
     frmSearchOR picker(c_, site_, this);
     picker.exec();
-    logic_.pickReceipt(picker.OK, picker.ORNumber, picker.ORAmount);
+    logic_.pickReceipt(picker.OK, picker.ORNumber);
     {
         const QSignalBlocker block(txtPayment);
         txtPayment->setText(logic_.orBox);

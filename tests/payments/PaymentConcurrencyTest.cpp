@@ -123,9 +123,12 @@ TEST_P(PaymentConcurrencyTest, OneClaimAndReceiptFromBothWorkstationsGivesOneRow
 
 // Two workstations charge one receipt of 1,000.00 at the same moment, 800.00 each: the second
 // save waits for the receipt's lock while the first holds it, then finds 200.00 left and stores
-// nothing, so the receipt never carries more than its amount.
+// nothing, so the receipt never carries more than its amount. The second is a payment under the
+// receipt, or the day's payments given the receipt typed without its "OR" ("9" is OR9: one
+// receipt, one lock).
 TEST_P(PaymentConcurrencyTest, TwoSavesChargingOneReceiptAtOnceKeepItWithinItsAmount)
 {
+    a_->execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR9', 'PH', 'PHIC', 1000)");
     const auto post = [&](db::Connection &c, const QString &claim, const std::function<void()> &meanwhile = {}) {
         c.transaction([&] {
             const shared::ReceiptCharge charge(c, QStringLiteral("OR9"), 1000_php);
@@ -138,31 +141,42 @@ TEST_P(PaymentConcurrencyTest, TwoSavesChargingOneReceiptAtOnceKeepItWithinItsAm
                 meanwhile();
         });
     };
-    std::atomic<bool> started{false};
-    QString otherRefusal, otherError;
-    std::thread other;
-    post(*a_, QStringLiteral("1001"), [&] {
-        other = std::thread([&] {
-            try {
-                auto c = db::Connection::connect(cs_);
+    enum class Other { Payment, DayReReceipted };
+    for (const Other road : {Other::Payment, Other::DayReReceipted}) {
+        SCOPED_TRACE(road == Other::Payment ? "a payment under OR9" : "the day's payments given 9");
+        a_->execute("DELETE FROM Medicare..tbMedPayment");
+        // The day the other workstation re-receipts: one payment of 800.00 under another receipt.
+        PaymentStore(*a_, payments::paymentSiteRules(QStringLiteral("GEN")))
+            .insertPayment({QStringLiteral("1003"), 800_php, QStringLiteral("OR-X"), Money(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)), QStringLiteral("E1")});
+        std::atomic<bool> started{false};
+        QString otherRefusal, otherError;
+        std::thread other;
+        post(*a_, QStringLiteral("1001"), [&] {
+            other = std::thread([&] {
+                try {
+                    auto c = db::Connection::connect(cs_);
+                    started = true;
+                    if (road == Other::Payment)
+                        post(*c, QStringLiteral("1002"));
+                    else
+                        c->call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {QStringLiteral("05/02/2024"), QStringLiteral("9")});
+                } catch (const shared::ReceiptOverdrawnError &e) {
+                    otherRefusal = e.message();
+                } catch (const db::Error &e) {
+                    otherError = e.message();
+                }
                 started = true;
-                post(*c, QStringLiteral("1002"));
-            } catch (const shared::ReceiptOverdrawnError &e) {
-                otherRefusal = e.message();
-            } catch (const db::Error &e) {
-                otherError = e.message();
-            }
-            started = true;
+            });
+            while (!started)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other save is waiting now
         });
-        while (!started)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the other save is waiting now
-    });
-    other.join();
-    EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
-    EXPECT_TRUE(otherRefusal.startsWith(QStringLiteral("Only 200.00 is left of OR # OR9 (1,000.00)"))) << otherRefusal.toStdString();
-    EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = 'OR9'").toInt(), 1);
-    EXPECT_EQ(Money::fromVariant(a_->scalar("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = 'OR9'")), 800_php);
+        other.join();
+        EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+        EXPECT_TRUE(otherRefusal.startsWith(QStringLiteral("Only 200.00 is left of OR # OR9 (1,000.00)"))) << otherRefusal.toStdString();
+        EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber IN ('OR9', '9')").toInt(), 1);
+        EXPECT_EQ(Money::fromVariant(a_->scalar("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber IN ('OR9', '9')")), 800_php);
+    }
 }
 
 INSTANTIATE_DB_TEST(PaymentConcurrencyTest);

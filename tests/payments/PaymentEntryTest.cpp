@@ -127,7 +127,7 @@ TEST_P(PaymentEntryTest, APickedReceiptAlreadyOnTheClaimIsRefusedAndStoresNothin
     ui::ScriptedPrompt prompt;
     auto e = entry();
     e->load(false);
-    e->pickReceipt(true, QStringLiteral(" OR500 "), 5000_php);
+    e->pickReceipt(true, QStringLiteral(" OR500 "));
     EXPECT_EQ(e->ReceiptBalance, 4900_php); // the receipt less what it already carries
     e->setCategories({100_php, 0_php, 0_php, 0_php});
     prompt.answer(Answer::Yes); // even with the re-receipt question answered Yes
@@ -244,7 +244,7 @@ TEST_P(PaymentEntryTest, TheReceiptBalanceCountsEveryPesoOnce)
     auto picked = entry();
     picked->IdNum = QStringLiteral("1003");
     picked->load(false);
-    picked->pickReceipt(true, QStringLiteral("OR500"), 5000_php);
+    picked->pickReceipt(true, QStringLiteral("OR500"));
     EXPECT_EQ(picked->orAmountBox, 3000_php);
     auto edited = entry(2);
     edited->ORNumber = QStringLiteral("OR500");

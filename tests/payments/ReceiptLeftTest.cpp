@@ -4,8 +4,7 @@
 // figures and the report of unallocated receipts are compared with SQL written from the base tables. Then the batch window's
 // totals on a receipt that carries only doctors' payments, and the claim figures the payment
 // windows show beside the payment list's.
-#include "PaymentClerk.h"
-#include "SamplePaymentsFixture.h"
+#include "SampleReceiptsFixture.h"
 #include "payments/BatchPaymentLogic.h"
 #include "payments/PaymentEntryLogic.h"
 #include "payments/PaymentListLogic.h"
@@ -30,12 +29,12 @@ const QString kClerk = QStringLiteral("CLERK01");
 const QString kClaim = QStringLiteral("7005");    // a case-rate claim of the sample with no payment yet
 const QString kUsedUp = QStringLiteral("OR7005"); // a receipt of the sample whose payments carry all of it
 
-class ReceiptLeftTest : public SamplePaymentsFixture {
+class ReceiptLeftTest : public SampleReceiptsFixture {
 protected:
-    ReceiptLeftTest() : SamplePaymentsFixture(kClaim) {}
+    ReceiptLeftTest() : SampleReceiptsFixture(kClaim) {}
     void SetUp() override
     {
-        SamplePaymentsFixture::SetUp();
+        SampleReceiptsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         // "<<<" on a receipt that carries none of the claim's doctors: 2 % of the shares withheld.
@@ -47,91 +46,8 @@ protected:
     {
         return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {kClaim, receipt});
     }
-    // Every payment row and every doctor's payment, as stored.
-    QStringList stored()
-    {
-        QStringList out;
-        const db::Recordset p = conn().open("SELECT IDNum, PaymentOrder, ORNumber, Amount, Tax FROM Medicare..tbMedPayment ORDER BY IDNum, PaymentOrder");
-        for (int r = 0; r < p.RecordCount(); ++r)
-            out << QStringLiteral("%1/%2 %3 %4 %5").arg(p.valueAt(r, 0).toString(), p.valueAt(r, 1).toString(), p.valueAt(r, 2).toString(),
-                                                      Money::fromVariant(p.valueAt(r, 3)).text(), Money::fromVariant(p.valueAt(r, 4)).text());
-        const db::Recordset d = conn().open("SELECT IDNum, DocCode, COALESCE(Payment, 0), COALESCE(ornumber, '') FROM Medicare..tbMedDoctors ORDER BY IDNum, DocCode");
-        for (int r = 0; r < d.RecordCount(); ++r)
-            out << QStringLiteral("%1 %2 %3 %4").arg(d.valueAt(r, 0).toString(), d.valueAt(r, 1).toString(), Money::fromVariant(d.valueAt(r, 2)).text(),
-                                                   d.valueAt(r, 3).toString());
-        return out;
-    }
-    // The cashier's receipt of a PhilHealth cheque (the cashier's module writes it), listed where
-    // the receipt picker reads it too.
-    void registerReceipt(const QString &receipt, Money amount)
-    {
-        conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES (?, 'PH', 'PHIC', ?, ?)",
-                       {receipt, amount.toVariant(), amount.toVariant()});
-        conn().execute("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, RefNum, Amount, TransDate) VALUES ('PHIC', 'CP', ?, ?, ?)",
-                       {receipt, amount.toVariant(), QDateTime(QDate::currentDate(), QTime(9, 0))});
-    }
-
-    std::unique_ptr<frmPayment> entryWindow(const QString &idNum = kClaim)
-    {
-        auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
-        w->logic().IdNum = idNum;
-        w->logic().EntryMode = 1;
-        w->logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
-        w->LoadInfo();
-        return w;
-    }
-    // The payment list's Edit on the claim's payment under the receipt.
-    std::unique_ptr<frmPayment> editWindow(const QString &receipt)
-    {
-        payments::PaymentListLogic list(conn(), rules_, kClerk);
-        list.IdNum = kClaim;
-        list.load();
-        auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
-        w->logic().IdNum = kClaim;
-        w->logic().EntryMode = 2;
-        for (const auto &row : list.rows)
-            if (row.orNumber.trimmed() == receipt) {
-                w->logic().Payment = row.amount;
-                w->logic().ORNumber = row.orNumber;
-                w->logic().DatePaid = row.datePaid;
-                w->logic().PaymentOrder = row.paymentOrder;
-            }
-        EXPECT_TRUE(w->logic().Payment.isPositive()) << "no payment under " << receipt.toStdString();
-        w->LoadInfo();
-        return w;
-    }
-    void saveEntry(frmPayment &w, Answer reReceipt = Answer::No)
-    {
-        prompt_.answer(reReceipt); // "update all payments with date ... to OR #"
-        w.cmdSave->click();
-    }
-    // Double-click on the claim's row of the batch window's list, Yes to "update this patient?".
-    void correctListed(frmPaymentBatchEntry &w)
-    {
-        w.show();
-        for (int r = 0; r < w.flexMSHList->rowCount(); ++r)
-            if (w.flexMSHList->item(r, 1) && w.flexMSHList->item(r, 1)->text().trimmed() == kClaim) {
-                prompt_.answer(Answer::Yes);
-                const QRect cell = w.flexMSHList->visualItemRect(w.flexMSHList->item(r, 2));
-                QTest::mouseClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
-                QTest::mouseDClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
-                return;
-            }
-        ADD_FAILURE() << "the claim is not listed";
-    }
-    // The refusal shown: what is left of the receipt, as the base tables say.
-    QString refusal() const
-    {
-        for (const QString &t : prompt_.texts())
-            if (t.contains(QStringLiteral(" left of OR # ")))
-                return t;
-        return {};
-    }
-    static QString leftText(const QString &receipt, Money amount, Money left)
-    {
-        return left.isPositive() ? QStringLiteral("Only %1 is left of OR # %2 (%3)").arg(left.display(), receipt, amount.display())
-                                 : QStringLiteral("Nothing is left of OR # %1 (%2)").arg(receipt, amount.display());
-    }
+    std::unique_ptr<frmPayment> entryWindow(const QString &idNum = kClaim) { return SampleReceiptsFixture::entryWindow(idNum); }
+    std::unique_ptr<frmPayment> editWindow(const QString &receipt) { return SampleReceiptsFixture::editWindow(kClaim, receipt); }
 
     Money net_;
     reports::LoadedReport loaded_;
@@ -148,7 +64,7 @@ enum class Road {
     EditRaised,       // the payment list's Edit of that payment, raised beyond its own and what is left
     EditLowered,      // the same lowered: stored
     EditToAllLeft,    // raised again to its own and all that is left: stored
-    EditMoved,        // the same payment's receipt corrected to a used-up one
+    EditMoved,        // the same payment's receipt corrected to a used-up one: Save closes
     Batch,            // the batch window: a receipt, the claim, "Auto-Compute >>>", Save, beyond what is left
     BatchCorrection,  // the batch window's correction of the listed payment, raised beyond
     DoctorsOfEntry,   // "View Doctor" of the payment entry on a used-up receipt, the doctors' payments typed, Save
@@ -211,6 +127,8 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             EXPECT_TRUE(w->txtRoomBoard->isReadOnly());
             EXPECT_TRUE(w->txtEntry->isReadOnly());
             EXPECT_EQ(Money::readOrZero(w->txtORAmount->text()), cheque(receipt) - carried(receipt));
+            EXPECT_FALSE(w->cmdSave->isEnabled()) << "no payment of 0.00 under a used-up receipt";
+            saveEntry(*w);
             break;
         }
         case Road::Picked: {
@@ -272,6 +190,7 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             auto w = editWindow(fits);
             type(w->txtPayment, receipt.toLower());
             QTest::keyClick(w->txtPayment, Qt::Key_Return);
+            EXPECT_FALSE(w->cmdSave->isEnabled()) << "nothing is left to move the payment onto";
             saveEntry(*w);
             break;
         }
@@ -291,7 +210,7 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             own = paidUnder(receipt);
             frmPaymentBatchEntry w(conn(), rules_, kClerk);
             openBatch(w, receipt, prompt_);
-            correctListed(w);
+            correctListed(w, kClaim);
             EXPECT_EQ(Money::readOrZero(w.txtORAmount->text()), own) << "the payment taken out of the list is free for its correction";
             type(w.txtRoomBoard, more.roomBoard.text());
             QTest::keyClick(w.txtRoomBoard, Qt::Key_Return);
@@ -347,7 +266,7 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             EXPECT_TRUE(refusal().isEmpty()) << refusal().toStdString();
         } else {
             EXPECT_EQ(stored(), before) << "nothing stored";
-            if (k.road == Road::Typed || k.road == Road::Picked) {
+            if (k.road == Road::Typed || k.road == Road::Picked || k.road == Road::EditMoved) {
                 EXPECT_TRUE(refusal().isEmpty()); // nothing was offered to store
             } else if (k.road != Road::DayReReceipted) {
                 // The refusal names what is left of the receipt for the payment.
@@ -472,7 +391,8 @@ INSTANTIATE_DB_TEST(ReceiptLeftTest);
 // Two workstations on one receipt: each window found room for its payment, the other workstation
 // saved first; the save checks the receipt again under its lock and refuses naming what is left
 // now, with nothing stored (the payment entry and the batch window, whose supervisor check is the
-// moment the other workstation saves).
+// moment the other workstation saves). The other workstation typed the receipt as the cashier
+// spells it, or without its "OR": one receipt, one lock, one count.
 class ReceiptLeftTwoWorkstationsTest : public ReceiptLeftTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -481,10 +401,16 @@ protected:
 TEST_P(ReceiptLeftTwoWorkstationsTest, ASaveAfterAnotherWorkstationChargedTheReceiptIsRefused)
 {
     enum class Window { Entry, Batch };
-    for (const Window window : {Window::Entry, Window::Batch}) {
-        SCOPED_TRACE(window == Window::Entry ? "the payment entry" : "the batch window");
+    const struct {
+        Window window;
+        const char *receipt;
+        const char *typedThere; // as the other workstation typed it
+    } cases[] = {{Window::Entry, "OR7301", "or7301"}, {Window::Batch, "OR7302", "or7302"}, {Window::Entry, "OR7303", "7303"}, {Window::Batch, "OR7304", "7304"}};
+    for (const auto &k : cases) {
+        const Window window = k.window;
+        SCOPED_TRACE(std::string(window == Window::Entry ? "the payment entry, " : "the batch window, ") + "typed there " + k.typedThere);
         prompt_.clear();
-        const QString receipt = window == Window::Entry ? QStringLiteral("OR7301") : QStringLiteral("OR7302");
+        const QString receipt = QString::fromLatin1(k.receipt);
         registerReceipt(receipt, 1000_php);
         const Allocation eightHundred{800_php, Money(), Money(), Money()};
         // The other workstation's payment of another claim under the receipt.
@@ -493,7 +419,7 @@ TEST_P(ReceiptLeftTwoWorkstationsTest, ASaveAfterAnotherWorkstationChargedTheRec
         there.IdNum = window == Window::Entry ? QStringLiteral("7010") : QStringLiteral("7012");
         there.DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
         there.load(true);
-        there.receiptTyped(receipt);
+        there.receiptTyped(QString::fromLatin1(k.typedThere));
         ASSERT_TRUE(there.confirmReceipt());
         there.setCategories(eightHundred);
         there.setTax(Money());

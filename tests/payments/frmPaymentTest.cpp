@@ -137,16 +137,19 @@ TEST_P(PaymentWindowsTest, AnUnregisteredReceiptKeepsSaveClosedAndTheManyRowQues
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment").toInt(), 1);
 }
 
-TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
+// The period's receipts, each once with the cashier's amount of it (its lines under two accounts
+// and at 23:59 of the last day included), picked under that number and amount.
+TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsOnce)
 {
     ui::ScriptedPrompt prompt;
     frmSearchOR picker(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
-    ASSERT_EQ(picker.grdOR->rowCount(), 2); // PHIC and PHGS lines of OR500; the XX line is no receipt
+    ASSERT_EQ(picker.grdOR->rowCount(), 1); // the PHIC and PHGS lines of OR500; the XX line is no receipt
     // The list's two notes show only while it has no receipt.
     EXPECT_TRUE(picker.lblNoResult->isHidden());
     EXPECT_TRUE(picker.lblEnterTerm->isHidden());
-    int phic = picker.grdOR->item(0, 2)->text() == "5,000.00" ? 0 : 1;
-    EXPECT_EQ(picker.grdOR->item(phic, 2)->text(), "5,000.00"); // both lines, the one at 23:59 included
+    const int phic = 0;
+    EXPECT_EQ(picker.grdOR->item(phic, 0)->text(), "OR500");
+    EXPECT_EQ(picker.grdOR->item(phic, 2)->text(), "5,000.00");
     picker.grdOR->setCurrentCell(phic, 0);
     picker.lblSelect->click();
     EXPECT_TRUE(picker.OK);

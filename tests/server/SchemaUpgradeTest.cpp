@@ -674,6 +674,53 @@ TEST_P(SchemaUpgradeTest, TheHospitalSettingsAreWrittenOnceAndNeverOverStoredOne
     }
 }
 
+// A database of the version before 14: the payment entry and the batch window stored a payment
+// under a receipt as typed ("7005", "or7005 ") while they looked it up as the cashier spells it
+// ("OR7005"; at site QELT "OR7005N"), and the doctors' dialog the doctors' payments. Started by
+// this version, every payment and doctor's payment of a receipt the site's look-up finds is under
+// its one number; a number it does not find, and an empty one, stay as stored.
+TEST_P(SchemaUpgradeTest, AReceiptsPaymentsStoredUnderItsNumberAsTypedTakeItsOneNumber)
+{
+    const struct {
+        const char *site;
+        QStringList payments; // claim|receipt as stored, after the upgrade
+        QStringList doctors;
+    } cases[] = {
+        {"SAMPLE",
+         {"C1|OR7005", "C2|OR7005", "C3|OR7005", "C4|OR7005", "C5|9999", "C6|OR7005N", "C7|OR-X"},
+         {"C1|OR7005", "C2|", "C3|9999", "C4|"}},
+        {"QELT",
+         {"C1|OR7005N", "C2|OR7005N", "C3|OR7005N", "C4|OR7005N", "C5|9999", "C6|OR7005N", "C7|OR-X"},
+         {"C1|OR7005N", "C2|", "C3|9999", "C4|"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.site);
+        db_ = TestDatabase::create(GetParam(), true);
+        run("INSERT INTO Patient_Data..tbHospitalInfo (Company, ClientName) VALUES ('SAMPLE HOSPITAL', ?)", {QString::fromLatin1(c.site)});
+        // The cashier's receipts: at QELT the cheque's "N" receipt.
+        run("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES "
+            "('OR7005', 'PH', 'PHIC', 14851.75, 0), ('OR7005N', 'PH', 'PHIC', 0, 14851.75), ('OR-X', 'PH', 'PHIC', 10, 10)");
+        // As the earlier version stored them.
+        run("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount) VALUES ('C1', 1, '7005', 100), ('C2', 1, 'or7005 ', 200), "
+            "('C3', 1, 'OR7005', 300), ('C4', 1, ' 7005', 400), ('C5', 1, '9999', 500), ('C6', 1, 'OR7005N', 600), ('C7', 1, 'OR-X', 700)");
+        run("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Payment) VALUES ('C1', 'D1', '7005', 50), ('C2', 'D1', NULL, 0), "
+            "('C3', 'D1', '9999', 60), ('C4', 'D1', '', 0)");
+        const auto stored = [this] {
+            return std::pair{texts("SELECT IDNum, ORNumber FROM Medicare..tbMedPayment ORDER BY IDNum"),
+                             texts("SELECT IDNum, COALESCE(ornumber, '') FROM Medicare..tbMedDoctors ORDER BY IDNum")};
+        };
+        for (int start = 0; start < 2; ++start) { // a second start changes nothing
+            run("UPDATE Medicare..tbSchemaVersion SET Version = 13");
+            schema::ensure(conn());
+            EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+            EXPECT_EQ(stored().first, c.payments);
+            EXPECT_EQ(stored().second, c.doctors);
+        }
+        // Every amount stays with its payment.
+        EXPECT_EQ(centavos("SELECT SUM(Amount) FROM Medicare..tbMedPayment"), 280000);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

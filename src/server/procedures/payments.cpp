@@ -111,7 +111,8 @@ Recordset editPayment(Connection &c, const QVariantList &a)
     return {};
 }
 
-// Every payment dated on the given day (any claim) takes the receipt. The claim's doctors'
+// Every payment dated on the given day (any claim) takes the receipt, under its one number as the
+// cashier's look-up spells it (shared::cashierReceipt: "7005" is OR7005). The claim's doctors'
 // payments under a receipt its payments leave go with them (PhilHealth paid them with the
 // hospital's part, under one receipt: shared/Receivables.h), unless a payment of the claim of
 // another day stays under it. They may take no more than is left of the receipt
@@ -124,16 +125,16 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
     if (!day.isValid())
         throw db::Error(QStringLiteral("The payment date %1 is not a date.").arg(argText(a, 0)));
     const QDateTime from(day.date(), QTime(0, 0));
-    const QString receipt = argText(a, 1).trimmed();
-    shared::Money amount;
-    if (a.size() > 2 && !argText(a, 2).trimmed().isEmpty()) {
+    QString receipt = argText(a, 1).trimmed();
+    shared::HospitalSettings hospital;
+    shared::LoadHospitalSettings(c, hospital);
+    shared::LoadHospitalInfo(c, hospital);
+    const std::optional<shared::CashierReceipt> found = shared::cashierReceipt(c, hospital.ClientName, hospital.HospitalAccountNum, receipt);
+    if (found)
+        receipt = found->number;
+    shared::Money amount = found ? found->amount : shared::Money();
+    if (a.size() > 2 && !argText(a, 2).trimmed().isEmpty())
         amount = argMoney(a, 2);
-    } else {
-        shared::HospitalSettings hospital;
-        shared::LoadHospitalSettings(c, hospital);
-        shared::LoadHospitalInfo(c, hospital);
-        amount = shared::cashierReceiptAmount(c, hospital.ClientName, hospital.HospitalAccountNum, receipt).value_or(shared::Money());
-    }
     c.transaction([&] {
         const shared::ReceiptCharge charge(c, receipt, amount);
         const Recordset left = c.open(QStringLiteral("SELECT DISTINCT IDNum, ORNumber FROM Medicare..tbMedPayment "

@@ -7,7 +7,9 @@
 #include "platform/suite/HospitalAddress.h"
 #include "platform/suite/MemberNumber.h"
 #include "shared/PackageNumbers.h"
+#include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 #include <QHash>
 
@@ -490,6 +492,33 @@ void toVersion13(db::Connection &c)
     packageOneIsNoCaseRate(c);
 }
 
+// Version 14: one number per official receipt. An earlier version looked a receipt typed without
+// its "OR" ("7005") up as the cashier spells it ("OR7005"; at site QELT "OR7005N") but counted
+// what it carried, and stored the payment, under the number as typed, so that one receipt's
+// payments lay under two numbers and it was charged past its amount. A payment row's or a
+// doctor's payment's receipt number that the site's look-up finds under another spelling takes
+// that spelling, so that every window, list and report counts the receipt's payments under its
+// one number; a number the look-up does not find stays as stored.
+void oneReceiptNumber(db::Connection &c)
+{
+    const QString site = shared::storedClientName(c);
+    const QString account = c.scalar(QStringLiteral("SELECT COALESCE(MAX(AccountNum), '') FROM Medicare..tbMedHospital")).toString();
+    const std::pair<const char *, const char *> columns[] = {{"tbMedPayment", "ORNumber"}, {"tbMedDoctors", "ornumber"}};
+    for (const auto &[table, column] : columns) {
+        const db::Recordset stored = c.open(QStringLiteral("SELECT DISTINCT %1 FROM Medicare..%2 WHERE COALESCE(TRIM(%1), '') <> '' ORDER BY %1")
+                                                .arg(QLatin1String(column), QLatin1String(table)));
+        for (const QVariantList &r : stored.rows()) {
+            const QString number = db::valueText(r[0]);
+            const std::optional<shared::CashierReceipt> receipt = shared::cashierReceipt(c, site, account, number);
+            if (receipt && receipt->number != number)
+                c.execute(QStringLiteral("UPDATE Medicare..%1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)),
+                          {receipt->number, number});
+        }
+    }
+}
+
+void toVersion14(db::Connection &c) { oneReceiptNumber(c); }
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -503,6 +532,7 @@ const db::schema::UpgradeLadder kLadder{
     {11, "the address's parts claim form 2 prints kept as such, the printed signatory tied to its code", &toVersion11},
     {12, "one form of a member's number in every table of the program's own", &toVersion12},
     {13, "the hospital's PhilHealth code in the profile alone, package 1 no case rate", &toVersion13},
+    {14, "one number per official receipt in the payment rows and the doctors' payments", &toVersion14},
 };
 
 } // namespace

@@ -226,13 +226,14 @@ QString normalizedReceiptNumber(const QString &receiptNumber, const QString &sit
 
 QString NormalizedReceiptNumber(const QString &receiptNumber) { return normalizedReceiptNumber(receiptNumber, lookupClientName()); }
 
-bool FindORAmount(const QString &receiptNumber)
+bool FindORAmount(QString &receiptNumber)
 {
     ORAmount = QStringLiteral("0");
-    const std::optional<Money> amount = cashierReceiptAmount(lookupConnection(), lookupClientName(), lookupHospitalAccountNum(), receiptNumber);
-    if (!amount)
+    receiptNumber = NormalizedReceiptNumber(receiptNumber);
+    const std::optional<CashierReceipt> receipt = cashierReceipt(lookupConnection(), lookupClientName(), lookupHospitalAccountNum(), receiptNumber);
+    if (!receipt)
         return false;
-    ORAmount = amount->text();
+    ORAmount = receipt->amount.text();
     return true;
 }
 

@@ -51,9 +51,10 @@ Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QStr
 QString normalizedReceiptNumber(const QString &receiptNumber, const QString &site);
 // normalizedReceiptNumber at the look-ups' site.
 QString NormalizedReceiptNumber(const QString &receiptNumber);
-// Looks up an official receipt in the hospital's cash tables; sets ORAmount ("0" when not found).
-// The caller's number is left as typed; a receipt that no table holds is not found.
-bool FindORAmount(const QString &receiptNumber);
+// Looks up an official receipt in the hospital's cash tables (cashierReceipt); sets ORAmount ("0"
+// when not found) and leaves in the caller's number the receipt's one number, as the look-up spells
+// it (NormalizedReceiptNumber): the number a payment window counts and stores under.
+bool FindORAmount(QString &receiptNumber);
 // receiptCarried on the look-ups' connection.
 Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum);
 

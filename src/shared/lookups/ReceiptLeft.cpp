@@ -3,39 +3,73 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LoadedRows.h"
 #include "platform/db/RowLock.h"
+#include "platform/suite/SetupNotes.h"
 #include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/LookupSupport.h"
+#include "shared/lookups/LookupValues.h"
 
 namespace shared {
 
-std::optional<Money> cashierReceiptAmount(db::Connection &c, const QString &site, const QString &hospitalAccount,
-                                          const QString &receiptNumber)
+namespace {
+
+// Where the site's look-up finds its receipts: the table, the rows that are PhilHealth's receipts
+// there, and the amount read (summed over the rows at GUX, whose receipts are bill lines).
+struct ReceiptSource {
+    const char *table;
+    QString filter;
+    QVariantList params;
+    const char *amount;
+    bool sum = false;
+};
+
+ReceiptSource receiptSource(const QString &site, const QString &hospitalAccount)
 {
-    const QString number = normalizedReceiptNumber(receiptNumber, site);
-    db::Recordset rs;
-    if (site == QLatin1String("YOKRA")) {
-        rs = c.open(QStringLiteral("SELECT Amount FROM Billing..tbCashLumpSum WHERE RefNum = ?"), {number});
-    } else if (site == QLatin1String("VLQ")) {
-        rs = c.open(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'"), {number});
-    } else if (site == QLatin1String("QUIBRA")) {
-        rs = c.open(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'"), {number});
-    } else if (site == QLatin1String("QELT")) {
-        rs = c.open(QStringLiteral("SELECT RefNum, COALESCE(CheckAmount, 0) AS Amount FROM Billing..tbCashORMaster WHERE RefNum = ?"), {number});
-    } else if (site == QLatin1String("GUX")) {
-        // A sum always returns a row: a receipt that no out-patient bill carries is not found.
-        rs = c.open(QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount, COUNT(*) AS n FROM Billing..tbBillOPDailyOut "
-                                   "WHERE RefNum = ? AND IDNum = 'PHIC'"),
-                    {number});
-        if (rs.toInt(QStringLiteral("n")) == 0)
-            return std::nullopt;
-    } else {
-        rs = c.open(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? "
-                                   "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
-                    {number, hospitalAccount});
-    }
-    if (rs.RecordCount() <= 0)
-        return std::nullopt;
-    return rs.money(QStringLiteral("Amount"));
+    if (site == QLatin1String("YOKRA"))
+        return {"Billing..tbCashLumpSum", QStringLiteral("1 = 1"), {}, "Amount"};
+    if (site == QLatin1String("VLQ"))
+        return {"Billing..tbCashORMaster", QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'"), {}, "Amount"};
+    if (site == QLatin1String("QUIBRA"))
+        return {"Billing..tbCashORMaster", QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'"), {}, "Amount"};
+    if (site == QLatin1String("QELT"))
+        return {"Billing..tbCashORMaster", QStringLiteral("1 = 1"), {}, "COALESCE(CheckAmount, 0)"};
+    if (site == QLatin1String("GUX"))
+        return {"Billing..tbBillOPDailyOut", QStringLiteral("IDNum = 'PHIC'"), {}, "COALESCE(Amount, 0)", true};
+    return {"Billing..tbCashORMaster", QStringLiteral("IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"), {hospitalAccount},
+            "Amount"};
 }
+
+} // namespace
+
+std::optional<CashierReceipt> cashierReceipt(db::Connection &c, const QString &site, const QString &hospitalAccount, const QString &typed)
+{
+    const QString number = normalizedReceiptNumber(typed, site);
+    const ReceiptSource source = receiptSource(site, hospitalAccount);
+    const QVariantList params = QVariantList{number} + source.params;
+    // A sum always returns a row: a receipt that no line carries is not found.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT %1(%2) AS Amount, COUNT(*) AS n FROM %3 WHERE RefNum = ? AND %4")
+                                        .arg(source.sum ? QStringLiteral("SUM") : QStringLiteral("MAX"), QLatin1String(source.amount),
+                                             QLatin1String(source.table), source.filter),
+                                    params);
+    if (rs.toInt(QStringLiteral("n")) == 0)
+        return std::nullopt;
+    return CashierReceipt{number, rs.money(QStringLiteral("Amount"))};
+}
+
+bool anyCashierReceipt(db::Connection &c, const QString &site, const QString &hospitalAccount)
+{
+    const ReceiptSource source = receiptSource(site, hospitalAccount);
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(source.table), source.filter), source.params).toInt() > 0;
+}
+
+QString receiptNotFound(db::Connection &c, const QString &site, const QString &hospitalAccount)
+{
+    const QString text = QStringLiteral("OR Number does not exists!");
+    if (anyCashierReceipt(c, site, hospitalAccount))
+        return text;
+    return text + QStringLiteral("\n\n") + suite::missingNote(suite::Setup::CashierReceipts);
+}
+
+QString ReceiptNotFound() { return receiptNotFound(detail::lookupConnection(), lookupClientName(), lookupHospitalAccountNum()); }
 
 Money receiptLeft(db::Connection &c, const QString &receiptNumber, Money amount, const QString &ownClaim, int ownOrder)
 {

@@ -18,10 +18,28 @@ class Connection;
 // is never refused, so a receipt an earlier version overdrew can still be put right.
 namespace shared {
 
-// The receipt's amount in the cashier's tables, looked up by the site's rule (FindORAmount):
-// nothing when no table holds it.
-std::optional<Money> cashierReceiptAmount(db::Connection &c, const QString &site, const QString &hospitalAccount,
-                                          const QString &receiptNumber);
+// An official receipt as the cashier's tables hold it: its number as the site's look-up spells it
+// ("OR" in front, at site QELT an "N" behind: normalizedReceiptNumber) and its amount. That number
+// is the receipt's one number: every road counts what the receipt carries and stores a payment
+// under it, whatever spelling the clerk typed.
+struct CashierReceipt {
+    QString number;
+    Money amount;
+};
+
+// The receipt typed, looked up in the cashier's tables by the site's rule (FindORAmount): nothing
+// when no table holds it. The one reading of a receipt's amount: the cashier's receipt master
+// (Billing..tbCashORMaster; the site's own table at YOKRA and GUX), never the sum of its lines.
+std::optional<CashierReceipt> cashierReceipt(db::Connection &c, const QString &site, const QString &hospitalAccount, const QString &typed);
+
+// Whether the table the site's look-up reads holds any receipt at all.
+bool anyCashierReceipt(db::Connection &c, const QString &site, const QString &hospitalAccount);
+
+// The refusal of a receipt the look-up does not find: "OR Number does not exists!", and where the
+// site's cashier table holds no receipt at all, that receipts are recorded by the cashier module.
+QString receiptNotFound(db::Connection &c, const QString &site, const QString &hospitalAccount);
+// receiptNotFound on the look-ups' connection and site.
+QString ReceiptNotFound();
 
 // What is left of a receipt of `amount` for one payment: the amount less what the receipt carries,
 // payment `ownOrder` of claim `ownClaim` (the one being edited) counting as free for its own edit.

@@ -247,38 +247,40 @@ TEST_P(LookupsTest, DeleteSOAForPackageTellsOnlyInModeTwo)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbmedsoa").toInt(), 0);
 }
 
-TEST_P(LookupsTest, ReceiptLookUpLeavesTheNumberAsTypedAndUnknownIsNotFound)
+TEST_P(LookupsTest, ReceiptLookUpLeavesTheReceiptsOneNumberAndUnknownIsNotFound)
 {
     exec("INSERT INTO Billing..tbCashORMaster (RefNum, IDNum, Amount, CheckAmount) VALUES "
          "('OR4567', 'PHIC', 1500, 0), ('OR777', 'HOSP-01', 2500.5, 0), ('OR9', 'CASH', 10, 0), ('OR4567N', 'X', 0, 75)");
-    struct Case { const char *site; const char *typed; bool found; const char *amount; };
+    struct Case { const char *site; const char *typed; bool found; const char *amount; const char *number; };
     const Case cases[] = {
-        {"GEN", "4567", true, "1500.00"},
-        {"GEN", "OR777", true, "2500.50"},  // the hospital's own account
-        {"GEN", "or777", true, "2500.50"},  // lower-case prefix is the same receipt
-        {"GEN", "OR9", false, "0"},         // a cash receipt of another account
-        {"GEN", "OR12345", false, "0"},
-        {"QELT", "4567", true, "75.00"},    // looked up as OR4567N
-        {"GUX", "OR12345", false, "0"},     // a sum over no bill is not a receipt
+        {"GEN", "4567", true, "1500.00", "OR4567"},  // typed without its "OR": the receipt's one number
+        {"GEN", "OR777", true, "2500.50", "OR777"},  // the hospital's own account
+        {"GEN", "or777", true, "2500.50", "OR777"},  // lower-case prefix is the same receipt
+        {"GEN", "OR9", false, "0", "OR9"},          // a cash receipt of another account
+        {"GEN", " 12345 ", false, "0", "OR12345"},
+        {"QELT", "4567", true, "75.00", "OR4567N"}, // looked up as OR4567N
+        {"QELT", "OR4567", true, "75.00", "OR4567N"},
+        {"GUX", "OR12345", false, "0", "OR12345"},  // a sum over no bill is not a receipt
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.site) + " " + c.typed);
         site_ = c.site;
         QString typed = c.typed;
-        const QString before = typed;
         ORAmount = "stale";
         EXPECT_EQ(FindORAmount(typed), c.found);
         EXPECT_EQ(ORAmount, c.amount);
-        EXPECT_EQ(typed, before);
+        EXPECT_EQ(typed, c.number);
     }
     site_ = "GUX";
     exec("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RefNum, Amount) VALUES ('PHIC', 'OR55', 100), ('PHIC', 'OR55', 50)");
-    EXPECT_TRUE(FindORAmount("55"));
+    QString typed = "55";
+    EXPECT_TRUE(FindORAmount(typed));
     EXPECT_EQ(ORAmount, "150.00");
     site_ = "GEN";
     EXPECT_EQ(NormalizedReceiptNumber(" or777 "), "OR777");
     // A typed quote reaches the database only as a value.
-    EXPECT_FALSE(FindORAmount("1' OR '1'='1"));
+    typed = "1' OR '1'='1";
+    EXPECT_FALSE(FindORAmount(typed));
 }
 
 TEST_P(LookupsTest, PaymentTotalsBySite)
