@@ -179,12 +179,21 @@ void LoadReportSettings(db::Connection &c, HospitalSettings &s)
     s.isAllowShowReportDescription = rs.toBool(QStringLiteral("isAllowShowReportDescription"));
 }
 
+namespace {
+db::Recordset regionRow(db::Connection &c)
+{
+    return c.open(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare..tbMedHospital LIMIT 1"));
+}
+} // namespace
+
 void LoadRegion(db::Connection &c, HospitalSettings &s)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare..tbMedHospital LIMIT 1"));
+    const db::Recordset rs = regionRow(c);
     if (!rs.eof())
         s.HospitalRegion = rs.text(QStringLiteral("region"));
 }
+
+QString GetRegion(db::Connection &c) { return regionRow(c).text(QStringLiteral("region")); }
 
 void LoadStartupValues(db::Connection &c, HospitalSettings &s)
 {
@@ -254,6 +263,7 @@ bool IsAutoComputeVatPF() { return IsAutoComputeVatPF(program()); }
 bool IsAutoComputeTaxPF() { return IsAutoComputeTaxPF(program()); }
 QString GetDaysToPromptPFExpiry() { return GetDaysToPromptPFExpiry(program()); }
 QString GetAuthorizedBeds() { return GetAuthorizedBeds(program()); }
+QString GetRegion() { return GetRegion(program()); }
 QString GetMSSD() { return GetMSSD(program()); }
 
 bool isPlainSiteName(const QString &site)

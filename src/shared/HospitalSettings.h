@@ -8,7 +8,10 @@ class Connection;
 }
 
 // The hospital's settings and the start-up values: read once at start-up (and again by the
-// hospital-information screen after a save) and read by every screen afterwards.
+// hospital-information screen after a save) and read by every screen afterwards. What another
+// workstation may change while this one runs and this one prints or sends at once (the hospital's
+// PhilHealth code, region and beds) is read afresh where it is used: storedHospitalCode,
+// GetRegion, GetAuthorizedBeds.
 namespace shared {
 
 struct HospitalSettings {
@@ -61,7 +64,7 @@ struct HospitalSettings {
 
     // --- The other start-up values ---
     Money PCF;                  // tbMedHospital.PCF, to the centavo
-    QString HospitalCode;       // the hospital's PhilHealth code (storedHospitalCode)
+    QString HospitalCode;       // the hospital's PhilHealth code as start-up read it (storedHospitalCode)
     QDateTime ServerDate;       // the server's clock at the last LoadServerDate
     QString HospitalName;       // Patient_Data..tbHospitalInfo.Company
     QString HospitalAddress;    // Patient_Data..tbHospitalInfo.Address1
@@ -70,7 +73,7 @@ struct HospitalSettings {
     bool isAllowShowReportDescription = false;
     bool ActivatePhase1 = false;
     bool ActivatePhase1_2 = false;
-    QString HospitalRegion;     // tbMedHospital.region
+    QString HospitalRegion;     // tbMedHospital.region as start-up read it (GetRegion)
 
     // The folder of the site's own report files: the program folder's REPORTS/<ClientName>/,
     // set by the start-up (REPORTS/ alone when the start-up failed before the site code was read).
@@ -113,6 +116,7 @@ bool IsAutoComputeVatPF(db::Connection &c);
 bool IsAutoComputeTaxPF(db::Connection &c);
 QString GetDaysToPromptPFExpiry(db::Connection &c); // "30" when NULL; empty without a row
 QString GetAuthorizedBeds(db::Connection &c);       // Hospital Information's DOH-authorized beds; empty when none entered
+QString GetRegion(db::Connection &c);               // Hospital Information's region; empty when none entered
 QString GetMSSD(db::Connection &c);                 // empty when NULL or without a row
 
 // Shorthands on the program's default connection.
@@ -121,6 +125,7 @@ bool IsAutoComputeVatPF();
 bool IsAutoComputeTaxPF();
 QString GetDaysToPromptPFExpiry();
 QString GetAuthorizedBeds();
+QString GetRegion();
 QString GetMSSD();
 
 // The site's report folder: <program folder>/REPORTS/<site>. The site code names a folder only

@@ -171,7 +171,8 @@ void freshSlashing(db::Connection &c)
 QString drugMarks(db::Connection &c, const char *sql)
 {
     QStringList marks;
-    for (const QVariantList &r : c.open(QString::fromLatin1(sql), {kSlashed}).rows())
+    const db::Recordset rows = c.open(QString::fromLatin1(sql), {kSlashed});
+    for (const QVariantList &r : rows.rows())
         marks << (db::valueBool(r[0]) ? QStringLiteral("slashed") : QStringLiteral("compensable"));
     return marks.join(" / ");
 }

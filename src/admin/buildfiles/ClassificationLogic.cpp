@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/RowsChanged.h"
 
 #include <QHash>
@@ -48,6 +49,11 @@ void ClassificationLogic::LoadList(int tab, const QString &searchText)
     read_[tab] = rows;
     rows_[tab] = std::move(rows);
     enabled_[tab] = true;
+}
+
+QString ClassificationLogic::emptyListNote(int tab)
+{
+    return enabled_[tab] ? QString() : suite::noteWhenMissing(c_, suite::Setup::ChargeItems);
 }
 
 QVector<ItemRow> ClassificationLogic::nextPage(int tab)

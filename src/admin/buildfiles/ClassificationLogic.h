@@ -45,6 +45,9 @@ public:
     const QVector<ItemRow> &rows(int tab) const { return rows_[tab]; }
     // A list whose last load found nothing is disabled and keeps its earlier rows.
     bool listEnabled(int tab) const { return enabled_[tab]; }
+    // What a list that found nothing says when the Build File module holds no chargeable item at
+    // all; empty otherwise.
+    QString emptyListNote(int tab);
 
     // Fills a tab's list from its source with the search text: its first page of rows, in the
     // order of the descriptions. A long section (thousands of laboratory items) is read a page at

@@ -1,6 +1,7 @@
 #include "admin/buildfiles/DoctorAccreditation.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "shared/Numbers.h"
 
 namespace admin::buildfiles {
@@ -9,6 +10,8 @@ db::Recordset DoctorAccreditation::LoadDoctorList(const QString &text, const QSt
 {
     return c_.call(QStringLiteral("Medicare..Medic_LoadDoctors"), {text, mode});
 }
+
+QString DoctorAccreditation::emptyListNote() { return suite::noteWhenMissing(c_, suite::Setup::Doctors); }
 
 std::optional<DoctorAccreditationInfo> DoctorAccreditation::LoadAccreditationInfo(const QString &code)
 {

@@ -35,6 +35,8 @@ public:
 
     // The doctors for a search text and mode ("Code", "Name" or empty): Medic_LoadDoctors.
     db::Recordset LoadDoctorList(const QString &text, const QString &mode);
+    // What an empty list says when the doctors' file has no doctor at all; empty otherwise.
+    QString emptyListNote();
     // One doctor by code: Medic_LoadDoctorsInfo; nothing when there is none. The accreditation
     // shown is noted for the check of the save.
     std::optional<DoctorAccreditationInfo> LoadAccreditationInfo(const QString &code);

@@ -1,5 +1,6 @@
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -41,7 +42,10 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc(db::Connection &c, QWidget *parent) : Q
     cmdSearch[0]->setToolTip(QStringLiteral("Search"));
     auto *listFrame = named(new QGroupBox(QStringLiteral("List of Doctors"), this), "frmCrateTermsList");
     flxDocList = makeGrid(listFrame, QStringLiteral("flxDocList"));
-    (new QVBoxLayout(listFrame))->addWidget(flxDocList);
+    lblMissing = suite::missingNoteLabel(listFrame);
+    auto *listLayout = new QVBoxLayout(listFrame);
+    listLayout->addWidget(flxDocList);
+    listLayout->addWidget(lblMissing);
 
     auto *infoFrame = new QGroupBox(QStringLiteral("Doctor's Information"), this);
     lblName = named(new QLabel(infoFrame), "lblName");
@@ -127,6 +131,7 @@ void frmBuildFilePHICDoc::search()
 void frmBuildFilePHICDoc::LoadDoctorList(const QString &text, const QString &mode)
 {
     const db::Recordset rs = logic_.LoadDoctorList(text, mode);
+    suite::showMissingNote(lblMissing, rs.isEmpty() ? logic_.emptyListNote() : QString());
     if (rs.isEmpty()) {
         flxDocList->clearContents();
         for (int c = 0; c < flxDocList->columnCount(); ++c)

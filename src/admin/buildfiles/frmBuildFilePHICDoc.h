@@ -39,6 +39,8 @@ public:
     QLineEdit *mskbPhicAccreNum = nullptr;
     QDateEdit *dpPHICValidStart = nullptr, *dpPHICValidEnd = nullptr;
     QPushButton *cmdSave = nullptr, *cmdCancel = nullptr;
+    // What is missing when the doctors' file has no doctor at all, and where doctors are entered.
+    QLabel *lblMissing = nullptr;
 
 private:
     void InitGridDoctorList();

@@ -1,6 +1,7 @@
 #include "admin/buildfiles/frmBuildFiles.h"
 
 #include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/ScreenFit.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -134,9 +136,11 @@ frmBuildFiles::frmBuildFiles(suite::ReferenceFileLibrary &library, Classificatio
         ui::connect(flexMSHList[i], &QTableView::clicked, this,
                     [this, i](const QModelIndex &index) { flexMSHList_Click(i, index.row(), index.column()); });
     }
+    lblMissing = suite::missingNoteLabel(this);
     auto *v = new QVBoxLayout(this);
     v->addWidget(chkAutoLoad);
     v->addWidget(sstabBF, 1);
+    v->addWidget(lblMissing);
     ui::resizeWithinScreen(this, QSize(1340, 680));
 
     ui::connect(chkAutoLoad, &QCheckBox::toggled, this, [this] { chkAutoLoad_Click(); });
@@ -172,6 +176,7 @@ void frmBuildFiles::LoadList(int tab)
             flexMSHList[tab]->setCurrentIndex(models_[tab]->index(0, 1));
     }
     flexMSHList[tab]->setEnabled(logic_.listEnabled(tab));
+    suite::showMissingNote(lblMissing, logic_.emptyListNote(tab));
     sizeColumns(tab);
     flexMSHList[tab]->setUpdatesEnabled(true);
 }

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -69,6 +70,8 @@ public:
     std::array<QPushButton *, 13> cmdSearch{};
     std::array<QGroupBox *, 13> fraList{};
     std::array<QTableView *, 13> flexMSHList{};
+    // What is missing when the Build File module holds no chargeable item, and where it is entered.
+    QLabel *lblMissing = nullptr;
 
 protected:
     frmBuildFiles(suite::ReferenceFileLibrary &library, admin::buildfiles::ClassificationProfile profile, const QString &employeeCode,

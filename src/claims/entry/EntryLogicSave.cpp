@@ -285,7 +285,7 @@ bool EntryLogic::requestTrackingNumber(const EntryData &d)
     client.TotalActualCharges = shared::Money::readOrZero(d.geCharges.TextMatrix(6, 1));
     client.TotalClaimAmount = shared::Money::readOrZero(d.txtPF) + shared::Money::readOrZero(d.geCharges.TextMatrix(6, 2));
     client.ClaimMode = 1;
-    client.HospitalCode = shared::hospital().HospitalCode;
+    client.HospitalCode = shared::storedHospitalCode(db_);
     client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
     QString tracking = client.TrackingNumber();
     if (!client.Available()) {

@@ -1223,7 +1223,7 @@ void frmForm1Entry::cmdCheckMDR_Click()
     const QString pin = claims::form1::replaceString(txtMemNumber->text().trimmed(), QStringLiteral("/"), QString());
     client.MemberPin = pin;
     client.MemberPinDigits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
-    client.HospitalCode = shared::hospital().HospitalCode;
+    client.HospitalCode = shared::storedHospitalCode(conn());
     client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
     client.TotalActualCharges = shared::Money();
     client.TotalClaimAmount = shared::Money();

@@ -194,7 +194,9 @@ QDateTime Recordset::toDateTime(const QString &name) const
     return dt.isValid() ? dt : unsetDateTime();
 }
 
-const QVector<QVariantList> &Recordset::rows() const { return d_->rows; }
-const QStringList &Recordset::columns() const { return d_->columns; }
+const QVector<QVariantList> &Recordset::rows() const & { return d_->rows; }
+QVector<QVariantList> Recordset::rows() const && { return d_->rows; }
+const QStringList &Recordset::columns() const & { return d_->columns; }
+QStringList Recordset::columns() const && { return d_->columns; }
 
 } // namespace db

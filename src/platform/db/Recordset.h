@@ -65,8 +65,12 @@ public:
     // Any row, without moving.
     QVariant valueAt(int row, int column) const;
     QVariant valueAt(int row, const QString &name) const;
-    const QVector<QVariantList> &rows() const;
-    const QStringList &columns() const;
+    // The rows and column names of a named recordset. Those of a temporary one are copies (shared
+    // until written), so that `for (row : c.open(...).rows())` never reads rows freed with it.
+    const QVector<QVariantList> &rows() const &;
+    QVector<QVariantList> rows() const &&;
+    const QStringList &columns() const &;
+    QStringList columns() const &&;
 
 private:
     struct Data {

@@ -145,6 +145,7 @@ QString MemberListLibrary::PickMember(const QString &searchText, const QString &
                             return c->open(sql, params);
                         },
                         0, parent);
+    picker.setEmptyNote([c] { return noteWhenMissing(*c, Setup::Members); });
     picker.setSearchText(searchText.trimmed());
     return picker.pick();
 }

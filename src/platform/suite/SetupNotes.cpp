@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <QLabel>
+
 namespace suite {
 
 namespace {
@@ -14,7 +16,8 @@ struct Entry {
 
 const Entry kEntries[] = {
     {Setup::Doctors, "SELECT COUNT(*) FROM Build_File..tbcoDoctor",
-     "The doctors' file is empty: doctors are entered in the hospital's Build File module (Build_File..tbcoDoctor), not in this program."},
+     "The doctors' file is empty: doctors are entered in the suite's Build File module (Build_File..tbcoDoctor), not in this program; "
+     "their PhilHealth accreditation is then kept under Options > Build File > PHIC Accreditation of Doctor."},
     {Setup::ZipCodes, "SELECT COUNT(*) FROM Medicare..tbMedZipCode",
      "No zip code is in the database: the list of zip codes (Medicare..tbMedZipCode) is loaded by the hospital's system administrator. "
      "Type the place yourself meanwhile."},
@@ -24,7 +27,18 @@ const Entry kEntries[] = {
      "No ICD-10 code is in the database: the ICD-10 list (Build_File..tbIcdDiagMain) is kept by the Build File module; "
      "a code entered under Options > Build File > Case Rates is added to it."},
     {Setup::Employers, "SELECT COUNT(*) FROM Medicare..tbMedEmployer",
-     "No employer is entered yet: employers are entered under Options > Build File > Employers, or with a member's claim form 1."},
+     "No employer is entered yet: an employer is entered with its member, by typing the employer's number, name and address on "
+     "claim form 1 (Data Entry > PhilHealth Form 1 Entry)."},
+    {Setup::Members, "SELECT COUNT(*) FROM Medicare..tbMedMember",
+     "No member is entered yet: a member is entered with the patient's claim form 1 (Data Entry > PhilHealth Form 1 Entry)."},
+    {Setup::CaseRates,
+     "SELECT (SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates) + (SELECT COUNT(*) FROM Medicare..tbMed_Procedures)",
+     "No case rate is entered yet: the hospital's case rates are entered under Options > Build File > Case Rates."},
+    {Setup::ChargeItems,
+     "SELECT (SELECT COUNT(*) FROM Build_File..tbCoReferenceItem) + (SELECT COUNT(*) FROM Build_File..tbCoOtherRevenue) + "
+     "(SELECT COUNT(*) FROM Build_File..tbcoRevenueCode)",
+     "No chargeable item is in the database: the hospital's items and revenue centres are entered in the suite's Build File module "
+     "(Build_File..tbCoReferenceItem, tbCoOtherRevenue and tbcoRevenueCode), not in this program."},
     {Setup::CompanyAccounts, "SELECT COUNT(*) FROM Billing..tbCompany",
      "No company account is in the database: company accounts are kept by the hospital's Billing module (Billing..tbCompany)."},
     {Setup::AdmittingTypes, "SELECT COUNT(*) FROM Medicare..tbAdmPHICTable",
@@ -61,5 +75,20 @@ bool isMissing(db::Connection &c, Setup s)
 QString missingNote(Setup s) { return QString::fromUtf8(entry(s).note); }
 
 QString noteWhenMissing(db::Connection &c, Setup s) { return isMissing(c, s) ? missingNote(s) : QString(); }
+
+QLabel *missingNoteLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblMissing"));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+void showMissingNote(QLabel *label, const QString &note)
+{
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
+}
 
 } // namespace suite

@@ -25,6 +25,8 @@ QLineEdit *field(QWidget *parent, const char *name, bool secret = false)
     return e;
 }
 const char kTitle[] = "Sign In";
+const char kSignInTitle[] = "PhilHealth Claims - Sign In";
+const char kSignInMessage[] = "Enter your user ID and password.";
 } // namespace
 
 SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *parent)
@@ -32,7 +34,7 @@ SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *p
 {
     setObjectName(QStringLiteral("SignInDialog"));
     firstUser_ = !store_.hasUsers();
-    setWindowTitle(firstUser_ ? QStringLiteral("Create the First User") : QStringLiteral("PhilHealth Claims - Sign In"));
+    setWindowTitle(firstUser_ ? QStringLiteral("Create the First User") : QLatin1String(kSignInTitle));
 
     setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
@@ -44,29 +46,29 @@ SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *p
     lblMessage->setWordWrap(true);
     lblMessage->setText(firstUser_ ? QStringLiteral("This database has no user yet. Enter the first user, who will manage "
                                                     "the users and their rights.")
-                                   : QStringLiteral("Enter your user ID and password."));
+                                   : QLatin1String(kSignInMessage));
     layout->addWidget(lblMessage);
 
-    auto *form = new QFormLayout;
+    form_ = new QFormLayout;
     txtUserID = field(this, "txtUserID");
     txtUserID->setMaxLength(20);
-    form->addRow(QStringLiteral("&User ID"), txtUserID);
+    form_->addRow(QStringLiteral("&User ID"), txtUserID);
     if (firstUser_) {
         txtLastName = field(this, "txtLastName");
         txtFirstName = field(this, "txtFirstName");
         txtInitial = field(this, "txtInitial");
         txtInitial->setMaxLength(5);
-        form->addRow(QStringLiteral("&Last Name"), txtLastName);
-        form->addRow(QStringLiteral("&First Name"), txtFirstName);
-        form->addRow(QStringLiteral("&Initials"), txtInitial);
+        form_->addRow(QStringLiteral("&Last Name"), txtLastName);
+        form_->addRow(QStringLiteral("&First Name"), txtFirstName);
+        form_->addRow(QStringLiteral("&Initials"), txtInitial);
     }
     txtPassword = field(this, "txtPassword", true);
-    form->addRow(QStringLiteral("&Password"), txtPassword);
+    form_->addRow(QStringLiteral("&Password"), txtPassword);
     if (firstUser_) {
         txtConfirm = field(this, "txtConfirm", true);
-        form->addRow(QStringLiteral("&Confirm Password"), txtConfirm);
+        form_->addRow(QStringLiteral("&Confirm Password"), txtConfirm);
     }
-    layout->addLayout(form);
+    layout->addLayout(form_);
 
     auto *buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(firstUser_ ? QStringLiteral("&Create") : QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
@@ -146,8 +148,9 @@ void SignInDialog::createFirstUser()
         focus->setFocus();
         return;
     }
+    bool created = false;
     try {
-        store_.createUser(nu, txtPassword->text());
+        created = store_.createFirstUser(nu, txtPassword->text());
     } catch (const UserStoreError &e) {
         ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning);
         return;
@@ -156,11 +159,34 @@ void SignInDialog::createFirstUser()
                             ui::Prompt::Icon::Critical);
         return;
     }
+    if (!created) {
+        ui::Prompt::message(QStringLiteral("The first user was created at another workstation meanwhile, so no further user is created here. "
+                                           "Sign in with your user ID and password; the first user adds further users under Options > User Setting."),
+                            QLatin1String(kTitle), ui::Prompt::Icon::Information);
+        showSignIn();
+        return;
+    }
     txtPassword->clear();
     txtConfirm->clear();
     user_ = store_.find(nu.EmployeeID, dept_);
     createdFirstUser_ = user_.has_value();
     accept();
+}
+
+void SignInDialog::showSignIn()
+{
+    firstUser_ = false;
+    // Removing a row deletes its label and box.
+    for (QLineEdit **box : {&txtLastName, &txtFirstName, &txtInitial, &txtConfirm}) {
+        form_->removeRow(*box);
+        *box = nullptr;
+    }
+    txtPassword->clear();
+    setWindowTitle(QLatin1String(kSignInTitle));
+    lblMessage->setText(QLatin1String(kSignInMessage));
+    cmdOK->setText(QStringLiteral("&OK"));
+    txtUserID->selectAll();
+    txtUserID->setFocus();
 }
 
 } // namespace suite

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ namespace suite {
 
 // The suite's sign-in dialog: user ID and password, checked against the user store for one
 // department. On a database without any user it asks for the first user instead (who gets the
-// rights to manage users), so no built-in account is needed.
+// rights to manage users), so no built-in account is needed. When another workstation made the
+// first user while this dialog was open, it makes none: it says so and asks for a sign-in.
 class SignInDialog : public QDialog {
     Q_OBJECT
 public:
@@ -42,9 +44,12 @@ public:
 private:
     void signIn();
     void createFirstUser();
+    // The dialog as the sign-in: the first user's boxes go, captions and the message follow.
+    void showSignIn();
 
     UserStore &store_;
     QString dept_;
+    QFormLayout *form_ = nullptr;
     bool firstUser_ = false;
     bool createdFirstUser_ = false;
     int failures_ = 0;

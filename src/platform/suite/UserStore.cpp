@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/KeptRow.h"
+#include "platform/db/RowLock.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -12,6 +13,8 @@ namespace suite {
 
 namespace {
 std::atomic<int> gRounds{120000};
+// The lock every change of a user takes (the one the Users window's saves take).
+const QString kUsersLock = QStringLiteral("Password..tbpasswordmain");
 constexpr int kKeyLength = 32;
 constexpr int kSaltLength = 16;
 
@@ -194,7 +197,7 @@ db::ShownRows UserStore::shownUser(const std::optional<UserInfo> &u)
 db::LoadedRows UserStore::userRows(const QString &userId)
 {
     const QString id = userId.trimmed();
-    return db::LoadedRows(QStringLiteral("User %1").arg(id), QStringLiteral("Password..tbpasswordmain"),
+    return db::LoadedRows(QStringLiteral("User %1").arg(id), kUsersLock,
                           [this, id](db::Connection &) { return shownUser(load(id, {}, false)); });
 }
 
@@ -251,6 +254,19 @@ void UserStore::createUser(const NewUser &user, const PasswordHash &hash)
         refuseTaken(user.EmployeeID);
         throw;
     }
+}
+
+bool UserStore::createFirstUser(const NewUser &user, const QString &password)
+{
+    bool created = false;
+    c_.transaction([&] {
+        db::lockKey(c_, db::lockKeyOf(kUsersLock));
+        if (hasUsers())
+            return;
+        createUser(user, password);
+        created = true;
+    });
+    return created;
 }
 
 void UserStore::setDepartment(const QString &userId, const QString &deptCode, const QString &initial, const QString &rights,

@@ -100,6 +100,10 @@ public:
     void createUser(const NewUser &user, const QString &password);
     // The same with a hash made beforehand (sample data reuses its hashes within one run).
     void createUser(const NewUser &user, const PasswordHash &hash);
+    // Adds the database's first user as createUser does, only while no user exists: checked under
+    // the lock every change of a user takes, so that of two workstations asking at once one adds
+    // its user and the other is answered false with nothing written.
+    bool createFirstUser(const NewUser &user, const QString &password);
     // Adds or changes the user's row for a department.
     void setDepartment(const QString &userId, const QString &deptCode, const QString &initial, const QString &rights,
                        bool userSettings);

@@ -250,7 +250,7 @@ void addCodes14And15(ReportCatalogue &c)
         fromState("MUNICIPALITY", profile(&suite::HospitalProfile::Municipality)),
         fromState("PROVINCE", profile(&suite::HospitalProfile::Province)),
         fromState("ZIPCODE", profile(&suite::HospitalProfile::ZipCode)),
-        value("REGION", [](R) { return QVariant(shared::hospital().HospitalRegion); }),
+        value("REGION", [](R) { return QVariant(shared::GetRegion()); }),
         fromState("CATEGORY", [](R, const LoadState &) { return hospitalCategory(); }),
         value("DOHAUTHORIZEDBEDS", [](R) { return QVariant(shared::GetAuthorizedBeds()); }),
         fromState("PHICACCREDITEDBEDS", profile(&suite::HospitalProfile::AccreditedBeds)),

@@ -7,6 +7,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Form1Services.h"
 #include "platform/db/Digits.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/EntryGrid.h"
@@ -184,7 +185,8 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
 TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
 {
     claims::lookups::settings().ActivatePhase1 = true;
-    claims::lookups::settings().HospitalCode = "H-0042";
+    // The hospital's code as Hospital Information stores it.
+    suite::ClaimLibrary(&conn()).Hospital.setAccreditationNumber("H-0042");
     handOver("5001");
     frmForm1Entry f(nullptr, &conn());
     f.show();

@@ -4,6 +4,8 @@
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
+#include <type_traits>
+#include <utility>
 
 using namespace db;
 using testing_support::DbTest;
@@ -240,6 +242,32 @@ TEST(SqlDialect, RewritesNamesOutsideQuotedText)
     EXPECT_EQ(bareName("[dbo].[Medic_X]"), "Medic_X");
     EXPECT_EQ(databaseOf("Patient_Data..tbPatient"), "Patient_Data");
     EXPECT_EQ(databaseOf("dbo.x"), "");
+}
+
+// A loop over the rows of a recordset that is never named (`for (row : c.open(...).rows())`)
+// reads rows that live as long as the loop, not rows freed with the temporary recordset.
+static_assert(std::is_same_v<decltype(std::declval<Recordset>().rows()), QVector<QVariantList>>,
+              "the rows of a temporary recordset are a copy");
+static_assert(std::is_same_v<decltype(std::declval<Recordset>().columns()), QStringList>, "the columns of a temporary recordset are a copy");
+static_assert(std::is_same_v<decltype(std::declval<Recordset &>().rows()), const QVector<QVariantList> &>,
+              "a named recordset's rows are not copied");
+
+TEST_P(ConnectionTest, RowsOfARecordsetNeverNamedOutliveIt)
+{
+    for (const char *n : {"H1", "H2", "H3"})
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbTestPerson (HospNum, LastName) VALUES (?, ?)"),
+                       {QLatin1String(n), QStringLiteral("PERSON ") + QLatin1String(n)});
+    QStringList seen;
+    for (const QVariantList &r : conn().open(QStringLiteral("SELECT HospNum, LastName FROM Patient_Data..tbTestPerson ORDER BY HospNum")).rows()) {
+        // Work between the rows allocates again what a freed recordset would have given back.
+        const Recordset other = conn().open(QStringLiteral("SELECT LastName FROM Patient_Data..tbTestPerson"));
+        seen << valueText(r[0]) + QLatin1Char(' ') + valueText(r[1]) + QLatin1Char(' ') + QString::number(other.RecordCount());
+    }
+    EXPECT_EQ(seen, (QStringList{"H1 PERSON H1 3", "H2 PERSON H2 3", "H3 PERSON H3 3"}));
+    QStringList names;
+    for (const QString &column : conn().open(QStringLiteral("SELECT HospNum, LastName FROM Patient_Data..tbTestPerson")).columns())
+        names << column.toUpper(); // PostgreSQL answers them in lower case
+    EXPECT_EQ(names, (QStringList{"HOSPNUM", "LASTNAME"}));
 }
 
 TEST(RecordsetValues, AmountTextsWithGroupingReadAsTheirValue)

@@ -246,9 +246,11 @@ TEST_P(LookupLibrariesTest, AnEmptyListSaysWhatIsMissingAndWhereItIsEntered)
         std::function<void()> open;
     };
     const Case cases[] = {
-        {"Build_File..tbcoDoctor", "doctors are entered in the hospital's Build File module", [] { DoctorListLib().PickDoctor(""); }},
+        {"Build_File..tbcoDoctor", "doctors are entered in the suite's Build File module", [] { DoctorListLib().PickDoctor(""); }},
         {"Medicare..tbMedZipCode", "the list of zip codes (Medicare..tbMedZipCode) is loaded", [] { PostalCodeListLib().PickZipCode(""); }},
-        {"Medicare..tbMedEmployer", "employers are entered under Options > Build File > Employers", [] { EmployerListLib().PickEmployer(); }},
+        {"Medicare..tbMedEmployer", "on claim form 1 (Data Entry > PhilHealth Form 1 Entry)", [] { EmployerListLib().PickEmployer(); }},
+        {"Medicare..tbMedMember", "a member is entered with the patient's claim form 1 (Data Entry > PhilHealth Form 1 Entry)",
+         [] { MemberListLib().PickMember("", ""); }},
         {"Medicare..tbMedRVS", "PhilHealth's relative value scale (Medicare..tbMedRVS)", [] { RvsLib().PickRvs(); }},
         {"Build_File..tbIcdDiagMain", "a code entered under Options > Build File > Case Rates is added to it", [] {
              IcdSearch().setInteractive(true);

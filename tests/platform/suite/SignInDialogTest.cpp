@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using suite::SignInDialog;
 using suite::UserStore;
@@ -24,6 +25,17 @@ protected:
     {
         UserStore::setDefaultRounds(120000);
         DbTest::TearDown();
+    }
+    // Two workstations meet on one database.
+    bool sharedDatabase() const override { return true; }
+    // The first user's boxes as the person types them, then Create.
+    static void typeFirstUser(SignInDialog &dlg, const QString &id, const QString &lastName, const QString &password)
+    {
+        QTest::keyClicks(dlg.txtUserID, id);
+        QTest::keyClicks(dlg.txtLastName, lastName);
+        QTest::keyClicks(dlg.txtPassword, password);
+        QTest::keyClicks(dlg.txtConfirm, password);
+        dlg.cmdOK->click();
     }
     ui::ScriptedPrompt prompt;
 };
@@ -109,6 +121,59 @@ TEST_P(SignInDialogTest, SignInRefusesWrongPasswordAndCancelSignsNobodyIn)
     EXPECT_FALSE(account.CheckUserSettings());
     EXPECT_FALSE(account.Have_Rights("A"));
     EXPECT_TRUE(account.ServerPassword().isEmpty());
+}
+
+// Two workstations started on one new database both ask for the first user. Once one made it,
+// the other's dialog, still open, makes no second one: it says so and asks for a sign-in, which
+// the first user passes.
+TEST_P(SignInDialogTest, TwoWorkstationsOnANewDatabaseMakeOneFirstUser)
+{
+    struct Case {
+        const char *secondId; // what the other person types as his user ID
+    } cases[] = {{"U2"}, {"u1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.secondId);
+        conn().execute("DELETE FROM Password..tbPasswordMaster");
+        conn().execute("DELETE FROM Password..tbpasswordmain");
+        prompt.clear();
+        std::unique_ptr<db::Connection> other = otherWorkstation();
+        UserStore here(conn()), there(*other);
+        SignInDialog first(here, "8"), second(there, "8");
+        first.show();
+        second.show();
+        ASSERT_TRUE(first.firstUserMode());
+        ASSERT_TRUE(second.firstUserMode());
+
+        typeFirstUser(first, "U1", "Reyes", "first-user-pass");
+        ASSERT_EQ(first.result(), QDialog::Accepted) << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(first.createdFirstUser());
+
+        typeFirstUser(second, QString::fromLatin1(c.secondId), "Santos", "second-user-pass");
+        EXPECT_NE(second.result(), QDialog::Accepted);
+        EXPECT_FALSE(second.user());
+        EXPECT_FALSE(second.createdFirstUser());
+        EXPECT_TRUE(prompt.asked("The first user was created at another workstation meanwhile, so no further user is created here. "
+                                 "Sign in with your user ID and password; the first user adds further users under Options > User Setting."))
+            << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbpasswordmain").toInt(), 1);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbPasswordMaster").toInt(), 1);
+        EXPECT_FALSE(here.find("U2"));
+
+        // The dialog is the sign-in now, and the first user signs in there.
+        EXPECT_TRUE(second.isVisible());
+        EXPECT_FALSE(second.firstUserMode());
+        EXPECT_EQ(second.windowTitle(), "PhilHealth Claims - Sign In");
+        EXPECT_EQ(second.cmdOK->text(), "&OK");
+        EXPECT_EQ(second.findChild<QLineEdit *>("txtConfirm"), nullptr);
+        EXPECT_EQ(second.findChild<QLineEdit *>("txtLastName"), nullptr);
+        second.txtUserID->clear();
+        QTest::keyClicks(second.txtUserID, "U1");
+        QTest::keyClicks(second.txtPassword, "first-user-pass");
+        second.cmdOK->click();
+        ASSERT_EQ(second.result(), QDialog::Accepted) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(second.user()->EmployeeID, "U1");
+        EXPECT_FALSE(second.createdFirstUser());
+    }
 }
 
 INSTANTIATE_DB_TEST(SignInDialogTest);

@@ -4,6 +4,7 @@
 
 #include "claims/computation/ComputationCommon.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
@@ -103,6 +104,11 @@ void CaseRatePicker::fill(const QString &sql, const QVariantList &params, bool p
         r.canMultiple = truth(rs.valueAt(i, QStringLiteral("canMultiple")));
         rows_.append(r);
     }
+}
+
+QString CaseRatePicker::emptyListNote() const
+{
+    return rows_.isEmpty() ? suite::noteWhenMissing(conn(), suite::Setup::CaseRates) : QString();
 }
 
 void CaseRatePicker::LoadCaseRateList()

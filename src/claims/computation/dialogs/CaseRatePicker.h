@@ -53,6 +53,8 @@ public:
     // search has no limit), in a stable order (package, then code).
     const QVector<CaseRateRow> &rows() const { return rows_; }
     bool searched() const { return searched_; }
+    // What an empty list says when the hospital has entered no case rate at all; empty otherwise.
+    QString emptyListNote() const;
     // The full list for strCase.
     void LoadCaseRateList();
     // The rows whose code, description or package name (by type) begins with the text, as a

@@ -1,10 +1,12 @@
 #include "claims/computation/dialogs/frmLookUp.h"
 
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,8 @@ frmLookUp::frmLookUp(QWidget *parent) : QDialog(parent)
     flxPackage->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxPackage->verticalHeader()->setVisible(false);
     layout->addWidget(flxPackage, 1);
+    lblMissing = suite::missingNoteLabel(this);
+    layout->addWidget(lblMissing);
     ui::connect(flxPackage, &QTableWidget::cellClicked, this, [this] { flxPackage_Click(); });
     ui::connect(flxPackage, &QTableWidget::cellDoubleClicked, this, [this] { cmdOptions_Click(1); });
 
@@ -155,6 +159,7 @@ void frmLookUp::showRows()
     flxPackage->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     flxPackage->setCurrentCell(0, 2);
     flxPackage->setUpdatesEnabled(true);
+    suite::showMissingNote(lblMissing, logic.emptyListNote());
 }
 
 void frmLookUp::flxPackage_Click()

@@ -5,6 +5,7 @@
 #include <array>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,8 @@ public:
     QGroupBox *Frame3 = nullptr;
     QLineEdit *txtRepitition = nullptr;
     std::array<QPushButton *, 2> cmdOptions{}; // 0 "&Cancel", 1 "&Select"
+    // What is missing when the hospital has entered no case rate, and where they are entered.
+    QLabel *lblMissing = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
