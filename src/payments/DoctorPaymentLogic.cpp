@@ -185,7 +185,9 @@ bool DoctorPaymentLogic::save()
 {
     bool stored = false;
     claimChanged_ = false;
-    if (ORNumber.isEmpty()) {
+    if (!acceptsClaim(site_, IDNumber)) {
+        // nothing is stored
+    } else if (ORNumber.isEmpty()) {
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
     } else {
         // Questions first: a doctor already paid under another receipt keeps that payment unless

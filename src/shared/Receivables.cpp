@@ -33,4 +33,11 @@ bool hospitalReceivable(const QString &idNum, const QString &site)
     return claimKindOf(idNum.trimmed()) != ClaimKind::DirectFiling || paymentsForDirectFilers(site);
 }
 
+QString paymentRefusal(const QString &idNum, bool takesDirectFilers)
+{
+    if (takesDirectFilers || claimKindOf(idNum.trimmed()) != ClaimKind::DirectFiling)
+        return {};
+    return QStringLiteral("You can't post payments for direct filers.");
+}
+
 } // namespace shared

@@ -70,4 +70,9 @@ bool paymentsForDirectFilers(const QString &site);
 // which is the hospital's only where it takes payments for direct filers.
 bool hospitalReceivable(const QString &idNum, const QString &site);
 
+// Why a payment window refuses to post a payment of the claim (its hospital's part or a doctor's
+// fee): a direct filer's claim is paid to the member, where the hospital does not take payments
+// for direct filers. Empty when the claim's payments are the hospital's to post.
+QString paymentRefusal(const QString &idNum, bool takesDirectFilers);
+
 } // namespace shared

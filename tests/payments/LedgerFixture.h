@@ -46,6 +46,7 @@ struct MonthClaim {
     bool hemodialysis = false;
     const char *diagnosis = "PNEUMONIA", *icd = "J18.9";
     const char *rvs = "", *operation = "";
+    Money outside = {}, outsideBenefit = {}; // medicines bought and tests done outside during the stay (claim form 2's line e)
 };
 
 inline const MonthClaim kClaims[] = {
@@ -75,7 +76,7 @@ inline const MonthClaim kClaims[] = {
     // a direct filer: the member paid the hospital and his doctor and files the claim himself;
     // transmitted, unpaid
     {"2409D", "H-09", "IBARRA", 1, {2024, 11, 10}, {2024, 11, 14}, {4000_php, 2000_php, 1000_php, 0_php}, {2000_php, 1000_php, 500_php, 0_php}, 1500_php,
-     600_php, {2024, 11, 20}},
+     600_php, {2024, 11, 20}, false, "PNEUMONIA", "J18.9", "", "", 800_php, 250_php},
 };
 
 // The hospital month, its claims written as the program writes them.
@@ -132,18 +133,21 @@ protected:
                               .arg(visit ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill"),
                           {id, QStringLiteral("I-%1").arg(i), QString::fromLatin1(revenues[i]), k.actual[size_t(i)].toVariant()});
 
-        // the computation window's save
-        db::calls::ComputedAmounts amounts;
-        for (size_t i = 0; i < 4; ++i) {
-            amounts.actual[i] = k.actual[i];
-            amounts.philHealth[i] = k.benefit[i];
-            amounts.patient[i] = k.actual[i] - k.benefit[i];
+        // the computation window's save; a direct filing is never computed: its claim is what the
+        // direct filing screen stores on claim form 2
+        if (!direct) {
+            db::calls::ComputedAmounts amounts;
+            for (size_t i = 0; i < 4; ++i) {
+                amounts.actual[i] = k.actual[i];
+                amounts.philHealth[i] = k.benefit[i];
+                amounts.patient[i] = k.actual[i] - k.benefit[i];
+            }
+            db::calls::SaveActualComputation computation{id, k.hospNum, amounts, kClerk};
+            computation.patientType = visit ? 2 : 1;
+            c.call("Medicare..Medic_SaveActualComputation_New", computation.toArgs());
+            if (k.fee.isPositive())
+                c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", k.feeBenefit, kClerk, "P", k.fee}.toArgs());
         }
-        db::calls::SaveActualComputation computation{id, k.hospNum, amounts, kClerk};
-        computation.patientType = visit ? 2 : 1;
-        c.call("Medicare..Medic_SaveActualComputation_New", computation.toArgs());
-        if (k.fee.isPositive())
-            c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", k.feeBenefit, kClerk, "P", k.fee}.toArgs());
 
         // claim form 2
         suite::ClaimLibrary claim(&c);
@@ -161,8 +165,8 @@ protected:
                                          k.fee - k.feeBenefit, {}, {});
         const auto &a = k.actual;
         const auto &b = k.benefit;
-        claim.Amounts.Charges.SetAmounts(b[0], b[1], b[2], b[3], Money(), a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3], Money(), a[0], a[1], a[2], a[3],
-                                         Money());
+        claim.Amounts.Charges.SetAmounts(b[0], b[1], b[2], b[3], k.outsideBenefit, a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3],
+                                         k.outside - k.outsideBenefit, a[0], a[1], a[2], a[3], k.outside);
         claim.Audit.User.EmployeeCode = kClerk;
         claim.Save();
         // the entry screen's operation on the diagnosis line

@@ -7,6 +7,7 @@
 #include "platform/db/KeptRow.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
+#include "server/procedures/ClaimFormDoctors.h"
 
 #include <QSet>
 
@@ -235,9 +236,13 @@ void saveDoctorLine(Connection &c, const SaveDoctorPF &line)
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
               {id, line.doctorId.trimmed(), line.role.trimmed(), line.actual.toVariant(), line.philHealth.toVariant(), order});
 }
+// The computation's fee line, and the doctor's PhilHealth fee and role on claim form 2's line of
+// him, so that the claim form and what prints from it carry what the computation saved.
 Recordset saveDoctorPF(Connection &c, const QVariantList &a)
 {
-    saveDoctorLine(c, SaveDoctorPF::fromArgs(a));
+    const SaveDoctorPF line = SaveDoctorPF::fromArgs(a);
+    saveDoctorLine(c, line);
+    server::storeFeeOnClaimForm(c, line.idNum, line.doctorId, line.role, line.philHealth);
     return {};
 }
 

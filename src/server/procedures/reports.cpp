@@ -7,6 +7,7 @@
 #include "platform/db/ChargeCategory.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
+#include "shared/lookups/ClaimId.h"
 
 #include <QHash>
 
@@ -305,6 +306,8 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "p.isDenied, p.ReasonDenied, p.TotalRefunded, p.RefundDate, "
                        "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
                        " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
+                       "(SELECT SUM(COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrugs, 0) + COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) "
+                       "+ COALESCE(c.MedOutside, 0)) FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum) AS Form2HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
@@ -344,7 +347,9 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         if (scope.counts(validDate(v("RefundDate"))))
             l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
         shared::ClaimAccount account;
-        account.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
+        // A direct filer has no computation: his hospital part is what the direct filing claims
+        // on claim form 2.
+        account.hospitalClaim = shared::Money::fromVariant(v(shared::claimKindOf(l.idNum) == shared::ClaimKind::DirectFiling ? "Form2HospitalClaim" : "HospitalClaim"));
         account.doctorsClaim = shared::Money::fromVariant(v("PFClaim"));
         account.hospitalPaid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("Tax"));
         account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
