@@ -62,6 +62,12 @@ struct ClaimAccount {
 // `claimColumn` is the statement's claim-number column (the caller's code, never input).
 QString anyPaymentCondition(const QString &claimColumn);
 
+// A claim's hospital part as an SQL expression of a statement over claims: a computed claim's
+// PhilHealth shares (Medicare..tbMedActual); a direct filer, never computed, claims it on claim
+// form 2 (Medicare..tbMedClaim, its five lines). 0 for a claim with neither. `claimColumn` is the
+// statement's claim-number column (the caller's code, never input).
+QString hospitalPartSql(const QString &claimColumn);
+
 // The hospital takes PhilHealth's payments for direct filers (TWQ); elsewhere the member is paid,
 // and the payment windows refuse a direct filer's claim.
 bool paymentsForDirectFilers(const QString &site);

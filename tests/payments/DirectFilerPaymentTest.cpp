@@ -4,6 +4,7 @@
 #include "PaymentClerk.h"
 #include "SamplePaymentsFixture.h"
 #include "payments/BatchPaymentLogic.h"
+#include "payments/PaymentListLogic.h"
 #include "payments/frmPayment.h"
 
 #include <QCheckBox>
@@ -86,6 +87,17 @@ protected:
 
 TEST_P(DirectFilerPaymentTest, EveryRoadThatPostsAPaymentRefusesADirectFiler)
 {
+    // Where the payments are taken (TWQ), the payment list judges the claim by what his claim form
+    // 2 claims, as the ledger does: 10,100.00 of the hospital's and his doctor's 2,400.00.
+    {
+        payments::PaymentListLogic list(conn(), payments::paymentSiteRules(QStringLiteral("TWQ")), kClerk);
+        list.IdNum = kDirect;
+        list.load();
+        EXPECT_EQ(list.BillingMedicareAmount,
+                  money("SELECT MedRoomBoard + MedDrugs + MedOthers + MedOR + MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", {kDirect}));
+        EXPECT_EQ(list.BillingMedicareAmount, 10100_php);
+        EXPECT_EQ(list.DoctorMedicareAmount, 2400_php);
+    }
     ASSERT_TRUE(paid().join('|').contains(QStringLiteral("D001 0.00"))) << "the sample's direct filer is unpaid, his doctor listed";
     ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {kDirect}).toInt(), 0) << "never computed";
     const Allocation typed{1000_php, Money(), Money(), Money()};

@@ -238,6 +238,13 @@ inline reports::ReportRequest request(int code, int type, const QString &start =
     return r;
 }
 
+// A claim's hospital part, from the base tables: a computed claim's PhilHealth shares; a direct
+// filer, never computed, claims his on claim form 2 (its five lines).
+inline const char *const kHospitalPartOf =
+    "(CASE WHEN p.IDNum LIKE '%D' THEN (SELECT COALESCE(SUM(c.MedRoomBoard + c.MedDrugs + c.MedOthers + c.MedOR + c.MedOutside), 0) "
+    "FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum) "
+    "ELSE (SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) END)";
+
 // What a claim still owes, from the base tables: PhilHealth's share and the doctors' fees it
 // covers, less what PhilHealth paid the hospital and the doctors (their tax withheld included),
 // plus what was refunded. Given a day ("2025-01-01"), what it owed at the
@@ -247,11 +254,11 @@ inline QString balanceOf(const QString &before = {})
     const QString paid = before.isEmpty() ? QString() : QStringLiteral(" AND y.DatePaid < '%1'").arg(before);
     const QString doctors = before.isEmpty() ? QString() : QStringLiteral(" AND d.DatePaid < '%1'").arg(before);
     const QString left =
-        QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+        QStringLiteral("(%3 "
                        "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) "
                        "- (SELECT COALESCE(SUM(y.Amount + y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%1) "
                        "- (SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%2))")
-            .arg(paid, doctors);
+            .arg(paid, doctors, QLatin1String(kHospitalPartOf));
     const QString refunded = before.isEmpty() ? QStringLiteral("COALESCE(p.TotalRefunded, 0)")
                                               : QStringLiteral("(CASE WHEN p.RefundDate < '%1' THEN COALESCE(p.TotalRefunded, 0) ELSE 0 END)").arg(before);
     return QStringLiteral("(%1 + %2)").arg(left, refunded);

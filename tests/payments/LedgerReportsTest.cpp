@@ -225,12 +225,7 @@ TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
     const double fees = sql("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {direct});
     ASSERT_NEAR(hospital, 3750.0, 0.005); // 2,000.00 + 1,000.00 + 500.00 + the outside medicines' 250.00
     ASSERT_NEAR(fees, 600.0, 0.005);
-    // Every claim's hospital part from the base tables: a direct filer's claim form 2, a computed
-    // claim's computation.
-    const QString partOf = QStringLiteral(
-        "CASE WHEN p.IDNum LIKE '%D' THEN (SELECT c.MedRoomBoard + c.MedDrugs + c.MedOthers + c.MedOR + c.MedOutside FROM Medicare..tbMedClaim c "
-        "WHERE c.IDNum = p.IDNum) ELSE (SELECT a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) END");
-    const double november = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ?").arg(partOf),
+    const double november = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ?").arg(QLatin1String(kHospitalPartOf)),
                                 {QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})});
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);

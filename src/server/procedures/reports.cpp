@@ -7,7 +7,6 @@
 #include "platform/db/ChargeCategory.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
-#include "shared/lookups/ClaimId.h"
 
 #include <QHash>
 
@@ -304,10 +303,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
     const Recordset rs = c.open(
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.PatientName, p.MemberType, p.AdmDate, p.dcrdate, p.TransDate, "
                        "p.isDenied, p.ReasonDenied, p.TotalRefunded, p.RefundDate, "
-                       "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
-                       " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
-                       "(SELECT SUM(COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrugs, 0) + COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) "
-                       "+ COALESCE(c.MedOutside, 0)) FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum) AS Form2HospitalClaim, "
+                       "%7 AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
@@ -317,7 +313,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
                        " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
                        "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
-            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid),
+            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid, shared::hospitalPartSql(QStringLiteral("p.IDNum"))),
         params);
     QVector<ClaimLine> out;
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -347,9 +343,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         if (scope.counts(validDate(v("RefundDate"))))
             l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
         shared::ClaimAccount account;
-        // A direct filer has no computation: his hospital part is what the direct filing claims
-        // on claim form 2.
-        account.hospitalClaim = shared::Money::fromVariant(v(shared::claimKindOf(l.idNum) == shared::ClaimKind::DirectFiling ? "Form2HospitalClaim" : "HospitalClaim"));
+        account.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
         account.doctorsClaim = shared::Money::fromVariant(v("PFClaim"));
         account.hospitalPaid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("Tax"));
         account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
