@@ -136,6 +136,10 @@ TEST_P(ComputedFeeFormsTest, TheComputationsFeeIsOnEveryPrintedFormOfTheClaim)
         {"current forms, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400302", "D001", 4212.50_php, 4212.50_php, currentEntry, true,
          claims::computation::fees::ColFirstCase, false},
         {"2009 rates, in-patient (the cardiologist)", RatesEra::Rates2009, PatientKind::InPatient, "1006001", "D006", 912.50_php, 937.25_php, caseRateEntry},
+        // the computation has the doctor as the cardiologist, claim form 2 as the physician: his
+        // only line takes the fee and keeps its role (the entry's Update Order gives the roles)
+        {"2009 rates, in-patient (another role on claim form 2)", RatesEra::Rates2009, PatientKind::InPatient, "1000601", "D006", 1212.50_php, 1237.25_php,
+         caseRateEntry},
         {"2009 rates, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1104001B", "D009", 312.50_php, 337.25_php, caseRateEntry},
         {"before 2009, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512", "D002", 712.50_php, 737.25_php, legacyEntry},
         // a doctor the computation adds, whom claim form 2 does not list: no line is made up for him
@@ -149,6 +153,10 @@ TEST_P(ComputedFeeFormsTest, TheComputationsFeeIsOnEveryPrintedFormOfTheClaim)
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         prompt.clear();
         const Money actual = stored("actualPF", claim, doctor), fee = stored("MedicarePF", claim, doctor), patient = stored("PatientPF", claim, doctor);
+        const auto roleOnForm = [&] {
+            return stale_save::scalar(conn(), "SELECT MIN(DocType) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, doctor});
+        };
+        const QString role = roleOnForm();
         // Claim form 2 open at this workstation before the computation's save.
         const Entry entry = k.entry(claim);
         const QString claimRowsBefore = stale_save::scalar(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim});
@@ -191,6 +199,7 @@ TEST_P(ComputedFeeFormsTest, TheComputationsFeeIsOnEveryPrintedFormOfTheClaim)
         if (k.listed) {
             EXPECT_EQ(stored("MedicarePF", claim, doctor), k.second);
             EXPECT_EQ(stored("PatientPF", claim, doctor), patient == actual - fee ? actual - k.second : patient) << "the patient's part follows";
+            EXPECT_EQ(roleOnForm(), role) << "the line keeps its role";
         } else {
             EXPECT_EQ(stale_save::scalar(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}), claimRowsBefore);
             EXPECT_EQ(stale_save::scalar(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, doctor}), "0");

@@ -4,72 +4,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/PaidDoctors.h"
-#include "server/procedures/ClaimFormDoctors.h"
 #include "shared/DoctorGridLayouts.h"
 
 #include <QRegularExpression>
-
-namespace server {
-
-// The fixed-row doctors grid that saved a claim's rows: the one of the claim's generation of
-// forms, by its admission date (in-patient, out-patient or direct-filing row, the first found)
-// and the hospital's forms dates. A claim without an admission date uses the current grid.
-const shared::DoctorGridLayout &doctorGridOfClaim(db::Connection &c, const QString &idNum)
-{
-    const db::Recordset adm = c.open(QStringLiteral("SELECT AdmDate, 1 AS src FROM Patient_Data..tbPatient WHERE IDNum = ? "
-                                                "UNION ALL SELECT AdmDate, 2 AS src FROM Patient_Data..tbOutPatient WHERE IDNum = ? "
-                                                "UNION ALL SELECT AdmDate, 3 AS src FROM Medicare..tbMedPatient WHERE IDNum = ? ORDER BY src"),
-                                 {idNum, idNum, idNum});
-    QDate admission;
-    for (const QVariantList &r : adm.rows()) {
-        admission = db::toDateTime(r.value(0)).date();
-        if (admission.isValid())
-            break;
-    }
-    if (!admission.isValid())
-        return shared::currentDoctorGrid();
-    const db::Recordset dates = c.open(QStringLiteral("SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Medicare..tbMedHospital LIMIT 1"));
-    if (dates.rows().isEmpty())
-        return shared::currentDoctorGrid();
-    const QVariantList &d = dates.rows().first();
-    return shared::doctorGridLayout(shared::formsEra(admission, db::toDateTime(d.value(0)).date(), db::toDateTime(d.value(1)).date()));
-}
-
-void storeFeeOnClaimForm(db::Connection &c, const QString &idNum, const QString &doctorId, const QString &role, shared::Money philHealth)
-{
-    const QString id = idNum.trimmed(), doctor = doctorId.trimmed(), tag = role.trimmed().toUpper();
-    if (id.isEmpty() || doctor.isEmpty())
-        return;
-    // the doctor however the line spells his code (the doctors' file's case folding)
-    const QString ofDoctor = QStringLiteral("(TRIM(DocCode) = ? OR DoctorFileCode(DocCode) = DoctorFileCode(?))");
-    const db::Recordset lines = c.open(QStringLiteral("SELECT COALESCE(DocType, '') AS DocType, actualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors "
-                                                      "WHERE IDNum = ? AND %1")
-                                           .arg(ofDoctor),
-                                       {id, doctor, doctor});
-    int line = -1;
-    for (int r = 0; r < lines.RecordCount() && !tag.isEmpty(); ++r)
-        if (db::valueText(lines.valueAt(r, 0)).trimmed().toUpper() == tag)
-            line = r;
-    const bool sameRole = line >= 0;
-    if (!sameRole && lines.RecordCount() == 1)
-        line = 0;
-    if (line < 0)
-        return;
-    const QString held = db::valueText(lines.valueAt(line, 0));
-    QString stored = held;
-    if (!sameRole && !tag.isEmpty() && doctorGridOfClaim(c, id).rowOfDocType(tag) > 0
-        && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND UPPER(TRIM(DocType)) = ?"), {id, tag}).toInt() == 0)
-        stored = tag;
-    // The patient's part is the rest of the actual fee where it was so on the line.
-    const shared::Money actual = shared::Money::fromVariant(lines.valueAt(line, 1)), before = shared::Money::fromVariant(lines.valueAt(line, 2)),
-                        patient = shared::Money::fromVariant(lines.valueAt(line, 3));
-    const shared::Money patientNow = patient == actual - before ? actual - philHealth : patient;
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET MedicarePF = ?, PatientPF = ?, DocType = ? WHERE IDNum = ? AND COALESCE(DocType, '') = ? AND %1")
-                  .arg(ofDoctor),
-              {philHealth.toVariant(), patientNow.toVariant(), stored, id, held, doctor, doctor});
-}
-
-} // namespace server
 
 namespace {
 using db::argMoney;
@@ -219,6 +156,30 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
     return {};
 }
 
+// The fixed-row doctors grid that saved a claim's rows: the one of the claim's generation of
+// forms, by its admission date (in-patient, out-patient or direct-filing row, the first found)
+// and the hospital's forms dates. A claim without an admission date uses the current grid.
+const shared::DoctorGridLayout &doctorGridOfClaim(Connection &c, const QString &idNum)
+{
+    const Recordset adm = c.open(QStringLiteral("SELECT AdmDate, 1 AS src FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                                                "UNION ALL SELECT AdmDate, 2 AS src FROM Patient_Data..tbOutPatient WHERE IDNum = ? "
+                                                "UNION ALL SELECT AdmDate, 3 AS src FROM Medicare..tbMedPatient WHERE IDNum = ? ORDER BY src"),
+                                 {idNum, idNum, idNum});
+    QDate admission;
+    for (const QVariantList &r : adm.rows()) {
+        admission = db::toDateTime(r.value(0)).date();
+        if (admission.isValid())
+            break;
+    }
+    if (!admission.isValid())
+        return shared::currentDoctorGrid();
+    const Recordset dates = c.open(QStringLiteral("SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Medicare..tbMedHospital LIMIT 1"));
+    if (dates.rows().isEmpty())
+        return shared::currentDoctorGrid();
+    const QVariantList &d = dates.rows().first();
+    return shared::doctorGridLayout(shared::formsEra(admission, db::toDateTime(d.value(0)).date(), db::toDateTime(d.value(1)).date()));
+}
+
 // One row of a role of the fixed-row doctors grid: claim, doctor code, services, date performed,
 // actual, PhilHealth and patient fees, grid row. The row's slot holds the doctor; a row without
 // a doctor removes the slot's doctor from the claim. A slot whose doctor has a recorded payment
@@ -228,7 +189,7 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
     const QString idNum = argText(args, 0);
     const QString code = argText(args, 1).trimmed();
     const int row = argInt(args, 7);
-    const QString slot = server::doctorGridOfClaim(c, idNum).docType(row);
+    const QString slot = doctorGridOfClaim(c, idNum).docType(row);
     if (slot.isEmpty() || baseType(slot) != base)
         throw db::Error(QStringLiteral("Row %1 of the doctors grid is not a %2 row.").arg(row).arg(roleName(base)));
     // A paid doctor's line is neither emptied nor given to another doctor.
