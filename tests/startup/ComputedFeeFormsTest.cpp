@@ -22,6 +22,7 @@
 #include "claims/printing/Form2Print.h"
 #include "claims/transmittal/ClaimFile.h"
 #include "claims/transmittal/ClaimFileTestSupport.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
@@ -184,6 +185,10 @@ TEST_P(ComputedFeeFormsTest, TheComputationsFeeIsOnEveryPrintedFormOfTheClaim)
             ASSERT_TRUE(page.report);
             reports::pointTablesAtDatabase(page);
             const QStringList onPart34 = texts(page.report->document());
+            // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
+            const QString dump = qEnvironmentVariable("CLAIMS_REPORT_DUMP");
+            if (!dump.isEmpty())
+                report::writePdf(page.report->document(), QStringLiteral("%1/part34-%2.pdf").arg(dump, claim));
             EXPECT_EQ(onPart34.contains(printed(k.first)), k.listed) << onPart34.join('|').toStdString();
             // the window's own next save
             if (k.savesAgain) {
@@ -228,6 +233,8 @@ TEST_P(ComputedFeeFormsTest, TheComputationsFeeIsOnEveryPrintedFormOfTheClaim)
         claims::printing::resetForm2PrintSeams();
         ASSERT_EQ(sheets.size(), 1) << prompt.texts().join('|').toStdString();
         const QStringList onForm2 = texts(sheets[0]->document());
+        if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+            report::writePdf(sheets[0]->document(), QStringLiteral("%1/form2-%2.pdf").arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP"), claim));
         EXPECT_EQ(onForm2.join('|').contains(printed(k.second)), k.listed) << onForm2.join('|').toStdString();
         if (k.listed && k.first != k.second)
             EXPECT_FALSE(onForm2.join('|').contains(printed(k.first)));

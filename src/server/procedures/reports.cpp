@@ -7,6 +7,7 @@
 #include "platform/db/ChargeCategory.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
+#include "shared/lookups/ClaimId.h"
 
 #include <QHash>
 
@@ -787,8 +788,12 @@ Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ? AND Kind = ?"), {user, kind});
         int line = 0;
         for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
-            const Recordset a = c.open(QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
-                                                      "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
+            // a direct filer, never computed, states his charges on claim form 2
+            const Recordset a = c.open(shared::claimKindOf(l.idNum) == shared::ClaimKind::DirectFiling
+                                           ? QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + "
+                                                            "COALESCE(ActualOR, 0) + COALESCE(ActualOutside, 0)) AS Charges FROM Medicare..tbMedClaim WHERE IDNum = ?")
+                                           : QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
+                                                            "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                        {l.idNum});
             const shared::Money charges = a.money(QStringLiteral("Charges"));
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepDailyMedicare (UserID, Kind, LineNo, IDNum, PatientName, PatientType, MemberType, DcrDate, "
