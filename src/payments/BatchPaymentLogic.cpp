@@ -271,6 +271,8 @@ void BatchPaymentLogic::ComputeTotalEntry()
 BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()> &validate)
 {
     lastError.clear();
+    if (!acceptsClaim(store_.site(), IdNum))
+        return SaveResult::Refused;
     if (validate && !validate())
         return SaveResult::NotValidated;
     if (!payment) {
@@ -369,6 +371,9 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
 bool BatchPaymentLogic::beginCorrection(int row)
 {
     if (row < 0 || row >= rows.size() || rows[row].idNum.trimmed().isEmpty())
+        return false;
+    // A payment stored for a claim that takes none (an earlier version's) is deleted, not corrected.
+    if (!acceptsClaim(store_.site(), rows[row].idNum))
         return false;
     if (!ui::Prompt::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"), ui::Prompt::Answer::Yes)) {
         cancel();

@@ -109,8 +109,9 @@ public:
     // What the doctors' payment dialog saves through when it opens on the claim loaded here.
     suite::OpenedClaim &openedClaim() { return opened_; }
 
-    enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
-    // Save: the questions first, then one transaction under the claim's lock (insert or
+    enum class SaveResult { Refused, NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
+    // Save: a claim whose payments the hospital does not take is refused naming why (Refused,
+    // acceptsClaim); then the questions first, then one transaction under the claim's lock (insert or
     // correction, log, allocation). A receipt already on the claim stores nothing. A payment
     // larger than what is left of the receipt (ReceiptUsedUp) is refused naming what is left,
     // before the question and again under the receipt's lock (another workstation may have
@@ -121,7 +122,8 @@ public:
     QString lastError;
 
     // Double-click on a listed row: asks, then loads its claim and payment for correction and
-    // takes the row out of the list. False when the row is blank or the clerk said No.
+    // takes the row out of the list. False when the row is blank, the clerk said No, or the claim
+    // takes no payments here (acceptsClaim: the row stays listed, to be deleted).
     bool beginCorrection(int row);
     // "&Cancel".
     void cancel();

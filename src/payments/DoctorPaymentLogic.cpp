@@ -199,7 +199,9 @@ bool DoctorPaymentLogic::save()
 {
     bool stored = false;
     claimChanged_ = false;
-    if (ORNumber.isEmpty()) {
+    if (!acceptsClaim(site_, IDNumber)) {
+        // nothing is stored
+    } else if (ORNumber.isEmpty()) {
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
     } else if (!findReceipt()) {
         // Only a receipt the cashier recorded carries payments.

@@ -85,8 +85,8 @@ public:
     // claimChanged answers true (the window loads the rows again). Payments that would put more
     // under the receipt than is left of it are refused under the receipt's lock, naming what is
     // left, and nothing is stored (shared/lookups/ReceiptLeft.h). A database failure is shown as
-    // what failed. Answers whether anything was stored; writes the "Save Doctor Payment" log row in
-    // every case.
+    // what failed. A claim whose payments the hospital does not take (acceptsClaim) stores nothing.
+    // Answers whether anything was stored; writes the "Save Doctor Payment" log row in every case.
     bool save();
     bool claimChanged() const { return claimChanged_; }
 

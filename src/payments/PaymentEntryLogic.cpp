@@ -313,6 +313,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     const QString id = IdNum.trimmed();
     SaveResult result = SaveResult::Saved;
     lastError.clear();
+    if (!acceptsClaim(store_.site(), id))
+        return SaveResult::Refused;
     if (!receiptConfirmed) {
         // A payment is stored only under a registered receipt.
         ui::Prompt::message(shared::ReceiptNotFound(), QString());

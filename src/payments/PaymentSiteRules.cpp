@@ -1,5 +1,8 @@
 #include "payments/PaymentSiteRules.h"
 
+#include "platform/ui/Prompt.h"
+#include "shared/Receivables.h"
+
 namespace payments {
 
 PaymentSiteRules paymentSiteRules(const QString &site)
@@ -18,11 +21,21 @@ PaymentSiteRules paymentSiteRules(const QString &site)
     r.orListPeriod = is("TWQ") || is("PEBRO");
     r.orListAllReceipts = is("TWQ");
     r.doctorPaymentInFeeRecord = is("YOKRA");
+    r.paymentsForDirectFilers = shared::paymentsForDirectFilers(site);
     if (is("HUQ"))
         r.hospitalClaim = PaymentSiteRules::HospitalClaim::CaseRatesByMultiplier;
     else if (is("TWQ") || is("YOKRA"))
         r.hospitalClaim = PaymentSiteRules::HospitalClaim::FirstCaseRate;
     return r;
+}
+
+bool acceptsClaim(const PaymentSiteRules &site, const QString &idNum)
+{
+    const QString refusal = shared::paymentRefusal(idNum, site.paymentsForDirectFilers);
+    if (refusal.isEmpty())
+        return true;
+    ui::Prompt::message(refusal, QString());
+    return false;
 }
 
 } // namespace payments

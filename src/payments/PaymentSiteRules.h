@@ -24,6 +24,7 @@ struct PaymentSiteRules {
     bool orListPeriod = false;              // the OR list shows its period and "All" for every mode (TWQ, PEBRO)
     bool orListAllReceipts = false;         // the OR list shows every receipt, without the APV and date searches (TWQ)
     bool doctorPaymentInFeeRecord = false;  // a doctor's payment is also written to the fee record (YOKRA)
+    bool paymentsForDirectFilers = false;   // a direct filer's claim takes payments (TWQ); elsewhere it is refused
     // The payment window's "Total Hospital Claim": claim form 2's hospital claim (every site but
     // these), or, for a case-rate claim admitted after the benefits' implementation date, the
     // first case rate's amount (TWQ, YOKRA) or both case rates by their multipliers (HUQ); those
@@ -33,5 +34,11 @@ struct PaymentSiteRules {
 };
 
 PaymentSiteRules paymentSiteRules(const QString &site);
+
+// Whether a payment of the claim (the hospital's part or a doctor's fee) may be posted at the
+// site. A direct filer's claim, paid to the member, is refused where the hospital takes no
+// payments for direct filers: the clerk is told why (shared::paymentRefusal), as the main
+// window's Payment Entry tells him, and the answer is false.
+bool acceptsClaim(const PaymentSiteRules &site, const QString &idNum);
 
 } // namespace payments

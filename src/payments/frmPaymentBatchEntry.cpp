@@ -367,6 +367,19 @@ void frmPaymentBatchEntry::search()
 {
     const QString text = txtSearch->text().trimmed();
     readBoxes();
+    // A claim that takes no payments here is not loaded: the clerk is told why.
+    const auto refused = [this](const QString &claim) {
+        if (payments::acceptsClaim(site_, claim))
+            return false;
+        logic_.IdNum.clear();
+        logic_.clearClaim();
+        showClaim();
+        txtSearch->clear();
+        txtSearch->setFocus();
+        return true;
+    };
+    if (refused(text))
+        return;
     if (chkRefunded->isChecked()) {
         logic_.Load_PatientPersonal(text);
         showClaim();
@@ -377,6 +390,8 @@ void frmPaymentBatchEntry::search()
     }
     suite::ClaimLibrary claim(&c_);
     const QString number = claim.Open(text) ? text : PatientList().ShowList(text, QStringLiteral("1"), this);
+    if (refused(number))
+        return;
     logic_.IdNum = number;
     txtSearch->setText(number);
     if (number.isEmpty()) {
@@ -501,6 +516,8 @@ void frmPaymentBatchEntry::viewDoctor()
     const int row = flexMSHList->currentRow();
     if (id.isEmpty() && row >= 0 && row < logic_.rows.size())
         id = logic_.rows[row].idNum.trimmed();
+    if (!payments::acceptsClaim(site_, id))
+        return;
     readBoxes(); // the payment in the frame, which may follow the doctors' payments
     frmDoctorListPatient dialog(c_, site_, user_, this);
     dialog.logic().IDNumber = id;

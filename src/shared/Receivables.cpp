@@ -26,11 +26,27 @@ QString anyPaymentCondition(const QString &claimColumn)
         .arg(claimColumn);
 }
 
+QString hospitalPartSql(const QString &claimColumn)
+{
+    return QStringLiteral("(CASE WHEN TRIM(%1) LIKE '%D' THEN (SELECT COALESCE(SUM(COALESCE(f.MedRoomBoard, 0) + COALESCE(f.MedDrugs, 0) "
+                          "+ COALESCE(f.MedOthers, 0) + COALESCE(f.MedOR, 0) + COALESCE(f.MedOutside, 0)), 0) FROM Medicare..tbMedClaim f WHERE f.IDNum = %1) "
+                          "ELSE (SELECT COALESCE(SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
+                          "+ COALESCE(a.MedOR, 0)), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = %1) END)")
+        .arg(claimColumn);
+}
+
 bool paymentsForDirectFilers(const QString &site) { return site == QLatin1String("TWQ"); }
 
 bool hospitalReceivable(const QString &idNum, const QString &site)
 {
     return claimKindOf(idNum.trimmed()) != ClaimKind::DirectFiling || paymentsForDirectFilers(site);
+}
+
+QString paymentRefusal(const QString &idNum, bool takesDirectFilers)
+{
+    if (takesDirectFilers || claimKindOf(idNum.trimmed()) != ClaimKind::DirectFiling)
+        return {};
+    return QStringLiteral("You can't post payments for direct filers.");
 }
 
 } // namespace shared

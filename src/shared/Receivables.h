@@ -62,6 +62,12 @@ struct ClaimAccount {
 // `claimColumn` is the statement's claim-number column (the caller's code, never input).
 QString anyPaymentCondition(const QString &claimColumn);
 
+// A claim's hospital part as an SQL expression of a statement over claims: a computed claim's
+// PhilHealth shares (Medicare..tbMedActual); a direct filer, never computed, claims it on claim
+// form 2 (Medicare..tbMedClaim, its five lines). 0 for a claim with neither. `claimColumn` is the
+// statement's claim-number column (the caller's code, never input).
+QString hospitalPartSql(const QString &claimColumn);
+
 // The hospital takes PhilHealth's payments for direct filers (TWQ); elsewhere the member is paid,
 // and the payment windows refuse a direct filer's claim.
 bool paymentsForDirectFilers(const QString &site);
@@ -69,5 +75,10 @@ bool paymentsForDirectFilers(const QString &site);
 // Whether the claim is the hospital's to collect at the site: every claim but a direct filer's,
 // which is the hospital's only where it takes payments for direct filers.
 bool hospitalReceivable(const QString &idNum, const QString &site);
+
+// Why a payment window refuses to post a payment of the claim (its hospital's part or a doctor's
+// fee): a direct filer's claim is paid to the member, where the hospital does not take payments
+// for direct filers. Empty when the claim's payments are the hospital's to post.
+QString paymentRefusal(const QString &idNum, bool takesDirectFilers);
 
 } // namespace shared

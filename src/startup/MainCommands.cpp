@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Receivables.h"
 #include "shared/Session.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/ClaimLookups.h"
@@ -245,8 +246,8 @@ void MainCommands::PaymentEntry(const Selection &s, const CommandHost &host)
     if (s.tab != ListPosted)
         return;
     const QString claim = s.cell(ListPosted, 4).trimmed();
-    if (!host.site.paymentsForDirectFilers && claim.endsWith(QLatin1Char('D'))) {
-        message(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Prompt::Icon::None, host.parent);
+    if (const QString refusal = shared::paymentRefusal(claim, host.site.paymentsForDirectFilers); !refusal.isEmpty()) {
+        message(refusal, QString(), ui::Prompt::Icon::None, host.parent);
         return;
     }
     if (claim.isEmpty())

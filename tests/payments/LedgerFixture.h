@@ -46,6 +46,7 @@ struct MonthClaim {
     bool hemodialysis = false;
     const char *diagnosis = "PNEUMONIA", *icd = "J18.9";
     const char *rvs = "", *operation = "";
+    Money outside = {}, outsideBenefit = {}; // medicines bought and tests done outside during the stay (claim form 2's line e)
 };
 
 inline const MonthClaim kClaims[] = {
@@ -75,7 +76,7 @@ inline const MonthClaim kClaims[] = {
     // a direct filer: the member paid the hospital and his doctor and files the claim himself;
     // transmitted, unpaid
     {"2409D", "H-09", "IBARRA", 1, {2024, 11, 10}, {2024, 11, 14}, {4000_php, 2000_php, 1000_php, 0_php}, {2000_php, 1000_php, 500_php, 0_php}, 1500_php,
-     600_php, {2024, 11, 20}},
+     600_php, {2024, 11, 20}, false, "PNEUMONIA", "J18.9", "", "", 800_php, 250_php},
 };
 
 // The hospital month, its claims written as the program writes them.
@@ -132,18 +133,21 @@ protected:
                               .arg(visit ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill"),
                           {id, QStringLiteral("I-%1").arg(i), QString::fromLatin1(revenues[i]), k.actual[size_t(i)].toVariant()});
 
-        // the computation window's save
-        db::calls::ComputedAmounts amounts;
-        for (size_t i = 0; i < 4; ++i) {
-            amounts.actual[i] = k.actual[i];
-            amounts.philHealth[i] = k.benefit[i];
-            amounts.patient[i] = k.actual[i] - k.benefit[i];
+        // the computation window's save; a direct filing is never computed: its claim is what the
+        // direct filing screen stores on claim form 2
+        if (!direct) {
+            db::calls::ComputedAmounts amounts;
+            for (size_t i = 0; i < 4; ++i) {
+                amounts.actual[i] = k.actual[i];
+                amounts.philHealth[i] = k.benefit[i];
+                amounts.patient[i] = k.actual[i] - k.benefit[i];
+            }
+            db::calls::SaveActualComputation computation{id, k.hospNum, amounts, kClerk};
+            computation.patientType = visit ? 2 : 1;
+            c.call("Medicare..Medic_SaveActualComputation_New", computation.toArgs());
+            if (k.fee.isPositive())
+                c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", k.feeBenefit, kClerk, "P", k.fee}.toArgs());
         }
-        db::calls::SaveActualComputation computation{id, k.hospNum, amounts, kClerk};
-        computation.patientType = visit ? 2 : 1;
-        c.call("Medicare..Medic_SaveActualComputation_New", computation.toArgs());
-        if (k.fee.isPositive())
-            c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", k.feeBenefit, kClerk, "P", k.fee}.toArgs());
 
         // claim form 2
         suite::ClaimLibrary claim(&c);
@@ -161,8 +165,8 @@ protected:
                                          k.fee - k.feeBenefit, {}, {});
         const auto &a = k.actual;
         const auto &b = k.benefit;
-        claim.Amounts.Charges.SetAmounts(b[0], b[1], b[2], b[3], Money(), a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3], Money(), a[0], a[1], a[2], a[3],
-                                         Money());
+        claim.Amounts.Charges.SetAmounts(b[0], b[1], b[2], b[3], k.outsideBenefit, a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3],
+                                         k.outside - k.outsideBenefit, a[0], a[1], a[2], a[3], k.outside);
         claim.Audit.User.EmployeeCode = kClerk;
         claim.Save();
         // the entry screen's operation on the diagnosis line
@@ -234,6 +238,13 @@ inline reports::ReportRequest request(int code, int type, const QString &start =
     return r;
 }
 
+// A claim's hospital part, from the base tables: a computed claim's PhilHealth shares; a direct
+// filer, never computed, claims his on claim form 2 (its five lines).
+inline const char *const kHospitalPartOf =
+    "(CASE WHEN p.IDNum LIKE '%D' THEN (SELECT COALESCE(SUM(c.MedRoomBoard + c.MedDrugs + c.MedOthers + c.MedOR + c.MedOutside), 0) "
+    "FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum) "
+    "ELSE (SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) END)";
+
 // What a claim still owes, from the base tables: PhilHealth's share and the doctors' fees it
 // covers, less what PhilHealth paid the hospital and the doctors (their tax withheld included),
 // plus what was refunded. Given a day ("2025-01-01"), what it owed at the
@@ -243,11 +254,11 @@ inline QString balanceOf(const QString &before = {})
     const QString paid = before.isEmpty() ? QString() : QStringLiteral(" AND y.DatePaid < '%1'").arg(before);
     const QString doctors = before.isEmpty() ? QString() : QStringLiteral(" AND d.DatePaid < '%1'").arg(before);
     const QString left =
-        QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+        QStringLiteral("(%3 "
                        "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) "
                        "- (SELECT COALESCE(SUM(y.Amount + y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%1) "
                        "- (SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%2))")
-            .arg(paid, doctors);
+            .arg(paid, doctors, QLatin1String(kHospitalPartOf));
     const QString refunded = before.isEmpty() ? QStringLiteral("COALESCE(p.TotalRefunded, 0)")
                                               : QStringLiteral("(CASE WHEN p.RefundDate < '%1' THEN COALESCE(p.TotalRefunded, 0) ELSE 0 END)").arg(before);
     return QStringLiteral("(%1 + %2)").arg(left, refunded);

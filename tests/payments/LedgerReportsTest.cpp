@@ -5,6 +5,7 @@
 // admissions, bills and reference rows of the other modules by hand). Each report's printed figures
 // are compared with SQL written from the base tables.
 #include "LedgerFixture.h"
+#include "platform/report/Render.h"
 
 using namespace ledger_test;
 using namespace shared::money_literals;
@@ -190,6 +191,74 @@ TEST_P(LedgerReportsTest, TheLogbookPrintsADirectFilersClaimAsTheMembersToCollec
                                    : paid == owed   ? QStringLiteral("FULLY PAID")
                                                     : QStringLiteral("OVERPAID");
             EXPECT_EQ(testing_support::printedTextInRow(doc, id, QStringLiteral("Status")).trimmed(), status);
+        }
+    }
+}
+
+// A direct filer is never computed: every report of the claims' ledger prints his hospital part as
+// the direct filing claims it on claim form 2 (its five lines, the outside medicines' included)
+// beside his doctor's PhilHealth fee, and totals it with the computed claims' parts: the logbook's
+// second part (codes 25 and 6), the membership reports (third window 6 and 7), the lists of claims
+// (16, 19, 20) and the deductions the daily dialogs gather (29, 12), beside the charges his claim
+// form 2 states.
+TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
+{
+    struct Case {
+        const char *what;
+        int code, type;
+        const reports::ReportCatalogue &window;
+        const char *hospital, *fees, *claimed; // the headings of his hospital part, doctor's fee and claim ("": none)
+        const char *feeder = "";              // the dialog's procedure that gathers the report's rows
+        const char *charges = "";             // the heading of his charges beside them ("": none)
+    };
+    const auto &first = reports::ReportCatalogue::instance(), &third = reports::ReportCatalogue::third();
+    const Case cases[] = {
+        {"LogBook (Second Part), code 25", 25, 2, first, "Hospital", "Prof. fees", "Claimed"},
+        {"LogBook (Second Part), code 6", 6, 2, first, "Hospital", "Prof. fees", "Claimed"},
+        {"Membership report (third window 6)", 6, 0, third, "Hospital", "Prof. fees", "Claimed"},
+        {"Membership details (third window 7)", 7, 0, third, "Hospital", "Prof. fees", "Claimed"},
+        {"Patients with claims (16)", 16, 0, first, "", "", "Claimed"},
+        {"Patients with claims, formatted (19)", 19, 0, first, "", "", "Claimed"},
+        {"DOH report (20)", 20, 0, first, "", "", "Claimed"},
+        {"Medicare deductions-claims (29/1)", 29, 1, first, "Hospital ded.", "PF ded.", "Total ded.", "Medicare..MedicRep_DailyMedicare", "Charges"},
+        {"Daily Medicare deductions (12)", 12, 0, first, "Hospital ded.", "PF ded.", "Total ded.", "Medicare..MedicRep_DailyMedicareActual", "Charges"},
+    };
+    const QString direct = QStringLiteral("2409D");
+    const double hospital = sql("SELECT MedRoomBoard + MedDrugs + MedOthers + MedOR + MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", {direct});
+    const double fees = sql("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {direct});
+    ASSERT_NEAR(hospital, 3750.0, 0.005); // 2,000.00 + 1,000.00 + 500.00 + the outside medicines' 250.00
+    ASSERT_NEAR(fees, 600.0, 0.005);
+    const double charges = sql("SELECT ActualRoomBoard + ActualDrugs + ActualOthers + ActualOR + ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", {direct});
+    ASSERT_NEAR(charges, 7800.0, 0.005);
+    const double november = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ?").arg(QLatin1String(kHospitalPartOf)),
+                                {QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})});
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        reports::ReportRequest r = request(k.code, k.type);
+        r.Month = QStringLiteral("November 2024");
+        if (*k.feeder)
+            conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, kClerk});
+        const report::Document &doc = run(r, k.window);
+        // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
+        if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+            report::writePdf(doc, QStringLiteral("%1/direct-filer-%2-%3.pdf").arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP")).arg(k.code).arg(k.type));
+        ASSERT_FALSE(printedRow(doc, direct).isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
+        EXPECT_NEAR(printedInRow(doc, direct, k.claimed), hospital + fees, 0.005);
+        if (*k.charges)
+            EXPECT_NEAR(printedInRow(doc, direct, k.charges), charges, 0.005);
+        if (*k.hospital) {
+            EXPECT_NEAR(printedInRow(doc, direct, k.hospital), hospital, 0.005);
+            EXPECT_NEAR(printedInRow(doc, direct, k.fees), fees, 0.005);
+            // the report's own total (the membership report's summary by type follows it)
+            double total = -1;
+            const auto box = testing_support::headingBox(doc, QString::fromLatin1(k.hospital));
+            ASSERT_TRUE(box.has_value());
+            for (const auto &page : doc.pages)
+                for (const report::DrawOp &op : page)
+                    if (op.band >= 0 && doc.bands[op.band].kind == report::SectionKind::ReportFooter && doc.bands[op.band].level == 0
+                        && testing_support::isPrintedAmount(op) && testing_support::under(op, *box))
+                        total = op.value.toDouble();
+            EXPECT_NEAR(total, november, 0.005);
         }
     }
 }

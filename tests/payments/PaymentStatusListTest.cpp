@@ -30,7 +30,9 @@ protected:
              "('1003', 'CRUZ', 'C', '1', 'EMP-1', '2024-05-02 00:00:00', '2024-05-05 00:00:00'), "
              "('1004D', 'DIAZ', 'D', '2', '', '2024-05-02 00:00:00', '2024-05-06 00:00:00'), "
              "('1005', 'EVA', 'E', '1', '', '2024-05-02 00:00:00', '2024-05-06 00:00:00')");
-        exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard) VALUES ('1001', 1000), ('1002', 1000), ('1003', 800), ('1004D', 500), ('1005', 900)");
+        exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard) VALUES ('1001', 1000), ('1002', 1000), ('1003', 800), ('1005', 900)");
+        // the direct filer, never computed, claims his on claim form 2
+        exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard) VALUES ('1004D', 500)");
         // 1003's doctor was paid his fee on his own line, beside the hospital's receipt
         exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES ('1003', 'D1', 200, 200)");
         exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES "

@@ -249,7 +249,9 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
 
 // The 2009-rate windows from the main window on the sample's 2010 stay and visit: the grid shows
 // each category's share from the opening on (room and board included), within its charges; the
-// clerk saves, reopens what was saved and prints Part 3 and 4.
+// clerk picks the stay's operation (its surgeon's and anesthesiologist's fees follow), saves,
+// reopens what was saved and prints Part 3 and 4, which carries the doctors' fees the computation
+// saved.
 TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
 {
     // A hospital that computes without slashing first: the charges as gathered are the Actual column.
@@ -263,11 +265,11 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
         int tab;
         const char *window;
         bool roomAndBoard;
-        QStringList printed; // on the printed Part 3 and 4: the final diagnosis, and the claim form 2 doctors' fees
+        QStringList printed; // on the printed Part 3 and 4: the final diagnosis
+        const char *rvs;     // the operation the clerk picks ("": none)
     };
-    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true,
-                               {"ACUTE APPENDICITIS", "APPENDECTOMY", "8,000.00", "2,400.00", "1,200.00", "11,600.00"}},
-                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false, {"LIPOMA, LEFT FOREARM"}}}) {
+    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true, {"ACUTE APPENDICITIS", "APPENDECTOMY"}, "44950"},
+                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false, {"LIPOMA, LEFT FOREARM"}, ""}}) {
         SCOPED_TRACE(k.claim);
         // The discharged list names patients; the claim is one of the patient's stays below it.
         bool found = false;
@@ -306,6 +308,11 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
                 EXPECT_EQ(w.geCompute->TextMatrix(1, 2), l.rows().first().philHealth.text());
             }
             EXPECT_TRUE(l.totalPhilHealth().isPositive());
+            if (*k.rvs) {
+                const double units = conn().scalar("SELECT Unit FROM Medicare..tbMedRVS WHERE Node_Key = ?", {QString::fromLatin1(k.rvs)}).toDouble();
+                w.pickRVS = [&]() -> std::optional<std::pair<QString, double>> { return std::pair{QString::fromLatin1(k.rvs), units}; };
+                w.cmdRUV->click();
+            }
             ASSERT_TRUE(w.cmdSave->isEnabled());
             w.cmdSave->click();
             EXPECT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
@@ -340,7 +347,23 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
             for (const report::DrawOp &op : ops)
                 if (op.kind == report::DrawOp::Kind::Text)
                     texts << op.text.simplified();
-        for (const QString &value : k.printed)
+        // claim form 2's doctors' fees, as the computation saved them, and their total
+        QStringList expected = k.printed;
+        const db::Recordset fees = conn().open("SELECT d.MedicarePF, (SELECT SUM(a.MedicarePF) FROM Medicare..tbMedActualDoctor a WHERE a.IDNum = d.IDNum "
+                                               "AND a.DoctorID = d.DocCode) FROM Medicare..tbMedDoctors d WHERE d.IDNum = ?",
+                                               {QString::fromLatin1(k.claim)});
+        Money total;
+        for (int r = 0; r < fees.RecordCount(); ++r) {
+            const Money fee = Money::fromVariant(fees.valueAt(r, 0));
+            EXPECT_EQ(fee, Money::fromVariant(fees.valueAt(r, 1))) << "claim form 2's fee is the computation's";
+            total += fee;
+            if (fee.isPositive())
+                expected << fee.format(u"#,##0.00");
+        }
+        if (total.isPositive())
+            expected << total.format(u"#,##0.00");
+        EXPECT_EQ(total.isPositive(), *k.rvs != 0) << "the operation's fees";
+        for (const QString &value : expected)
             EXPECT_TRUE(texts.contains(value)) << value.toStdString() << ": " << texts.join('|').toStdString();
     }
 }

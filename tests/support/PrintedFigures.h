@@ -18,14 +18,20 @@ inline bool isPrintedAmount(const report::DrawOp &op)
     return op.kind == report::DrawOp::Kind::Text && op.fromData && (t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong);
 }
 
-// The box of the first fixed text `heading` of the document, if it prints one.
+// The box of the first fixed text `heading` of the document, if it prints one: the report's own
+// heading before a subreport's of the same words.
 inline std::optional<QRectF> headingBox(const report::Document &doc, const QString &heading)
 {
+    std::optional<QRectF> nested;
     for (const auto &page : doc.pages)
         for (const report::DrawOp &op : page)
-            if (op.kind == report::DrawOp::Kind::Text && !op.fromData && op.text == heading)
-                return op.rect;
-    return std::nullopt;
+            if (op.kind == report::DrawOp::Kind::Text && !op.fromData && op.text == heading) {
+                if (op.band < 0 || doc.bands[op.band].level == 0)
+                    return op.rect;
+                if (!nested)
+                    nested = op.rect;
+            }
+    return nested;
 }
 
 inline bool under(const report::DrawOp &op, const QRectF &heading)

@@ -37,13 +37,13 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
     QString sql = QStringLiteral(
         "SELECT t.IDNum, TRIM(COALESCE(t.LastName, '') || ', ' || COALESCE(t.FirstName, '') || ' ' || COALESCE(t.MiddleName, '')) AS PatientName, "
         "t.AdmDate, t.dcrdate, COALESCE(t.MemberNumber, '') AS MemberNumber, COALESCE(t.EmployerNum, '') AS EmployerNum, "
-        "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
+        "%1 AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
         "COALESCE(t.TotalRefunded, 0) AS Refunded, "
         "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, m.PackageID "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
-        "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND ") + shared::anyPaymentCondition(QStringLiteral("t.IDNum"));
+        "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND ").arg(shared::hospitalPartSql(QStringLiteral("t.IDNum"))) + shared::anyPaymentCondition(QStringLiteral("t.IDNum"));
     QVariantList values{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
     if (!allTypes) {
         sql += QStringLiteral(" AND t.MemberType = ?");

@@ -7,6 +7,7 @@
 #include "platform/db/ChargeCategory.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
+#include "shared/lookups/ClaimId.h"
 
 #include <QHash>
 
@@ -303,8 +304,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
     const Recordset rs = c.open(
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.PatientName, p.MemberType, p.AdmDate, p.dcrdate, p.TransDate, "
                        "p.isDenied, p.ReasonDenied, p.TotalRefunded, p.RefundDate, "
-                       "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
-                       " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
+                       "%7 AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
@@ -314,7 +314,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
                        " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
                        "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
-            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid),
+            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid, shared::hospitalPartSql(QStringLiteral("p.IDNum"))),
         params);
     QVector<ClaimLine> out;
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -788,8 +788,12 @@ Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ? AND Kind = ?"), {user, kind});
         int line = 0;
         for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
-            const Recordset a = c.open(QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
-                                                      "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
+            // a direct filer, never computed, states his charges on claim form 2
+            const Recordset a = c.open(shared::claimKindOf(l.idNum) == shared::ClaimKind::DirectFiling
+                                           ? QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + "
+                                                            "COALESCE(ActualOR, 0) + COALESCE(ActualOutside, 0)) AS Charges FROM Medicare..tbMedClaim WHERE IDNum = ?")
+                                           : QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
+                                                            "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                        {l.idNum});
             const shared::Money charges = a.money(QStringLiteral("Charges"));
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepDailyMedicare (UserID, Kind, LineNo, IDNum, PatientName, PatientType, MemberType, DcrDate, "

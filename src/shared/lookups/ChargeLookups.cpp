@@ -144,16 +144,13 @@ Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &I
 
 namespace {
 
-// Claim form 2's hospital claim as the payment windows take it; a direct filer's actual charges
-// (billing keeps no line of the claim).
+// Claim form 2's hospital claim (its five lines), as the payment windows take it. A direct filer,
+// never computed, claims the same lines: the ledger and the reports judge him by them too.
 Money form2HospitalClaim(db::Connection &c, const QString &id)
 {
-    const QString sql = claimKindOf(id) == ClaimKind::DirectFiling
-                            ? QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
-                                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
-                            : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
-                                             "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
-    return Money::fromVariant(c.scalar(sql, {id}));
+    return Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
+                                                      "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?"),
+                                       {id}));
 }
 
 Money doctorsColumn(db::Connection &c, const char *column, const QString &id)

@@ -33,8 +33,8 @@ Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &I
 // Whether the claim's computation is under a case rate (its package a number above 1).
 bool isCaseRateClaim(db::Connection &c, const QString &IdNum);
 // The hospital's claim on PhilHealth as the payment list judges it: claim form 2's hospital-claim
-// charges of an in-patient or out-patient claim, a direct filer's actual charges; under a case rate
-// with the doctors' PhilHealth fees (ClaimAccount::hospitalReceivable).
+// charges (a direct filer's too, as the ledger takes them); under a case rate with the doctors'
+// PhilHealth fees (ClaimAccount::hospitalReceivable).
 Money hospitalClaimTotal(db::Connection &c, const QString &IdNum);
 // One claim's account as the payment windows read it (shared/Receivables.h): claim form 2's
 // hospital claim, the doctors' PhilHealth fees, the payment rows as the site totals them, the
