@@ -2,7 +2,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Prompt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
@@ -37,6 +39,17 @@ int main(int argc, char **argv)
         screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
+    // Settings and application data of one test program are its own: test programs run side by
+    // side, and a setting one of them writes or removes (the output folder, say) must not reach
+    // another's test while it runs, nor stay behind in the user's home.
+    QTemporaryDir home;
+    if (home.isValid()) {
+        for (const char *kind : {"config", "data", "cache", "state"}) {
+            const QString dir = QDir(home.path()).filePath(QString::fromLatin1(kind));
+            QDir().mkpath(dir);
+            qputenv((QByteArray("XDG_") + QByteArray(kind).toUpper() + "_HOME").constData(), QFile::encodeName(dir));
+        }
     }
     ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));
