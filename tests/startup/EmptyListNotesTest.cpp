@@ -120,7 +120,8 @@ protected:
 
 TEST_P(EmptyListNotesTest, AWindowThatMeetsAnEmptyListNamesWhatIsMissingAndWhereItIsEntered)
 {
-    ASSERT_TRUE(server::isNewDatabase(conn()));
+    // A database made without the sample: nobody has entered the hospital yet.
+    ASSERT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt(), 0);
     ui::ScriptedPrompt prompts;
     ASSERT_TRUE(start()) << prompts.texts().join('|').toStdString();
     struct Case {

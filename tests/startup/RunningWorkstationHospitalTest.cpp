@@ -149,7 +149,8 @@ protected:
 
 TEST_P(RunningWorkstationHospitalTest, PrintsAndSendsTheRegionAndCodeSavedAtAnotherWorkstation)
 {
-    ASSERT_TRUE(server::isNewDatabase(conn()));
+    // A database made without the sample: nobody has entered the hospital yet.
+    ASSERT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt(), 0);
     struct Case {
         const char *name;
         const char *regionBefore, *codeBefore; // saved before this workstation starts ("": none entered)

@@ -424,7 +424,8 @@ Typed<shared::Money> GridModel::amountAt(int row, int col, bool negativeAllowed)
 QString GridModel::cellName(int row, int col) const
 {
     const QString caption = headerRows() > 0 ? TextMatrix(0, col) : QString();
-    const QString label = fixedCols_ > 0 && col != 0 ? TextMatrix(row, 0) : QString();
+    const int labelCol = labelCol_ >= 0 ? labelCol_ : (fixedCols_ > 0 ? 0 : -1);
+    const QString label = labelCol >= 0 && col != labelCol ? TextMatrix(row, labelCol) : QString();
     return ui::cellName(caption, label, row - fixedRows_ + 1);
 }
 

@@ -133,8 +133,10 @@ public:
     // amount column refuses a text that is not an amount (ui::readAmount): nothing is stored,
     // entryRefused tells the clerk, and the answer is false.
     bool commitClerkText(int row, int col, const QString &text);
-    // The clerk's name of a cell in a message: the column's caption and the row's label.
+    // The clerk's name of a cell in a message: the column's caption and the row's label, which is
+    // the first column's text unless the grid names another column as its rows' label.
     QString cellName(int row, int col) const;
+    void setLabelCol(int col) { labelCol_ = col; }
     // The amount a cell holds as a save stores it, whoever wrote it (the clerk or a screen's
     // arithmetic), read by ui::readAmount: a text that is no amount, or a negative amount where
     // `negativeAllowed` is false (a fee), is refused naming the cell.
@@ -205,6 +207,7 @@ private:
     QVector<QStringList> cells_;
     int cols_ = 0;
     int fixedRows_ = 1;
+    int labelCol_ = -1; // -1: the first column, where the grid has fixed columns
     int fixedCols_ = 1;
     QString formatString_;
     QVector<Qt::Alignment> align_;

@@ -2,10 +2,13 @@
 
 #include "platform/db/Digits.h"
 #include "platform/ui/AmountBox.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -260,6 +263,30 @@ QString boxName(const QWidget *box)
             continue;
         if (const QString text = captionText(label); !text.isEmpty())
             return text;
+    }
+    // A grid cell's editor is named as its cell: the column's caption and the row.
+    if (const QWidget *viewport = box->parentWidget()) {
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(viewport->parentWidget()); view && view->viewport() == viewport && view->model()) {
+            if (const auto *grid = dynamic_cast<const GridModel *>(view))
+                return grid->cellName(grid->Row(), grid->Col()); // the grid's editor opens at its cursor
+            const QModelIndex at = view->currentIndex();
+            if (at.isValid()) {
+                const QAbstractItemModel *model = view->model();
+                const QString column = model->headerData(at.column(), Qt::Horizontal).toString();
+                QString row = model->headerData(at.row(), Qt::Vertical).toString();
+                if (row.trimmed() == QString::number(at.row() + 1))
+                    row.clear(); // a bare row number is said as "row N"
+                return cellName(column, row, at.row() + 1);
+            }
+        }
+    }
+    // A box alone in a captioned frame is named by the frame's caption.
+    if (const auto *frame = qobject_cast<const QGroupBox *>(box->parentWidget()); frame && !frame->title().trimmed().isEmpty()) {
+        int inputs = 0;
+        for (const QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            inputs += w->focusPolicy() != Qt::NoFocus ? 1 : 0;
+        if (inputs == 1)
+            return QString(frame->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
     }
     // A box without a caption of its own (one of a row of boxes) carries its name.
     if (!box->accessibleName().isEmpty())

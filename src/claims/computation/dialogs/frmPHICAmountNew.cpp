@@ -155,6 +155,7 @@ void frmPHICAmountNew::fillGrid()
     g.setRows(items.size() + 1);
     g.setFixedRows(1);
     g.setFixedCols(1);
+    g.setLabelCol(2); // a cell is named by its item
     g.setFormatString(QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type"));
     static const int widths[10] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
     for (int c = 0; c < 10; ++c) {
