@@ -228,6 +228,7 @@ bool DoctorPaymentLogic::save()
             } catch (const suite::ClaimChangedError &e) {
                 claimChanged_ = true;
                 suite::showClaimChanged(e);
+                opened().openAgain(c_); // a retry goes through; the window sharing the claim shows it again
             } catch (const shared::ReceiptOverdrawnError &e) {
                 // The entries stay for the clerk to lower.
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);

@@ -307,6 +307,9 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
          [](db::Connection &c) { return scalar(c, "SELECT PrenatalVitalSigns FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); }},
         firstComputation("computation, in-patient", PatientKind::InPatient, "2400305"),
         firstComputation("computation, out-patient", PatientKind::OutPatient, "7035B"),
+        // Computed without a case rate: its first save stores what the next opening reads back, so
+        // a save of it elsewhere with no edit changes nothing.
+        computation("computation without a case rate, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7035B"),
         computation("2009 computation, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),

@@ -182,6 +182,7 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
         });
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        opened().openAgain(c_); // a retry goes through; the window sharing the claim shows it again
         refresh(shown_);
         return SaveResult::ClaimChanged;
     }

@@ -228,7 +228,8 @@ bool OverMedication::Update(bool changedOnly)
         });
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
-        load(); // the rows as they are stored now
+        opened().openAgain(c_); // a retry goes through; the screen sharing the claim shows it again
+        load();                 // the rows as they are stored now
         return false;
     }
     loaded_.clear();

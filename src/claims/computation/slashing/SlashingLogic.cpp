@@ -155,6 +155,9 @@ void SlashingLogic::unlessStale(const std::function<void()> &event)
         event();
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // Shown again as stored now, and noted so: a retry goes through. The computation window
+        // sharing the claim shows it again once the screen closes.
+        opened().openAgain(c_);
         load();
     }
 }
