@@ -211,12 +211,12 @@ void AllCaseRateRules::storeAmounts(ComputationLogic &l, ComputationStore &store
 }
 
 // The two multipliers' assignments, each taking its multiplier twice: a stored value that reads
-// as the multiplier (0 or none read as 1) stays as it is stored, so that a save without an edit
-// changes nothing of them.
+// as the multiplier (an earlier version's 0 reads as 1) stays as it is stored, so that a save
+// without an edit changes nothing of them; a row the save has just made (none stored) takes it.
 QString keptMultipliers()
 {
     const auto kept = [](const char *column) {
-        return QStringLiteral("%1 = CASE WHEN COALESCE(NULLIF(%1, 0), 1) = ? THEN %1 ELSE ? END").arg(QLatin1String(column));
+        return QStringLiteral("%1 = CASE WHEN %1 IS NOT NULL AND COALESCE(NULLIF(%1, 0), 1) = ? THEN %1 ELSE ? END").arg(QLatin1String(column));
     };
     return kept("FirstMultiplier") + QStringLiteral(", ") + kept("SecondMultiplier");
 }

@@ -93,11 +93,6 @@ void OpenedClaim::open(db::Connection &c, const QString &idNum)
     s_->reloadDue = false;
 }
 
-void OpenedClaim::openAgain(db::Connection &c)
-{
-    open(c, s_->id);
-    s_->reloadDue = true;
-}
 
 void OpenedClaim::openNew(const QString &idNum)
 {

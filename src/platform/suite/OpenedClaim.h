@@ -73,10 +73,11 @@ public:
     // Notes a claim started here that is not stored: its first save is refused when another
     // workstation stored a claim of this number since.
     void openNew(const QString &idNum);
-    // After a save through this claim was refused (ClaimChangedError): notes the claim as stored
-    // now, for the screen that shows it again, and marks every window sharing this claim as
-    // showing it as it was: reloadDue() tells them, until one opens the claim again.
-    void openAgain(db::Connection &c);
+    // A save through this claim, shared with a window by a dialog it opened, was refused
+    // (ClaimChangedError): the dialog goes on with a claim of its own, noted afresh as it shows the
+    // claim again; the window still shows the claim as it was, so its own saves stay refused, and
+    // reloadDue() tells it to open the claim again (which clears it).
+    void noteRefused() { s_->reloadDue = true; }
     bool reloadDue() const { return s_->reloadDue; }
     bool isOpen() const { return s_->open; }
     const QString &idNum() const { return s_->id; }

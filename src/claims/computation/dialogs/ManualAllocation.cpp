@@ -302,7 +302,12 @@ bool ManualAllocation::storeUnderClaim(const std::function<void()> &writes, bool
         return false;
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
-        opened().openAgain(c_);             // a retry goes through; the window sharing the claim shows it again
+        // The dialog goes on with the claim as stored now, noted on its own (a retry goes
+        // through); the window sharing the claim shows it again.
+        if (shared_) {
+            shared_->noteRefused();
+            shared_ = nullptr;
+        }
         LoadRevenueItems(currentRevenue()); // the rows as they are stored now
         ShowAllocatableAmount();
         return false;

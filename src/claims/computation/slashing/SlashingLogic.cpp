@@ -145,7 +145,7 @@ void SlashingLogic::loadLateCharges(const QString &user)
 
 suite::OpenedClaim &SlashingLogic::opened()
 {
-    suite::OpenedClaim *shared = host_ ? host_->openedClaim() : nullptr;
+    suite::OpenedClaim *shared = host_ && !ownAfterRefusal_ ? host_->openedClaim() : nullptr;
     return shared ? *shared : own_;
 }
 
@@ -155,9 +155,10 @@ void SlashingLogic::unlessStale(const std::function<void()> &event)
         event();
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
-        // Shown again as stored now, and noted so: a retry goes through. The computation window
-        // sharing the claim shows it again once the screen closes.
-        opened().openAgain(c_);
+        // The screen goes on with the claim as stored now, noted on its own, so that a retry goes
+        // through; the window that shares its claim shows the claim again once the screen closes.
+        opened().noteRefused();
+        ownAfterRefusal_ = true;
         load();
     }
 }
@@ -171,7 +172,7 @@ void SlashingLogic::updateCharges() { unlessStale([&] { updateChargeRows(); }); 
 void SlashingLogic::load()
 {
     // The rows read below are what the screen's writes may change.
-    if (!(host_ && host_->openedClaim()))
+    if (&opened() == &own_)
         own_.open(c_, IdNum);
     work_.setOpenedClaim(&opened());
     isViewingOnly_ = false;
