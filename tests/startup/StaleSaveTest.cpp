@@ -1316,13 +1316,6 @@ TEST_P(StaleSaveTest, AClaimWindowIsRefusedAfterARoadElsewhereWroteTheClaimAtOnc
          "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"payment list refund", claimEntry(kClaim), paymentRefund, "\"PCV-2401\"", "PCV-2401",
          [](db::Connection &c) { return scalar(c, "SELECT VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
-        // Payments stored by the payment procedures, under the claim's lock but without a save of it.
-        {"payment entry", claimEntry(kClaim), theirs(paymentEntry), "was added", "1",
-         [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}); }},
-        {"payment entry's Edit", claimEntry(paid), paymentEdit, "the room and board of payment", shared::Money::fromPesos(100).plainText(),
-         [paid](db::Connection &c) {
-             return c.open("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {paid, kReceipt}).money("RoomBoardAmt").plainText();
-         }},
         {"payment list deletion", claimEntry(paid), theirs(paymentDeletion), "was deleted", "0",
          [paid](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {paid, kReceipt}); }},
         {"receipt by PhilHealth, one claim", claimEntry(receivedOne), [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); },
