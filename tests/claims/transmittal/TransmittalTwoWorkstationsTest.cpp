@@ -4,6 +4,7 @@
 #include "TransmittalFixture.h"
 
 #include "claims/transmittal/TransmittalByBatch.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <atomic>
 #include <chrono>
@@ -222,6 +223,36 @@ TEST_P(TransmittalTwoWorkstationsTest, ANumberedBatchContinuedAtBothCountsEachCl
     ASSERT_EQ(otherWindows_.letters.size(), 1);
     EXPECT_EQ(otherWindows_.letters.first().TransmittalNum, "12");
     EXPECT_EQ(otherWindows_.letters.first().StartCount, "3");
+}
+
+// A claim's window showed claim 601 before the other clerk's Generate transmitted it under a new
+// number (a write at once, no save of the claim): the window's save is refused naming the number,
+// writes nothing, and the number stands.
+TEST_P(TransmittalTwoWorkstationsTest, AClaimWindowOpenedBeforeTheClaimWasTransmittedElsewhereIsRefused)
+{
+    ui::ScriptedPrompt prompts;
+    claim("601");
+    suite::OpenedClaim shown;
+    shown.open(conn(), QStringLiteral("601"));
+    stage("601", QStringLiteral("E02"));
+    otherScreen_->ClearGrid();
+    otherScreen_->grid.setText(1, 1, QStringLiteral("601"));
+    otherScreen_->grid.addRow();
+    otherScreen_->grid.numberRows();
+    otherScreen_->strBatchMode = QStringLiteral("NEW");
+    prompts.answer(ui::Prompt::Answer::Yes);
+    otherScreen_->generate();
+    ASSERT_EQ(number("601"), "12") << prompts.texts().join('|').toStdString();
+    QString refusal;
+    try {
+        shown.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET FirstName = 'PEDRO' WHERE IDNum = '601'"); });
+    } catch (const suite::ClaimChangedError &e) {
+        refusal = suite::claimChangedText(e);
+    }
+    EXPECT_TRUE(refusal.contains("is now \"12\"")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("after this window showed it, so your changes were not saved")) << refusal.toStdString();
+    EXPECT_EQ(text("SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = '601'"), "JUAN");
+    EXPECT_EQ(number("601"), "12");
 }
 
 // The batch window: yesterday's numbers 7 (claims 1001, 1002 and 1004) and 8 (1003), and 2004B
