@@ -245,6 +245,11 @@ bool DoctorPaymentLogic::save()
             } catch (const suite::ClaimChangedError &e) {
                 claimChanged_ = true;
                 suite::showClaimChanged(e);
+                // The dialog goes on with the claim as stored now, noted on its own when it loads
+                // the rows again (a retry goes through); the window sharing the claim shows it again.
+                if (&opened() != &own_)
+                    opened().noteRefused();
+                shared_ = nullptr;
             } catch (const shared::ReceiptOverdrawnError &e) {
                 // The entries stay for the clerk to lower.
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);

@@ -309,6 +309,11 @@ void frmPayment::viewDoctors()
         dialog.logic().receiptAmount = logic_.receiptAmount;
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
+    if (logic_.openedClaim().reloadDue()) {
+        // A save of the dialog refused over another workstation's: the claim as it is stored now.
+        LoadInfo(true);
+        return;
+    }
     logic_.doctorsPaid();
     showTaxAndResults();
     // The doctors' payments just saved count in the claim's payments.

@@ -527,6 +527,9 @@ void frmPaymentBatchEntry::viewDoctor()
         dialog.logic().receiptAmount = logic_.receiptAmount;
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
+    // A save of the dialog refused over another workstation's: the claim as it is stored now.
+    if (logic_.openedClaim().reloadDue() && !logic_.LoadClaimInfo())
+        logic_.clearClaim();
     logic_.doctorsPaid();
     showList();
     if (logic_.payment)

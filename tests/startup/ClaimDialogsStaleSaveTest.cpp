@@ -147,6 +147,7 @@ Opened slashingScreen(db::Connection &c, Profile profile, const QString &clerk, 
     o.keep = s;
     o.saveTheirChange = slash;
     o.saveOwnChange = slash;
+    o.saveUnchanged = [] {}; // opened and activated: the clerk's rows gathered, nothing decided
     // The first two drugs as the screen shows them.
     o.shown = [s] {
         const auto mark = [s](int which) {
@@ -188,6 +189,63 @@ QString storedLateSlash(db::Connection &c)
 {
     return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK02' AND Position = '2' "
                         "ORDER BY Code, RevenueID, RefNum LIMIT 2");
+}
+
+// As this workstation's clerk slashed them in his own rows.
+QString storedOwnLateSlash(db::Connection &c)
+{
+    return drugMarks(c, "SELECT isCompensable FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = 'CLERK01' AND Position = '2' "
+                        "ORDER BY Code, RevenueID, RefNum LIMIT 2");
+}
+
+// The computation window of the slashed admission (the current era's, in-patient), its slashing
+// screen opened by "Slashing" and driven by `inScreen`.
+std::shared_ptr<claims::computation::ComputationWindow> slashedComputation()
+{
+    const auto site = claims::computation::computationSiteRules(shared::hospital());
+    auto w = std::make_shared<claims::computation::ComputationWindow>(
+        claims::computation::computationProfile(shared::RatesEra::AllCaseRate, claims::computation::PatientKind::InPatient), site);
+    w->setIdNum(kSlashed);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+void slashInScreen(claims::computation::ComputationWindow &w, const std::function<void(SlashingScreen &)> &inScreen)
+{
+    w.showSlashingScreen = [inScreen](SlashingScreen &s) {
+        s.logic().load(); // as the screen's exec loads it
+        s.show();
+        inScreen(s);
+        s.cmdExit->click();
+    };
+    w.cmdSlashing->click();
+}
+
+// "Slashing" of the computation window: the screen shares the window's claim. Its activation is
+// refused after the other workstation's slashing; activated again, the clerk slashes the second
+// drug and closes the screen. Shown again: a second visit slashes the first drug too.
+Opened slashingFromComputation(db::Connection &c)
+{
+    freshSlashing(c);
+    auto w = slashedComputation();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        slashInScreen(*w, [](SlashingScreen &s) {
+            s.cmdActivate->click(); // refused: shown again as stored now
+            s.cmdActivate->click();
+            emit s.grdCompensable->cellDoubleClicked(drugRow(s, 1), 1);
+        });
+    };
+    o.shown = [w, &c] {
+        slashInScreen(*w, [](SlashingScreen &s) {
+            s.cmdActivate->click();
+            emit s.grdCompensable->cellDoubleClicked(drugRow(s, 0), 1);
+        });
+        return storedSlash(c);
+    };
+    return o;
 }
 
 // The description and code of the first drug the slashing screens list.
@@ -437,12 +495,19 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
          "the doctor's role of the computed fee of doctor " + physician + " is now \"S\"", "2",
          [](db::Connection &c) { return scalar(c, "SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {kClaim}); }},
         // The clerk's own screens show his own slashing; the department's, every clerk's.
+        // Another clerk who only opened and activated his screen decided nothing: this clerk's
+        // slash after it goes through.
         {"slashing", slashing(Profile::Base), slashingThere(Profile::Base), slashed, "slashed / compensable", storedSlash,
-         "compensable / compensable"},
+         "compensable / compensable", storedSlash},
         {"slashing of the department", slashing(Profile::Department), slashingThere(Profile::Department), slashed, "slashed / compensable",
-         storedSlash},
+         storedSlash, {}, storedSlash},
         {"slashing of late charges", slashing(Profile::LateCharges), slashingThere(Profile::LateCharges),
-         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "compensable / compensable"},
+         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "compensable / compensable",
+         storedOwnLateSlash},
+        // Refused inside the screen, the clerk goes on with the claim as stored now, and so does
+        // the computation window once the screen closes.
+        {"slashing of the computation window", slashingFromComputation, slashingThere(Profile::Base),
+         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "slashed / slashed"},
         {"manual allocation", [](db::Connection &c) { return manualAllocation(c, 1, "5"); }, [](db::Connection &c) { return manualAllocation(c, 0, "5"); },
          "the PhilHealth share of item", "5", nullptr},
         {"PhilHealth distribution", distribution, distribution, "the PhilHealth share of item", distributed,
@@ -458,14 +523,14 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
              clerksWorkRows(c);
              return allowances<claims::slashing::frmOverMedication>(c, "7");
          },
-         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedication>(c, "7"); }, "the quantities allowed of the slashing by CLERK01", "7", storedAllowance, {},
+         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedication>(c, "7"); }, "the slashing by CLERK01 was added, allowing ", "7", storedAllowance, {},
          storedAllowance},
         {"allowances of the clerk",
          [](db::Connection &c) {
              clerksWorkRows(c);
              return allowances<claims::slashing::frmOverMedicationNew>(c, "7");
          },
-         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedicationNew>(c, "7"); }, "the quantities allowed of the slashing by CLERK01", "7", storedAllowance,
+         [](db::Connection &c) { return allowances<claims::slashing::frmOverMedicationNew>(c, "7"); }, "the slashing by CLERK01 was added, allowing ", "7", storedAllowance,
          {}, storedAllowance},
         // Recompute deletes the allocation the dialog listed; the computation window's, the clerk's
         // slashing of the claim.

@@ -288,6 +288,18 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
     const auto firstComputation = [&](const char *window, PatientKind kind, const char *claim) {
         return once(computation(window, RatesEra::AllCaseRate, kind, claim));
     };
+    // A case whose claim is not computed yet when its window first opens here: that window's
+    // save is the claim's first.
+    const auto fromItsFirstSave = [home = &conn()](Case k, const char *claim) {
+        k.open = [open = std::move(k.open), claim, home, fresh = std::make_shared<bool>(true)](db::Connection &c) {
+            if (&c == home && *fresh) {
+                *fresh = false;
+                c.execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?", {QLatin1String(claim)});
+            }
+            return open(c);
+        };
+        return k;
+    };
     // The out-patient visits as their clerk leaves them before computing them.
     conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum IN ('7035B', '7036B')");
     const QVector<Case> cases = {
@@ -307,6 +319,9 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
          [](db::Connection &c) { return scalar(c, "SELECT PrenatalVitalSigns FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'"); }},
         firstComputation("computation, in-patient", PatientKind::InPatient, "2400305"),
         firstComputation("computation, out-patient", PatientKind::OutPatient, "7035B"),
+        // Computed without a case rate, from its first save on: that save stores what the next
+        // opening reads back, so a save of it elsewhere with no edit changes nothing.
+        fromItsFirstSave(computation("computation without a case rate, out-patient", RatesEra::AllCaseRate, PatientKind::OutPatient, "7035B"), "7035B"),
         computation("2009 computation, in-patient", RatesEra::Rates2009, PatientKind::InPatient, "1000601"),
         computation("2009 computation, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"),
         computation("pre-2009 computation, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512"),

@@ -18,9 +18,12 @@
 #include "admin/records/frmSignatory.h"
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationSiteRules.h"
+#include "claims/entry/EntryControlIndexes.h"
 #include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/form1/OtherHospitalGrid.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/printing/ClaimFormWindows.h"
@@ -46,6 +49,7 @@
 #include "platform/ui/RecordsetModel.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
+#include "support/OtherProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -936,6 +940,132 @@ Opened maternityWriter(db::Connection &c)
     return o;
 }
 
+// --- the roads that write a claim's rows at once -----------------------------------------------
+
+// A claim window open here: claim form 2 entry, the patient's first name typed over (and the
+// admitting PhilHealth type of a claim without one) and saved.
+Opener claimEntry(const QString &claim, const QString &name = QStringLiteral("ANA MARIA"))
+{
+    return [claim, name](db::Connection &c) {
+        auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+        w->setIdNum(claim);
+        w->show();
+        w->ensureLoaded();
+        const QString type = scalar(c, "SELECT MIN(PHICCode) FROM Medicare..tbAdmPHICTable WHERE status = '1'");
+        Opened o;
+        o.keep = w;
+        o.saveOwnChange = [w, name, type] {
+            typeOver(w->txtPatInfo[claims::entry::PatInfo::FirstName], name);
+            if (w->txtMedCode->text().trimmed().isEmpty())
+                typeOver(w->txtMedCode, type);
+            w->cmdSave->click();
+        };
+        return o;
+    };
+}
+
+QString firstName(db::Connection &c, const QString &claim) { return scalar(c, "SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}); }
+
+// Claim form 2 entry at the other workstation, its program (connection, claim object, session)
+// its own, on a claim; `road` is what the clerk does there.
+Opener entryRoad(const QString &claim, const std::function<void(frmEntryACR &)> &road)
+{
+    return [claim, road](db::Connection &c) {
+        struct Kept {
+            testing_support::OtherProgram program;
+            std::shared_ptr<frmEntryACR> window; // closed before the program ends
+            explicit Kept(db::Connection &c) : program(c) {}
+        };
+        auto k = std::make_shared<Kept>(c);
+        k->window = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+        k->window->setIdNum(claim);
+        k->window->show();
+        k->window->ensureLoaded();
+        Opened o;
+        o.keep = k;
+        o.saveTheirChange = [k, road] { road(*k->window); };
+        return o;
+    };
+}
+
+// "Remove Doctor" on the doctor's row of the doctors' list, answered `answer`.
+std::function<void(frmEntryACR &)> removeDoctor(const QString &code, ui::Prompt::Answer answer = ui::Prompt::Answer::Yes)
+{
+    return [code, answer](frmEntryACR &w) {
+        ui::EntryGrid &list = *w.doctorsPanel->geDoctorsNew;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (list.TextMatrix(r, 1).trimmed() == code)
+                list.setRow(r);
+        if (gPrompt)
+            gPrompt->answer(answer); // "Do you want to remove this Doctor?"
+        w.doctorsPanel->cmdDelete->click();
+    };
+}
+
+// Claim form 1 at the other workstation on a claim; `road` is what the clerk does there.
+Opener form1Road(const QString &claim, const std::function<void(frmForm1Entry &)> &road)
+{
+    return [claim, road](db::Connection &c) {
+        shared::session().Form1IdNum = shared::session().Form1HospNum = claim;
+        shared::session().UserValidated = true;
+        auto w = std::make_shared<frmForm1Entry>(nullptr, &c);
+        w->show();
+        Opened o;
+        o.keep = w;
+        o.saveTheirChange = [w, road] { road(*w); };
+        return o;
+    };
+}
+
+namespace ohg = claims::form1::OtherHospitalGrid;
+
+// The confinements in other hospitals that claim form 1 lists.
+QString listedConfinements(const frmForm1Entry &f)
+{
+    QStringList out;
+    for (int r = 1; r < f.geList->Rows(); ++r)
+        if (!f.geList->TextMatrix(r, ohg::ColHospital).trimmed().isEmpty())
+            out << f.geList->TextMatrix(r, ohg::ColHospital).trimmed();
+    return out.join(", ");
+}
+
+// Claim form 1 open here: the member's middle name typed over and saved; `shown` what it shows of
+// the other workstation's change.
+Opener form1Here(const QString &claim, const QString &member, const QString &middleName, const std::function<QString(const frmForm1Entry &)> &shown)
+{
+    return [claim, member, middleName, shown](db::Connection &c) {
+        Opened o = form1Window(c, claim, member);
+        const auto w = windowOf<frmForm1Entry>(o);
+        o.saveOwnChange = [w, middleName] {
+            typeOver(w->txtMember[claims::entry::Form1Member::MiddleName], middleName);
+            if (w->checkBeforeSave())
+                w->SaveForm1();
+        };
+        o.shown = [w, shown] { return shown(*w); };
+        return o;
+    };
+}
+
+// "&Delete" on the confinement in another hospital of that name; none: on a row typed and not
+// stored, which leaves the stored ones as they are.
+void deleteConfinement(frmForm1Entry &f, const QString &hospital = {})
+{
+    if (hospital.isEmpty()) {
+        const int last = f.geList->Rows() - 1;
+        f.geList->setRow(last);
+        f.geList->setCol(ohg::ColCtr);
+        f.geList_Enter(f.geList->TextMatrix(last, ohg::ColCtr)); // Enter on the last column opens a row
+        f.geList->setCol(ohg::ColPeriod);
+        f.geList_Enter(QStringLiteral("01/02/2024-01/03/2024"));
+        f.geList_Enter(QStringLiteral("NOT STORED"));
+    } else {
+        for (int r = 1; r < f.geList->Rows(); ++r)
+            if (f.geList->TextMatrix(r, ohg::ColHospital).trimmed() == hospital)
+                f.geList->setRow(r);
+    }
+    f.cmdDelete->click();
+}
+
 class StaleSaveTest : public testing_support::SampleTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -1076,6 +1206,132 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()
                                                                                                                                  : "paid";
          }},
+    };
+    runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
+}
+
+// Roads that write a claim's rows at once, without the claim windows' save of the claim: a claim
+// window opened here before one of them ran at the other workstation is refused, naming what it
+// changed, and stores nothing of its own; the road's change stands. Where the road can leave the
+// rows as they are, this workstation's save after it goes through.
+TEST_P(StaleSaveTest, AClaimWindowIsRefusedAfterARoadElsewhereWroteTheClaimAtOnce)
+{
+    ASSERT_TRUE(startProgram());
+    using Answer = ui::Prompt::Answer;
+    const QString confined = QStringLiteral("2400309"); // claim form 1 lists a confinement in another hospital
+    const QString form1Member = scalar(conn(), "SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?", {confined});
+    const QString admittedAs = scalar(conn(), "SELECT MedicareType FROM Patient_Data..tbPatient WHERE IDNum = ?", {kClaim});
+    const QString otherType = scalar(conn(), "SELECT MIN(PHICCode) FROM Medicare..tbAdmPHICTable WHERE PHICCode <> ? AND status = '1'", {admittedAs});
+    const QString admittedAs309 = scalar(conn(), "SELECT MedicareType FROM Patient_Data..tbPatient WHERE IDNum = ?", {confined});
+    const QString otherType309 = scalar(conn(), "SELECT MIN(PHICCode) FROM Medicare..tbAdmPHICTable WHERE PHICCode <> ? AND status = '1'", {admittedAs309});
+    const auto count = [](const char *sql, const QString &claim) { return [sql, claim](db::Connection &c) { return scalar(c, QLatin1String(sql), {claim}); }; };
+    const auto middleName = [=](db::Connection &c) {
+        return scalar(c, "SELECT MiddleName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {form1Member});
+    };
+    const auto entryType = [](const QString &code) {
+        return [code](frmEntryACR &w) {
+            typeOver(w.txtMedCode, code);
+            w.cmdUpdateMedicare->click();
+        };
+    };
+    const auto form1Type = [](const QString &code) {
+        return [code](frmForm1Entry &f) {
+            typeOver(f.txtMedCode, code);
+            f.cmdUpdateMedicare->click();
+        };
+    };
+    const auto admission = [](const QString &claim) {
+        return [claim](db::Connection &c) { return scalar(c, "SELECT MedicareType FROM Patient_Data..tbPatient WHERE IDNum = ?", {claim}); };
+    };
+    const QString typeNamed = "the PhilHealth type of the admission of the admission is now \"";
+    // The cases whose road can leave the claim as it is: that run, then this workstation's save.
+    const auto leftAsItIs = [](Case k, Opener unchanged, std::function<QString(db::Connection &)> ownStored) {
+        k.there = [there = k.there, unchanged](db::Connection &c) {
+            Opened o = there(c);
+            o.saveUnchanged = [unchanged, &c] { unchanged(c).saveTheirChange(); };
+            return o;
+        };
+        k.ownStored = std::move(ownStored);
+        return k;
+    };
+    const auto ownFirstName = [](const QString &claim) { return [claim](db::Connection &c) { return firstName(c, claim); }; };
+    // The follow-up windows' claims, as the clerk finds them listed.
+    const QString receivedOne = unreceivedClaim(conn(), 0), receivedListed = unreceivedClaim(conn(), 1), returned = unreceivedClaim(conn(), 2);
+    const QString receivedOneDay = transmitted(conn(), receivedOne).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString receivedListedDay = transmitted(conn(), receivedListed).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString unpaid = firstUnpaidClaim(conn());
+    const QString denied = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1");
+    const QString paid = paidUnderReceipt(conn());
+    const auto listedFirst = [this](const std::function<Opened(db::Connection &)> &open, const std::function<QString(const Opened &)> &claim) {
+        const Opened probe = open(conn());
+        return claim(probe);
+    };
+    const QString cancelled = listedFirst(form1Cancellation, [](const Opened &o) {
+        const auto w = windowOf<frmCancellation>(o);
+        for (int r = 0; r < w->grdCancel->rowCount(); ++r)
+            if (!w->grdCancel->isRowHidden(r))
+                return w->grdCancel->item(r, 2)->text().trimmed();
+        return QString();
+    });
+    const QString purged = listedFirst(purgingWindow, [](const Opened &o) {
+        const auto w = windowOf<admin::frmPurging>(o);
+        return w->gridPurging->rowCount() > 0 ? w->gridPurging->item(0, 2)->text().trimmed() : QString();
+    });
+    // A window whose own change is the road: the same change made at the other workstation.
+    const auto theirs = [](Opener open) {
+        return [open](db::Connection &c) {
+            Opened o = open(c);
+            o.saveTheirChange = o.saveOwnChange;
+            return o;
+        };
+    };
+    const QVector<Case> cases = {
+        leftAsItIs({"Remove Doctor on claim form 2 entry", claimEntry(kClaim, "ANA MARIA"), entryRoad(kClaim, removeDoctor("D001")),
+                    "the physician D001 was deleted", "0",
+                    count("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D001'", kClaim)},
+                   entryRoad(kClaim, removeDoctor("D001", Answer::No)), ownFirstName(kClaim)),
+        leftAsItIs({"the admitting PhilHealth type on claim form 2 entry", claimEntry(kClaim, "ANA LUISA"), entryRoad(kClaim, entryType(otherType)),
+                    typeNamed + otherType + "\"", otherType, admission(kClaim)},
+                   entryRoad(kClaim, entryType(admittedAs)), ownFirstName(kClaim)),
+        {"the filed mark on claim form 2 entry", claimEntry(kClaim, "ANA ROSA"), entryRoad(kClaim, [](frmEntryACR &w) { w.chkFiled->click(); }),
+         "filed", {}, nullptr},
+        leftAsItIs({"&Delete of a confinement on claim form 1", form1Here(confined, form1Member, "P.", listedConfinements),
+                    form1Road(confined, [](frmForm1Entry &f) { deleteConfinement(f, QStringLiteral("CABUYAO DOCTORS' INFIRMARY")); }),
+                    "confinement 1 in another hospital was deleted", "", [confined](db::Connection &c) {
+                        return scalar(c, "SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE Idnum = ?", {confined}) == "0" ? QString() : "stored";
+                    }},
+                   form1Road(confined, [](frmForm1Entry &f) { deleteConfinement(f); }), middleName),
+        leftAsItIs({"the admitting PhilHealth type on claim form 1", form1Here(confined, form1Member, "Q.", [](const frmForm1Entry &f) { return f.txtMedCode->text().trimmed(); }),
+                    form1Road(confined, form1Type(otherType309)), typeNamed + otherType309 + "\"", otherType309, admission(confined)},
+                   form1Road(confined, form1Type(admittedAs309)), middleName),
+        {"Refresh of claim form 1", claimEntry(confined),
+         form1Road(confined,
+                   [](frmForm1Entry &f) {
+                       answerYes(); // "Are you sure?"
+                       f.btnRefresh->click();
+                   }),
+         "claim form 1 was deleted", "0", count("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = ?", confined)},
+        // The windows of the other roads, each saving what it lists of the claim.
+        {"statement of account foot notes", claimEntry(kClaim), soaFootNotes, "\"Balance payable at the cashier.\"",
+         "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"payment list refund", claimEntry(kClaim), paymentRefund, "\"PCV-2401\"", "PCV-2401",
+         [](db::Connection &c) { return scalar(c, "SELECT VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"payment list deletion", claimEntry(paid), theirs(paymentDeletion), "was deleted", "0",
+         [paid](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {paid, kReceipt}); }},
+        {"receipt by PhilHealth, one claim", claimEntry(receivedOne), [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); },
+         "\"" + receivedOneDay + "\"", receivedOneDay, [receivedOne](db::Connection &c) { return storedDay(c, receivedOne, "PHICReceived"); }},
+        {"receipt by PhilHealth, the list", claimEntry(receivedListed), [receivedListed](db::Connection &c) { return receiptList(c, receivedListed); },
+         "\"" + receivedListedDay, receivedListedDay, [receivedListed](db::Connection &c) { return storedDay(c, receivedListed, "PHICReceived"); }},
+        {"return to hospital", claimEntry(returned), [returned](db::Connection &c) { return returnToHospital(c, returned); }, "\"NO SIGNATURE\"",
+         "NO SIGNATURE", [returned](db::Connection &c) { return scalar(c, "SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?", {returned}); }},
+        {"denial details", claimEntry(denied), deniedClaim, "\"NO PHILHEALTH CONTRIBUTIONS\"", "NO PHILHEALTH CONTRIBUTIONS",
+         [denied](db::Connection &c) { return scalar(c, "SELECT ReasonDenied FROM Medicare..tbMedPatient WHERE IDNum = ?", {denied}); }},
+        {"batch denial", claimEntry(unpaid), [unpaid](db::Connection &c) { return batchDenial(c, unpaid); }, "denied", "1",
+         [unpaid](db::Connection &c) { return scalar(c, "SELECT COALESCE(isDenied, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {unpaid}); }},
+        {"form 1 cancellation", claimEntry(cancelled), form1Cancellation, "claim form 1", "1",
+         [cancelled](db::Connection &c) { return scalar(c, "SELECT Cancelled FROM Medicare..tbMedForm1 WHERE IDNum = ?", {cancelled}); }},
+        {"purging mark", claimEntry(purged), purgingWindow, "purging", "0",
+         [purged](db::Connection &c) { return scalar(c, "SELECT COALESCE(ForPurging, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {purged}); }},
     };
     runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
 }

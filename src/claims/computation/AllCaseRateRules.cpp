@@ -68,12 +68,12 @@ void AllCaseRateRules::loadPackages(ComputationLogic &l)
     const db::Recordset multipliers = db.open(QStringLiteral("SELECT COALESCE(FirstMultiplier,1) AS FirstMultiplier, COALESCE(SecondMultiplier,1) AS SecondMultiplier "
                                                              "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                               {l.claimNumber()});
-    if (!multipliers.isEmpty()) {
-        const int first = multipliers.toInt(QStringLiteral("FirstMultiplier"));
-        const int second = multipliers.toInt(QStringLiteral("SecondMultiplier"));
-        c.firstMultiplier = first == 0 ? 1 : first;
-        c.secondMultiplier = second == 0 ? 1 : second;
-    }
+    // A stored 0 (or none) reads as 1; a claim not computed yet starts from 1 too, so that its
+    // first save stores what the next opening reads back.
+    const int first = multipliers.isEmpty() ? 1 : multipliers.toInt(QStringLiteral("FirstMultiplier"));
+    const int second = multipliers.isEmpty() ? 1 : multipliers.toInt(QStringLiteral("SecondMultiplier"));
+    c.firstMultiplier = first == 0 ? 1 : first;
+    c.secondMultiplier = second == 0 ? 1 : second;
     const db::Recordset ids = db.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
                                                      "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                       {l.claimNumber()});
@@ -210,6 +210,17 @@ void AllCaseRateRules::storeAmounts(ComputationLogic &l, ComputationStore &store
     store.saveDirectComputation(directClaimCall(l));
 }
 
+// The two multipliers' assignments, each taking its multiplier twice: a stored value that reads
+// as the multiplier (an earlier version's 0 reads as 1) stays as it is stored, so that a save
+// without an edit changes nothing of them; a row the save has just made (none stored) takes it.
+QString keptMultipliers()
+{
+    const auto kept = [](const char *column) {
+        return QStringLiteral("%1 = CASE WHEN %1 IS NOT NULL AND COALESCE(NULLIF(%1, 0), 1) = ? THEN %1 ELSE ? END").arg(QLatin1String(column));
+    };
+    return kept("FirstMultiplier") + QStringLiteral(", ") + kept("SecondMultiplier");
+}
+
 // Flags and case-rate choice. An empty code (nothing picked, or the picker cancelled) keeps the
 // stored one.
 void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store)
@@ -218,11 +229,12 @@ void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store
     const ComputationSiteRules &s = l.site();
     db::Connection &db = store.connection();
     const QString claim = l.claimNumber();
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-                                 "SecondMultiplier = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, %1, "
+                                 "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?")
+                      .arg(keptMultipliers());
     QVariantList params{c.ptb ? QStringLiteral("Y") : QStringLiteral("N"), c.cataract ? 1 : 0, c.caseRates[0].packageId.trimmed(),
-                        c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.secondMultiplier, c.caseRates[0].hospital.toVariant(),
-                        c.caseRates[1].hospital.toVariant()};
+                        c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.firstMultiplier, c.secondMultiplier, c.secondMultiplier,
+                        c.caseRates[0].hospital.toVariant(), c.caseRates[1].hospital.toVariant()};
     if (s.isAllowMaximize) {
         sql += QStringLiteral(", isMaximize = ?");
         params << (c.maximize ? 1 : 0);
@@ -234,10 +246,11 @@ void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store
     db.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
     // The split case rates' row: the same choice (in-patient only for a hospital claim).
     if (s.isallowSplitCaserate && (c.ptb || !l.inPatient()))
-        db.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, "
-                                  "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?"),
-                   {c.caseRates[0].packageId.trimmed(), c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.secondMultiplier, c.firstICDRVS,
-                    c.secondICDRVS, claim});
+        db.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, %1, "
+                                  "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?")
+                       .arg(keptMultipliers()),
+                   {c.caseRates[0].packageId.trimmed(), c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.firstMultiplier, c.secondMultiplier,
+                    c.secondMultiplier, c.firstICDRVS, c.secondICDRVS, claim});
 }
 
 // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.

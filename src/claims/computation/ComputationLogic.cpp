@@ -898,7 +898,11 @@ void ComputationLogic::cmdManual_Click()
     req.PatientType = profile_.patientType;
     req.IdNum = claim_.idNum;
     req.openedClaim = &opened_;
+    claimChanged_ = false;
     dialogs_->showManual(req);
+    // A save of the dialog refused over another workstation's: the window shows the claim again.
+    if ((claimChanged_ = opened_.reloadDue()))
+        return;
     if (!profile_.allocationFromStatement)
         SpreadCompensableAmount();
     else if (inPatient())
@@ -1003,7 +1007,8 @@ void ComputationLogic::cmdSlashing_Click()
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         writeBack = rules_->slashingRefreshes(*this, form, dialogs_->showSlashing(req).ViewingOnly);
     }
-    if (!writeBack)
+    // A write of the screen refused over another workstation's: the window shows the claim again.
+    if ((claimChanged_ = opened_.reloadDue()) || !writeBack)
         return;
     reloadActualColumn();
     LoadTypeFixedAmount();

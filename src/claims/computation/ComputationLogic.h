@@ -347,11 +347,14 @@ public:
     void setDialogs(ComputationDialogs *dialogs) { dialogs_ = dialogs; }
     void setLateSubmission(LateSubmissionCalls *late) { lateCalls_ = late ? late : &defaultLate_; }
     // Slashing: the work rows a refresh deletes go under the claim's check; a claim saved
-    // elsewhere since the window showed it opens no screen (claimChangedOnSave: the window opens
-    // the claim again).
+    // elsewhere since the window showed it opens no screen, and a write of the screen refused so
+    // leaves the window showing the claim as it was (claimChangedOnSave either way: the window
+    // opens the claim again).
     void cmdSlashing_Click();
     // What a slashing screen reads from and writes into this computation (its grid and buttons).
     claims::slashing::SlashingHost &slashingHost();
+    // Manual allocation; when a save of its dialog was refused over another workstation's save
+    // (claimChangedOnSave), the window opens the claim again.
     void cmdManual_Click();
     Money manualPackageAmount() const;
     // The spreads after manual allocation, over the rows other than room and board in proportion

@@ -737,7 +737,11 @@ void ComputationWindow::build()
                     if (logic_->claimChangedOnSave())
                         load(); // a refresh refused: the claim as it is stored now
                 }));
-    ui::connect(cmdManual, &QPushButton::clicked, this, act([this] { logic_->cmdManual_Click(); }));
+    ui::connect(cmdManual, &QPushButton::clicked, this, act([this] {
+                    logic_->cmdManual_Click();
+                    if (logic_->claimChangedOnSave())
+                        load(); // a save of the dialog refused: the claim as it is stored now
+                }));
     ui::connect(geCompute, &ui::EntryGrid::CellChanged, this, [this] { gridEdited(); });
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -1447,6 +1451,9 @@ void ComputationWindow::cmdDistribute_Click()
     closeWithoutAsking_ = true;
     closeAfterSave_ = true;
     showDistribution(idNum_);
+    // A save of the dialog refused over another workstation's: the claim as it is stored now.
+    if (logic_ && logic_->openedClaim().reloadDue())
+        load();
 }
 
 void ComputationWindow::cmdRUV_Click()

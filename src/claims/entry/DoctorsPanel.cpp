@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace claims::doctors;
 
@@ -217,8 +218,21 @@ void DoctorsPanel::cmdAddDoc_Click()
 
 void DoctorsPanel::cmdDelete_Click()
 {
-    guarded(QStringLiteral("The doctor was not removed: "),
-            [this] { DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew); });
+    std::optional<suite::ClaimChangedError> changed;
+    guarded(QStringLiteral("The doctor was not removed: "), [&] {
+        const QString id = values().idNum;
+        try {
+            DoctorsNewGrid::removeDoctor(conn(), id, claims::lookups::currentEmployeeCode(), *geDoctorsNew,
+                                         suite::storeAtOnce(conn(), suite::ClaimLib().openedClaim(), id));
+        } catch (const suite::ClaimChangedError &e) {
+            changed = e;
+        }
+    });
+    if (!changed)
+        return;
+    suite::showClaimChanged(*changed);
+    if (showStoredAgain)
+        showStoredAgain();
 }
 
 void DoctorsPanel::cmdOrder_Click()

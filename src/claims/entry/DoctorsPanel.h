@@ -42,6 +42,10 @@ public:
 
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
     std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
+    // A doctor removed at once is a save of the claim the screen shows: after one refused because
+    // another workstation changed the claim since (the clerk told), the screen shows the claim as
+    // stored now.
+    std::function<void()> showStoredAgain;
 
     void DoctorsGrid_Init();
     void DoctorsNewGrid_Init();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -268,6 +269,12 @@ public:
     // dashes. False, with the clerk told why, when the service gave no answer or an empty number:
     // nothing is stored, and claim form 2 stays unprintable.
     bool requestTrackingNumber(const EntryData &d);
+    // The "Filed" mark of the claim, stored at once.
+    bool storeFiled(const QString &idNum, bool filed);
+    // The three above store at once, as a save of the claim the screen shows: when another
+    // workstation changed the claim since, nothing is stored, the clerk is told, and this answers
+    // true (once) so that the screen shows the claim again as stored now.
+    bool takeShownAgainDue() { return std::exchange(shownAgainDue_, false); }
     void UpdateTransmittalCategory(const EntryData &d, const QString &idNum);
     // Where the site keeps it, the claim's quality-objective record of a data-entry save (stage 3).
     void UpdateQualityObjective(const EntryData &d);
@@ -349,6 +356,10 @@ protected:
     void writeLog(const QString &remarks, const QString &idNum);
     QString employeeCode() const;
     QDateTime now() const;
+    // Runs `writes` as a change stored at once of claim `idNum` (suite::storeAtOnce through the
+    // claim object's noted claim). False, with the clerk told and takeShownAgainDue set, when
+    // another workstation changed the claim since the screen showed it; other errors are thrown.
+    bool storeAtOnce(const QString &idNum, const std::function<void()> &writes);
 
     db::Connection &db_;
     const EntrySiteRules site_;
@@ -357,6 +368,7 @@ protected:
     QString SavedPTBFlag;
     QStringList unplaced_;
     QStringList storedWithoutRow_;
+    bool shownAgainDue_ = false;
 };
 
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",

@@ -258,11 +258,11 @@ bool EntryLogic::UpdateMedicareType(EntryData &d)
     }
     // The admission's type of a number nothing knows is not "updated": refused, nothing written.
     try {
-        db_.transaction([&] {
-            suite::requireKnownClaimNumber(db_, id);
-            db_.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
-            writeLog(QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
-        });
+        if (!storeAtOnce(id, [&] {
+                db_.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
+                writeLog(QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
+            }))
+            return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("The membership type was not updated. ") + e.message(), QStringLiteral("MESSAGE"),
                             ui::Prompt::Icon::Warning);
@@ -300,7 +300,25 @@ bool EntryLogic::requestTrackingNumber(const EntryData &d)
                             ui::Prompt::Icon::Information);
         return false;
     }
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"), {tracking, d.IdNum.trimmed()});
+    return storeAtOnce(d.IdNum, [&] {
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"), {tracking, d.IdNum.trimmed()});
+    });
+}
+
+bool EntryLogic::storeFiled(const QString &idNum, bool filed)
+{
+    return storeAtOnce(idNum, [&] { db_.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {idNum, filed ? 1 : 0}); });
+}
+
+bool EntryLogic::storeAtOnce(const QString &idNum, const std::function<void()> &writes)
+{
+    try {
+        suite::storeAtOnce(db_, suite::ClaimLib().openedClaim(), idNum)(writes);
+    } catch (const suite::ClaimChangedError &e) {
+        showChanged(e);
+        shownAgainDue_ = true;
+        return false;
+    }
     return true;
 }
 
@@ -429,6 +447,11 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 // stored as a new claim.
                 if (mustBeKnown)
                     suite::requireKnownClaimNumber(db_, id);
+                // The claim the screen showed is compared before the first write: the writes
+                // before the claim object's save are this save's, not another's.
+                const suite::OpenedClaim &shown = suite::ClaimLib().openedClaim();
+                if (shown.isOpen() && shown.idNum() == id)
+                    shown.lockUnchanged(db_);
                 writes();
             });
         },

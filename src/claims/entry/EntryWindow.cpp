@@ -256,8 +256,10 @@ void EntryWindow::connectSharedRules()
         dialog.exec();
     });
     ui::connect(p.chkFiled, &QCheckBox::clicked, this, [this](bool on) {
-        ui::guard(ui::Failure{QStringLiteral("The filed status was not stored: "), kMedicare},
-                  [&] { db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0}); });
+        ui::guard(ui::Failure{QStringLiteral("The filed status was not stored: "), kMedicare}, [&] {
+            if (!entryLogic().storeFiled(IdNum(), on) && entryLogic().takeShownAgainDue())
+                Form_Load();
+        });
     });
     ui::connect(p.cmdFindZip, &QPushButton::clicked, this, [this] {
         QLineEdit *zip = patientFrame->txtPatInfo[PatInfo::ZipCode];
@@ -540,8 +542,11 @@ void EntryWindow::cmdUpdateMedicare_Click()
 {
     collect();
     EntryData &d = values();
-    if (!entryLogic().UpdateMedicareType(d))
+    if (!entryLogic().UpdateMedicareType(d)) {
+        if (entryLogic().takeShownAgainDue())
+            Form_Load();
         return;
+    }
     memberSections->txtMedCode->setText(d.txtMedCode);
     memberSections->txtMedDescription->setText(d.txtMedDescription);
 }

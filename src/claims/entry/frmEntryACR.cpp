@@ -486,6 +486,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
             v.totalFromShares = logic_->site().doctorTotalFromShares;
             return v;
         };
+        doctorsPanel->showStoredAgain = [this] { Form_Load(); };
         f->addWidget(doctorsPanel, 0, 0, 1, 6);
     }
     Frame20 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame20"));

@@ -480,7 +480,8 @@ void frmEntryACR::connectRules()
         cmdUpdateMedicare_Click();
     });
     ui::connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
-        db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0});
+        if (!logic_->storeFiled(IdNum(), on) && logic_->takeShownAgainDue())
+            Form_Load();
     });
 
     ui::connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
@@ -1197,6 +1198,8 @@ void frmEntryACR::cmdChkMDR_Click()
     }
     data_.IdNum = IdNum();
     checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->requestTrackingNumber(data_); });
+    if (logic_->takeShownAgainDue())
+        Form_Load();
 }
 
 void frmEntryACR::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }
@@ -1269,8 +1272,11 @@ void frmEntryACR::cmdUpdateMedicare_Click()
     collect();
     data_.IdNum = IdNum();
     data_.txtMedCode = txtMedCode->text();
-    if (!logic_->UpdateMedicareType(data_))
+    if (!logic_->UpdateMedicareType(data_)) {
+        if (logic_->takeShownAgainDue())
+            Form_Load();
         return;
+    }
     txtMedCode->setText(data_.txtMedCode);
     txtMedDescription->setText(data_.txtMedDescription);
 }

@@ -215,10 +215,26 @@ bool frmForm1Entry::confirmCloseOpenInstance(QWidget *parent)
     return true;
 }
 
-void frmForm1Entry::readClaimVersion()
+void frmForm1Entry::readClaimVersion() { opened_.open(conn(), shared::session().Form1IdNum.trimmed()); }
+
+suite::AtOnce frmForm1Entry::storeFor(const QString &idNum) { return suite::storeAtOnce(conn(), opened_, idNum); }
+
+bool frmForm1Entry::storeAtOnce(const char *failedText, const std::function<void()> &change)
 {
-    versionId_ = shared::session().Form1IdNum.trimmed();
-    opened_ = suite::claimAsOpened(conn(), versionId_);
+    std::optional<suite::ClaimChangedError> changed;
+    const bool stored = ui::guard(failure(failedText), [&] {
+        try {
+            change();
+        } catch (const suite::ClaimChangedError &e) {
+            changed = e;
+        }
+    });
+    if (!changed)
+        return stored;
+    suite::showClaimChanged(*changed);
+    ClearForm1Fields();
+    loadShowingErrors();
+    return false;
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -1043,17 +1059,14 @@ void frmForm1Entry::LoadAdmMedicareType()
 void frmForm1Entry::UpdateMedicareType(const QString &idNum, const QString &code)
 {
     // A number nothing knows is refused (db::Error) and nothing is written.
-    conn().transaction([&] {
-        suite::requireKnownClaimNumber(conn(), idNum);
-        conn().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum.trimmed(), code.trimmed().toUpper()});
-    });
+    storeFor(idNum)([&] { conn().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum.trimmed(), code.trimmed().toUpper()}); });
 }
 
 void frmForm1Entry::cmdUpdateMedicare_Click()
 {
     if (txtPatInfo[Form1Patient::AdmissionNo]->text().isEmpty())
         return;
-    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMedCode->text()); }))
+    if (!storeAtOnce("The membership type was not updated: ", [this] { UpdateMedicareType(txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMedCode->text()); }))
         return;
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     guarded([this] { LoadAdmMedicareType(); });
@@ -1145,15 +1158,14 @@ bool frmForm1Entry::SaveForm1()
     o.qualityObjective = site_.qualityObjective;
     o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    if (opened_ && versionId_ == d.idNum.trimmed())
+    if (opened_.isOpen() && opened_.idNum() == d.idNum.trimmed())
         d.opened = opened_;
     d.memberRows = memberRows_;
     std::optional<suite::ClaimChangedError> changed;
     std::optional<db::RowsChangedError> memberChanged;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
-            opened_ = claims::form1::saveForm1(conn(), d, o, *geList);
-            versionId_ = d.idNum.trimmed();
+            claims::form1::saveForm1(conn(), d, o, *geList);
         } catch (const suite::ClaimChangedError &e) {
             changed = e;
         } catch (const db::RowsChangedError &e) {
@@ -1171,6 +1183,10 @@ bool frmForm1Entry::SaveForm1()
         return false;
     }
     if (saved) {
+        // A claim number typed over the one loaded: the form goes on with the claim it stored.
+        if (!d.opened)
+            guarded([&] { opened_.open(conn(), d.idNum); });
+        ohg::noteStoredNumbers(*geList);
         markSaved();
         ui::reportSaved(QStringLiteral("Claim form 1 of %1 saved.").arg(d.idNum.trimmed()), d.idNum);
     }
@@ -1244,8 +1260,9 @@ void frmForm1Entry::btnRefresh_Click()
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return;
-    if (!ui::guard(failure("Claim form 1 was not deleted: "),
-                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed()}); }))
+    const QString id = txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed();
+    if (!storeAtOnce("Claim form 1 was not deleted: ",
+                     [&] { storeFor(id)([&] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {id}); }); }))
         return;
     close();
 }
@@ -1262,7 +1279,8 @@ void frmForm1Entry::cmdClose_Click()
 
 void frmForm1Entry::cmdDelete_Click()
 {
-    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), *geList); }))
+    const QString id = txtPatInfo[Form1Patient::AdmissionNo]->text();
+    if (!storeAtOnce("The confinement was not deleted: ", [&] { ohg::deleteRow(conn(), id, *geList, storeFor(id)); }))
         return;
     geList->dropEdit();
     txtEntry->hide();

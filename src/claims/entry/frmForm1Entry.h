@@ -171,9 +171,17 @@ private:
     void Form_Load();
     // Form_Load, telling the clerk when it stops on a database error (the form then refuses to save).
     void loadShowingErrors();
-    // Notes the save counter of the claim being loaded, so that its save can tell whether another
-    // save of the claim came in between.
+    // Notes the claim being loaded, so that its save can tell whether another save of the claim
+    // came in between.
     void readClaimVersion();
+    // How the form writes a change it stores at once (a confinement deleted, the admission's
+    // membership type, claim form 1 deleted): a save of claim `idNum` in one transaction,
+    // refused with suite::ClaimChangedError when the claim changed elsewhere since the form
+    // showed it, counted and noted, so that the form's own Save after it goes through.
+    suite::AtOnce storeFor(const QString &idNum);
+    // Runs such a change, telling the clerk what failed; a refusal is told and the form shows the
+    // claim as stored now. False when nothing was stored.
+    bool storeAtOnce(const char *failedText, const std::function<void()> &change);
     void fillMember(const QString &memberNumber, bool moveFocus);
     void fillEmployer(const QString &employerNumber, bool byNumber);
     // Opens the floating box over the current cell again (after the grid moved its cursor).
@@ -210,7 +218,6 @@ private:
     QString getIdNum_;
     // The last load stopped on a database error: a save would store what was not read as empty.
     bool loadIncomplete_ = false;
-    QString versionId_;                          // the claim noted as the form loaded it
-    std::optional<suite::ClaimAsOpened> opened_; // its counter and rows then
+    suite::OpenedClaim opened_;           // the claim as the form loaded it (or last stored it)
     suite::MemberRows memberRows_;        // the member's and employer's rows as the form shows them
 };

@@ -469,6 +469,7 @@ Error Connection::lockError(const QString &serverText, const QString &statement)
 
 void Connection::beginOutermost(bool write)
 {
+    ++transactionNumber_;
     if (backend_ == Backend::SQLite) {
         // A write takes the folder's write lock at once (IMMEDIATE): two programs that both read
         // and then wanted to write would otherwise wait on each other until one fails. A read
@@ -537,6 +538,22 @@ void Connection::onRollback(std::function<void()> undo)
         undo_.emplace_back(depth_, std::move(undo));
 }
 
+void Connection::beforeCommit(std::function<void()> last)
+{
+    if (depth_ > 0 && !readOnly_)
+        last_.emplace_back(depth_, std::move(last));
+}
+
+void Connection::runBeforeCommit()
+{
+    // Steps may add steps; each runs once, in the order they were added.
+    for (size_t i = 0; i < last_.size(); ++i) {
+        const std::function<void()> step = last_[i].second;
+        step();
+    }
+    last_.clear();
+}
+
 void Connection::transaction(const std::function<void()> &work)
 {
     if (readOnly_)
@@ -550,8 +567,12 @@ void Connection::transaction(const std::function<void()> &work)
     ++depth_;
     try {
         work();
+        if (level == 0)
+            runBeforeCommit();
     } catch (...) {
         --depth_;
+        // The last steps of the rolled-back levels are dropped with them.
+        std::erase_if(last_, [level](const auto &step) { return step.first > level; });
         if (level == 0) {
             rollbackOutermost();
         } else {
@@ -577,6 +598,9 @@ void Connection::transaction(const std::function<void()> &work)
         run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint, {});
         // What the inner level did now stands or falls with this level.
         for (auto &step : undo_)
+            if (step.first > level)
+                step.first = level;
+        for (auto &step : last_)
             if (step.first > level)
                 step.first = level;
     }

@@ -63,6 +63,13 @@ public:
     // own or an enclosing level's), so that objects holding what they stored can forget it.
     // Outside a transaction it does nothing.
     void onRollback(std::function<void()> undo);
+    // Inside a transaction: `last` runs as the outermost transaction's last step, after its work
+    // and before it commits (a level rolled back drops the steps it added), so that an object can
+    // note what the whole save stored. Outside a transaction it does nothing.
+    void beforeCommit(std::function<void()> last);
+    // The outermost transaction running now: a number no earlier transaction of this connection
+    // had (0 outside a transaction).
+    quint64 transactionNumber() const { return depth_ > 0 ? transactionNumber_ : 0; }
 
     // The server's current date and time (whole seconds).
     QDateTime serverNow();
@@ -98,6 +105,7 @@ private:
     void commitOutermost();
     void rollbackOutermost();
     void runUndo(int aboveLevel);
+    void runBeforeCommit();
     Error lockError(const QString &serverText, const QString &statement = {}) const;
 
     QSqlDatabase db_;
@@ -109,6 +117,8 @@ private:
     int depth_ = 0;
     bool readOnly_ = false;
     std::vector<std::pair<int, std::function<void()>>> undo_; // level, step
+    std::vector<std::pair<int, std::function<void()>>> last_; // level, step run before the commit
+    quint64 transactionNumber_ = 0;
     QDateTime fixedNow_;
 };
 

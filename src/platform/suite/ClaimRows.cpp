@@ -14,7 +14,8 @@ using db::schema::Type;
 using Row = std::function<QString(const char *)>; // a row's value as the refusal quotes it, by column
 
 // The rows the claim windows save, keyed by the claim's number. Who saved a row and when is left
-// out (`skipped`), and so are each user's gathered charges and print rows. Each user's slashing
+// out (`skipped`), and so is who printed its forms, when and how often (a print changes nothing a
+// claim window shows or saves), and so are each user's gathered charges and print rows. Each user's slashing
 // work rows are one record per user (slashingRecords).
 struct Section {
     const char *database;
@@ -40,7 +41,7 @@ QString fixed(const char *name) { return QString::fromLatin1(name); }
 const QVector<Section> &sections()
 {
     static const QVector<Section> all{
-        {"Medicare", "tbMedPatient", "IDNum", "RowVersion UpdateDate UpdateUserID UserID ClaimDate", [](const Row &) { return QString(); }},
+        {"Medicare", "tbMedPatient", "IDNum", "RowVersion UpdateDate UpdateUserID UserID ClaimDate Form2PrintCount Form2PrintedDate Form2PrintedBy", [](const Row &) { return QString(); }},
         {"Medicare", "tbMedForm1", "IDNum", "Form1User Form1Date", [](const Row &) { return fixed("claim form 1"); }},
         {"Medicare", "tbMedRelationship", "IDNum", "", [](const Row &) { return fixed("the member's relation"); }},
         {"Medicare", "tbMedDiagnosis", "IDNum", "", [](const Row &r) { return QStringLiteral("diagnosis %1").arg(r("DiagID")); }},
@@ -56,7 +57,7 @@ const QVector<Section> &sections()
         {"Medicare", "tbMedLateSubmission", "IDNum", "", [](const Row &) { return fixed("the late filing mark"); }},
         {"Medicare", "tbMedMaternity", "IDNum", "", [](const Row &) { return fixed("the maternity record"); }},
         {"Medicare", "tbMedWaiver", "IDNum", "", [](const Row &r) { return QStringLiteral("waiver %1").arg(r("WaiverType")); }},
-        {"Medicare", "tbMedActual", "IDNum", "UserID ComputedDate TransDate", [](const Row &) { return fixed("the computation"); }},
+        {"Medicare", "tbMedActual", "IDNum", "UserID ComputedDate TransDate CountPrinting", [](const Row &) { return fixed("the computation"); }},
         {"Medicare", "tbMedActual_Package", "IDNum", "UserID TransDate", [](const Row &) { return fixed("the computation's case rates"); }},
         // A doctor's role and order here are what "Update Doctor Type" changes: the doctor names the row.
         {"Medicare", "tbMedActualDoctor", "IDNum", "", [](const Row &r) { return QStringLiteral("the computed fee of doctor %1").arg(r("DoctorID")); }},
@@ -281,16 +282,20 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
 }
 
 // Each user's slashing of the claim as one record: the items he slashed and the amounts he allowed.
+// A clerk's work rows as his screen gathered them (nothing slashed, every item allowed whole) hold
+// no decision: they are no record, so that another clerk who merely opened his screen on the claim
+// changes nothing this clerk's screen showed.
 void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed, QtyAllowed FROM Medicare..Medic_DumpCompensable "
-                                                   "WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
+    const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed, QtyAllowed, Amount, Quantity "
+                                                   "FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
                                     {id});
     QString user;
     QStringList slashed, quantities;
     shared::Money allowed;
+    bool decided = false;
     const auto flush = [&] {
-        if (user.isNull())
+        if (user.isNull() || !decided)
             return;
         out << db::ShownRecord{QStringLiteral("the slashing by %1").arg(user), {}}
                    .add(QStringLiteral("the items slashed"), slashed.join(QStringLiteral(", ")))
@@ -305,16 +310,21 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
             slashed.clear();
             quantities.clear();
             allowed = shared::Money();
+            decided = false;
         }
         const QString code = db::valueText(rs.valueAt(r, 1)).trimmed(), description = db::valueText(rs.valueAt(r, 2)).trimmed();
         const QString item = description.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(description, code);
-        if (db::valueBool(rs.valueAt(r, 3)))
+        const bool isSlashed = db::valueBool(rs.valueAt(r, 3));
+        if (isSlashed)
             slashed << item;
-        // The allowance dialogs' quantities: an item allowed any.
+        // The allowance dialogs' quantities: an item allowed other than it was billed.
         const double quantity = rs.valueAt(r, 5).toDouble();
-        if (quantity != 0)
+        const bool allowedOther = quantity != rs.valueAt(r, 7).toDouble();
+        if (allowedOther)
             quantities << QStringLiteral("%1 %2").arg(item, QString::number(quantity, 'g', 15));
-        allowed += shared::Money::fromVariant(rs.valueAt(r, 4));
+        const shared::Money amountAllowed = shared::Money::fromVariant(rs.valueAt(r, 4));
+        allowed += amountAllowed;
+        decided = decided || isSlashed || allowedOther || amountAllowed != shared::Money::fromVariant(rs.valueAt(r, 6));
     }
     flush();
 }
@@ -352,12 +362,15 @@ QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRow
     if (!hasClaimRow(before) && hasClaimRow(now))
         return {QStringLiteral("it was stored there as a new claim")};
     QStringList changes = db::describeChanges(before, now);
-    // A clerk's slashing that appeared says what he slashed.
+    // A clerk's slashing that appeared says what he slashed and what quantities he allowed.
     for (const db::ShownRecord &r : now) {
-        const QString slashed = r.values.isEmpty() ? QString() : r.values.first().second;
         const int at = changes.indexOf(r.key + QStringLiteral(" was added"));
-        if (at >= 0 && r.key.startsWith(QLatin1String("the slashing by ")) && !slashed.isEmpty())
+        if (at < 0 || !r.key.startsWith(QLatin1String("the slashing by ")) || r.values.size() < 3)
+            continue;
+        if (const QString slashed = r.values[0].second; !slashed.isEmpty())
             changes[at] += QStringLiteral(", slashing %1").arg(slashed);
+        if (const QString quantities = r.values[2].second; !quantities.isEmpty())
+            changes[at] += QStringLiteral(", allowing %1").arg(quantities);
     }
     return changes;
 }

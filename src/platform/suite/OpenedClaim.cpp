@@ -1,6 +1,7 @@
 #include "platform/suite/OpenedClaim.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ClaimRows.h"
 #include "platform/ui/RowsChanged.h"
 
@@ -61,8 +62,8 @@ ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum)
 
 void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion)
 {
-    if (opened.version == currentVersion)
-        return;
+    // The rows are compared whether or not the save counter moved: a writer that deletes or
+    // changes a row at once, without counting a save, changes the claim all the same.
     const QString id = idNum.trimmed();
     const db::ShownRows now = claimRows(c, id);
     const QStringList changes = describeClaimChanges(opened.rows, now);
@@ -89,20 +90,29 @@ void OpenedClaim::open(db::Connection &c, const QString &idNum)
     s_->id = id;
     s_->opened = std::move(opened);
     s_->open = true;
+    s_->reloadDue = false;
 }
+
 
 void OpenedClaim::openNew(const QString &idNum)
 {
     s_->id = idNum.trimmed();
     s_->opened = ClaimAsOpened{};
     s_->open = true;
+    s_->reloadDue = false;
 }
 
 qint64 OpenedClaim::lockUnchanged(db::Connection &c) const
 {
     const qint64 current = lockClaimForSave(c, s_->id);
-    if (s_->open)
+    // Once per save: a later step of the same transaction finds the claim as this save is
+    // writing it, which is no change made elsewhere.
+    const bool checked = s_->checkedOn == &c && s_->checkedIn == c.transactionNumber();
+    if (s_->open && !checked) {
         checkClaimUnchanged(c, s_->id, s_->opened, current);
+        s_->checkedOn = &c;
+        s_->checkedIn = c.transactionNumber();
+    }
     return current;
 }
 
@@ -110,8 +120,17 @@ void OpenedClaim::countSave(db::Connection &c)
 {
     c.onRollback([state = s_, before = *s_] { *state = before; });
     s_->opened.version = countClaimSave(c, s_->id);
-    s_->opened.rows = claimRows(c, s_->id);
     s_->open = true;
+    // The claim is noted as the whole save leaves it: what the transaction writes after this
+    // step too.
+    const auto note = [state = s_, &c] { state->opened.rows = claimRows(c, state->id); };
+    if (!c.inTransaction()) {
+        note();
+    } else if (s_->notedOn != &c || s_->notedIn != c.transactionNumber()) {
+        s_->notedOn = &c;
+        s_->notedIn = c.transactionNumber();
+        c.beforeCommit(note);
+    }
 }
 
 void OpenedClaim::save(db::Connection &c, const std::function<void()> &writes)
@@ -121,6 +140,23 @@ void OpenedClaim::save(db::Connection &c, const std::function<void()> &writes)
         writes();
         countSave(c);
     });
+}
+
+AtOnce storeAtOnce(db::Connection &c, const OpenedClaim &shown, const QString &idNum)
+{
+    return [&c, shown, id = idNum.trimmed()](const std::function<void()> &writes) {
+        c.transaction([&] {
+            // As every save of a claim: its lock, a number nothing knows refused, then the check.
+            lockClaimForSave(c, id);
+            requireKnownClaimNumber(c, id);
+            if (shown.isOpen() && shown.idNum() == id) {
+                OpenedClaim claim = shown; // a copy notes the window's claim
+                claim.save(c, writes);
+            } else {
+                writes();
+            }
+        });
+    };
 }
 
 QString claimChangedText(const ClaimChangedError &e) { return ui::rowsChangedText(e); }

@@ -41,8 +41,9 @@ struct ClaimAsOpened {
 ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum);
 // Inside the save's transaction, with `currentVersion` read under the claim's lock: throws
 // ClaimChangedError naming every change when the claim stored now is not the claim as opened.
-// Saves elsewhere that changed none of its rows (the counter moved, the rows did not) are no
-// change, so they never make this save stale.
+// The rows are compared on every save, so a row another workstation deleted or changed at once
+// (without counting a save) is a change too; saves elsewhere that changed none of its rows are
+// no change, so they never make this save stale.
 void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion);
 // Counts one more save of the claim, inside the save's transaction; returns the new counter
 // (-1 when the claim has no claim row).
@@ -72,6 +73,12 @@ public:
     // Notes a claim started here that is not stored: its first save is refused when another
     // workstation stored a claim of this number since.
     void openNew(const QString &idNum);
+    // A save through this claim, shared with a window by a dialog it opened, was refused
+    // (ClaimChangedError): the dialog goes on with a claim of its own, noted afresh as it shows the
+    // claim again; the window still shows the claim as it was, so its own saves stay refused, and
+    // reloadDue() tells it to open the claim again (which clears it).
+    void noteRefused() { s_->reloadDue = true; }
+    bool reloadDue() const { return s_->reloadDue; }
     bool isOpen() const { return s_->open; }
     const QString &idNum() const { return s_->id; }
     // The counter noted (-1: the claim had no claim row).
@@ -79,11 +86,13 @@ public:
 
     // The first step inside a save's transaction: takes the claim's lock and throws
     // ClaimChangedError when the claim was changed since it was opened (or since this window's
-    // last save). Without open() it only takes the lock. Returns the counter read under the lock.
+    // last save). Without open() it only takes the lock. The claim is compared once per
+    // transaction: called again later in the same save, it only takes the lock. Returns the
+    // counter read under the lock.
     qint64 lockUnchanged(db::Connection &c) const;
-    // The last step inside the transaction: counts the save, so that every other window open on
-    // the claim compares the claim with what it showed, and notes the claim as this save left it
-    // (put back if the transaction is rolled back).
+    // A step inside the transaction, after lockUnchanged: counts the save and notes the claim as
+    // the whole transaction leaves it when it commits (put back if it is rolled back), so that
+    // this window's next save compares the claim with what this save stored.
     void countSave(db::Connection &c);
 
     // One save: a transaction of lockUnchanged, `writes` and countSave.
@@ -94,9 +103,24 @@ private:
         QString id;
         ClaimAsOpened opened;
         bool open = false;
+        bool reloadDue = false;
+        // The save (connection and transaction) that found the claim unchanged, and the one whose
+        // commit notes it.
+        const db::Connection *checkedOn = nullptr;
+        quint64 checkedIn = 0;
+        const db::Connection *notedOn = nullptr;
+        quint64 notedIn = 0;
     };
     std::shared_ptr<State> s_;
 };
+
+// How a window writes a change it stores at once (a row deleted as the clerk asks): runs
+// `writes` in one transaction under the claim's lock, refused (db::Error) for a number nothing
+// knows, as a save of the claim through `shown` when that notes claim `idNum` (refused with
+// ClaimChangedError when the claim changed elsewhere since the window showed it, then counted and
+// noted, so that the window's own Save after it goes through).
+using AtOnce = std::function<void(const std::function<void()> &writes)>;
+AtOnce storeAtOnce(db::Connection &c, const OpenedClaim &shown, const QString &idNum);
 
 // The one refusal text (ui::rowsChangedText): every change, and that the window shows the claim
 // again as stored now.

@@ -198,11 +198,15 @@ TEST_P(ComputationLogicTest, SlashingHandOffRefreshesBillingsRowsOfEveryClerkAnd
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Amount) VALUES ('1001', 'E1', '10', 5), ('1001', 'E1', '20', 6), "
                    "('1001', 'E2', '10', 7)");
+    l.openedClaim().open(conn(), QStringLiteral("1001")); // the clerks' rows as the window shows them
     FakeDialogs dialogs;
     dialogs.onSlashing = [&] {
-        // The clerk's slashing leaves 1200 of drugs and 800 of others compensable.
-        conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES "
-                       "('1001', 'E1', '10', 'D1', '2', 1200, 0), ('1001', 'E1', '10', 'D2', '2', 300, 1), ('1001', 'E1', '10', 'L1', '3', 800, 0)");
+        // The clerk's slashing leaves 1200 of drugs and 800 of others compensable, written as the
+        // screen writes, through the window's claim.
+        l.openedClaim().save(conn(), [&] {
+            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES "
+                           "('1001', 'E1', '10', 'D1', '2', 1200, 0), ('1001', 'E1', '10', 'D2', '2', 300, 1), ('1001', 'E1', '10', 'L1', '3', 800, 0)");
+        });
     };
     l.setDialogs(&dialogs);
     l.setRefresh(true);
@@ -321,6 +325,7 @@ TEST_P(ComputationLogicTest, PrintRequests)
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
     conn().execute("INSERT INTO Medicare..tbMedDoctors (IDNum, MedicarePF) VALUES ('1001', 1500)");
+    l.openedClaim().open(conn(), QStringLiteral("1001")); // the doctor's fee as the window shows it
     // Part 3 and 4 saves first; the deduction and fees are the server's.
     std::optional<reports::ReportRequest> r = l.part34Request(false);
     ASSERT_TRUE(r);

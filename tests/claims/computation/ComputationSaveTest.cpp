@@ -181,6 +181,7 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
     // A manual allocation row of the claim survives the save's rebuild of the category rows.
     conn().execute("INSERT INTO Medicare..tbmedsoa (RevenueID, PHICAmount, idnum, ItemID, LocationID, UserID) "
                    "VALUES ('PH', 150.25, '1001', 'ITEM1', 'L1', 'E1')");
+    l.openedClaim().open(conn(), QStringLiteral("1001")); // the rows as the window's dialogs wrote them, through its claim
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT PHICAmount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID = 'ITEM1'")),
@@ -211,6 +212,7 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Amount, Position, isCompensable) VALUES "
                    "('1001', 'E2', 'X1', 'PH', 'R1', 120, '2', 1)");
     conn().execute("UPDATE Patient_Data..tbPatient SET isAdjust = 1");
+    l.openedClaim().open(conn(), QStringLiteral("1001")); // the other clerk's row as the window shows it
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_Compensable WHERE IDNum = '1001' AND isCompensable = 1").toInt(), 2); // X1, X3
 }
@@ -253,6 +255,7 @@ TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
     settings.isallowSplitCaserate = false;
     applySettings();
     conn().execute("UPDATE Medicare..tbMedActual_Package SET PackageID = 'X'");
+    again.openedClaim().open(conn(), QStringLiteral("1001")); // shown as stored now
     ASSERT_TRUE(again.save());
     EXPECT_EQ(conn().scalar("SELECT PackageID FROM Medicare..tbMedActual_Package WHERE IDNum = '1001'").toString(), QStringLiteral("X"));
 }
@@ -275,6 +278,7 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
                    "('1001', 'D1', 'PH', '', 0, '2', 1, 100.00), ('1001', 'D2', 'PH', '', 0, '2', 1, 0.50), "
                    "('1001', 'L1', 'LB', '', 0, '3', 1, ?)",
                    {(others + 1.00_php).toVariant()});
+    l.openedClaim().open(conn(), QStringLiteral("1001")); // distributed through the window's claim
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     const db::Recordset soa = conn().open("SELECT Category, Amount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID IS NULL ORDER BY Category");

@@ -581,6 +581,9 @@ TEST_P(EraWindowsTest, ActivationKeepsThePickAndTypedFees)
         // Another workstation records another RVS: a later activation brings it in while the
         // labels show the recorded one.
         conn().execute("UPDATE Medicare..tbMedActual SET RVS = '47600', RUV = 25 WHERE IDNum = ?", {claim});
+        // What an activation reloads is this test's; the refusal of a save over that change is
+        // the stale-save tables': the window notes the claim as stored now.
+        win->logic().openedClaim().open(conn(), claim);
         win->Form_Activate();
         EXPECT_EQ(win->lblRVS->text().trimmed(), c.reloadsLater ? QStringLiteral("47600") : QStringLiteral("47562"));
         EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), philHealth) << "an activation shares no fee";

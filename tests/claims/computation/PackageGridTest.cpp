@@ -443,7 +443,8 @@ TEST_P(PackageGridTest, SplitOfTheTwoCaseRates)
         calls.clear();
         l.SplitCaseRate_Package();
         const std::string where = std::string("bill ") + c.bill + ", second '" + c.secondPackage + "', row " + (c.row ? "yes" : "no");
-        EXPECT_EQ(calls, QStringList{QStringLiteral("1,%1,0,0").arg(QString::fromLatin1(c.secondPackage))}) << where;
+        // A claim not computed yet reads its multipliers as 1, as a stored one reads back.
+        EXPECT_EQ(calls, QStringList{QStringLiteral("1,%1,1,1").arg(QString::fromLatin1(c.secondPackage))}) << where;
         for (int r = 1; r <= 4; ++r) {
             EXPECT_EQ(g.TextMatrix(r, kPackageFirst), QString::fromLatin1(c.first)) << where << ", row " << r;
             EXPECT_EQ(g.TextMatrix(r, kPackageSecond), QString::fromLatin1(c.second)) << where << ", row " << r;

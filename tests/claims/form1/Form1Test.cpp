@@ -704,12 +704,98 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     ohg::deleteRow(conn(), "5001", loaded);
     EXPECT_EQ(loaded.Rows(), 4);
     EXPECT_EQ(loaded.TextMatrix(3, 0), "3");
-    EXPECT_EQ(loaded.TextMatrix(3, ohg::ColCtr), "4");
+    EXPECT_EQ(loaded.TextMatrix(3, ohg::ColCtr), "3"); // the number it is stored under now
     const db::Recordset rs = conn().open("SELECT HospitalName, OrderNum FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum");
     ASSERT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.valueAt(1, "HospitalName").toString(), "HOSP 3");
     EXPECT_EQ(rs.valueAt(1, "OrderNum").toInt(), 2);
     EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
+}
+
+// Deleting confinements from the list of claim form 1 and saving: the table holds exactly the rows
+// the list shows, in its order, after each delete (stored at once) and after the save, whichever
+// rows go and however many deletes one opening makes; a row added and saved in the same opening
+// goes too.
+TEST_P(Form1Test, AfterDeletesInTheConfinementListTheTableHoldsExactlyTheListedRows)
+{
+    handOver("5001");
+    // The claim's member entered and the hospitals typed in the list, row after row, and saved.
+    const auto fill = [](frmForm1Entry &f, const QStringList &hospitals, int from) {
+        for (int i = 0; i < hospitals.size(); ++i) {
+            const int row = from + i;
+            f.geList->setRow(row);
+            f.geList->setCol(ohg::ColPeriod);
+            f.geList_Enter(QStringLiteral("01/0%1/2024-01/0%2/2024").arg(row).arg(row + 1));
+            f.geList_Enter(hospitals[i]);
+            if (i + 1 < hospitals.size()) { // Enter on the last column opens the next row
+                f.geList->setCol(ohg::ColCtr);
+                f.geList_Enter(f.geList->TextMatrix(row, ohg::ColCtr));
+            }
+        }
+    };
+    const auto save = [this](frmForm1Entry &f) {
+        prompt.clear();
+        ASSERT_TRUE(f.checkBeforeSave() && f.SaveForm1()) << prompt.texts().join("|").toStdString();
+    };
+    const auto listed = [](const frmForm1Entry &f) {
+        QStringList out;
+        for (int r = 1; r < f.geList->Rows(); ++r)
+            if (!f.geList->TextMatrix(r, ohg::ColHospital).trimmed().isEmpty())
+                out << QStringLiteral("%1:%2").arg(r).arg(f.geList->TextMatrix(r, ohg::ColHospital).trimmed());
+        return out;
+    };
+    const auto stored = [this] {
+        QStringList out;
+        const db::Recordset rs = conn().open("SELECT OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital WHERE Idnum = '5001' ORDER BY OrderNum");
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << QStringLiteral("%1:%2").arg(rs.valueAt(r, 0).toInt()).arg(db::valueText(rs.valueAt(r, 1)).trimmed());
+        return out;
+    };
+    struct Case {
+        const char *what;
+        QVector<int> deleted; // the rows deleted, each as the list shows them then
+        QStringList left;     // as listed and stored after the deletes and the save
+        QString added = {};   // a row typed and saved before the deletes, in the same opening
+    } cases[] = {
+        {"the second of four", {2}, {"1:HOSP 1", "2:HOSP 3", "3:HOSP 4"}},
+        {"the second, then the new second (HOSP 3)", {2, 2}, {"1:HOSP 1", "2:HOSP 4"}},
+        {"the first", {1}, {"1:HOSP 2", "2:HOSP 3", "3:HOSP 4"}},
+        {"the last", {4}, {"1:HOSP 1", "2:HOSP 2", "3:HOSP 3"}},
+        {"the third, then the first", {3, 1}, {"1:HOSP 2", "2:HOSP 4"}},
+        {"a row added and saved, then it", {5}, {"1:HOSP 1", "2:HOSP 2", "3:HOSP 3", "4:HOSP 4"}, "HOSP 5"},
+        {"a row added and saved, then the second", {2}, {"1:HOSP 1", "2:HOSP 3", "3:HOSP 4", "4:HOSP 5"}, "HOSP 5"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        conn().execute("DELETE FROM Medicare..tbPHICOtherHospital");
+        {
+            frmForm1Entry f(nullptr, &conn());
+            showOtherHospitals(f);
+            f.txtMemNumber->setText("12-345678901-2");
+            f.cmbType->setCurrentIndex(1);
+            f.optRelative[0]->click();
+            fill(f, {"HOSP 1", "HOSP 2", "HOSP 3", "HOSP 4"}, 1);
+            save(f);
+        }
+        frmForm1Entry f(nullptr, &conn());
+        showOtherHospitals(f);
+        ASSERT_EQ(listed(f), stored());
+        if (!k.added.isEmpty()) {
+            f.geList->setRow(4);
+            f.geList->setCol(ohg::ColCtr);
+            f.geList_Enter(f.geList->TextMatrix(4, ohg::ColCtr)); // Enter on the last column opens the next row
+            fill(f, {k.added}, 5);
+            save(f);
+        }
+        for (int row : k.deleted) {
+            f.geList->setRow(row);
+            QTest::mouseClick(f.cmdDelete, Qt::LeftButton);
+            EXPECT_EQ(listed(f), stored()) << "deleted at once, row " << row;
+        }
+        save(f);
+        EXPECT_EQ(listed(f), k.left);
+        EXPECT_EQ(stored(), k.left);
+    }
 }
 
 // A fee of the other hospitals' list that is no amount, or negative, is refused naming its cell:

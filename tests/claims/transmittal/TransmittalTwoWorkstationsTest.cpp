@@ -4,6 +4,7 @@
 #include "TransmittalFixture.h"
 
 #include "claims/transmittal/TransmittalByBatch.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <atomic>
 #include <chrono>
@@ -224,6 +225,36 @@ TEST_P(TransmittalTwoWorkstationsTest, ANumberedBatchContinuedAtBothCountsEachCl
     EXPECT_EQ(otherWindows_.letters.first().StartCount, "3");
 }
 
+// A claim's window showed claim 601 before the other clerk's Generate transmitted it under a new
+// number (a write at once, no save of the claim): the window's save is refused naming the number,
+// writes nothing, and the number stands.
+TEST_P(TransmittalTwoWorkstationsTest, AClaimWindowOpenedBeforeTheClaimWasTransmittedElsewhereIsRefused)
+{
+    ui::ScriptedPrompt prompts;
+    claim("601");
+    suite::OpenedClaim shown;
+    shown.open(conn(), QStringLiteral("601"));
+    stage("601", QStringLiteral("E02"));
+    otherScreen_->ClearGrid();
+    otherScreen_->grid.setText(1, 1, QStringLiteral("601"));
+    otherScreen_->grid.addRow();
+    otherScreen_->grid.numberRows();
+    otherScreen_->strBatchMode = QStringLiteral("NEW");
+    prompts.answer(ui::Prompt::Answer::Yes);
+    otherScreen_->generate();
+    ASSERT_EQ(number("601"), "12") << prompts.texts().join('|').toStdString();
+    QString refusal;
+    try {
+        shown.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET FirstName = 'PEDRO' WHERE IDNum = '601'"); });
+    } catch (const suite::ClaimChangedError &e) {
+        refusal = suite::claimChangedText(e);
+    }
+    EXPECT_TRUE(refusal.contains("the transmittal num is now \"12\"")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("after this window showed it, so your changes were not saved")) << refusal.toStdString();
+    EXPECT_EQ(text("SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = '601'"), "JUAN");
+    EXPECT_EQ(number("601"), "12");
+}
+
 // The batch window: yesterday's numbers 7 (claims 1001, 1002 and 1004) and 8 (1003), and 2004B
 // transmitted without a number.
 class BatchWindowTwoWorkstationsTest : public TransmittalTwoWorkstationsTest {
@@ -343,6 +374,56 @@ TEST_P(BatchWindowTwoWorkstationsTest, AllocationLeavesOutAClaimNumberedSinceThe
     EXPECT_EQ(number("2004B"), "8");
     EXPECT_EQ(claimsOf(theirs->grdTransmittalList), (QStringList{"1001", "1002", "1004"}));
     EXPECT_FALSE(theirs->allocationTabEnabled);
+}
+
+// The batch window's writes, at once and without a save of the claim, at the other workstation:
+// a claim's window that showed the claim before is refused naming the change, writes nothing,
+// and the other workstation's change stands.
+TEST_P(BatchWindowTwoWorkstationsTest, AClaimWindowOpenedBeforeTheBatchWindowWroteTheClaimIsRefused)
+{
+    ui::ScriptedPrompt prompts;
+    const struct {
+        const char *road;
+        const char *id;
+        std::function<void(TransmittalByBatch &)> there;
+        const char *named, *numberThen;
+    } cases[] = {
+        {"a number allocated", "2004B",
+         [](TransmittalByBatch &w) {
+             w.tickNumber(rowOf(w.grdBatch2, "8"));
+             w.tickClaim(rowOf(w.grdTransmittalList2, "2004B"));
+             w.update();
+         },
+         "the transmittal num is now \"8\"", "8"},
+        {"taken out of its number", "1002",
+         [&prompts](TransmittalByBatch &w) {
+             prompts.answer(ui::Prompt::Answer::Yes);
+             w.exclude(rowOf(w.grdTransmittalList, "1002"));
+         },
+         "the transmittal num is now empty", ""},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.road);
+        const QString id = QLatin1String(k.id);
+        suite::OpenedClaim shown;
+        shown.open(conn(), id);
+        const QString firstName = text("SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = ?", {id});
+        {
+            auto theirs = window(false);
+            k.there(*theirs);
+        }
+        ASSERT_EQ(number(k.id), k.numberThen) << prompts.texts().join('|').toStdString();
+        QString refusal;
+        try {
+            shown.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET FirstName = 'PEDRO' WHERE IDNum = ?", {id}); });
+        } catch (const suite::ClaimChangedError &e) {
+            refusal = suite::claimChangedText(e);
+        }
+        EXPECT_TRUE(refusal.contains(QLatin1String(k.named))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("after this window showed it, so your changes were not saved")) << refusal.toStdString();
+        EXPECT_EQ(text("SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}), firstName);
+        EXPECT_EQ(number(k.id), k.numberThen);
+    }
 }
 
 INSTANTIATE_DB_TEST(TransmittalTwoWorkstationsTest);

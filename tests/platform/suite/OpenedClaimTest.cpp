@@ -34,6 +34,7 @@ TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAnd
         const char *what;
         QStringList sql; // what the other workstation's save writes (nothing: a save with no change)
         QString refusal; // empty: this save goes through
+        bool atOnce = false; // written at once, without a save of the claim (its counter stays)
     } cases[] = {
         {"saved with no change", {}, {}},
         {"the same values written again, stamped", {"UPDATE Medicare..tbMedPatient SET LastName = 'SANTOS', UpdateDate = '2024-05-01 10:00:00' WHERE IDNum = '1001'"}, {}},
@@ -50,6 +51,11 @@ TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAnd
          "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: payment 1 was added."},
         {"the claim deleted", {"DELETE FROM Medicare..tbMedPatient WHERE IDNum = '1001'"},
          "Another workstation deleted Claim 1001 after this window showed it, so your changes were not saved."},
+        {"a diagnosis deleted at once", {"DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: diagnosis 1 was deleted.", true},
+        {"the last name changed at once", {"UPDATE Medicare..tbMedPatient SET LastName = 'REYES' WHERE IDNum = '1001'"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the last name is now \"REYES\".", true},
+        {"the same values written again at once", {"UPDATE Medicare..tbMedPatient SET LastName = 'SANTOS' WHERE IDNum = '1001'"}, {}, true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -65,10 +71,14 @@ TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAnd
             auto other = otherWorkstation();
             OpenedClaim there;
             there.open(*other, QStringLiteral(" 1001 "));
-            there.save(*other, [&] {
+            const auto writes = [&] {
                 for (const QString &sql : k.sql)
                     other->execute(sql);
-            });
+            };
+            if (k.atOnce)
+                other->transaction(writes);
+            else
+                there.save(*other, writes);
         }
         const QString before = lastName();
         try {
@@ -112,6 +122,22 @@ TEST_P(OpenedClaimTest, ItsOwnSavesGoOnAndARolledBackSaveKeepsWhatWasNoted)
     } catch (const ClaimChangedError &e) {
         EXPECT_EQ(e.changes(), QStringList{QStringLiteral("the last name is now \"CRUZ\"")});
     }
+}
+
+// A save notes the claim as its whole transaction leaves it, and compares it once: a write after
+// the count, or before a later step's check, is this save's own, so its next save goes through.
+TEST_P(OpenedClaimTest, ASaveNotesAndComparesTheClaimAsItsWholeTransactionWritesIt)
+{
+    OpenedClaim here;
+    here.open(conn(), QStringLiteral("1001"));
+    conn().transaction([&] {
+        here.lockUnchanged(conn());
+        conn().execute("UPDATE Medicare..tbMedPatient SET LastName = 'CRUZ' WHERE IDNum = '1001'");
+        here.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET FirstName = 'ANA' WHERE IDNum = '1001'"); });
+        conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1001', '2', 'ASTHMA')");
+    });
+    EXPECT_NO_THROW(here.save(conn(), [&] { conn().execute("UPDATE Medicare..tbMedPatient SET MiddleName = 'B.' WHERE IDNum = '1001'"); }));
+    EXPECT_EQ(conn().scalar("SELECT LastName || FirstName || MiddleName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "CRUZANAB.");
 }
 
 TEST_P(OpenedClaimTest, TheOneRefusalText)

@@ -106,8 +106,10 @@ void ManualAllocation::LoadPackageInfo()
         const Prompt::Answer a = Prompt::message(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
                                                  QCoreApplication::applicationName(), Prompt::Icon::Question, Prompt::Buttons::YesNo,
                                                  Prompt::Answer::Yes);
+        // Deleted at once, as a save of the claim the window shows (refused, nothing deleted,
+        // when another workstation changed the claim since).
         if (a == Prompt::Answer::Yes)
-            shared::DeleteSOAForPackage(IdNum, QStringLiteral("1"));
+            storeUnderClaim([&] { c_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {IdNum}); });
         else
             packageName_ = db::valueText(rs.valueAt(0, QStringLiteral("Package")));
     }
@@ -300,6 +302,12 @@ bool ManualAllocation::storeUnderClaim(const std::function<void()> &writes, bool
         return false;
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // The dialog goes on with the claim as stored now, noted on its own (a retry goes
+        // through); the window sharing the claim shows it again.
+        if (shared_) {
+            shared_->noteRefused();
+            shared_ = nullptr;
+        }
         LoadRevenueItems(currentRevenue()); // the rows as they are stored now
         ShowAllocatableAmount();
         return false;

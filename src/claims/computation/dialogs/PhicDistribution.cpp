@@ -182,6 +182,12 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
         });
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // The dialog goes on with the claim as stored now, noted on its own (a retry goes
+        // through); the window sharing the claim shows it again.
+        if (shared_) {
+            shared_->noteRefused();
+            shared_ = nullptr;
+        }
         refresh(shown_);
         return SaveResult::ClaimChanged;
     }

@@ -228,6 +228,12 @@ bool OverMedication::Update(bool changedOnly)
         });
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // The dialog goes on with the claim as stored now, noted on its own (a retry goes
+        // through); the screen sharing the claim shows it again.
+        if (shared_) {
+            shared_->noteRefused();
+            shared_ = nullptr;
+        }
         load(); // the rows as they are stored now
         return false;
     }

@@ -145,7 +145,7 @@ void SlashingLogic::loadLateCharges(const QString &user)
 
 suite::OpenedClaim &SlashingLogic::opened()
 {
-    suite::OpenedClaim *shared = host_ ? host_->openedClaim() : nullptr;
+    suite::OpenedClaim *shared = host_ && !ownAfterRefusal_ ? host_->openedClaim() : nullptr;
     return shared ? *shared : own_;
 }
 
@@ -155,6 +155,10 @@ void SlashingLogic::unlessStale(const std::function<void()> &event)
         event();
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // The screen goes on with the claim as stored now, noted on its own, so that a retry goes
+        // through; the window that shares its claim shows the claim again once the screen closes.
+        opened().noteRefused();
+        ownAfterRefusal_ = true;
         load();
     }
 }
@@ -168,7 +172,7 @@ void SlashingLogic::updateCharges() { unlessStale([&] { updateChargeRows(); }); 
 void SlashingLogic::load()
 {
     // The rows read below are what the screen's writes may change.
-    if (!(host_ && host_->openedClaim()))
+    if (&opened() == &own_)
         own_.open(c_, IdNum);
     work_.setOpenedClaim(&opened());
     isViewingOnly_ = false;

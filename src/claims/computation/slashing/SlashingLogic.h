@@ -131,6 +131,7 @@ private:
     SlashingEnvironment env_;
     SlashingHost *host_ = nullptr;
     suite::OpenedClaim own_; // the screen's own, when its window shares none
+    bool ownAfterRefusal_ = false; // a write through the window's claim was refused: own_ since
 
     Mode mode_ = Mode::Saving;
     bool isViewingOnly_ = false;

@@ -309,5 +309,7 @@ void frmEntry::cmdChkMDR_Click()
 {
     collect();
     checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->checkMemberAndTrackingNumber(data_); });
+    if (logic_->takeShownAgainDue())
+        Form_Load();
 }
 

@@ -172,7 +172,7 @@ bool setRole(ui::GridModel &grid, const QString &roleName)
     return true;
 }
 
-bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid)
+bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid, const suite::AtOnce &store)
 {
     const int r = grid.Row();
     const QString code = grid.TextMatrix(r, 1).trimmed();
@@ -193,13 +193,17 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
                             ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return false;
     const QString name = grid.TextMatrix(r, 2).trimmed();
-    c.transaction([&] {
+    const auto writes = [&] {
         // Again under the claim's lock: a payment recorded meanwhile elsewhere stops the removal.
         suite::refuseRemovingPaidDoctors(c, id, losesDoctor);
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {idNum.trimmed(), code});
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
                   {employeeCode, QStringLiteral("Data Entry: Deleted Doctor ") + code + QStringLiteral(" ") + name, c.serverNow(), idNum.trimmed()});
-    });
+    };
+    if (store)
+        store(writes);
+    else
+        c.transaction(writes);
     if (grid.Rows() == 2)
         clearFromCode(grid, r);
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/GridModel.h"
 #include "platform/db/Money.h"
 
@@ -57,7 +58,10 @@ void codeChanged(ui::GridModel &grid);
 // Returns true when the doctor was removed. A doctor whose PhilHealth payment is recorded on the
 // claim is not removed: the clerk is told (naming him and the receipt) and nothing is asked or
 // written; a payment recorded meanwhile at another workstation throws suite::PaidDoctorError.
-bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid);
+// The deletion is written through `store` (the screen's save of the claim, suite::storeAtOnce,
+// which refuses it with suite::ClaimChangedError when the claim changed elsewhere since the screen
+// showed it; none: a transaction of its own); when it throws, the grid is left as it was.
+bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid, const suite::AtOnce &store = {});
 
 // The coded rows of the grid, in grid order, with fees read by the one reader of typed amounts
 // ("1,500" is 1500). Throws db::Error naming the cell for a fee that is no amount.

@@ -163,7 +163,7 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
+void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
@@ -171,13 +171,12 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
     const QString hosp = d.hospNum.trimmed();
     const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
-    suite::ClaimAsOpened saved;
     c.transaction([&] {
         // The claim first, as the claim form 2 save takes it: the two saves never wait on each other crosswise.
-        const qint64 current = suite::lockClaimForSave(c, id);
+        suite::lockClaimForSave(c, id);
         suite::requireKnownClaimNumber(c, id);
         if (d.opened)
-            suite::checkClaimUnchanged(c, id, *d.opened, current);
+            d.opened->lockUnchanged(c);
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
         if (memberRows)
             memberRows->lockUnchanged(c);
@@ -238,10 +237,13 @@ suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &d, const Save
         shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
         if (memberRows)
             memberRows->noteSaved(c, member, d.member.employerNum);
-        saved.version = suite::countClaimSave(c, id);
-        saved.rows = suite::claimRows(c, id);
+        if (d.opened) {
+            suite::OpenedClaim shown = *d.opened; // a copy notes the screen's claim
+            shown.countSave(c);
+        } else {
+            suite::countClaimSave(c, id);
+        }
     });
-    return saved;
 }
 
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)

@@ -58,9 +58,10 @@ struct Form1Data {
     int typeIndex = 0;       // list index of the member type (saved as index + 1)
     int relationship = -1;   // option index, -1 none
     QString attendingDoctor; // code
-    // The claim as the screen loaded it (suite::claimAsOpened); when set, a save after another
-    // save that changed the claim is refused with suite::ClaimChangedError.
-    std::optional<suite::ClaimAsOpened> opened;
+    // The claim as the screen loaded it (the screen's, shared); when set, a save after another
+    // save that changed the claim is refused with suite::ClaimChangedError, and the save notes
+    // the claim as it leaves it.
+    std::optional<suite::OpenedClaim> opened;
     // The member's and employer's rows as the screen showed them; when set, a save over a newer
     // save of either (another claim of the member) is refused with db::RowsChangedError.
     std::optional<suite::MemberRows> memberRows;
@@ -79,10 +80,9 @@ struct SaveOptions {
 // activity-log row, all or nothing, with the claim locked first as every claim save does. The
 // member number is written as suite::memberNumberAsKept gives it. A claim number that no admission,
 // visit or claim has is refused (db::Error) before anything is written.
-// Returns the claim as the save left it (its counter -1 when it has no claim row yet). Throws
-// db::Error when the database refuses a statement, suite::ClaimChangedError when a save elsewhere
-// changed the claim after `opened` was read.
-suite::ClaimAsOpened saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
+// Counts a save of the claim. Throws db::Error when the database refuses a statement,
+// suite::ClaimChangedError when a save elsewhere changed the claim after `opened` was noted.
+void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
 
 // The patient's consultations and confinements in this hospital.
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);

@@ -177,26 +177,47 @@ QChar filterKey(int col, QChar ch)
     return ch;
 }
 
-void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid)
+void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid, const suite::AtOnce &store)
 {
     const int row = grid.Row();
     if (row < 1 || row >= grid.Rows())
         return;
-    // The row's member under any form of his number, as the save stores and the look-ups find it.
-    const auto member = suite::memberNumberMatch(QStringLiteral("MemberNumber"), grid.TextMatrix(row, ColMember));
-    const int ctr = int(shared::val(grid.TextMatrix(row, ColCtr).trimmed()));
-    const bool stored = !grid.TextMatrix(row, ColCtr).trimmed().isEmpty() &&
-                        !c.open(QStringLiteral("SELECT Idnum FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
-                                {member.value, ctr, idNum.trimmed()})
-                             .isEmpty();
-    if (stored) {
-        c.transaction([&] {
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
-                      {member.value, ctr, idNum.trimmed()});
-            for (int i = row + 1; i < grid.Rows(); ++i)
-                c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
-                          {i - 1, member.value, i, idNum.trimmed()});
-        });
+    const QString id = idNum.trimmed();
+    // A row's member under any form of his number, as the save stores and the look-ups find it.
+    const auto member = [&](int r) { return suite::memberNumberMatch(QStringLiteral("MemberNumber"), grid.TextMatrix(r, ColMember)); };
+    const auto storedAs = [&](int r) { return grid.TextMatrix(r, ColCtr).trimmed(); };
+    const auto isStored = [&](int r) {
+        const auto m = member(r);
+        return !storedAs(r).isEmpty()
+               && !c.open(QStringLiteral("SELECT Idnum FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(m.condition),
+                          {m.value, int(shared::val(storedAs(r))), id})
+                       .isEmpty();
+    };
+    if (isStored(row)) {
+        // The rows after it move up one place in the table as in the list: each is found by the
+        // number it is stored under and renumbered to its place, and its Ctr cell then carries
+        // that number, so that the next save stores each row over itself.
+        QVector<std::pair<int, int>> renumbered; // grid row, its number from now on
+        const auto writes = [&] {
+            renumbered.clear();
+            const auto m = member(row);
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(m.condition),
+                      {m.value, int(shared::val(storedAs(row))), id});
+            for (int r = row + 1; r < grid.Rows(); ++r) {
+                if (storedAs(r).isEmpty())
+                    continue;
+                const auto later = member(r);
+                c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(later.condition),
+                          {r - 1, later.value, int(shared::val(storedAs(r))), id});
+                renumbered.append({r, r - 1});
+            }
+        };
+        if (store)
+            store(writes);
+        else
+            c.transaction(writes);
+        for (const auto &[r, number] : renumbered)
+            grid.setTextMatrix(r, ColCtr, QString::number(number));
     }
     if (grid.Rows() == 2) {
         for (int col = 1; col <= ColCtr; ++col)
@@ -208,6 +229,13 @@ void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid)
         grid.setTextMatrix(r, ColNumber, QString::number(r));
     if (grid.Row() >= grid.Rows())
         grid.setRow(grid.Rows() - 1);
+}
+
+void noteStoredNumbers(GridModel &grid)
+{
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, ColHospital).trimmed().isEmpty() && grid.TextMatrix(r, ColCtr).trimmed().isEmpty())
+            grid.setTextMatrix(r, ColCtr, QString::number(r));
 }
 
 void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/OpenedClaim.h"
 
 // The grid of a member's confinements in other hospitals on claim form 1: one row each, with the
 // period, hospital, member number, two ICD/RVS codes and descriptions, remarks, four charges,
@@ -41,8 +42,15 @@ bool completeRow(const GridModel &grid, int row);
 void moveToNextCell(GridModel &grid);
 
 // "&Delete": takes the current row out of the grid and, when stored (under any form of its
-// member's number), out of the table, renumbering the stored rows after it.
-void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid);
+// member's number), out of the table, with the stored rows after it renumbered to their new
+// places in the list and their Ctr cells rewritten to match, so that the next save stores
+// exactly the rows the list shows. The table is written through `store` (the screen's save of
+// the claim, suite::storeAtOnce; none: a transaction of its own); when it throws, the grid is
+// left as it was.
+void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid, const suite::AtOnce &store = {});
+// After a save: each row it stored under its position (a row added in the list) carries that
+// number in its Ctr cell, as a loaded row carries its stored one.
+void noteStoredNumbers(GridModel &grid);
 // Stores every row with a hospital name, under its member cell read as a member number is stored
 // ("190765432108" is 19-076543210-8). A fee that is no amount throws ui::InputRefused naming
 // the cell (the caller's transaction keeps nothing of the save).
