@@ -48,7 +48,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -58,26 +62,41 @@ namespace {
 
 class EveryDateBoxTest : public testing_support::SampleTest {};
 
-TEST_P(EveryDateBoxTest, EveryDateBoxTakesTheTableOfKeys)
+struct Window {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>()> open;
+    QStringList reveal = {}; // the buttons the clerk clicks before the boxes take typing
+    bool opened = true;      // false: the boxes wait for a row or a receipt the clerk picks, and are opened here
+    const char *panel = nullptr; // a panel the window shows on the clerk's way there, shown here
+};
+
+// What the windows are opened with: the connection, the payment windows' site and clerk, and the
+// transmittal window a picker of claims works for.
+struct Opening {
+    db::Connection &c;
+    payments::PaymentSiteRules site = payments::paymentSiteRules(shared::hospital().ClientName);
+    QString clerk = QStringLiteral("CLERK01");
+    std::unique_ptr<claims::transmittal::frmTransmittalReport> transmittal;
+};
+
+// An entry screen shown on a sample claim of its era.
+template <class Screen>
+std::unique_ptr<QWidget> entry(Screen *screen, const char *id)
 {
-    ui::ScriptedPrompt prompt;
-    db::Connection &c = conn();
-    const payments::PaymentSiteRules site = payments::paymentSiteRules(shared::hospital().ClientName);
-    const QString clerk = QStringLiteral("CLERK01");
-    struct Window {
-        const char *name;
-        std::function<std::unique_ptr<QWidget>()> open;
-        QStringList reveal = {}; // the buttons the clerk clicks before the boxes take typing
-        bool opened = true;      // false: the boxes wait for a row or a receipt the clerk picks, and are opened here
-    };
-    // An entry screen shown on a sample claim of its era.
-    const auto entry = [](auto *screen, const char *id) {
-        screen->setIdNum(QString::fromLatin1(id));
-        return std::unique_ptr<QWidget>(screen);
-    };
+    screen->setIdNum(QString::fromLatin1(id));
+    return std::unique_ptr<QWidget>(screen);
+}
+
+// Every window of the program that has a box the clerk types a date or a line of text into, on
+// the sample database (the windows open on `o`, which outlives them).
+std::vector<Window> everyWindow(Opening &o)
+{
+    db::Connection &c = o.c;
+    const payments::PaymentSiteRules &site = o.site;
+    const QString &clerk = o.clerk;
+    std::unique_ptr<claims::transmittal::frmTransmittalReport> &transmittal = o.transmittal;
     namespace tr = claims::transmittal;
-    std::unique_ptr<tr::frmTransmittalReport> transmittal;
-    const std::vector<Window> windows = {
+    return {
         {"current entry", [&] { return entry(new frmEntryACR, "2400302"); }},
         {"case-rate entry", [&] { return entry(new frmEntry, "1103001"); }},
         {"legacy entry", [&] { return entry(new frmOldEntry, "0908001"); }},
@@ -128,23 +147,56 @@ TEST_P(EveryDateBoxTest, EveryDateBoxTakesTheTableOfKeys)
         {"list of patients", [&] { return std::unique_ptr<QWidget>(new frmListPatients); }},
         {"patient's account", [&] { return std::unique_ptr<QWidget>(new frmPatientAccount); }},
         {"monthly summary", [&] { return std::unique_ptr<QWidget>(new reports::catalogue::frmMonthlySummary(c, shared::hospital().ClientName, c.serverToday())); }},
+        {"returned to hospital",
+         [&] {
+             auto *w = new frmDeferredClaims(c);
+             w->setIdNum(QStringLiteral("7005"));
+             return std::unique_ptr<QWidget>(w);
+         }},
+        // The refund's panel, which a refund of an over-paid claim opens.
+        {"payment list (refund)",
+         [&] {
+             auto *w = new frmPaymentList(c, site, clerk);
+             w->IdNum = QStringLiteral("7005");
+             return std::unique_ptr<QWidget>(w);
+         },
+         {}, false, "fraRefundPanel"},
     };
-    int boxes = 0;
-    for (const Window &w : windows) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window = w.open();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
-        for (const QString &button : w.reveal) {
-            auto *b = window->findChild<QAbstractButton *>(button);
-            ASSERT_TRUE(b) << button.toStdString();
+}
+
+// Shows `w` as the clerk has it: opened, its revealing buttons clicked, and (where the boxes wait
+// for a pick) the boxes of `Kind` opened.
+template <class Kind>
+std::unique_ptr<QWidget> showWindow(const Window &w)
+{
+    std::unique_ptr<QWidget> window = w.open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    for (const QString &button : w.reveal) {
+        auto *b = window->findChild<QAbstractButton *>(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        if (b)
             b->click();
-        }
-        if (!w.opened)
-            for (QDateTimeEdit *box : window->findChildren<QDateTimeEdit *>())
-                for (QWidget *p = box; p && p != window.get(); p = p->parentWidget())
-                    p->setEnabled(true);
+    }
+    if (w.panel)
+        if (auto *panel = window->findChild<QWidget *>(QLatin1String(w.panel)))
+            panel->show();
+    if (!w.opened)
+        for (Kind *box : window->findChildren<Kind *>())
+            for (QWidget *p = box; p && p != window.get(); p = p->parentWidget())
+                p->setEnabled(true);
+    return window;
+}
+
+TEST_P(EveryDateBoxTest, EveryDateBoxTakesTheTableOfKeys)
+{
+    ui::ScriptedPrompt prompt;
+    Opening opening{conn()};
+    int boxes = 0;
+    for (const Window &w : everyWindow(opening)) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window = showWindow<QDateTimeEdit>(w);
         const int shown = testing_support::expectEveryDateBoxTakesTheTable(window.get(), prompt);
         EXPECT_GT(shown, 0) << "no date box shown";
         boxes += shown;
@@ -154,6 +206,89 @@ TEST_P(EveryDateBoxTest, EveryDateBoxTakesTheTableOfKeys)
         prompt.clear();
     }
     EXPECT_GT(boxes, 40);
+}
+
+// The one-line text boxes of a window the clerk can type in (shown, enabled, not read-only): every
+// QLineEdit that is no date box, no spin box's, no password and reads no paste of its own (an
+// amount box, a grid's number cell).
+QVector<QLineEdit *> oneLineBoxes(QWidget *window)
+{
+    QVector<QLineEdit *> out;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->echoMode() != QLineEdit::Normal || ui::isDateBox(box) ||
+            !box->inputMask().isEmpty() || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) ||
+            box->findChild<QObject *>(QStringLiteral("PasteGuard"), Qt::FindDirectChildrenOnly))
+            continue;
+        out << box;
+    }
+    return out;
+}
+
+// Every one-line text box of every window, on each page of its tabs, takes one line: a line
+// break pasted by each road is a space there, as the box shows it, and a control character (a NUL,
+// a tab) or a mark that does not show (a right-to-left mark) is refused naming the box, which keeps
+// its text. The boxes the clerk's rows are stored from are among them.
+TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
+{
+    ui::ScriptedPrompt prompt;
+    Opening opening{conn()};
+    QStringList seen; // "window: box"
+    using testing_support::PasteRoad;
+    for (const Window &w : everyWindow(opening)) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window = showWindow<QLineEdit>(w);
+        QSet<QLineEdit *> done;
+        const auto takeBoxes = [&] {
+            for (QLineEdit *box : oneLineBoxes(window.get())) {
+                if (done.contains(box))
+                    continue;
+                done.insert(box);
+                seen << QString::fromLatin1(w.name) + QStringLiteral(": ") + box->objectName();
+                // Each box gets its text back before the next, so that no window check of a box
+                // the clerk leaves (an amount) sees what was pasted here.
+                const QString original = box->text();
+                const std::string trace = box->objectName().toStdString() + " (\"" + ui::boxName(box).toStdString() + "\")";
+                for (const PasteRoad road : testing_support::kPasteRoads) {
+                    SCOPED_TRACE(trace + ", a line break pasted by " + testing_support::roadName(road));
+                    prompt.clear();
+                    box->setText(original);
+                    testing_support::pasteAtCaret(box, -1, QStringLiteral("1\n2"), road);
+                    EXPECT_FALSE(box->text().contains(QLatin1Char('\n'))) << box->text().toStdString();
+                    for (const QString &told : prompt.texts())
+                        EXPECT_FALSE(told.contains(QLatin1String("takes one line of text"))) << told.toStdString();
+                }
+                for (const QString &refused : {QStringLiteral("1") + QChar(0) + QStringLiteral("2"), QStringLiteral("1\t2"), QStringLiteral("1") + QChar(0x200F) + QStringLiteral("2")}) {
+                    for (const PasteRoad road : testing_support::kPasteRoads) {
+                        SCOPED_TRACE(trace + ", a control character pasted by " + testing_support::roadName(road));
+                        prompt.clear();
+                        const QString before = box->text();
+                        testing_support::pasteAtCaret(box, -1, refused, road);
+                        EXPECT_EQ(box->text(), before);
+                        EXPECT_TRUE(testing_support::namesTheBox(prompt, ui::boxName(box) + QStringLiteral(" takes one line of text")))
+                            << prompt.texts().join("|").toStdString();
+                    }
+                }
+                box->setText(original);
+            }
+        };
+        takeBoxes();
+        for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                takeBoxes();
+            }
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
+            dialog->hide();
+        prompt.clear();
+    }
+    // The stored boxes the clerk pastes into most: the member's and the hospital's street, the
+    // return's and the denial's reasons, the refund's voucher, the payment's receipt and APV numbers.
+    for (const char *box : {"current entry: txtMember_1", "claim form 1: txtMember_11", "hospital information: txtStreet",
+                            "returned to hospital: txtRTHReason", "returned to hospital: txtRTHRemarks", "denied claim's details: txtReasonForDenial",
+                            "denied claim's details: txtReasonDenied", "payment list (refund): txtVoucher", "payment: txtPayment", "payment: txtAPVNum"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
 }
 
 INSTANTIATE_DB_TEST(EveryDateBoxTest);

@@ -2,16 +2,27 @@
 // saved without an edit: every stored value stays as it was. Only what a save records of itself
 // may move: the activity logs and the version counters (kSaveStamps), and where a window's save
 // stamps who did it, those stamps (computationStamps, buildFileLogs). One table per family of
-// windows: the claim forms, the computation, the payment windows, the administrator's windows.
+// windows: the claim forms, the computation, the payment windows, the claim follow-up dialogs,
+// the administrator's windows. Last, the same road with one edit: a line pasted into the stored
+// one-line boxes, read back from the stored row, claim form 1 and the claim file.
 #include "SampleFixture.h"
 
 #include "claims/entry/frmForm1Entry.h"
+#include "claims/transmittal/ClaimFile.h"
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
+#include "reports/viewer/ReportLoad.h"
+#include "support/ProgramReportFolder.h"
 #include "platform/ui/Prompt.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "support/TableSnapshot.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QDialog>
 #include <QRadioButton>
@@ -519,6 +530,58 @@ TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
     });
 }
 
+// --- The claim follow-up dialogs ----------------------------------------------------------------
+
+const List kPostedOut{startup::TabPosted, startup::frmMedicare::PostedOutPatient};
+
+// A claim whose follow-up date is stored: the date PhilHealth received it (its refiled claim, for
+// one refiled), or its return to the hospital. (A claim without one takes the day of the save,
+// which is what the clerk's Save records there.)
+bool receiptStored(db::Connection &c, const QString &claim)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND CASE WHEN TagRefiled = 1 THEN "
+                                   "PHICRefiledReceived ELSE PHICReceived END > ?"),
+                    {claim, QDateTime(QDate(1900, 1, 2), QTime(0, 0))})
+               .toInt() > 0;
+}
+bool returnRecorded(db::Connection &c, const QString &claim)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND isTagRTH = 1 AND TransDate IS NOT NULL"), {claim}).toInt() > 0;
+}
+bool denied(db::Connection &c, const QString &claim)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND isDenied = 1"), {claim}).toInt() > 0;
+}
+
+TEST_P(UneditedSaveTest, FollowUpDialogsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable({
+        {"PHIC received", claimsOn({kPostedIn, kPostedOut, kPostedDirect}, receiptStored), saveFromMenu("mnuPHICReceived", "CmdSave")},
+        {"returned to hospital", claimsOn({kComputedIn, kComputedOut, kPostedIn, kPostedOut}, returnRecorded), saveFromMenu("mnuRTHClaims")},
+        // The denial's details, from the payment list of a denied claim.
+        {"denied claim's details", claimsOn({kPostedIn}, denied), [](UneditedSaveTest &t, Clerk &clerk, const QString &row) {
+             const auto [list, claim] = listedRow(row);
+             if (!t.select(list, claim))
+                 return false;
+             return t.runItem(clerk, QStringLiteral("mnuPaymentEntry"), "cmdDenied", [&clerk](QWidget &w) {
+                 auto *details = w.findChild<QPushButton *>(QStringLiteral("cmdDenied"));
+                 ASSERT_TRUE(details);
+                 if (details->isEnabled()) {
+                     onNextModal(clerk, [&clerk](QWidget &denial) {
+                         clerk.saved = true;
+                         pressSave(denial);
+                         if (denial.isVisible())
+                             leave(denial);
+                     });
+                     QTest::mouseClick(details, Qt::LeftButton);
+                     clerk.workIn(&w);
+                 }
+                 leave(w);
+             });
+         }},
+    });
+}
+
 // --- The administrator's windows -----------------------------------------------------------------
 
 // Clicks an option on its round mark (its middle may lie past its caption).
@@ -727,6 +790,130 @@ TEST_P(UneditedSaveTest, AdministrationWindowsSavedWithoutAnEditLeaveEveryStored
          })},
     },
              buildFileLogs());
+}
+
+// --- A line pasted into the stored one-line boxes ------------------------------------------------
+
+// Pastes `text` (Ctrl+V) over the whole text of the box `name` of `w`, as the clerk does.
+void pasteOver(QWidget &w, const char *name, const QString &text)
+{
+    auto *box = w.findChild<QLineEdit *>(QLatin1String(name));
+    ASSERT_TRUE(box) << name;
+    ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << name;
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The texts a laid-out report draws, as drawn (a line break kept).
+QStringList drawnTexts(const report::Document &doc)
+{
+    QStringList out;
+    for (const auto &page : doc.pages)
+        for (const report::DrawOp &op : page)
+            if (op.kind == report::DrawOp::Kind::Text)
+                out << op.text;
+    return out;
+}
+
+// An address pasted from a document of two lines into the stored one-line boxes of the windows is
+// stored as the one line the box shows, the line break a space; claim form 1 prints the member's
+// address on one line and the electronic claim file carries it without a line break. A NUL pasted
+// is refused naming the box, and the save stores what the box kept.
+TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
+{
+    ASSERT_TRUE(startOn(QStringLiteral("current")));
+    db::Connection &c = conn();
+    const QString pasted = QStringLiteral("12 QUEZON ST.\nPUROK 3");
+    const QString line = QStringLiteral("12 QUEZON ST. PUROK 3");
+    // The claim of the sample transmittal, its member, and a claim PhilHealth returned.
+    const QString claim = QStringLiteral("2400951");
+    const QString member = c.scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    ASSERT_FALSE(member.isEmpty());
+    const auto storedText = [&c](const QString &sql, const QVariantList &params) { return db::valueText(c.scalar(sql, params)); };
+    struct Case {
+        const char *window, *box, *button;
+        std::function<bool(Clerk &, const std::function<void(QWidget &)> &)> open; // runs the step in the window
+        std::function<QString()> stored;
+        const char *answer = nullptr; // a question of the window the clerk answers first (a round mark clicked where none is)
+    };
+    // The menu item on the row's claim (none: any row) opens the window.
+    const auto fromMenu = [this](const QString &row, const char *item, const char *button) {
+        return [this, row, item, button](Clerk &clerk, const std::function<void(QWidget &)> &step) {
+            if (!row.isEmpty() && !select(kPostedIn, row))
+                return false;
+            return runItem(clerk, QString::fromLatin1(item), button, step);
+        };
+    };
+    const std::vector<Case> cases = {
+        // (The sample's claim has no relationship to the member on claim form 1 yet: the clerk says "Member".)
+        {"claim form 1", "txtMember_11", "cmdCheckMDR", fromMenu(claim, "mnuForm1", "cmdCheckMDR"),
+         [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}); }, "optRelative_0"},
+        {"claim form 2", "txtMember_1", "cmdSave", fromMenu(claim, "mnuMedicareDataEntry", "cmdSave"),
+         [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}); }},
+        {"hospital information", "txtStreet", "cmdSave", fromMenu({}, "mnuHospitalInfo", "cmdSave"),
+         [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedHospitalProfile"), {}); }},
+        {"returned to hospital: reasons", "txtRTHReason", "cmdSave", fromMenu(QStringLiteral("7005"), "mnuRTHClaims", "cmdSave"),
+         [&] { return storedText(QStringLiteral("SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = '7005'"), {}); }},
+        {"returned to hospital: remarks", "txtRTHRemarks", "cmdSave", fromMenu(QStringLiteral("7005"), "mnuRTHClaims", "cmdSave"),
+         [&] { return storedText(QStringLiteral("SELECT RTHRemarks FROM Medicare..tbMedPatient WHERE IDNum = '7005'"), {}); }},
+    };
+    for (const Case &k : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(k.window) + (refused ? ", a NUL" : ", a line break"));
+            const QString before = k.stored();
+            Clerk clerk;
+            bool saved = false;
+            const bool opened = k.open(clerk, [&](QWidget &w) {
+                if (k.answer) {
+                    QList<QRadioButton *> marks = w.findChildren<QRadioButton *>(QRegularExpression(QStringLiteral("^") + QLatin1String(k.answer).chopped(1)));
+                    if (std::none_of(marks.cbegin(), marks.cend(), [](QRadioButton *m) { return m->isChecked(); }))
+                        chooseOption(w.findChild<QRadioButton *>(QLatin1String(k.answer)));
+                }
+                pasteOver(w, k.box, refused ? QStringLiteral("12 QUEZON ST.") + QChar(0) + QStringLiteral("PUROK 3") : pasted);
+                auto *save = w.findChild<QPushButton *>(QLatin1String(k.button));
+                ASSERT_TRUE(save && save->isEnabled());
+                QTest::mouseClick(save, Qt::LeftButton);
+                saved = true;
+                leave(w);
+            });
+            ASSERT_TRUE(opened && saved) << clerk.asked.join('|').toStdString();
+            if (refused) {
+                EXPECT_TRUE(std::any_of(clerk.asked.cbegin(), clerk.asked.cend(), [](const QString &t) { return t.contains(QLatin1String(" takes one line of text: ")); }))
+                    << clerk.asked.join('|').toStdString();
+                EXPECT_EQ(k.stored(), line) << "the box kept the line pasted first";
+            } else {
+                EXPECT_EQ(k.stored(), line) << "was " << before.toStdString() << "; asked: " << clerk.asked.join('|').toStdString();
+            }
+        }
+    }
+    // Claim form 1 prints the member's street as stored, on one line.
+    testing_support::ProgramReportFolder folder;
+    reports::ReportRequest r;
+    r.WhatReport = 91;
+    r.ReportType = 2;
+    r.IdNum = claim;
+    r.UserID = QStringLiteral("CLERK01");
+    reports::LoadedReport printed = reports::openRequestedReport(r, c);
+    reports::pointTablesAtDatabase(printed);
+    const QStringList drawn = drawnTexts(printed.report->document());
+    EXPECT_TRUE(std::any_of(drawn.cbegin(), drawn.cend(), [&](const QString &t) { return t.startsWith(line); })) << drawn.join('|').toStdString();
+    for (const QString &t : drawn)
+        EXPECT_FALSE(t.contains(QLatin1Char('\n')) && t.contains(QLatin1String("QUEZON"))) << t.toStdString();
+    // The electronic claim file of the claim's transmittal carries it as one line.
+    QTemporaryDir out;
+    const QString transmittal = c.scalar(QStringLiteral("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    const claims::transmittal::ClaimFileOutcome file =
+        claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(c)).InitializeXML(transmittal, out.path());
+    ASSERT_TRUE(file.ok) << file.error.toStdString();
+    QFile xml(file.path);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(xml.readAll());
+    const QRegularExpressionMatch address = QRegularExpression(QStringLiteral("pMailingAddress=\"([^\"]*QUEZON[^\"]*)\"")).match(body);
+    ASSERT_TRUE(address.hasMatch()) << body.left(2000).toStdString();
+    EXPECT_TRUE(address.captured(1).startsWith(line)) << address.captured(1).toStdString();
+    EXPECT_FALSE(address.captured(1).contains(QLatin1String("&#"))) << address.captured(1).toStdString();
 }
 
 INSTANTIATE_DB_TEST(UneditedSaveTest);

@@ -225,6 +225,43 @@ inline void clickMenuPaste()
     menu->close();
 }
 
+// `text` pasted by `road` where the caret of `box` (shown, with the focus) stands: with the keys or
+// the context menu; a drop lands at the caret.
+inline void pasteHere(QWidget *box, const QString &text, PasteRoad road)
+{
+    QLineEdit *line = textOf(box);
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : line;
+    if (road != PasteRoad::Drop)
+        QGuiApplication::clipboard()->setText(text);
+    switch (road) {
+    case PasteRoad::CtrlV: QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier); break;
+    case PasteRoad::ShiftInsert: QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case PasteRoad::Menu: {
+        const QPoint at = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QTimer::singleShot(0, [] { clickMenuPaste(); });
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, line->mapToGlobal(at));
+        QApplication::sendEvent(line, &menu);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(box->window());
+        break;
+    }
+    case PasteRoad::Drop: {
+        QWidget *target = line;
+        while (target && !target->acceptDrops())
+            target = target->parentWidget();
+        ASSERT_TRUE(target) << box->objectName().toStdString() << " takes no drop";
+        QMimeData data;
+        data.setText(text);
+        const QPoint there = line->mapTo(target, line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QDragEnterEvent enter(there, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(there), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        break;
+    }
+    }
+}
+
 // A click on character `n` of `box`, then `text` pasted there by `road`: copied and pasted with
 // the keys or the context menu, or dragged from elsewhere and dropped on the box.
 inline void pasteInto(QWidget *box, int n, const QString &text, PasteRoad road)
@@ -271,6 +308,24 @@ inline void pasteInto(QWidget *box, int n, const QString &text, PasteRoad road)
     }
     }
 }
+
+// Where the caret stands for a paste: a click on the month, on its second digit, on the day, on
+// the year, or past the text (-1).
+inline const int kPasteCarets[] = {0, 1, 3, 8, -1};
+
+// A click that puts the caret of `box` at `caret` (kPasteCarets), then `text` pasted there by `road`.
+inline void pasteAtCaret(QWidget *box, int caret, const QString &text, PasteRoad road)
+{
+    if (caret >= 0) {
+        pasteInto(box, caret, text, road);
+        return;
+    }
+    QApplication::setActiveWindow(box->window());
+    QTest::mouseClick(textOf(box), Qt::LeftButton, {}, pastText(textOf(box)));
+    pasteHere(box, text, road);
+}
+
+inline std::string caretName(int caret) { return caret < 0 ? "past the text" : "at character " + std::to_string(caret); }
 
 } // namespace testing_support
 
@@ -409,31 +464,34 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QDate pasted(from.year() - 2, from.month() == 1 ? 2 : from.month() - 1, from.day() == 1 ? 2 : 1);
     const QStringList refused = wholeDates ? QStringList{QStringLiteral("02/30/") + year, year, QStringLiteral("PAID")}
                                            : QStringList{QStringLiteral("24"), QStringLiteral("PAID")};
+    // The caret anywhere: on each part, or past the text.
     for (const PasteRoad road : kPasteRoads) {
-        if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
-            SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road));
-            box->setDateTime(start);
-            prompt.clear();
-            pasteInto(box, 0, pasted.toString(dateFormat), road);
-            EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
-            // (A window may refuse the date by a rule of its own: an end before its start.)
-            if (prompt.texts().isEmpty()) {
-                EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
-                if (!blank && format.size() > dateFormat.size())
-                    EXPECT_EQ(box->time().toString(QStringLiteral("HH:mm:ss")), start.time().toString(QStringLiteral("HH:mm:ss")));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                if (prompt.texts().isEmpty())
-                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << "after Tab";
+        for (const int caret : kPasteCarets) {
+            if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
+                SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                box->setDateTime(start);
+                prompt.clear();
+                pasteAtCaret(box, caret, pasted.toString(dateFormat), road);
+                EXPECT_FALSE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                // (A window may refuse the date by a rule of its own: an end before its start.)
+                if (prompt.texts().isEmpty()) {
+                    EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << textOf(box)->displayText().toStdString();
+                    if (!blank && format.size() > dateFormat.size())
+                        EXPECT_EQ(box->time().toString(QStringLiteral("HH:mm:ss")), start.time().toString(QStringLiteral("HH:mm:ss")));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (prompt.texts().isEmpty())
+                        EXPECT_EQ(box->date().toString(dateFormat), pasted.toString(dateFormat)) << "after Tab";
+                }
             }
-        }
-        // Every road with a date that is none; the other texts by the keys.
-        for (const QString &text : road == PasteRoad::CtrlV ? refused : refused.mid(0, 1)) {
-            SCOPED_TRACE(trace + ": " + text.toStdString() + " pasted by " + roadName(road));
-            box->setDateTime(start);
-            prompt.clear();
-            pasteInto(box, 0, text, road);
-            EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
-            EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+            // Every road with a date that is none; the other texts by the keys.
+            for (const QString &text : road == PasteRoad::CtrlV ? refused : refused.mid(0, 1)) {
+                SCOPED_TRACE(trace + ": " + text.toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                box->setDateTime(start);
+                prompt.clear();
+                pasteAtCaret(box, caret, text, road);
+                EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+            }
         }
     }
     // A date in the digits of another script (fullwidth), typed after a click on the month and
@@ -552,18 +610,25 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
     if (period)
         pastes << Paste{QStringLiteral("01/15/2010-01/20/2010"), QStringLiteral("01/15/2010-01/20/2010")}
                << Paste{QStringLiteral("01/15/2010-02/30/2010"), {}};
+    // The caret anywhere: on each part, or past the text (in a period, the second date). A date
+    // fills the date the caret is in.
     for (const PasteRoad road : kPasteRoads) {
-        for (const Paste &p : pastes) {
-            SCOPED_TRACE(trace + ": " + p.text.toStdString() + " pasted by " + roadName(road));
-            box->setText(shown);
-            prompt.clear();
-            pasteInto(box, 0, p.text, road);
-            if (p.shows.isEmpty()) {
-                EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
-                EXPECT_EQ(box->displayText(), shown);
-            } else {
-                EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
-                EXPECT_EQ(box->displayText(), p.shows.size() == shown.size() ? p.shows : p.shows + shown.mid(p.shows.size()));
+        for (const int caret : kPasteCarets) {
+            for (const Paste &p : pastes) {
+                SCOPED_TRACE(trace + ": " + p.text.toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                box->setText(shown);
+                prompt.clear();
+                pasteAtCaret(box, caret, p.text, road);
+                if (p.shows.isEmpty()) {
+                    EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+                    EXPECT_EQ(box->displayText(), shown);
+                } else {
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                    const bool secondDate = period && caret < 0 && p.shows.size() < shown.size();
+                    EXPECT_EQ(box->displayText(), p.shows.size() == shown.size() ? p.shows
+                                                  : secondDate                   ? shown.left(shown.size() - p.shows.size()) + p.shows
+                                                                                 : p.shows + shown.mid(p.shows.size()));
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "claims/transmittal/DeferredClaimsLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
@@ -56,7 +57,8 @@ std::optional<DeferredClaimsLogic::Recorded> DeferredClaimsLogic::CheckRTH(const
     const db::Recordset rs = c_.open(QStringLiteral("SELECT RTHDate, RTHRemarks FROM Medicare..tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"), {idNum});
     if (rs.RecordCount() == 0)
         return std::nullopt;
-    return Recorded{rs.toDateTime(QStringLiteral("RTHDate")).date(), rs.text(QStringLiteral("RTHRemarks"))};
+    const QDate date = rs.toDateTime(QStringLiteral("RTHDate")).date();
+    return Recorded{date.isValid() && date.year() > 1900 ? date : QDate(), rs.text(QStringLiteral("RTHRemarks"))};
 }
 
 db::ShownRows DeferredClaimsLogic::shownReturn(db::Connection &c, const QString &idNum)
@@ -91,10 +93,14 @@ std::pair<QString, std::optional<DeferredClaimsLogic::Recorded>> DeferredClaimsL
 
 void DeferredClaimsLogic::UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason)
 {
+    const QString id = idNum.trimmed();
     db::LoadedRows unshown;
-    (shownId_ == idNum.trimmed() ? shown_ : unshown).save(c_, [&] {
+    (shownId_ == id ? shown_ : unshown).save(c_, [&] {
+        const QVariantList texts = db::keptBlanks(c_, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("RTHRemarks"), QStringLiteral("RTHreason")},
+                                                  {remarks.trimmed(), reason.trimmed()}, QStringLiteral("IDNum = ?"), {id});
+        const QVariant stored = c_.scalar(QStringLiteral("SELECT RTHDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
         c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHreason = ? WHERE IDNum = ?"),
-                   {QDateTime(date, QTime(0, 0)), remarks.trimmed(), reason.trimmed(), idNum.trimmed()});
+                   {db::keptDay(stored, date), texts.value(0), texts.value(1), id});
     });
 }
 

@@ -19,7 +19,7 @@ public:
         QString name, idNum, admDate, dcrDate; // the labels' texts
     };
     struct Recorded {
-        QDate date;
+        QDate date; // invalid when none is stored (NULL or the unset date)
         QString remarks;
     };
 
@@ -35,7 +35,9 @@ public:
     // The reasons and the recorded return together, as the window shows them: noted for the
     // check of the save.
     std::pair<QString, std::optional<Recorded>> LoadReturn(const QString &idNum);
-    // Records the return: the tag, the date and the two texts trimmed (bound as typed). A return
+    // Records the return: the tag, the date and the two texts trimmed (bound as typed). What the
+    // clerk left as it showed stays as stored: no date (`date` invalid) keeps the stored none, the
+    // stored day its time of day, a blank text over a stored NULL the NULL. A return
     // saved at another workstation since LoadReturn showed the claim is not saved over:
     // db::RowsChangedError names what changed there.
     void UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason);

@@ -2,6 +2,7 @@
 
 #include "claims/transmittal/FollowUpRows.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
@@ -9,11 +10,14 @@
 namespace claims::transmittal {
 
 namespace {
-QString day(const QVariant &v)
+// A stored date; invalid for none (NULL or the unset date).
+QDate storedDay(const QVariant &v)
 {
     const QDate d = db::toDateTime(v).date();
-    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return d.isValid() && d.year() > 1900 ? d : QDate();
 }
+QString day(const QVariant &v) { return storedDay(v).toString(QStringLiteral("MM/dd/yyyy")); }
+const QString kReceipt = QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived FROM Medicare..tbMedPatient WHERE IDNum = ?");
 } // namespace
 
 db::ShownRows receiptRecords(db::Connection &c, const QStringList &idNums)
@@ -43,13 +47,12 @@ db::LoadedRows receiptRows(const QString &subject, const QStringList &idNums, co
 PHICReceivedLogic::Received PHICReceivedLogic::read(const QString &idNum)
 {
     Received r;
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT TagRefiled, PHICReceived FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum});
+    const db::Recordset rs = c_.open(kReceipt, {idNum});
     if (rs.RecordCount() == 0)
         return r;
     r.refiled = rs.toInt(QStringLiteral("TagRefiled")) == 1;
-    const QDate d = rs.toDateTime(QStringLiteral("PHICReceived")).date();
-    if (d.isValid() && d.year() > 1900)
-        r.stored = d;
+    r.stored = storedDay(rs.value(QStringLiteral("PHICReceived")));
+    r.refiledStored = storedDay(rs.value(QStringLiteral("PHICRefiledReceived")));
     return r;
 }
 
@@ -73,12 +76,15 @@ bool PHICReceivedLogic::save(const QString &idNum, const QDate &received, const 
         check.forget();
     bool refiled = false;
     check.save(c_, [&] {
-        refiled = read(idNum).refiled;
-        if (refiled)
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
-                       {QDateTime(refiledReceived, QTime(0, 0)), idNum});
-        else
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"), {QDateTime(received, QTime(0, 0)), idNum});
+        const db::Recordset rs = c_.open(kReceipt, {idNum});
+        if (rs.isEmpty())
+            return;
+        refiled = rs.toInt(QStringLiteral("TagRefiled")) == 1;
+        const QString column = refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived");
+        const QVariant stored = rs.value(column);
+        const QVariant kept = db::keptDay(stored, refiled ? refiledReceived : received);
+        if (kept != stored)
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {kept, idNum});
     });
     if (shown)
         shown_ = check.noted(); // this window's own save is not another's

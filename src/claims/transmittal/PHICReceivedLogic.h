@@ -26,13 +26,15 @@ public:
     struct Received {
         bool refiled = false; // TagRefiled 1
         QDate stored;         // PHICReceived; invalid when none is stored
+        QDate refiledStored;  // PHICRefiledReceived; invalid when none is stored
     };
 
     explicit PHICReceivedLogic(db::Connection &c) : c_(c) {}
 
     // The claim's receipt, noted as shown for the check of the save.
     Received LoadReceivedInfo(const QString &idNum);
-    // Stores PHICRefiledReceived (a refiled claim, read again now) or PHICReceived, date only.
+    // Stores PHICRefiledReceived (a refiled claim, read again now) or PHICReceived, the day at
+    // midnight; the stored day given again keeps its stored time of day (nothing is written).
     // Answers whether the claim was refiled. The claim's receipt saved at another workstation
     // since LoadReceivedInfo showed it is not saved over: db::RowsChangedError names what changed.
     bool save(const QString &idNum, const QDate &received, const QDate &refiledReceived);

@@ -3,6 +3,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 #include "claims/transmittal/NearlyElapsedClaimsLogic.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/RowsChanged.h"
@@ -35,10 +36,10 @@ frmDeferredClaims::frmDeferredClaims(db::Connection &c, QWidget *parent) : QDial
     lblIDNum = label("lblIDNum");
     lblAdmDate = label("lblAdmDate");
     lblDcrDate = label("lblDcrDate");
-    dtpRTH = new QDateEdit(this);
+    // A return recorded without a date shows blank and keeps no date.
+    dtpRTH = rthDate_ = new ui::DateBox(this);
+    rthDate_->setBlankable();
     dtpRTH->setObjectName(QStringLiteral("dtpRTH"));
-    dtpRTH->setCalendarPopup(true);
-    dtpRTH->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtRTHReason = new QLineEdit(this);
     txtRTHReason->setObjectName(QStringLiteral("txtRTHReason"));
     txtRTHRemarks = new QLineEdit(this);
@@ -84,8 +85,7 @@ void frmDeferredClaims::load()
     txtRTHRemarks->clear();
     cmdSave->setText(QStringLiteral("&Save"));
     if (recorded) {
-        if (recorded->date.isValid())
-            dtpRTH->setDate(recorded->date);
+        dtpRTH->setDate(recorded->date.isValid() ? recorded->date : dtpRTH->minimumDate());
         txtRTHRemarks->setText(recorded->remarks);
         cmdSave->setText(QStringLiteral("&Update"));
     }
@@ -107,7 +107,7 @@ void frmDeferredClaims::save()
     if (!validate(QStringLiteral("Save - Deferred Claims")))
         return;
     try {
-        logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+        logic_.UpdateRTH(idNum_, rthDate_->isBlank() ? QDate() : dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
     } catch (const db::RowsChangedError &e) {
         close.keepOpen = true;
         ui::showRowsChanged(e, this);

@@ -11,6 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
+namespace ui {
+class DateBox;
+}
 
 // "Returned to Hopital Claims": records that PhilHealth returned a transmitted claim, with the
 // date, reasons and remarks; a recorded claim opens with them and "&Update".
@@ -38,6 +41,7 @@ public:
 
 private:
     claims::transmittal::DeferredClaimsLogic logic_;
+    ui::DateBox *rthDate_ = nullptr; // dtpRTH
     QString idNum_;
     bool loaded_ = false;
 };

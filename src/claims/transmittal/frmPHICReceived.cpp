@@ -87,9 +87,9 @@ void frmPHICReceived::load()
     }
     const PHICReceivedLogic::Received r = logic_.LoadReceivedInfo(idNum_);
     refiled_ = r.refiled;
-    // The stored date shows for every claim; today only when none is stored.
+    // The stored dates show for every claim; today only where none is stored.
     dtpDateReceived->setDate(r.stored.isValid() ? r.stored : today());
-    dtpRefiledDateReceived->setDate(today());
+    dtpRefiledDateReceived->setDate(r.refiledStored.isValid() ? r.refiledStored : today());
     fraRefiled->setVisible(refiled_);
 }
 

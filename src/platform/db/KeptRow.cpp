@@ -1,6 +1,9 @@
 #include "platform/db/KeptRow.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
 
 #include <utility>
 
@@ -69,6 +72,13 @@ QVariantList keptBlanks(Connection &c, const QString &table, const QStringList &
         if (blank(values[i]) && blank(rs.valueAt(0, i)))
             values[i] = rs.valueAt(0, i);
     return values;
+}
+
+QVariant keptDay(const QVariant &stored, const QDate &day)
+{
+    if (!day.isValid() || (!stored.isNull() && toDateTime(stored).date() == day))
+        return stored;
+    return QDateTime(day, QTime(0, 0));
 }
 
 } // namespace db

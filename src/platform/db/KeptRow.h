@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,5 +52,10 @@ private:
 // into empty text nor the other way. Answers `values` as they are when no row is stored.
 QVariantList keptBlanks(Connection &c, const QString &table, const QStringList &columns, QVariantList values, const QString &where,
                         const QVariantList &whereParams);
+
+// What a date box's day stores over a column's stored value: the stored value itself when the box
+// shows the stored day (its time of day kept) or is blank (`day` invalid: a stored none, NULL or
+// the unset date, stays as it is stored), else `day` at midnight.
+QVariant keptDay(const QVariant &stored, const QDate &day);
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "platform/ui/DigitKeys.h"
 
 #include "platform/db/Digits.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <optional>
 
 namespace ui {
 
@@ -38,16 +41,40 @@ QLineEdit *pasteBox(QObject *o)
     return box;
 }
 
-// `text` pasted into `box` as its own Paste would put it, its digits made ASCII. The box takes it
-// as an edit of the clerk's (undoable, marked modified, through its key rules and length).
-void pasteAscii(QLineEdit *box, const QString &text)
+// What a one-line box takes of a text that arrives in it: its digits made ASCII and each line
+// break a space (ui::readLine); nothing when it holds a control character, which is refused
+// naming the box (told, the box keeps its text).
+std::optional<QString> taken(QLineEdit *box, const QString &text)
+{
+    const Typed<QString> line = readLine(shared::asciiDigits(text), boxName(box));
+    if (!line) {
+        refuse(box, line.refusal);
+        return std::nullopt;
+    }
+    return *line.value;
+}
+
+// Whether the box's own Paste, drop or input method would put `text` in otherwise than it takes it.
+bool needsTaking(const QString &text)
+{
+    if (shared::asciiDigits(text) != text)
+        return true;
+    for (const QChar ch : text)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+// `text` pasted into `box` as its own Paste would put it, as the box takes it. The box takes it as
+// an edit of the clerk's (undoable, marked modified, through its key rules and length).
+void pasteTaken(QLineEdit *box, const QString &text)
 {
     if (text.isEmpty() && !box->hasSelectedText())
         return;
-    box->insert(shared::asciiDigits(text));
+    if (const std::optional<QString> line = taken(box, text))
+        box->insert(*line);
 }
-
-bool hasOtherDigits(const QString &text) { return shared::asciiDigits(text) != text; }
 
 class TypedDigits : public QObject {
 public:
@@ -63,9 +90,9 @@ protected:
             if (key->matches(QKeySequence::Paste) || shiftInsert) {
                 QLineEdit *box = pasteBox(watched);
                 const QString clip = QGuiApplication::clipboard()->text();
-                if (!box || !hasOtherDigits(clip))
+                if (!box || !needsTaking(clip))
                     return false;
-                pasteAscii(box, clip);
+                pasteTaken(box, clip);
                 return true;
             }
             [[fallthrough]];
@@ -81,9 +108,17 @@ protected:
             return true;
         }
         case QEvent::InputMethod: {
+            // Text an input method commits, typed as its characters: made ASCII, and in a
+            // one-line box one line (a line break a space), or refused.
             auto *im = static_cast<QInputMethodEvent *>(event);
-            if (hasOtherDigits(im->commitString()) && !isPasswordBox(watched))
-                im->setCommitString(shared::asciiDigits(im->commitString()), im->replacementStart(), im->replacementLength());
+            if (!needsTaking(im->commitString()) || isPasswordBox(watched))
+                return false;
+            QString commit = shared::asciiDigits(im->commitString());
+            if (QLineEdit *box = pasteBox(watched)) {
+                const std::optional<QString> line = taken(box, commit);
+                commit = line.value_or(QString());
+            }
+            im->setCommitString(commit, im->replacementStart(), im->replacementLength());
             return false;
         }
         case QEvent::Show: {
@@ -101,7 +136,7 @@ protected:
                 QPointer<QLineEdit> guarded(box);
                 QObject::connect(action, &QAction::triggered, box, [guarded] {
                     if (guarded)
-                        pasteAscii(guarded, QGuiApplication::clipboard()->text());
+                        pasteTaken(guarded, QGuiApplication::clipboard()->text());
                 });
             }
             return false;
@@ -109,11 +144,17 @@ protected:
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
             QLineEdit *box = pasteBox(watched);
-            if (!box || !drop->mimeData()->hasText() || !hasOtherDigits(drop->mimeData()->text()))
+            if (!box || !drop->mimeData()->hasText() || !needsTaking(drop->mimeData()->text()))
                 return false;
-            // The same drop with the digits of its text made ASCII.
+            // The same drop with its text as the box takes it; a refused one drops nothing.
+            const std::optional<QString> line = taken(box, drop->mimeData()->text());
+            if (!line) {
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->accept();
+                return true;
+            }
             QMimeData ascii;
-            ascii.setText(shared::asciiDigits(drop->mimeData()->text()));
+            ascii.setText(*line);
             QDropEvent mapped(drop->position(), drop->possibleActions(), &ascii, drop->buttons(), drop->modifiers());
             mapped.setDropAction(drop->dropAction());
             QCoreApplication::sendEvent(box, &mapped);
@@ -126,11 +167,11 @@ protected:
             auto *mouse = static_cast<QMouseEvent *>(event);
             QLineEdit *box = mouse->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() ? pasteBox(watched) : nullptr;
             const QString selection = box ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString();
-            if (!box || !hasOtherDigits(selection))
+            if (!box || !needsTaking(selection))
                 return false;
             box->deselect();
             box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
-            pasteAscii(box, selection);
+            pasteTaken(box, selection);
             return true;
         }
         default: return false;

@@ -19,13 +19,16 @@ public:
 
 // The one place where what a clerk types or pastes anywhere in the program has its digits made
 // ASCII, so that a code, a number or a name is stored and looked up in one form whichever keyboard
-// or document it came from ("OR７００５" is OR7005, "４４９５０" the RVS code 44950):
+// or document it came from ("OR７００５" is OR7005, "４４９５０" the RVS code 44950), and where a
+// one-line text box takes one line (ui::readLine: a line break is a space, a control character is
+// refused naming the box), so that what the box shows is what is stored:
 //  - a key whose text is a digit of another script reaches every widget (a text box, a grid cell,
-//    a date or spin box) as the ASCII digit's key, and an input method's committed text likewise;
-//  - a text pasted into a text box (Ctrl+V, Shift+Insert, the context menu's Paste, a drop, the
-//    middle button's paste) is pasted with its digits made ASCII, as the clerk's edit of the box
-//    (through its key rules and length, undoable, marked modified). A box that reads a paste of
-//    its own (an amount box, a date box) maps the digits itself.
+//    a date or spin box) as the ASCII digit's key, and an input method's committed text likewise
+//    (in a one-line box, as one line, or nothing when refused);
+//  - a text pasted into a text box, or a grid's text cell (Ctrl+V, Shift+Insert, the context
+//    menu's Paste, a drop, the middle button's paste) is pasted as the box takes it, as the
+//    clerk's edit of the box (through its key rules and length, undoable, marked modified). A box
+//    that reads a paste of its own (an amount box, a date box) reads it by its own rule.
 // Password boxes are left alone: a password is what was typed. Installed once on the
 // application (ui::Application does it).
 void installTypedDigits(QApplication &app);

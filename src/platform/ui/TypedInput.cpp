@@ -77,6 +77,31 @@ Typed<QString> readText(QStringView text, const QString &field, int maxLength)
     return {t, {}};
 }
 
+namespace {
+bool isLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r' || ch == QChar(0x85) || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator; }
+} // namespace
+
+Typed<QString> readLine(QStringView text, const QString &field)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (isLineBreak(ch)) {
+            line += QLatin1Char(' ');
+            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            continue;
+        }
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            return {std::nullopt, QStringLiteral("%1 takes one line of text: \"%2\" holds a control character or a mark that does not show "
+                                                 "(shown here as \"?\"). Type or paste the text without it.")
+                                      .arg(field, shown(text))};
+        line += ch;
+    }
+    return {line, {}};
+}
+
 Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64_t min, std::int64_t max, BlankIs blank)
 {
     const QLocale c = QLocale::c();

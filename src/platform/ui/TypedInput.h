@@ -86,6 +86,12 @@ QString dateRefusal(const QString &field, const QString &text, const QString &fo
 // such boxes have none and are read here. A blank text is the empty text.
 Typed<QString> readText(QStringView text, const QString &field, int maxLength);
 
+// A text typed, pasted or dropped into a one-line box, as the box takes it: each line break (CR LF,
+// CR, LF, a line or paragraph separator, NEL) is one space, as the box shows it, so that the line
+// the box shows is the line stored; any other control character (NUL, a tab) or mark that does not
+// show (a right-to-left mark, a zero-width space) is refused naming the box. Nothing else changes.
+Typed<QString> readLine(QStringView text, const QString &field);
+
 // The clerk's name of a grid cell in a refusal: the column's caption and the row's label
 // ("Amount, Drugs and Medicines") or number ("Amount, row 3").
 QString cellName(const QString &columnCaption, const QString &rowLabel, int dataRow);

@@ -4,6 +4,7 @@
 // the order the windows bind them.
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/KeptRow.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Recordset.h"
@@ -243,16 +244,25 @@ Recordset deniedInfo(Connection &c, const QVariantList &a)
 }
 
 // Medic_UpdateINFODenied (claim, date denied, reason, date of appeal, date approved, date denied
-// by the main office, its reason): dates as month/day/year texts, an empty one stored as none.
+// by the main office, its reason): dates as month/day/year texts, an empty one stored as none; a
+// stored day given again keeps its time of day, and a blank reason over a stored blank (NULL or
+// empty text) keeps it as it is stored.
 Recordset updateInfoDenied(Connection &c, const QVariantList &a)
 {
-    auto date = [&](int i) -> QVariant {
+    const QString id = argText(a, 0).trimmed();
+    const QStringList dates{QStringLiteral("DateDenied"), QStringLiteral("DateAppealMain"), QStringLiteral("DateApproved"), QStringLiteral("DateDeniedMain")};
+    const Recordset stored = c.open(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(dates.join(QStringLiteral(", "))), {id});
+    auto date = [&](int i, int column) -> QVariant {
         const QDateTime d = db::argDateTime(a, i);
-        return d.isValid() ? QVariant(d) : QVariant();
+        if (!d.isValid())
+            return QVariant();
+        return stored.isEmpty() ? QVariant(d) : db::keptDay(stored.valueAt(0, column), d.date());
     };
+    const QVariantList reasons = db::keptBlanks(c, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("ReasonDenied"), QStringLiteral("ReasonDeniedMain")},
+                                                {argText(a, 2), argText(a, 6)}, QStringLiteral("IDNum = ?"), {id});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET DateDenied = ?, ReasonDenied = ?, DateAppealMain = ?, DateApproved = ?, "
                              "DateDeniedMain = ?, ReasonDeniedMain = ? WHERE IDNum = ?"),
-              {date(1), argText(a, 2), date(3), date(4), date(5), argText(a, 6), argText(a, 0).trimmed()});
+              {date(1, 0), reasons.value(0), date(3, 1), date(4, 2), date(5, 3), reasons.value(1), id});
     return {};
 }
 

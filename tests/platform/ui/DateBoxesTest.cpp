@@ -342,6 +342,97 @@ TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
     }
 }
 
+// A paste is read as one whole date wherever the caret stands: a click on any character of the
+// month, day or year, the caret between two parts, a click past the text, Tab into the box, Home
+// or End. A whole date replaces the box's date (in a period box, the date the caret is in); any
+// other text is refused naming the box, which keeps its date. Every road of a paste reads it so.
+TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
+{
+    using testing_support::PasteRoad;
+    struct Box {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    std::vector<Box> boxes;
+    for (const Kind &kind : kinds)
+        boxes.push_back({kind.name, [&kind] { return kind.make(); }});
+    for (const char *mask : {"99/99/9999; ", "99/99/9999;_", "99/99/99; ", "99/99/9999-99/99/9999;_"})
+        boxes.push_back({mask, [mask] {
+                             auto *box = new ui::MaskedDateBox(QString::fromLatin1(mask));
+                             const bool shortYear = QByteArray(mask).startsWith("99/99/99;");
+                             box->setText(shortYear ? QStringLiteral("12/15/26")
+                                                    : QByteArray(mask).contains('-') ? QStringLiteral("12/15/2026-12/20/2026") : QStringLiteral("12/15/2026"));
+                             return box;
+                         }});
+    struct Caret {
+        const char *name;
+        int at; // the character the caret stands before (clicked at its left edge), or -1
+        std::function<void(Window &)> place;
+    };
+    // The left edge of character `n`: the caret between character n-1 and n.
+    const auto edge = [](QLineEdit *line, int n) {
+        const QPoint middle = testing_support::charAt(line, n);
+        return QPoint(middle.x() - line->fontMetrics().horizontalAdvance(line->displayText().mid(n, 1)) / 2 + 1, middle.y());
+    };
+    const std::vector<Caret> carets = {
+        {"a click on the month's first digit", 0, [](Window &w) { w.click(0); }},
+        {"a click on the month's second digit", 1, [](Window &w) { w.click(1); }},
+        {"the caret right after the month", 2, [&](Window &w) { QTest::mouseClick(w.line(), Qt::LeftButton, {}, edge(w.line(), 2)); }},
+        {"a click on the separator", 2, [](Window &w) { w.click(2); }},
+        {"a click on the day", 3, [](Window &w) { w.click(3); }},
+        {"the caret between the day's digits", 4, [&](Window &w) { QTest::mouseClick(w.line(), Qt::LeftButton, {}, edge(w.line(), 4)); }},
+        {"a click on the year", 8, [](Window &w) { w.click(8); }},
+        {"a click past the text", 99, [](Window &w) { QTest::mouseClick(w.line(), Qt::LeftButton, {}, testing_support::pastText(w.line())); }},
+        {"Tab into the box", 0, [](Window &w) { QTest::keyClick(w.before, Qt::Key_Tab); }},
+        {"a click on the day, then Home", 0, [](Window &w) { w.click(3), QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home); }},
+        {"a click on the month, then End", 99, [](Window &w) { w.click(0), QTest::keyClick(QApplication::focusWidget(), Qt::Key_End); }},
+    };
+    struct Text {
+        const char *text;
+        bool whole; // a whole date, taken
+    };
+    const Text texts[] = {{"02/30/2024", false}, {"01/15/2010", true}, {"1/5/2010", true}, {"2024", false}, {"15", false}, {"12/15", false}, {"PAID", false}};
+    const PasteRoad roads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu};
+    for (const Box &b : boxes) {
+        for (const Caret &caret : carets) {
+            for (const PasteRoad road : roads) {
+                for (const Text &t : texts) {
+                    SCOPED_TRACE(std::string(b.name) + ", " + caret.name + ": " + t.text + " pasted by " + testing_support::roadName(road));
+                    ui::ScriptedPrompt prompt;
+                    QWidget *box = b.make();
+                    Window w(box);
+                    auto *dates = qobject_cast<QDateTimeEdit *>(box);
+                    const QDateTime kept = dates ? dates->dateTime() : QDateTime();
+                    const QString shown = w.line()->displayText();
+                    caret.place(w);
+                    ASSERT_TRUE(box->hasFocus() || w.line()->hasFocus());
+                    testing_support::pasteHere(box, QString::fromLatin1(t.text), road);
+                    const QStringList mdy = QString::fromLatin1(t.text).split(QLatin1Char('/'));
+                    const QDate date(mdy.value(2).toInt(), mdy.value(0).toInt(), mdy.value(1).toInt());
+                    if (!t.whole) {
+                        EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+                        EXPECT_EQ(w.line()->displayText(), shown);
+                        if (dates)
+                            EXPECT_EQ(dates->dateTime(), kept);
+                        continue;
+                    }
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                    if (dates) {
+                        EXPECT_EQ(dates->date(), date) << w.line()->displayText().toStdString();
+                        EXPECT_EQ(dates->time(), kept.time());
+                        continue;
+                    }
+                    // A masked box: the date the caret is in (a period's second date after its dash).
+                    const bool shortYear = shown.size() == 8;
+                    const QString one = date.toString(shortYear ? QStringLiteral("MM/dd/yy") : QStringLiteral("MM/dd/yyyy"));
+                    const QString expected = shown.size() <= 10 ? one : caret.at > 10 ? shown.left(11) + one : one + shown.mid(10);
+                    EXPECT_EQ(w.line()->displayText(), expected);
+                }
+            }
+        }
+    }
+}
+
 // A date that is none is refused in one wording wherever it arrives, the box named by its
 // caption: typed into a date box or a masked box of either year width, or read from a text by
 // the date readers (as the windows that check a saved text do).

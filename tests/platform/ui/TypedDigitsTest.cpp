@@ -3,12 +3,15 @@
 #include "platform/db/Digits.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "support/DateBoxCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -211,3 +214,123 @@ TEST(TypedDigits, ASpinBoxTakesTheDigitAndAPasswordKeepsWhatWasTyped)
         EXPECT_EQ(password->text(), kFullwidth);
     }
 }
+
+namespace {
+
+// A one-line box of every kind a window builds takes one line by every road a text arrives by: a
+// line break is a space, as the box shows it; a control character or a mark that does not show is
+// refused naming the box, which keeps its text; digits of another script are ASCII as before.
+TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
+{
+    struct Kind {
+        const char *name;
+        std::function<QLineEdit *(Window &)> make;
+    };
+    const Kind kinds[] = {
+        {"captioned box",
+         [](Window &w) {
+             auto *caption = w.add(new QLabel(QStringLiteral("S&treet")));
+             auto *box = w.add(new QLineEdit);
+             caption->setBuddy(box);
+             return box;
+         }},
+        {"box with a length",
+         [](Window &w) {
+             auto *box = w.add(new QLineEdit);
+             box->setObjectName(QStringLiteral("txtVoucher"));
+             box->setMaxLength(30);
+             return box;
+         }},
+        {"editable combo box",
+         [](Window &w) {
+             auto *combo = w.add(new QComboBox);
+             combo->setEditable(true);
+             combo->lineEdit()->setObjectName(QStringLiteral("cmbEditor"));
+             return combo->lineEdit();
+         }},
+        {"entry grid text cell",
+         [](Window &w) {
+             auto *grid = w.add(new ui::EntryGrid);
+             grid->setCols(2);
+             grid->setRows(2);
+             grid->setFixedRows(1);
+             grid->setFixedCols(1);
+             grid->setMinimumSize(300, 120);
+             w.show();
+             grid->setFocus();
+             grid->setRow(1);
+             grid->setCol(1);
+             QTest::keyClick(grid, Qt::Key_F2);
+             return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+        {"table cell",
+         [](Window &w) {
+             auto *table = w.add(new QTableWidget(1, 1));
+             table->setItem(0, 0, new QTableWidgetItem);
+             w.show();
+             table->setFocus();
+             table->setCurrentCell(0, 0);
+             table->editItem(table->item(0, 0));
+             return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+    };
+    struct Text {
+        QString arrives, holds; // holds empty: refused
+    };
+    const Text texts[] = {
+        {QStringLiteral("12 QUEZON ST.\nPUROK 3"), QStringLiteral("12 QUEZON ST. PUROK 3")},
+        {QStringLiteral("12 QUEZON ST.\r\nPUROK 3\r\n"), QStringLiteral("12 QUEZON ST. PUROK 3 ")},
+        {QStringLiteral("12 QUEZON ST.") + QChar(QChar::LineSeparator) + QStringLiteral("PUROK 3"), QStringLiteral("12 QUEZON ST. PUROK 3")},
+        {kFullwidth + QStringLiteral("\rA"), QStringLiteral("OR7005 A")},
+        {QStringLiteral("OR7005") + QChar(0), {}},
+        {QStringLiteral("OR") + QChar(0x200F) + QStringLiteral("7005"), {}},
+        {QStringLiteral("12\tQUEZON"), {}},
+        {QStringLiteral("APV") + QChar(0x1B) + QStringLiteral("1"), {}},
+    };
+    const Road roads[] = {Road::InputMethod, Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop};
+    for (const Kind &kind : kinds) {
+        for (const Road road : roads) {
+            for (const Text &t : texts) {
+                QString trace = t.arrives;
+                trace.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+                SCOPED_TRACE(std::string(kind.name) + ", " + nameOf(road) + ", " + trace.toStdString());
+                ui::ScriptedPrompt prompt;
+                Window w;
+                QLineEdit *box = kind.make(w);
+                ASSERT_NE(box, nullptr);
+                w.show();
+                box->setFocus();
+                box->setText(QStringLiteral("KEPT")); // the caret after it
+                switch (road) {
+                case Road::ShiftInsert: testing_support::pasteHere(box, t.arrives, testing_support::PasteRoad::ShiftInsert); break;
+                case Road::MenuPaste: testing_support::pasteHere(box, t.arrives, testing_support::PasteRoad::Menu); break;
+                case Road::Drop: testing_support::pasteHere(box, t.arrives, testing_support::PasteRoad::Drop); break;
+                default: arrive(box, t.arrives, road);
+                }
+                if (t.holds.isEmpty()) {
+                    EXPECT_EQ(box->text(), "KEPT");
+                    ASSERT_EQ(prompt.texts().size(), 1);
+                    EXPECT_TRUE(prompt.texts().first().startsWith(ui::boxName(box) + QStringLiteral(" takes one line of text: ")))
+                        << prompt.texts().first().toStdString();
+                } else {
+                    EXPECT_EQ(box->text(), QStringLiteral("KEPT") + t.holds);
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The reader of a line: what a box takes of a text, or the refusal that names it.
+TEST(OneLineText, TheLineReaderMakesALineBreakASpaceAndRefusesAControlCharacter)
+{
+    EXPECT_EQ(*ui::readLine(QStringLiteral("A\r\nB\nC\rD"), QStringLiteral("Street")).value, "A B C D");
+    EXPECT_EQ(*ui::readLine(QStringLiteral("A") + QChar(0x2029) + QChar(0x85) + QStringLiteral("B"), QStringLiteral("Street")).value, "A  B");
+    EXPECT_EQ(*ui::readLine(QStringLiteral("PEÑA \U0001F600 −5 ٬"), QStringLiteral("Street")).value, QStringLiteral("PEÑA \U0001F600 −5 ٬"));
+    const auto refused = ui::readLine(QStringLiteral("A") + QChar(0xFEFF) + QStringLiteral("B"), QStringLiteral("Voucher Number"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.refusal, QStringLiteral("Voucher Number takes one line of text: \"A?B\" holds a control character or a mark that does not "
+                                              "show (shown here as \"?\"). Type or paste the text without it."));
+}
+
+} // namespace
