@@ -20,9 +20,11 @@
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/DateBoxCheck.h"
 #include "support/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +104,19 @@ Opened box(std::shared_ptr<void> keep, QWidget *window, QLineEdit *b)
     return o;
 }
 
+// A date box: entered as the clerk clicks its year.
+Opened dateBox(std::shared_ptr<void> keep, QWidget *window, QDateTimeEdit *b)
+{
+    Opened o;
+    o.keep = std::move(keep);
+    o.window = window;
+    QLineEdit *line = b->findChild<QLineEdit *>();
+    o.enter = [line] { QTest::mouseClick(line, Qt::LeftButton, {}, charAt(line, 8)); };
+    o.shown = [line] { return line->text(); };
+    o.has = [b](const QWidget *w) { return w && (w == b || b->isAncestorOf(w)); };
+    return o;
+}
+
 // --- the windows ---------------------------------------------------------------------------------
 
 std::shared_ptr<frmEntryACR> claimForm2(const QString &claim, int page)
@@ -132,6 +147,16 @@ Opened currentDoctors(db::Connection &c)
     auto w = claimForm2(kClaim, EntryPage::Doctors);
     Opened o = gridCell(kept(w), w.get(), w->doctorsPanel->geDoctorsNew, 1, 3);
     o.elsewhere = w->txtDays;
+    o.save = w->cmdSave;
+    o.stored = [&c] { return claimRows(c, kClaim); };
+    return o;
+}
+
+Opened memberBirthday(db::Connection &c)
+{
+    auto w = claimForm2(kClaim, EntryPage::Member);
+    Opened o = dateBox(kept(w), w.get(), w->dtpBday);
+    o.elsewhere = w->txtMemNumber;
     o.save = w->cmdSave;
     o.stored = [&c] { return claimRows(c, kClaim); };
     return o;
@@ -179,21 +204,44 @@ Opened computationCharges(db::Connection &c)
     return o;
 }
 
-Opened otherHospitalFee(db::Connection &c)
+std::shared_ptr<frmForm1Entry> claimForm1(db::Connection &c)
 {
-    namespace ohg = claims::form1::OtherHospitalGrid;
     shared::session().Form1IdNum = shared::session().Form1HospNum = kClaim;
     auto w = std::make_shared<frmForm1Entry>(nullptr, &c);
     showActive(w.get());
+    return w;
+}
+
+QString form1Rows(db::Connection &c)
+{
+    return rowsText(c, "SELECT * FROM Medicare..tbMedForm1 WHERE IDNum = ?", {kClaim}) + '\n' +
+           rowsText(c, "SELECT * FROM Medicare..tbPHICOtherHospital WHERE Idnum = ?", {kClaim});
+}
+
+// A cell of claim form 1's confinements in other hospitals: a fee or the member number.
+Opened otherHospitalCell(db::Connection &c, int col)
+{
+    namespace ohg = claims::form1::OtherHospitalGrid;
+    auto w = claimForm1(c);
     for (int i = 0; i < w->SSTab1->count(); ++i)
         if (w->SSTab1->tabText(i).startsWith(QLatin1String("Conf. in")))
             w->SSTab1->setCurrentIndex(i);
     w->geList->setTextMatrix(1, ohg::ColHospital, QStringLiteral("ST. LUKE'S"));
-    Opened o = gridCell(kept(w), w.get(), w->geList, 1, ohg::ColRoom);
+    Opened o = gridCell(kept(w), w.get(), w->geList, 1, col);
     // The cell's floating box, opened as a click on the cell opens it.
-    o.enter = [g = w->geList] { g->enterCell(1, ohg::ColRoom); };
+    o.enter = [g = w->geList, col] { g->enterCell(1, col); };
     o.has = [g = w->geList, box = w->txtEntry](const QWidget *f) { return f && (f == box || f == g || g->isAncestorOf(f)); };
-    o.stored = [&c] { return rowsText(c, "SELECT * FROM Medicare..tbPHICOtherHospital WHERE Idnum = ?", {kClaim}); };
+    o.stored = [&c] { return form1Rows(c); };
+    return o;
+}
+
+Opened form1Birthday(db::Connection &c)
+{
+    auto w = claimForm1(c);
+    Opened o = dateBox(kept(w), w.get(), w->dtpBday);
+    o.elsewhere = w->txtMemNumber;
+    o.save = w->cmdCheckMDR;
+    o.stored = [&c] { return form1Rows(c); };
     return o;
 }
 
@@ -232,7 +280,12 @@ std::vector<Place> everyPlace()
         {"Direct filing", "charges, Actual Charges", QStringLiteral("12abc"), kLeaves,
          [](db::Connection &c) { return olderScreen<frmDirect>(c, QStringLiteral("2400501D"), false); }},
         {"Computation", "charges, Patient", QStringLiteral("12abc"), kLeaves, computationCharges},
-        {"Claim form 1", "other hospitals, Room and Board", QStringLiteral("-7"), {Leave::Enter}, otherHospitalFee},
+        {"Claim form 2", "member's birth date, a two-digit year", QStringLiteral("07"), kLeaves, memberBirthday},
+        {"Claim form 1", "other hospitals, Room and Board", QStringLiteral("-7"), {Leave::Enter},
+         [](db::Connection &c) { return otherHospitalCell(c, claims::form1::OtherHospitalGrid::ColRoom); }},
+        {"Claim form 1", "other hospitals, MemberNumber", QStringLiteral("NOTANUMBER"), {Leave::Enter},
+         [](db::Connection &c) { return otherHospitalCell(c, claims::form1::OtherHospitalGrid::ColMember); }},
+        {"Claim form 1", "member's birth date, a two-digit year", QStringLiteral("07"), kLeaves, form1Birthday},
         {"Hospital Info", "Account Code", QStringLiteral("NOSUCH"), kLeaves, hospitalAccount},
     };
 }
