@@ -2,6 +2,7 @@
 
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -181,8 +182,9 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::loadOnShow(this, QStringLiteral("Hospital Info"), [this] { return loaded_; }, [this] { load(); });
-    txtHospInfo[AccountCode]->installEventFilter(this);
-    txtHospInfo[PackageCode]->installEventFilter(this);
+    // The account and package boxes are checked as the clerk leaves them.
+    for (const Box code : {AccountCode, PackageCode})
+        ui::checkOnLeaving(txtHospInfo[code], [this, code] { return codeLeft(code); });
     ui::connect(upBedsUp, &QToolButton::clicked, this, [this] {
         txtHospInfo[Beds]->setText(HospitalInfoLogic::bedsUp(txtHospInfo[Beds]->text()));
     });
@@ -241,7 +243,8 @@ bool frmHospInfo::validateCode(Box code, Box description, Check check)
     if (!found) {
         // A refused code has no company or package beside it.
         txtHospInfo[description]->clear();
-        txtHospInfo[code]->setFocus();
+        if (!leaving_)
+            ui::focusBack(txtHospInfo[code]);
         return false;
     }
     txtHospInfo[code]->setText(found->code);
@@ -250,20 +253,17 @@ bool frmHospInfo::validateCode(Box code, Box description, Check check)
     return true;
 }
 
-bool frmHospInfo::eventFilter(QObject *watched, QEvent *event)
+bool frmHospInfo::codeLeft(Box code)
 {
-    // The account and package boxes are checked as the clerk leaves them; a refused code keeps
-    // the focus. A message or a list taking the focus is not leaving.
-    if (event->type() == QEvent::FocusOut && !checking_) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            checking_ = true;
-            const bool account = watched == txtHospInfo[AccountCode];
-            ui::guard(QStringLiteral("Hospital Info"), [&] { account ? validateAccount() : validatePackage(); }, this);
-            checking_ = false;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    // Refused, the box shows the code it held again (ui::checkOnLeaving), that code's name beside it.
+    const Box name = code == AccountCode ? AccountName : PackageName;
+    const QString shown = txtHospInfo[name]->text();
+    const QScopedValueRollback<bool> leaving(leaving_, true);
+    bool taken = true;
+    ui::guard(QStringLiteral("Hospital Info"), [&] { taken = code == AccountCode ? validateAccount() : validatePackage(); }, this);
+    if (!taken)
+        txtHospInfo[name]->setText(shown);
+    return taken;
 }
 
 suite::AddressParts frmHospInfo::typedParts() const
@@ -317,9 +317,7 @@ void frmHospInfo::cmdSave_Click()
 {
     // The account and package are checked again: Alt+S saves without the focus leaving a box, so
     // a refused code may still stand in it. A refused one keeps the focus and nothing is saved.
-    checking_ = true;
     const bool codes = validateAccount() && validatePackage();
-    checking_ = false;
     if (!codes)
         return;
     // A PCF or number of beds that is not one is refused before the supervisor is asked.

@@ -55,19 +55,18 @@ public:
     QCheckBox *chkReportDescription = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdAccountSearch = nullptr, *cmdNBPSearch = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     using Check = std::optional<FoundCode> (HospitalInfoLogic::*)(const QString &text, bool lookupRequested);
     bool validateCode(Box code, Box description, Check check);
+    // The check of a code box the clerk leaves.
+    bool codeLeft(Box code);
     HospitalInfo typed() const;
     suite::AddressParts typedParts() const;
     void showAddressLine();
     HospitalInfoLogic logic_;
     bool lookupRequested_ = false;
     bool loaded_ = false;
-    bool checking_ = false;
+    bool leaving_ = false; // a code box is checked as the clerk leaves it
 };
 
 } // namespace admin

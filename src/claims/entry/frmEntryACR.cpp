@@ -9,6 +9,7 @@
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ReadOnlyText.h"
 #include "platform/ui/ScreenFit.h"
@@ -428,8 +429,8 @@ QWidget *frmEntryACR::buildChargesTab()
     Frame18 = group(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), QStringLiteral("Frame18"));
     txtTotalDrugs = edit(QStringLiteral("txtTotalDrugs"));
     txtTotalLab = edit(QStringLiteral("txtTotalLab"));
-    txtTotalDrugs->installEventFilter(this);
-    txtTotalLab->installEventFilter(this);
+    for (QLineEdit *total : {txtTotalDrugs, txtTotalLab})
+        ui::checkOnLeaving(total, [this, total] { return totalBoxValidate(total); });
     {
         auto *a = new QFormLayout(Frame17);
         a->addRow(QStringLiteral("Total Amount : "), txtTotalDrugs);

@@ -36,7 +36,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -739,16 +738,17 @@ void frmEntryACR::txtNTPCardNo_Change()
 bool frmEntryACR::totalBoxValidate(QLineEdit *box)
 {
     // Read by the one reader of typed amounts, so that "1,2,3" or "1e9" is no number here either.
+    // Refused, the box shows what it held again, the focus back in it (ui::checkOnLeaving).
     const QString field = box == txtTotalDrugs ? EntryACRLogic::outsideDrugsField() : EntryACRLogic::outsideLabField();
     if (!ui::readAmount(box->text(), field, ui::BlankIs::Refused)) {
         ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
-        box->clear();
-        box->setFocus();
         return false;
     }
     // No cost paid outside is negative.
-    if (const auto cost = ui::readAmount(box->text(), field, ui::BlankIs::Refused, false); !cost)
-        return ui::refuse(box, cost.refusal);
+    if (const auto cost = ui::readAmount(box->text(), field, ui::BlankIs::Refused, false); !cost) {
+        ui::Prompt::warning(cost.refusal, QStringLiteral("Warning"), this);
+        return false;
+    }
     return true;
 }
 
@@ -944,13 +944,6 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
             optTBDots_DblClick();
             return true;
         }
-    }
-    if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
-        // The clerk leaving the box, not a message box or menu taking the focus for a moment.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            totalBoxValidate(static_cast<QLineEdit *>(watched));
-        return false;
     }
     if (event->type() == QEvent::FocusIn) {
         if (watched == cmdEmployerList && FocusToEmployerNumber) {

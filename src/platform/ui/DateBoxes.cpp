@@ -3,6 +3,7 @@
 #include "platform/db/Digits.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/DigitKeys.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 
@@ -38,94 +39,12 @@ bool startsWithDigit(const QKeyEvent *event)
     return !text.isEmpty() && shared::isAsciiDigit(text.at(0));
 }
 
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
-
-// A key that may be a window's shortcut (Alt+S of Save): with Alt, Ctrl or Meta, or a function key.
-bool mayBeShortcut(const QEvent *event)
-{
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return !isModifierKey(key->key()) &&
-           ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35));
-}
-
 // A focus the clerk took elsewhere: a click, Tab, or the window's own move on Enter. A popup (the
 // calendar) or another window coming up (a message) leaves the typing as it is.
 bool clerkLeft(const QFocusEvent *event)
 {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
-
-// After a box refused what was typed, the next step of the clerk that would leave the box for a
-// command does nothing: the click that took the focus elsewhere (the focus goes back to the box),
-// Enter in the box, a shortcut. So no save follows a refused date: the clerk sees the date the
-// box kept first. Typing into the box again, or leaving it with Tab, ends the watch.
-class LeaveEater : public QObject {
-public:
-    static void watch(QWidget *box)
-    {
-        for (QObject *other : box->findChildren<QObject *>(kName, Qt::FindDirectChildrenOnly))
-            static_cast<LeaveEater *>(other)->done();
-        qApp->installEventFilter(new LeaveEater(box));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!box_ || done_)
-            return false;
-        auto *w = qobject_cast<QWidget *>(watched);
-        const bool inBox = w && (w == box_ || box_->isAncestorOf(w));
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A click in the box, or in another window, is not a step out of it to a command.
-            if (inBox || !w || w->window() != box_->window()) {
-                done();
-                return false;
-            }
-            eating_ = true;
-            if (box_->isEnabled())
-                box_->setFocus(Qt::OtherFocusReason);
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!eating_)
-                return false;
-            done();
-            return true;
-        case QEvent::ShortcutOverride:
-            if (!inBox || !mayBeShortcut(event))
-                return false;
-            event->accept();
-            return true;
-        case QEvent::KeyPress: {
-            if (!inBox)
-                return false;
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                return true;
-            if (!isModifierKey(key) && !mayBeShortcut(event))
-                done(); // the clerk types again, or leaves with Tab
-            return mayBeShortcut(event);
-        }
-        default: return false;
-        }
-    }
-
-private:
-    static inline const QString kName = QStringLiteral("leaveEater");
-    explicit LeaveEater(QWidget *box) : QObject(box), box_(box) { setObjectName(kName); }
-    void done()
-    {
-        done_ = true;
-        deleteLater();
-    }
-    QPointer<QWidget> box_;
-    bool eating_ = false;
-    bool done_ = false;
-};
 
 // The dynamic property holding a window's own words before a box's refusals.
 constexpr char kRefusalLead[] = "dateRefusalLead";
@@ -138,9 +57,9 @@ void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::Fo
     const QString lead = refusalLead(box), title = box->property(kRefusalTitle).toString();
     Prompt::warning(lead.isEmpty() ? message : lead + QLatin1Char(' ') + message, title.isEmpty() ? QStringLiteral("Warning") : title,
                     box->window());
-    LeaveEater::watch(box);
+    holdAfterRefusal(box);
     if (focusLeaving && reason != Qt::MouseFocusReason)
-        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        QTimer::singleShot(0, box, [box] { focusBack(box); });
 }
 
 QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard) { return QGuiApplication::clipboard()->text(mode); }

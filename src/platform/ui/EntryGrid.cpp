@@ -1,6 +1,7 @@
 #include "platform/ui/EntryGrid.h"
 
 #include "platform/db/Digits.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Prompt.h"
 
@@ -15,6 +16,7 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace ui {
 
@@ -284,12 +286,19 @@ void EntryGrid::entryRefused(int row, int col, const QString &message)
         const QScopedValueRollback<bool> refusing(refusing_, true);
         Prompt::warning(message, QStringLiteral("Warning"), window());
     }
-    // Back into the refused cell's edit, its text selected for typing over.
-    QLineEdit *box = editor_ ? editor_.data() : (shownBox_ && shownBox_->isVisible() ? shownBox_.data() : nullptr);
-    if (box) {
-        box->setFocus(Qt::OtherFocusReason);
+    // Back into the refused cell's edit, its text selected for typing over (once the focus has
+    // settled, when the clerk was leaving the cell).
+    QPointer<QLineEdit> box = editor_ ? editor_.data() : (shownBox_ && shownBox_->isVisible() ? shownBox_.data() : nullptr);
+    const auto back = [box] {
+        if (!box)
+            return;
+        focusBack(box);
         box->selectAll();
-    }
+    };
+    if (leaving_)
+        QTimer::singleShot(0, this, back);
+    else
+        back();
 }
 
 void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -570,13 +579,17 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     if (editor_ && watched == editor_) {
         if (event->type() == QEvent::KeyPress)
             return editorKey(editor_, static_cast<QKeyEvent *>(event));
-        if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != editor_ && isEditing()) {
+        if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != editor_ && isEditing() && !returningFocus()) {
             // A message box or a pop-up taking the focus for a moment (the refusal of this very
             // edit among them) is not the clerk leaving the cell: nothing is stored or told twice.
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                QPointer<QLineEdit> editor = editor_;
                 trackEditText(editor_->text());
-                commitEdit();
+                const QScopedValueRollback<bool> leaving(leaving_, true);
+                // Refused, the click that left does nothing more: the clerk stays in the cell.
+                if (!commitEdit() && editor && reason == Qt::MouseFocusReason)
+                    holdAfterRefusal(editor, false);
             }
         }
         return false;

@@ -130,6 +130,7 @@ private:
     int boxCol_ = -1;
     bool primed_ = false; // an edit being opened by a typed character
     bool refusing_ = false; // a refused entry's warning is being shown
+    bool leaving_ = false;  // the focus is leaving the cell's edit (a click or Tab elsewhere)
 };
 
 } // namespace ui

@@ -346,6 +346,14 @@ bool GridModel::commitEdit()
     if (isNumberColumn(col_)) {
         const auto number = readNumberCell(row_, col_, text);
         if (!number) {
+            // The cell's own text, as the program wrote it, is nothing the clerk typed.
+            if (text == TextMatrix(row_, col_)) {
+                dropEdit();
+                return true;
+            }
+            // Told once: the edit shows the cell's text again, for the clerk to type over.
+            editText_ = TextMatrix(row_, col_);
+            editTextSet();
             entryRefused(row_, col_, number.refusal);
             return false;
         }

@@ -92,7 +92,10 @@ public:
     // opened, on a cell the clerk may not type in.
     bool beginEdit(const QString &text = QString());
     // Stores the edit as the clerk's (commitClerkText) and closes it; dropEdit closes it unstored.
-    // An edit whose text the column refuses stays open, unstored: false.
+    // An edit whose text the column refuses is not stored and stays open, showing the cell's text
+    // again (so that moving on after the refusal stores nothing and tells nothing twice): false.
+    // An edit of the cell's own text, unchanged, is closed unstored even where the column would
+    // refuse that text.
     bool commitEdit();
     void dropEdit();
 

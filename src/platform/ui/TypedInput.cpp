@@ -3,6 +3,7 @@
 #include "platform/db/Digits.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/Prompt.h"
 
 #include <QLabel>
@@ -301,7 +302,7 @@ bool refuse(QWidget *box, const QString &message)
 {
     Prompt::warning(message, QStringLiteral("Warning"), box ? box->window() : nullptr);
     if (box && box->isEnabled()) {
-        box->setFocus(Qt::OtherFocusReason);
+        focusBack(box);
         if (auto *edit = qobject_cast<QLineEdit *>(box))
             edit->selectAll();
     }

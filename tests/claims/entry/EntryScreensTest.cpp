@@ -748,12 +748,15 @@ TEST_P(EntryScreensTest, NoChargeIsNegative)
     ui::ScriptedPrompt prompt;
     const QString drugs = claims::entry::EntryACRLogic::outsideDrugsField() + QStringLiteral(" cannot be negative.");
     w->txtTotalDrugs->setFocus();
-    w->txtTotalDrugs->clear();
+    const QString held = w->txtTotalDrugs->text();
+    w->txtTotalDrugs->selectAll();
     QTest::keyClicks(w->txtTotalDrugs, "-5");
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w->txtTotalDrugs, &leave);
     EXPECT_EQ(prompt.texts(), QStringList{drugs});
-    EXPECT_EQ(w->txtTotalDrugs->text(), "-5") << "kept for the clerk to mend";
+    EXPECT_EQ(w->txtTotalDrugs->text(), held) << "shown as it was before the refused text";
+    // A text that reaches the save without leaving the box is refused there.
+    w->txtTotalDrugs->setText("-5");
     prompt.clear();
     w->cmdSave->click();
     EXPECT_EQ(prompt.texts(), QStringList{drugs});

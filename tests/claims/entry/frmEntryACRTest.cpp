@@ -386,11 +386,14 @@ TEST_P(frmEntryACRTest, GroupedAmountsTypedIntoTheAmountFieldsAreStoredExactly)
 
     QFocusEvent leave(QEvent::FocusOut);
     // Read by the one reader of typed amounts: grouping that is not in threes and exponents are no
-    // numbers either.
+    // numbers either. Refused as the clerk leaves the box, it shows what it held again.
+    const QString held = form.txtTotalDrugs->text();
     for (const char *refused : {"inf", "1e400", "12abc", "1,2,3", "1e9"}) {
-        form.txtTotalDrugs->setText(QString::fromLatin1(refused));
+        form.txtTotalDrugs->setFocus();
+        form.txtTotalDrugs->selectAll();
+        QTest::keyClicks(form.txtTotalDrugs, QString::fromLatin1(refused));
         QApplication::sendEvent(form.txtTotalDrugs, &leave);
-        EXPECT_TRUE(form.txtTotalDrugs->text().isEmpty()) << refused;
+        EXPECT_EQ(form.txtTotalDrugs->text(), held) << refused;
     }
     EXPECT_EQ(prompt.texts(), QStringList(5, "Please enter numbers only."));
     // A text that reaches the save without leaving the box is refused there, naming the box.
