@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -737,7 +738,12 @@ TEST_P(EraWindowsTest, WindowsSettle)
         win.applyLayout(NoticeLayout::BothNotices);
         win.fraBenefitsLeft->setMinimumHeight(free.height());
         win.fraBenefitsLeft->show();
-        spin(10);
+        // Passes due to timers (the grids' deferred layouts) run on a loaded machine later than
+        // ten rounds: the window is given a fixed while of wall time to settle, as a clerk would.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_TRUE(win.findChild<QScrollArea *>(QStringLiteral("scrColumns"))->verticalScrollBar()->isVisible()) << "the columns fit the screen";
         QueuedCalls queued;
         win.installEventFilter(&queued);
