@@ -199,7 +199,8 @@ TEST_P(LedgerReportsTest, TheLogbookPrintsADirectFilersClaimAsTheMembersToCollec
 // the direct filing claims it on claim form 2 (its five lines, the outside medicines' included)
 // beside his doctor's PhilHealth fee, and totals it with the computed claims' parts: the logbook's
 // second part (codes 25 and 6), the membership reports (third window 6 and 7), the lists of claims
-// (16, 19, 20) and the deductions the daily dialogs gather (29, 12), beside the charges his claim
+// (16, 19, 20), the account status (54) where the hospital collects his claim, and the deductions
+// the daily dialogs gather (29, 12), beside the charges his claim
 // form 2 states.
 TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
 {
@@ -210,6 +211,7 @@ TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
         const char *hospital, *fees, *claimed; // the headings of his hospital part, doctor's fee and claim ("": none)
         const char *feeder = "";              // the dialog's procedure that gathers the report's rows
         const char *charges = "";             // the heading of his charges beside them ("": none)
+        const char *site = "";                // the site the report is printed at ("": the fixture's)
     };
     const auto &first = reports::ReportCatalogue::instance(), &third = reports::ReportCatalogue::third();
     const Case cases[] = {
@@ -222,6 +224,8 @@ TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
         {"DOH report (20)", 20, 0, first, "", "", "Claimed"},
         {"Medicare deductions-claims (29/1)", 29, 1, first, "Hospital ded.", "PF ded.", "Total ded.", "Medicare..MedicRep_DailyMedicare", "Charges"},
         {"Daily Medicare deductions (12)", 12, 0, first, "Hospital ded.", "PF ded.", "Total ded.", "Medicare..MedicRep_DailyMedicareActual", "Charges"},
+        // the account status lists a direct filer where the hospital collects his claim
+        {"Account status, every claim (54)", 54, 0, first, "", "", "Claimed", "", "", "TWQ"},
     };
     const QString direct = QStringLiteral("2409D");
     const double hospital = sql("SELECT MedRoomBoard + MedDrugs + MedOthers + MedOR + MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", {direct});
@@ -238,7 +242,11 @@ TEST_P(LedgerReportsTest, ADirectFilersHospitalPartIsWhatHisClaimFormClaims)
         r.Month = QStringLiteral("November 2024");
         if (*k.feeder)
             conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, kClerk});
+        const QString site = shared::hospital().ClientName;
+        if (*k.site)
+            shared::hospital().ClientName = QString::fromLatin1(k.site);
         const report::Document &doc = run(r, k.window);
+        shared::hospital().ClientName = site;
         // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
         if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
             report::writePdf(doc, QStringLiteral("%1/direct-filer-%2-%3.pdf").arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP")).arg(k.code).arg(k.type));
