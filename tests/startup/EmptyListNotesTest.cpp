@@ -1,6 +1,7 @@
 // A hospital's first day, on a database made as the program makes it without the sample: every
 // window of Options > Build File and Options > Checklist that meets an empty list names what is
 // missing and where it is entered, and every window a note names is a command of the main menu.
+#include "SampleFixture.h"
 #include "platform/suite/SetupNotes.h"
 #include "platform/suite/SignInDialog.h"
 #include "platform/suite/UserAccount.h"
@@ -70,9 +71,7 @@ class EmptyListNotesTest : public testing_support::ProgramStateTest {
 protected:
     void TearDown() override
     {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
-        suite::setActiveUser(nullptr);
+        testing_support::endProgram(window_);
         if (db_)
             db::setDefaultConnection(&conn());
         ProgramStateTest::TearDown();
@@ -91,9 +90,7 @@ protected:
             QTest::keyClicks(dlg->txtConfirm, QStringLiteral("head-of-billing"));
             dlg->cmdOK->click();
         });
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        window_ = testing_support::startMainWindow(conn());
         return window_;
     }
     // The note the window of a menu command shows as it opens; "(no window)" when none opened.

@@ -111,9 +111,7 @@ protected:
     }
     void TearDown() override
     {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
-        suite::setActiveUser(nullptr);
+        testing_support::endProgram(window_);
         reports::resetViewerServices();
         claims::printing::resetForm2PrintSeams();
         QSettings().remove(QStringLiteral("Output/Folder"));
@@ -140,9 +138,7 @@ protected:
             dlg->cmdOK->click();
             created = true;
         });
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        window_ = testing_support::startMainWindow(conn());
         return created && window_;
     }
     // A menu command as the clerk gives it: its item must be offered to him.
@@ -509,12 +505,8 @@ protected:
         db_ = testing_support::TestDatabase::create(GetParam());
         db_->loadSample({testing_support::kSamplePassword});
         resetProgramState();
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("SUP01"), testing_support::kSamplePassword, dept);
-        });
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        testing_support::signInAs(QStringLiteral("SUP01"));
+        window_ = testing_support::startMainWindow(conn());
         return window_;
     }
 

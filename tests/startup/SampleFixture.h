@@ -18,6 +18,29 @@ namespace testing_support {
 
 inline const QString kSamplePassword = QStringLiteral("sample-pass-1");
 
+// The sign-in dialog answered as `user` with the sample users' password.
+inline void signInAs(const QString &user)
+{
+    suite::UserAccount::setSignIn([user](suite::UserStore &store, const QString &dept) { return store.verifyUser(user, kSamplePassword, dept); });
+}
+
+// The program started on the connection, through its sign-in as the test answers it; its main
+// window, or null.
+inline startup::frmMedicare *startMainWindow(db::Connection &c)
+{
+    startup::Startup start(&c);
+    EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
+    return qobject_cast<startup::frmMedicare *>(start.mainWindow());
+}
+
+// What a test that started the program leaves: its main window closed, nobody signed in.
+inline void endProgram(QPointer<startup::frmMedicare> &window)
+{
+    delete window.data();
+    suite::UserAccount::setSignIn({});
+    suite::setActiveUser(nullptr);
+}
+
 class SampleTest : public ProgramStateTest {
 protected:
     void SetUp() override
@@ -27,15 +50,11 @@ protected:
             return;
         db_->loadSample({kSamplePassword});
         resetProgramState();
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("CLERK01"), kSamplePassword, dept);
-        });
+        signInAs(QStringLiteral("CLERK01"));
     }
     void TearDown() override
     {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
-        suite::setActiveUser(nullptr);
+        endProgram(window_);
         if (db_)
             db::setDefaultConnection(&conn());
         ProgramStateTest::TearDown();
@@ -43,9 +62,7 @@ protected:
     // Starts the program as the clerk; its main window, or null.
     startup::frmMedicare *startProgram()
     {
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        window_ = startMainWindow(conn());
         return window_.data();
     }
 

@@ -193,9 +193,7 @@ class UneditedSaveTest : public testing_support::ProgramStateTest {
 public:
     void TearDown() override
     {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
-        suite::setActiveUser(nullptr);
+        testing_support::endProgram(window_);
         ProgramStateTest::TearDown();
     }
 
@@ -211,12 +209,8 @@ public:
         if (!slashing)
             conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0"));
         resetProgramState();
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("SUP01"), testing_support::kSamplePassword, dept);
-        });
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        testing_support::signInAs(QStringLiteral("SUP01"));
+        window_ = testing_support::startMainWindow(conn());
         return window_;
     }
 
