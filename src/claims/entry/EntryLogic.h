@@ -240,6 +240,9 @@ public:
     // and no admission, out-patient visit or stored claim has the number. When they stop, the
     // clerk is told (storeOrTell) and the claim object gets back what it held before, so that
     // the refused values reach no later reader. An outcome when it stopped; none when stored.
+    // Inside storeClaim's transaction, after the screen's writes: the computation's fee rows
+    // follow claim form 2's doctors (suite::fee_homes), as the clerk answers.
+    void feesFollow(const QString &id);
     std::optional<Outcome> storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes, const QString &failedText,
                                       const QString &title);
     static PrintChoice printChoice(const EntryData &d);

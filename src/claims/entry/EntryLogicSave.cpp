@@ -1,6 +1,7 @@
 // The savers that every era's claim form 2 entry screen shares: the diagnosis texts, the footer
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
+#include "platform/suite/DoctorFeeHomes.h"
 
 #include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
@@ -453,6 +454,7 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 if (shown.isOpen() && shown.idNum() == id)
                     shown.lockUnchanged(db_);
                 writes();
+                feesFollow(id);
             });
         },
         failedText, title);
@@ -461,10 +463,34 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
     return stopped;
 }
 
+namespace {
+// The clerk answered No to what claim form 2's save changes in the computation: nothing is saved.
+struct FeesNotFollowed {};
+} // namespace
+
+// Claim form 2's doctors' fees as just written go to the computation's fee rows too, by the one
+// writer of both: a fee that cannot be one of them is refused, and what the save changes in the
+// computation is asked first, naming each doctor and both amounts.
+void EntryLogic::feesFollow(const QString &id)
+{
+    namespace homes = suite::fee_homes;
+    const QVector<homes::FeeLine> lines = homes::storedLines(db_, id, homes::Home::ClaimForm);
+    if (const QString refusal = homes::feeRefusal(lines, homes::Home::ClaimForm); !refusal.isEmpty())
+        throw db::Error(refusal);
+    const QString question = homes::changesQuestion(homes::changesInOther(db_, id, homes::Home::ClaimForm, lines), homes::Home::ClaimForm);
+    if (!question.isEmpty()
+        && ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+               != ui::Prompt::Answer::Yes)
+        throw FeesNotFollowed{};
+    homes::computationFollowsClaimForm(db_, id);
+}
+
 std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title)
 {
     try {
         store();
+    } catch (const FeesNotFollowed &) {
+        return Outcome::Stopped;
     } catch (const suite::ClaimChangedError &e) {
         showChanged(e);
         return Outcome::Changed;

@@ -257,6 +257,15 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
         const int k = int(codes.indexOf(walk.text("DocType")));
         if (k < 0)
             continue;
+        // A doctor claim form 2 lists in another role is that line's doctor: his fee is one, and
+        // it stands there, not again in this role's rows.
+        const QString doctor = walk.text("DoctorID").trimmed();
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? "
+                                    "AND COALESCE(DoctorFileCode(DocCode), TRIM(DocCode)) = COALESCE(DoctorFileCode(?), ?)"),
+                     {idNum, doctor, doctor})
+                .toInt()
+            > 0)
+            continue;
         // A numbered code names its own row; the plain code takes the role's first row no earlier
         // line took (so a fourth "C" line the fourth row). With all four taken there is none.
         int slot = k;
