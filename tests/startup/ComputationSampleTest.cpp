@@ -447,6 +447,10 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
             ASSERT_EQ(doctors->TextMatrix(row, 3), QStringLiteral("750.00"));
             ASSERT_EQ(philHealth[others - 1], QStringLiteral("100.00")) << "the typed X-ray/lab/others amount, within its allowed amount";
             ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+            // the save asks about what it changes on claim form 2 (the fees the window computed)
+            prompts.clear();
+            prompts.answer(ui::Prompt::Answer::Ok);
+            prompts.answer(ui::Prompt::Answer::Yes);
             w.cmdSave->click();
             ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
         }

@@ -332,6 +332,9 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
     if (source.isEmpty())
         return;
     const QVector<Stored> target = stored(c, id, Home::Computation);
+    // A claim never computed (a direct filer's) has no computation to follow.
+    if (target.isEmpty() && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() == 0)
+        return;
     for (const Step &s : steps(source, target)) {
         if (s.kind == FeeChange::Kind::Changed) {
             const Stored &row = target[s.target];

@@ -6,7 +6,6 @@
 #include "server/demo/SampleData.h"
 
 #include "platform/db/Connection.h"
-#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 
 namespace {
@@ -64,8 +63,6 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
                 .Add(1, text(d.doctor), name, text(d.services), performed, actual, philHealth, actual - philHealth, QString(), QString());
     }
     claim.Save();
-    // The computation's rows carry the fees claim form 2 gives them, as its save leaves them.
-    suite::fee_homes::computationFollowsClaimForm(c, QStringLiteral("1000601"));
 
     visitPatient(c, today,
                  {"1000602B", "S-000114", int(QDate(2010, 6, 21).daysTo(today)), true, "MEM", "D002", "LUMP ON THE LEFT FOREARM", "LIPOMA, LEFT FOREARM",
