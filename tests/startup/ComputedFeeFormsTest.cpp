@@ -304,11 +304,6 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
         EXPECT_TRUE(told.join('|').contains(stale_save::kShownElsewhere)) << told.join('|').toStdString();
         everyFormShows(claim, doctor, k.computed, listed);
 
-        // A doctor only in the computation, on a claim whose claim form 2 lists nobody, is counted
-        // by the computation's forms until claim form 2 is entered.
-        if (!listed)
-            continue;
-
         // 3. Claim form 2's save of another fee asks what it changes in the computation, naming the
         // doctor and both fees; on Yes both homes hold it. (A claim form 2 that lists nobody takes
         // the computation's doctors as it opens.)

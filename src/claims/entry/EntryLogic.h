@@ -355,6 +355,11 @@ protected:
     virtual void loadStoredSpecialists(EntryData &d) = 0;
     // The prefill's doctors from the computation's doctor lines (or the admission's attending doctor).
     virtual void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) = 0;
+    // A stored claim whose claim form 2 lists no doctor shows the computation's doctor lines, as
+    // the prefill places them, so that claim form 2 counts the doctors the computation counts
+    // (the one-row-per-doctor grid of the current screen does so itself; a direct filer has no
+    // computation).
+    virtual void loadComputedDoctors(EntryData &d, bool outPatient);
 
     // Fills the rows that `rules` give the computation's doctor lines (procedure: the listing
     // procedure's name): doctor, fees, and the physicians' default services (the admission's
