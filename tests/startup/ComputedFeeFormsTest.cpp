@@ -1,10 +1,12 @@
 // A doctor's PhilHealth fee kept in its two homes, claim form 2's lines and the computation's fee
 // rows, on the sample database (SQLite and PostgreSQL), through the windows of every era and
-// patient kind: after the computation's save, claim form 2's save and either in turn, every form
-// (both stored homes, Part 3 and 4 and claim form 2 as printed, the electronic claim file) shows
-// one fee per doctor; a save that changes the fee the other window stored asks first, naming the
+// patient kind: after the computation's save, claim form 2's save and either in turn, on a claim
+// not transmitted, transmitted and paid, every form (both stored homes, claim form 2, Part 3 and 4
+// and Part 4 and 5 as printed, the electronic claim file, the payment list and the doctors'
+// payment dialog) shows one fee per doctor; a save that changes the fee the other window stored asks first, naming the
 // doctor and both amounts; a fee above the actual fee and one doctor twice in a role are refused;
-// Part 3 and 4 of a transmitted or paid claim stores nothing unless the clerk says so.
+// Part 3 and 4 of a transmitted or paid claim stores nothing unless the clerk says so; no
+// question is asked while a transaction is open.
 #include "SampleFixture.h"
 #include "StaleSaveCases.h"
 #include "support/OtherProgram.h"
@@ -23,6 +25,11 @@
 #include "claims/printing/Form2Print.h"
 #include "claims/transmittal/ClaimFile.h"
 #include "claims/transmittal/ClaimFileTestSupport.h"
+#include "payments/AdditionalClass.h"
+#include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentListLogic.h"
+#include "payments/PaymentRecord.h"
+#include "payments/PaymentSiteRules.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
@@ -80,6 +87,8 @@ struct Road {
     // The current forms' grid takes a fee as its share of the case rates (PhilHealth is their sum).
     int column = claims::computation::fees::ColPhilHealth;
 };
+
+const QString kReceipt = QStringLiteral("OR-FEES-1");
 
 class ComputedFeeFormsTest : public testing_support::SampleTest {
 protected:
@@ -166,6 +175,39 @@ protected:
         ASSERT_EQ(sheets.size(), 1);
         const QString onForm2 = texts(sheets[0]->document()).join('|');
         EXPECT_TRUE(onForm2.contains(printed(fee))) << onForm2.toStdString();
+        // Part 4 and 5, as the main window's command asks for it
+        reports::ReportRequest part45;
+        part45.WhatReport = 37;
+        part45.MedicType = QStringLiteral("5");
+        part45.IdNum = claim;
+        reports::LoadedReport page = reports::openRequestedReport(part45, conn());
+        ASSERT_TRUE(page.report);
+        reports::pointTablesAtDatabase(page);
+        // the total benefit claimed: the hospital's PhilHealth share and the doctors' fees as claim
+        // form 2 lists them (the form reads the computation's fee rows)
+        const Money hospital = Money::fromVariant(conn().scalar("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) + "
+                                                                "COALESCE(MedOR, 0) FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                                                {claim}));
+        const Money doctors = Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}));
+        const QString onPart45 = texts(page.report->document()).join('|');
+        EXPECT_TRUE(onPart45.contains(printed(hospital + doctors))) << "Part 4 and 5: " << onPart45.toStdString();
+        // the payment list's doctors' PhilHealth fees, and the doctors' payment dialog's line of him
+        const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
+        payments::PaymentListLogic list(conn(), rules, QStringLiteral("CLERK01"));
+        list.IdNum = claim;
+        list.load();
+        EXPECT_EQ(list.DoctorMedicareAmount, Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim})))
+            << "the payment list counts the computation's fees";
+        payments::DoctorPaymentLogic dialog(conn(), rules, QStringLiteral("CLERK01"));
+        dialog.IDNumber = claim;
+        dialog.ORNumber = kReceipt;
+        dialog.receiptAmount = Money();
+        dialog.load();
+        Money onDialog;
+        for (const payments::DoctorPaymentRow &r : dialog.rows)
+            if (r.doctorId.trimmed() == doctor)
+                onDialog += r.amount;
+        EXPECT_EQ(onDialog, fee) << "the doctors' payment dialog";
         const QString transmittal = stale_save::scalar(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
         if (transmittal.isEmpty())
             return;
@@ -181,6 +223,28 @@ protected:
                 EXPECT_EQ(Money::readOrZero(fees[i].attr(QStringLiteral("pPhilhealthBenefit"))),
                           Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim})))
                     << "the claim file sends the computation's fees";
+    }
+    // The claim transmitted as the transmittal's Generate records it: the filing, its number.
+    void transmit(const QString &claim)
+    {
+        const QString day = conn().serverToday().toString(QStringLiteral("MM/dd/yyyy"));
+        conn().transaction([&] {
+            conn().call(QStringLiteral("Medic_UpdateTransmittal"), {claim, QStringLiteral("CLERK01"), day, false, 1, QStringLiteral("O")});
+            conn().execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"), {QStringLiteral("FEES-0001"), claim});
+            conn().call(QStringLiteral("Medic_InsertTransmittal"), {claim, QStringLiteral("CLERK01"), day, false, 1});
+        });
+    }
+    // The claim paid under one receipt: the hospital's payment (the payment window's store) and
+    // the doctor's fee (the doctors' payment dialog's).
+    void pay(const QString &claim, const QString &doctor)
+    {
+        const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
+        const QDateTime now = conn().serverNow();
+        conn().transaction([&] {
+            payments::PaymentStore(conn(), rules).insertPayment({claim, 1000.00_php, kReceipt, Money(), now, QStringLiteral("CLERK01")});
+        });
+        const Money fee = stored("MedicarePF", claim, doctor);
+        ASSERT_TRUE(payments::AdditionalOps().SavePaymentDoctor({claim, kReceipt, doctor, fee, now.date(), Money(), fee, Money(), fee, 0, QStringLiteral("CLERK01")}, rules));
     }
     claims::computation::ComputationSiteRules site_;
     static QStringList texts(const report::Document &doc)
@@ -209,6 +273,8 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
     const Road roads[] = {
         // transmitted and paid
         {"current forms, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400302", "D001", 4212.50_php, 4100.25_php, currentEntry, ColFirstCase},
+        {"current forms, out-patient (hemodialysis)", RatesEra::AllCaseRate, PatientKind::OutPatient, "1100204B", "D009", 312.50_php, 277.11_php, currentEntry,
+         ColFirstCase},
         {"2009 rates, in-patient (the cardiologist)", RatesEra::Rates2009, PatientKind::InPatient, "1006001", "D006", 912.50_php, 877.11_php, caseRateEntry},
         // the computation has the doctor as the cardiologist, claim form 2 as the physician
         {"2009 rates, in-patient (another role on claim form 2)", RatesEra::Rates2009, PatientKind::InPatient, "1000601", "D006", 1212.50_php, 1111.11_php,
@@ -223,6 +289,9 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
     bool printSaves = false;
     ui::Prompt::setResponder([&](const ui::Prompt::Request &r) {
         told << r.text;
+        // No question waits for the clerk while a save holds the database (on SQLite every other
+        // workstation's save would wait too).
+        EXPECT_FALSE(conn().inTransaction()) << r.text.toStdString();
         ui::Prompt::Reply reply;
         reply.answer = r.defaultAnswer;
         reply.text = r.defaultText;
@@ -366,6 +435,41 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
             }
         }
         everyFormShows(claim, doctor, filed ? k.entered : k.computed, true);
+
+        // 6. The claim transmitted, then paid (as the transmittal's Generate and the payment
+        // screens store them): Part 3 and 4 and Recompute ask first, and on No store nothing;
+        // every form keeps the one fee.
+        for (const bool paid : {false, true}) {
+            SCOPED_TRACE(paid ? "paid" : "transmitted");
+            if (!paid && !filed)
+                transmit(claim);
+            if (paid)
+                pay(claim, doctor);
+            const QString before = homes(claim);
+            const Money fee = computedFee(claim, doctor);
+            {
+                auto w = computation(k);
+                ui::EntryGrid *g = w->fraDoctors->geDoctor;
+                type(g, doctorRow(*w, doctor), k.column, (fee - 1.00_php).plainText());
+                QVector<reports::ReportRequest> part34;
+                w->setReportShower([&](const reports::ReportRequest &r) { part34 << r; });
+                told.clear();
+                w->cmdPrint34->click();
+                EXPECT_TRUE(told.join('|').contains(QStringLiteral("already"))) << told.join('|').toStdString();
+                ASSERT_EQ(part34.size(), 1) << told.join('|').toStdString();
+                EXPECT_EQ(homes(claim), before) << "a print stores nothing on a transmitted or paid claim";
+                if (w->cmdRecompute->isVisible() && w->cmdRecompute->isEnabled()) {
+                    told.clear();
+                    w->cmdRecompute->click();
+                    // the current window's Recompute asks first (the older eras' redo the
+                    // slashing alone); neither touches the fees
+                    if (k.era == RatesEra::AllCaseRate)
+                        EXPECT_TRUE(told.join('|').contains(QStringLiteral("already transmitted"))) << told.join('|').toStdString();
+                    EXPECT_EQ(homes(claim), before) << "Recompute stores no fee";
+                }
+            }
+            everyFormShows(claim, doctor, fee, true);
+        }
     }
     ui::Prompt::setResponder({});
 }
