@@ -79,7 +79,7 @@ struct Step {
     int source = -1, target = -1;
 };
 
-bool sameFee(const FeeLine &a, const FeeLine &b) { return a.actual == b.actual && a.philHealth == b.philHealth; }
+bool sameFee(const FeeLine &a, const FeeLine &b) { return a.read().actual == b.read().actual && a.philHealth == b.philHealth; }
 
 // The steps, doctor by doctor in the source's order, then the doctors only the target has.
 QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target)
@@ -134,11 +134,11 @@ QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored
         if (c.name.isEmpty() && s.target >= 0)
             c.name = target[s.target].line.name;
         if (s.target >= 0) {
-            c.actualBefore = target[s.target].line.actual;
+            c.actualBefore = target[s.target].line.read().actual;
             c.feeBefore = target[s.target].line.philHealth;
         }
         if (s.source >= 0) {
-            c.actualAfter = source[s.source].line.actual;
+            c.actualAfter = source[s.source].line.read().actual;
             c.feeAfter = source[s.source].line.philHealth;
         }
         out << c;
@@ -280,11 +280,12 @@ QString feeRefusal(const QVector<FeeLine> &lines, Home home)
         const QString who = whom(l.name, l.doctor.trimmed());
         if (l.actual.isNegative() || l.philHealth.isNegative())
             return QStringLiteral("The fee of %1 is below 0.00 (%2). Please correct it.").arg(who, fee(l.philHealth, l.actual));
-        if (l.philHealth > l.actual)
+        const shared::DoctorFee read = l.read();
+        if (l.philHealth > read.actual)
             return QStringLiteral("The PhilHealth fee of %1, %2, is above his actual fee, %3: PhilHealth pays a part of the actual fee. Please correct it.")
-                .arg(who, l.philHealth.display(), l.actual.display());
-        if (home == Home::ClaimForm && l.patient.isNegative())
-            return QStringLiteral("The patient's share of the fee of %1 is below 0.00 (%2). Please correct it.").arg(who, l.patient.display());
+                .arg(who, l.philHealth.display(), read.actual.display());
+        if (home == Home::ClaimForm && read.patient.isNegative())
+            return QStringLiteral("The patient's share of the fee of %1 is below 0.00 (%2). Please correct it.").arg(who, read.patient.display());
     }
     return {};
 }
@@ -299,19 +300,19 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
     for (const Step &s : steps(source, target)) {
         if (s.kind == FeeChange::Kind::Changed) {
             const Stored &line = target[s.target];
-            const FeeLine &row = source[s.source].line;
+            const shared::DoctorFee was = line.line.read(), row = source[s.source].line.read();
             // The patient's part stays the rest of the fee where it was the rest.
-            const Money patient = line.line.patient == line.line.actual - line.line.philHealth ? row.actual - row.philHealth : line.line.patient;
+            const Money patient = was.patient == was.actual - was.philHealth ? row.patient : was.patient;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET actualPF = ?, MedicarePF = ?, PatientPF = ? WHERE %1").arg(QLatin1String(kLineKey)),
                       {row.actual.toVariant(), row.philHealth.toVariant(), patient.toVariant(), id, line.code, line.type, line.order});
         } else if (s.kind == FeeChange::Kind::Added) {
             const FeeLine &row = source[s.source].line;
+            const shared::DoctorFee fee = row.read();
             const QString slot = freeSlot(target, row.role);
             const int order = nextOrder(c, "tbMedDoctors", id);
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
                                      "ServicePerformed, DatePerformed, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-                      {id, row.doctor, slot, row.name, row.actual.toVariant(), row.philHealth.toVariant(), (row.actual - row.philHealth).toVariant(),
-                       db::unsetDateTime(), order});
+                      {id, row.doctor, slot, row.name, fee.actual.toVariant(), fee.philHealth.toVariant(), fee.patient.toVariant(), db::unsetDateTime(), order});
             Stored added;
             added.line = row;
             added.line.role = slot;
@@ -338,7 +339,7 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
     for (const Step &s : steps(source, target)) {
         if (s.kind == FeeChange::Kind::Changed) {
             const Stored &row = target[s.target];
-            const FeeLine &line = source[s.source].line;
+            const shared::DoctorFee line = source[s.source].line.read();
             c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ?, MedicarePF = ? WHERE %1").arg(QLatin1String(kRowKey)),
                       {line.actual.toVariant(), line.philHealth.toVariant(), id, row.code, row.type, row.order});
             // The fee's split over the two case rates keeps the second case's share where it
@@ -356,8 +357,9 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
             }
         } else if (s.kind == FeeChange::Kind::Added) {
             const FeeLine &line = source[s.source].line;
+            const shared::DoctorFee fee = line.read();
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {id, line.doctor, line.role, line.actual.toVariant(), line.philHealth.toVariant(), nextOrder(c, "tbMedActualDoctor", id)});
+                      {id, line.doctor, line.role, fee.actual.toVariant(), fee.philHealth.toVariant(), nextOrder(c, "tbMedActualDoctor", id)});
         } else {
             const Stored &row = target[s.target];
             c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});

@@ -14,7 +14,12 @@
 // PhilHealth fee; a doctor on one side only is added to the other, or taken off the side that
 // follows. Claim form 2 follows only once it lists doctors (before that its screen takes the
 // computation's rows when it opens); the computation follows always.
-#include "platform/db/Money.h"
+//
+// Fees are compared, asked about and carried over as every form reads them (shared::doctorFee):
+// an actual fee of 0.00 is one nobody entered, and reads as the PhilHealth fee (with the patient's
+// share a claim form 2 line keeps). The home that follows takes that actual fee, so that both
+// read alike.
+#include "platform/db/DoctorFee.h"
 
 #include <QString>
 #include <QVector>
@@ -36,6 +41,8 @@ struct FeeLine {
     Money actual, philHealth;
     Money patient;       // claim form 2's column; the computation's patient part is the rest
     QString name;        // for the clerk's messages (the doctors' file's where known)
+    // The fee as forms read it (a computation row's patient is the rest of its actual fee).
+    shared::DoctorFee read() const { return shared::doctorFee(actual, philHealth, patient); }
 };
 
 // The role without its rank ("P2" -> "P", "OB3" -> "OB").
@@ -65,7 +72,8 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
 QString changesQuestion(const QVector<FeeChange> &changes, Home from);
 
 // Why the lines cannot be stored as one fee per doctor (empty when they can): a PhilHealth fee
-// above the actual fee it is part of, a negative fee or patient share; each named.
+// above an actual fee that was entered, a negative fee or patient share; each named. A line
+// without an actual fee (0.00) is not refused: its actual fee is its PhilHealth fee.
 QString feeRefusal(const QVector<FeeLine> &lines, Home home);
 
 // The other home follows the one just written (inside the writer's transaction): pairs take the
