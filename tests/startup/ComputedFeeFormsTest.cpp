@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,8 +161,10 @@ protected:
             return;
         }
         EXPECT_EQ(stored("MedicarePF", claim, doctor), fee) << "claim form 2's line";
-        EXPECT_LE(stored("MedicarePF", claim, doctor), stored("actualPF", claim, doctor));
-        EXPECT_FALSE(stored("PatientPF", claim, doctor).isNegative());
+        // the line's fee as forms read it: the PhilHealth fee a part of the actual fee, the
+        // patient's share not below 0.00 (an actual fee nobody entered is the PhilHealth fee)
+        EXPECT_LE(stored("MedicarePF", claim, doctor), stored("DoctorActualPF(actualPF, MedicarePF, PatientPF)", claim, doctor));
+        EXPECT_FALSE(stored("DoctorPatientPF(actualPF, MedicarePF, PatientPF)", claim, doctor).isNegative());
         QVector<std::shared_ptr<report::Report>> sheets;
         claims::printing::Form2PrintSeams &seams = claims::printing::form2PrintSeams();
         seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
@@ -175,6 +178,7 @@ protected:
         ASSERT_EQ(sheets.size(), 1);
         const QString onForm2 = texts(sheets[0]->document()).join('|');
         EXPECT_TRUE(onForm2.contains(printed(fee))) << onForm2.toStdString();
+        EXPECT_EQ(negativeAmounts(sheets[0]->document()), QStringList()) << "claim form 2";
         // Part 4 and 5, as the main window's command asks for it
         reports::ReportRequest part45;
         part45.WhatReport = 37;
@@ -191,6 +195,7 @@ protected:
         const Money doctors = Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}));
         const QString onPart45 = texts(page.report->document()).join('|');
         EXPECT_TRUE(onPart45.contains(printed(hospital + doctors))) << "Part 4 and 5: " << onPart45.toStdString();
+        EXPECT_EQ(negativeAmounts(page.report->document()), QStringList()) << "Part 4 and 5";
         // the payment list's doctors' PhilHealth fees, and the doctors' payment dialog's line of him
         const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
         payments::PaymentListLogic list(conn(), rules, QStringLiteral("CLERK01"));
@@ -208,6 +213,15 @@ protected:
             if (r.doctorId.trimmed() == doctor)
                 onDialog += r.amount;
         EXPECT_EQ(onDialog, fee) << "the doctors' payment dialog";
+        // the doctors' receivable report's line of him on this claim (its feeder, which reads claim
+        // form 2's lines)
+        Money receivable;
+        const db::Recordset owed = conn().call(QStringLiteral("Medicare..MedicRep_DoctorsReceivable"),
+                                               {QStringLiteral("01/01/1990"), QStringLiteral("12/31/2099"), QString(), QString(), doctor, QString()});
+        for (const QVariantList &r : owed.rows())
+            if (db::valueText(r[2]).trimmed() == claim)
+                receivable += Money::fromVariant(r[6]);
+        EXPECT_EQ(receivable, fee) << "the doctors' receivable report";
         const QString transmittal = stale_save::scalar(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
         if (transmittal.isEmpty())
             return;
@@ -219,10 +233,19 @@ protected:
         const auto claimsOf = claimfile_test::elementsNamed(all, QStringLiteral("CLAIM")), fees = claimfile_test::elementsNamed(all, QStringLiteral("PROFFEES"));
         ASSERT_EQ(claimsOf.size(), fees.size());
         for (int i = 0; i < claimsOf.size(); ++i)
-            if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) == claim)
+            if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) == claim) {
                 EXPECT_EQ(Money::readOrZero(fees[i].attr(QStringLiteral("pPhilhealthBenefit"))),
                           Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim})))
                     << "the claim file sends the computation's fees";
+                // and the actual fees as every form reads them, no share below 0.00
+                EXPECT_EQ(Money::readOrZero(fees[i].attr(QStringLiteral("pTotalActualCharges"))),
+                          Money::fromVariant(conn().scalar("SELECT SUM(DoctorActualPF(actualPF, MedicarePF, PatientPF)) FROM Medicare..tbMedDoctors WHERE IDNum = ?",
+                                                           {claim})));
+                for (const auto &[name, value] : fees[i].attrs)
+                    EXPECT_FALSE(Money::readOrZero(value).isNegative()) << name.toStdString() << " " << value.toStdString();
+            }
+        for (const auto &doctorLine : claimfile_test::elementsNamed(all, QStringLiteral("PROFESSIONALS")))
+            EXPECT_FALSE(Money::readOrZero(doctorLine.attr(QStringLiteral("pDoctorCoPay"))).isNegative());
     }
     // The claim transmitted as the transmittal's Generate records it: the filing, its number.
     void transmit(const QString &claim)
@@ -257,6 +280,56 @@ protected:
         return out;
     }
     static QString printed(Money m) { return m.format(u"#,##0.00"); }
+    // How often a page's texts print the amount (alone, or after a caption: "Fee 4,100.25").
+    static int timesPrinted(const QStringList &texts, Money m)
+    {
+        return int(std::count_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return t == printed(m) || t.endsWith(QLatin1Char(' ') + printed(m)); }));
+    }
+    // The amounts a page prints below 0.00.
+    static QStringList negativeAmounts(const report::Document &doc)
+    {
+        static const QRegularExpression negative(QStringLiteral("^(-[\\d,]*\\d\\.\\d\\d|\\([\\d,]*\\d\\.\\d\\d\\))$"));
+        return texts(doc).filter(negative);
+    }
+    // The roads: a claim and a doctor of each era's windows and patient kind.
+    std::vector<Road> roads() const
+    {
+        const auto caseRateEntry = [](const QString &c) { return entryOf<frmEntry>(c); };
+        const auto legacyEntry = [](const QString &c) { return entryOf<frmOldEntry>(c); };
+        const auto currentEntry = [](const QString &c) { return entryOf<frmEntryACR>(c); };
+        using claims::computation::fees::ColFirstCase;
+        return {
+            // transmitted and paid
+            {"current forms, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400302", "D001", 4212.50_php, 4100.25_php, currentEntry, ColFirstCase},
+            {"current forms, out-patient (hemodialysis)", RatesEra::AllCaseRate, PatientKind::OutPatient, "1100204B", "D009", 312.50_php, 277.11_php, currentEntry,
+             ColFirstCase},
+            {"2009 rates, in-patient (the cardiologist)", RatesEra::Rates2009, PatientKind::InPatient, "1006001", "D006", 912.50_php, 877.11_php, caseRateEntry},
+            // the computation has the doctor as the cardiologist, claim form 2 as the physician
+            {"2009 rates, in-patient (another role on claim form 2)", RatesEra::Rates2009, PatientKind::InPatient, "1000601", "D006", 1212.50_php, 1111.11_php,
+             caseRateEntry},
+            {"2009 rates, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1104001B", "D009", 312.50_php, 277.11_php, caseRateEntry},
+            {"before 2009, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512", "D002", 712.50_php, 613.37_php, legacyEntry},
+            // a doctor only in the computation: claim form 2 lists nobody yet
+            {"before 2009, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B", "D004", 712.50_php, 613.37_php, legacyEntry},
+        };
+    }
+    // The clerk's answers: Yes to the fee questions (and to the print's save when `printSaves`),
+    // the default to the rest; every text told is kept, and none may wait inside a transaction.
+    void answerFeeQuestions(QStringList &told, const bool &printSaves)
+    {
+        ui::Prompt::setResponder([this, &told, &printSaves](const ui::Prompt::Request &r) {
+            told << r.text;
+            // No question waits for the clerk while a save holds the database (on SQLite every other
+            // workstation's save would wait too).
+            EXPECT_FALSE(conn().inTransaction()) << r.text.toStdString();
+            ui::Prompt::Reply reply;
+            reply.answer = r.defaultAnswer;
+            reply.text = r.defaultText;
+            if (r.text.contains(QStringLiteral("alike?")) || (printSaves && r.text.contains(QStringLiteral("before printing"))))
+                reply.answer = ui::Prompt::Answer::Yes;
+            return reply;
+        });
+    }
 };
 
 TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
@@ -266,39 +339,10 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
     ASSERT_TRUE(startProgram());
     const testing_support::ProgramReportFolder folder;
     site_ = claims::computation::computationSiteRules(shared::hospital());
-    const auto caseRateEntry = [](const QString &c) { return entryOf<frmEntry>(c); };
-    const auto legacyEntry = [](const QString &c) { return entryOf<frmOldEntry>(c); };
-    const auto currentEntry = [](const QString &c) { return entryOf<frmEntryACR>(c); };
-    using claims::computation::fees::ColFirstCase;
-    const Road roads[] = {
-        // transmitted and paid
-        {"current forms, in-patient", RatesEra::AllCaseRate, PatientKind::InPatient, "2400302", "D001", 4212.50_php, 4100.25_php, currentEntry, ColFirstCase},
-        {"current forms, out-patient (hemodialysis)", RatesEra::AllCaseRate, PatientKind::OutPatient, "1100204B", "D009", 312.50_php, 277.11_php, currentEntry,
-         ColFirstCase},
-        {"2009 rates, in-patient (the cardiologist)", RatesEra::Rates2009, PatientKind::InPatient, "1006001", "D006", 912.50_php, 877.11_php, caseRateEntry},
-        // the computation has the doctor as the cardiologist, claim form 2 as the physician
-        {"2009 rates, in-patient (another role on claim form 2)", RatesEra::Rates2009, PatientKind::InPatient, "1000601", "D006", 1212.50_php, 1111.11_php,
-         caseRateEntry},
-        {"2009 rates, out-patient", RatesEra::Rates2009, PatientKind::OutPatient, "1104001B", "D009", 312.50_php, 277.11_php, caseRateEntry},
-        {"before 2009, in-patient", RatesEra::Pre2009, PatientKind::InPatient, "0800512", "D002", 712.50_php, 613.37_php, legacyEntry},
-        // a doctor only in the computation: claim form 2 lists nobody yet
-        {"before 2009, out-patient", RatesEra::Pre2009, PatientKind::OutPatient, "0800620B", "D004", 712.50_php, 613.37_php, legacyEntry},
-    };
     // The clerk answers Yes to the fee questions, No to the other questions (their default).
     QStringList told;
     bool printSaves = false;
-    ui::Prompt::setResponder([&](const ui::Prompt::Request &r) {
-        told << r.text;
-        // No question waits for the clerk while a save holds the database (on SQLite every other
-        // workstation's save would wait too).
-        EXPECT_FALSE(conn().inTransaction()) << r.text.toStdString();
-        ui::Prompt::Reply reply;
-        reply.answer = r.defaultAnswer;
-        reply.text = r.defaultText;
-        if (r.text.contains(QStringLiteral("alike?")) || (printSaves && r.text.contains(QStringLiteral("before printing"))))
-            reply.answer = ui::Prompt::Answer::Yes;
-        return reply;
-    });
+    answerFeeQuestions(told, printSaves);
     // The window's save: its Save button, or where the window keeps it closed (the current forms
     // save a claim through Part 3 and 4), the print's save, asked for.
     const auto save = [&](ComputationWindow &w) {
@@ -312,7 +356,7 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
         printSaves = false;
     };
     using claims::computation::fees::ColActual;
-    for (const Road &k : roads) {
+    for (const Road &k : roads()) {
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         const bool listed = linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0;
@@ -469,6 +513,109 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
                 }
             }
             everyFormShows(claim, doctor, fee, true);
+        }
+    }
+    ui::Prompt::setResponder({});
+}
+
+// A fee stored without an actual fee, as an earlier version stored it (the computation's row with
+// an actual fee of 0.00 beside the PhilHealth fee; claim form 2's line with 0.00 too and the
+// patient's share below 0.00 that the computation's save wrote there), in every era's windows:
+// the computation saves it unedited (or, where the claim is filed, prints Part 3 and 4 of what is
+// stored), claim form 2 saves it unedited, and nothing is refused or asked; Part 3 and 4 prints the
+// PhilHealth fee as the actual fee and no share below 0.00, and so does every other form.
+TEST_P(ComputedFeeFormsTest, AFeeStoredWithoutAnActualFeeIsItsPhilHealthFeeOnEveryForm)
+{
+    conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
+    ASSERT_TRUE(startProgram());
+    const testing_support::ProgramReportFolder folder;
+    site_ = claims::computation::computationSiteRules(shared::hospital());
+    QStringList told;
+    const bool printSaves = false;
+    answerFeeQuestions(told, printSaves);
+    for (const Road &k : roads()) {
+        SCOPED_TRACE(k.what);
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const Money fee = k.entered;
+        const bool filed = !stale_save::scalar(conn(), "SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).isEmpty()
+                           || conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?", {claim}).toInt() > 0;
+        // As the earlier version stored the fee: the computation's row of the doctor (added with his
+        // role on claim form 2 to a computation that lists others, or as the only home of a doctor
+        // claim form 2 does not list; a claim never computed has none, and its window shows claim
+        // form 2's lines), its case-rate split, and claim form 2's line.
+        QString role = stale_save::scalar(conn(), "SELECT MIN(DocType) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?", {claim, doctor});
+        if (role.isEmpty()
+            && (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim}).toInt() > 0
+                || linesOf("tbMedDoctors", "DocCode", claim, doctor) == 0)) {
+            role = stale_save::scalar(conn(), "SELECT MIN(DocType) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, doctor});
+            conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, 0, 0, 9)",
+                           {claim, doctor, role.isEmpty() ? QStringLiteral("P") : role});
+        }
+        conn().execute("UPDATE Medicare..tbMedActualDoctor SET ActualPF = 0, MedicarePF = ? WHERE IDNum = ? AND DoctorID = ?", {fee.toVariant(), claim, doctor});
+        conn().execute("UPDATE Medicare..tbMedActualDoctor_Package SET ActualPF = 0, MedicarePF = ?, FirstCase = ?, SecondCase = 0 WHERE IDNum = ? AND DoctorID = ?",
+                       {fee.toVariant(), fee.toVariant(), claim, doctor});
+        conn().execute("UPDATE Medicare..tbMedDoctors SET actualPF = 0, MedicarePF = ?, PatientPF = ? WHERE IDNum = ? AND DocCode = ?",
+                       {fee.toVariant(), (-fee).toVariant(), claim, doctor});
+        const bool listed = linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0;
+
+        // The computation, unedited: it shows the fee as entered, and saves it (or prints what is
+        // stored) without a refusal or a question about claim form 2.
+        {
+            const QString before = homes(claim);
+            auto w = computation(k);
+            ui::EntryGrid *g = w->fraDoctors->geDoctor;
+            const int row = doctorRow(*w, doctor);
+            EXPECT_EQ(Money::readOrZero(g->TextMatrix(row, claims::computation::fees::ColPhilHealth)), fee);
+            EXPECT_EQ(Money::readOrZero(g->TextMatrix(row, claims::computation::fees::ColActual)), Money()) << "the actual fee as entered: none";
+            told.clear();
+            if (w->cmdSave->isEnabled()) {
+                w->cmdSave->click();
+                EXPECT_TRUE(w->SavedEntry()) << told.join('|').toStdString();
+            }
+            QVector<reports::ReportRequest> part34;
+            w->setReportShower([&](const reports::ReportRequest &r) { part34 << r; });
+            w->cmdPrint34->click();
+            const QString said = told.join('|');
+            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("alike?"))) << said.toStdString();
+            if (filed)
+                EXPECT_EQ(homes(claim), before) << "nothing stored on a filed claim";
+            ASSERT_EQ(part34.size(), 1) << said.toStdString();
+            reports::LoadedReport page = reports::openRequestedReport(part34[0], conn());
+            ASSERT_TRUE(page.report);
+            reports::pointTablesAtDatabase(page);
+            EXPECT_EQ(negativeAmounts(page.report->document()), QStringList()) << "Part 3 and 4";
+            // where Part 3 and 4 lists the doctors' fees, his actual fee is his PhilHealth fee
+            const QStringList onPart34 = texts(page.report->document());
+            if (listed && onPart34.contains(QStringLiteral("Actual fee"), Qt::CaseInsensitive))
+                EXPECT_GE(timesPrinted(onPart34, fee), 2) << onPart34.join('|').toStdString();
+        }
+        EXPECT_EQ(computedFee(claim, doctor), fee);
+
+        // Claim form 2, unedited: saved without a refusal or a question about the computation.
+        {
+            const Entry entry = k.entry(claim);
+            told.clear();
+            entry.saveLastName(stale_save::scalar(conn(), "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}));
+            const QString said = told.join('|');
+            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("below 0.00")) || said.contains(QStringLiteral("alike?")))
+                << said.toStdString();
+        }
+        everyFormShows(claim, doctor, fee, linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0);
+        // claim form 2 prints his PhilHealth fee as his actual fee
+        if (linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0) {
+            QVector<std::shared_ptr<report::Report>> sheets;
+            claims::printing::Form2PrintSeams &seams = claims::printing::form2PrintSeams();
+            seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
+                sheets << r;
+                return true;
+            };
+            seams.showReport = [](const reports::ReportRequest &) {};
+            seams.part34OnEntry = [](const QString &) {};
+            claims::printing::printForm2Sheets(claim, 3, false, false, false);
+            claims::printing::resetForm2PrintSeams();
+            ASSERT_EQ(sheets.size(), 1);
+            const QStringList onForm2 = texts(sheets[0]->document());
+            EXPECT_GE(timesPrinted(onForm2, fee), 2) << onForm2.join('|').toStdString();
         }
     }
     ui::Prompt::setResponder({});
