@@ -597,12 +597,15 @@ TEST_P(ComputedFeeFormsTest, AFeeStoredWithoutAnActualFeeIsItsPhilHealthFeeOnEve
             told.clear();
             entry.saveLastName(stale_save::scalar(conn(), "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}));
             const QString said = told.join('|');
-            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("below 0.00")) || said.contains(QStringLiteral("alike?")))
+            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("below 0.00")) || said.contains(QStringLiteral("negative"))
+                         || said.contains(QStringLiteral("alike?")))
                 << said.toStdString();
+            // saved: claim form 2 lists him (one that listed nobody took the computation's doctors)
+            EXPECT_GT(linesOf("tbMedDoctors", "DocCode", claim, doctor), 0) << said.toStdString();
         }
-        everyFormShows(claim, doctor, fee, linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0);
+        everyFormShows(claim, doctor, fee, true);
         // claim form 2 prints his PhilHealth fee as his actual fee
-        if (linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0) {
+        {
             QVector<std::shared_ptr<report::Report>> sheets;
             claims::printing::Form2PrintSeams &seams = claims::printing::form2PrintSeams();
             seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {

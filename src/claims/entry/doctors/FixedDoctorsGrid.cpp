@@ -1,5 +1,6 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 
+#include "platform/db/DoctorFee.h"
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
@@ -75,7 +76,8 @@ void fillFees(db::Connection &c, const QString &idNum, ui::GridModel &grid, int 
     grid.setTextMatrix(row, 3, doctorFee(c, idNum, code, 1).text());
     if (cellAmount(grid, row, 4).isZero())
         grid.setTextMatrix(row, 4, doctorFee(c, idNum, code, 2).text());
-    grid.setTextMatrix(row, 5, (cellAmount(grid, row, 3) - cellAmount(grid, row, 4)).text());
+    // the patient's part as forms read it: none of a fee whose actual fee nobody entered
+    grid.setTextMatrix(row, 5, shared::computedDoctorFee(cellAmount(grid, row, 3), cellAmount(grid, row, 4)).patient.text());
 }
 } // namespace
 
