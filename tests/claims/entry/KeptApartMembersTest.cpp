@@ -265,6 +265,15 @@ protected:
                        db::valueText(rs.valueAt(i, QStringLiteral("MemberFirstName")));
         return QStringLiteral("(not in the file)");
     }
+    // The claims the member's previous confinements list.
+    QStringList availments(const QString &member)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().call("Medicare..Medic_GetMemberAvailments", {member});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            out << db::valueText(rs.valueAt(i, QStringLiteral("AdmNo"))).trimmed();
+        return out;
+    }
     // Every reader of the claim's member shows `first` under `number`.
     void expectEveryReaderShows(const Row &r, const QString &id, const QString &number, const QString &first)
     {
@@ -371,6 +380,9 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
             expectEveryReaderShows(r, id, elmer, QStringLiteral("ELMER"));
         };
         moveOnClaimForm2(Screen::Current, r.current);
+        // Each member's previous confinements are his own claims'.
+        EXPECT_EQ(availments(elmo), QStringList{r.older});
+        EXPECT_EQ(availments(elmer), QStringList{r.current});
 
         // ELMO's older claim still holds his number in every table: Delete Member says which.
         {
