@@ -929,8 +929,9 @@ void moveOtherHospitalLines(db::Connection &c, const QString &id, const QString 
 {
     if (member.trimmed().isEmpty())
         return;
-    const db::Recordset lines = c.open(QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber, OrderNum FROM Medicare..tbPHICOtherHospital "
-                                                      "WHERE Idnum = ? AND COALESCE(MemberNumber, '') <> ? ORDER BY OrderNum, MemberNumber"),
+    const db::Recordset lines = c.open(QStringLiteral("SELECT MemberNumber, OrderNum FROM Medicare..tbPHICOtherHospital "
+                                                      "WHERE Idnum = ? AND COALESCE(TRIM(MemberNumber), '') <> '' AND MemberNumber <> ? "
+                                                      "ORDER BY OrderNum, MemberNumber"),
                                        {id, member});
     for (const QVariantList &l : lines.rows()) {
         QVariant order = l.value(1);
@@ -940,7 +941,7 @@ void moveOtherHospitalLines(db::Connection &c, const QString &id, const QString 
             order = c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) + 1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND MemberNumber = ?"),
                              {id, member});
         c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ?, OrderNum = ? "
-                                 "WHERE Idnum = ? AND COALESCE(MemberNumber, '') = ? AND OrderNum = ?"),
+                                 "WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?"),
                   {member, order, id, l.value(0), l.value(1)});
     }
 }
@@ -1035,8 +1036,8 @@ void ClaimLibrary::Save()
                       {Member.MemberNumber, Member.Employer.EmployerNumber, id, Member.MemberNumber, Member.Employer.EmployerNumber});
 
         // The claim's confinements in other hospitals follow its member, so that no claim is
-        // left split between two members; a line whose number the new member's lines of the
-        // claim already use takes the next free one.
+        // left split between two members (a line without a member number stays so); a line whose
+        // number the new member's lines of the claim already use takes the next free one.
         if (!before || before->row[15] != now.row[15])
             moveOtherHospitalLines(c, id, Member.MemberNumber);
 
