@@ -25,7 +25,9 @@ namespace ui {
 // A paste (Ctrl+V, Shift+Insert, the context menu's Paste, the middle button's paste of the
 // selection) or a drop of text goes through the same reader (ui::typing::judgePaste): a whole
 // date is taken, anything else (02/30/2026, "2024", a sentence) is refused naming the box, which
-// keeps its date. A drop never takes the text away from where it was dragged.
+// keeps its date. A drop never takes the text away from where it was dragged. An input method's
+// commit of more than one character is read so too, wherever the caret stands; one character it
+// commits is a key typed.
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.
 class DateBox : public QDateEdit {
@@ -112,6 +114,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     int partAt(int position) const;

@@ -345,7 +345,8 @@ TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
 // A paste is read as one whole date wherever the caret stands: a click on any character of the
 // month, day or year, the caret between two parts, a click past the text, Tab into the box, Home
 // or End. A whole date replaces the box's date (in a period box, the date the caret is in); any
-// other text is refused naming the box, which keeps its date. Every road of a paste reads it so.
+// other text is refused naming the box, which keeps its date. Every road of a paste reads it so,
+// and so does an input method's commit of the text.
 TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
 {
     using testing_support::PasteRoad;
@@ -392,7 +393,7 @@ TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
         bool whole; // a whole date, taken
     };
     const Text texts[] = {{"02/30/2024", false}, {"01/15/2010", true}, {"1/5/2010", true}, {"2024", false}, {"15", false}, {"12/15", false}, {"PAID", false}};
-    const PasteRoad roads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu};
+    const PasteRoad roads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu, PasteRoad::InputMethod};
     for (const Box &b : boxes) {
         for (const Caret &caret : carets) {
             for (const PasteRoad road : roads) {
