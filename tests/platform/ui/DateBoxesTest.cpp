@@ -434,6 +434,49 @@ TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
     }
 }
 
+// An input method that commits each key's character on its own (a digit, a "/") types it: after
+// a click on the month the characters make the date as the keys would, and characters that make
+// no date are refused naming the box, which keeps its date.
+TEST(DateBoxes, AnInputMethodsCharactersCommittedOneByOneAreTheKeysTyped)
+{
+    struct Box {
+        const char *name;
+        std::function<QWidget *()> make;
+        const char *commits, *shows; // shows null: refused
+    };
+    const auto masked = [](const char *mask, const char *text) {
+        return [mask, text] {
+            auto *box = new ui::MaskedDateBox(QString::fromLatin1(mask));
+            box->setText(QString::fromLatin1(text));
+            return static_cast<QWidget *>(box);
+        };
+    };
+    const Box boxes[] = {
+        {"date box", [] { return new ui::DateBox(kShown); }, "11/30/2024", "11/30/2024"},
+        {"date box", [] { return new ui::DateBox(kShown); }, "02302024", nullptr},
+        {"masked box", masked("99/99/9999;_", "12/15/2026"), "11302024", "11/30/2024"},
+        {"masked box", masked("99/99/9999;_", "12/15/2026"), "02/30/2024", nullptr},
+        {"masked box of two-digit years", masked("99/99/99; ", "12/15/26"), "113024", "11/30/24"},
+    };
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(std::string(b.name) + ": " + b.commits);
+        ui::ScriptedPrompt prompt;
+        Window w(b.make());
+        const QString shown = w.line()->displayText();
+        w.click(0);
+        for (const char ch : std::string(b.commits))
+            testing_support::commitByInputMethod(QString(QLatin1Char(ch)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (b.shows) {
+            EXPECT_EQ(w.line()->displayText(), QString::fromLatin1(b.shows));
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+        } else {
+            EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(w.line()->displayText(), shown);
+        }
+    }
+}
+
 // A date that is none is refused in one wording wherever it arrives, the box named by its
 // caption: typed into a date box or a masked box of either year width, or read from a text by
 // the date readers (as the windows that check a saved text do).

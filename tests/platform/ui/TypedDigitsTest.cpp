@@ -94,6 +94,25 @@ struct Window {
         window.show();
         QApplication::setActiveWindow(&window);
     }
+    // An entry grid of one data cell of the kind `column`, shown, the cell current; `floating`
+    // is the box it lays over the cell, where it has one.
+    ui::EntryGrid *gridOfOneCell(int column = ui::EntryGrid::FreeText, QLineEdit *floating = nullptr)
+    {
+        auto *grid = add(new ui::EntryGrid);
+        grid->setCols(2);
+        grid->setRows(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->SetColumnType(1, column);
+        if (floating)
+            grid->setFloatingEditor(floating, 1);
+        grid->setMinimumSize(300, 120);
+        show();
+        grid->setFocus();
+        grid->setRow(1);
+        grid->setCol(1);
+        return grid;
+    }
 };
 
 } // namespace
@@ -142,18 +161,7 @@ TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
          }},
         {"entry grid cell",
          [](Window &w) {
-             auto *grid = w.add(new ui::EntryGrid);
-             grid->setCols(2);
-             grid->setRows(2);
-             grid->setFixedRows(1);
-             grid->setFixedCols(1);
-             grid->SetColumnType(1, ui::EntryGrid::Code);
-             grid->setMinimumSize(300, 120);
-             w.show();
-             grid->setFocus();
-             grid->setRow(1);
-             grid->setCol(1);
-             QTest::keyClick(grid, Qt::Key_F2);
+             QTest::keyClick(w.gridOfOneCell(ui::EntryGrid::Code), Qt::Key_F2);
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
          }},
         {"table cell",
@@ -250,17 +258,7 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
          }},
         {"entry grid text cell",
          [](Window &w) {
-             auto *grid = w.add(new ui::EntryGrid);
-             grid->setCols(2);
-             grid->setRows(2);
-             grid->setFixedRows(1);
-             grid->setFixedCols(1);
-             grid->setMinimumSize(300, 120);
-             w.show();
-             grid->setFocus();
-             grid->setRow(1);
-             grid->setCol(1);
-             QTest::keyClick(grid, Qt::Key_F2);
+             QTest::keyClick(w.gridOfOneCell(), Qt::Key_F2);
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
          }},
         {"table cell",
@@ -272,6 +270,13 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
              table->setCurrentCell(0, 0);
              table->editItem(table->item(0, 0));
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+        {"entry grid's floating box",
+         [](Window &w) {
+             auto *box = new QLineEdit(&w.window);
+             box->setObjectName(QStringLiteral("txtEntry"));
+             QTest::keyClick(w.gridOfOneCell(ui::EntryGrid::FreeText, box), Qt::Key_F2);
+             return box->hasFocus() ? box : nullptr;
          }},
     };
     struct Text {
