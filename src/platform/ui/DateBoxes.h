@@ -98,8 +98,9 @@ protected:
 // date boxes above: a click selects the part clicked (a click past the text, the last part), a
 // whole date typed fills the date the click was in, other digits edit the part clicked and those
 // after it, and a date that is none (or a date typed in part into a blank date) is refused naming
-// the box, which keeps its text. Home, End and the arrows still place the cursor. A paste or a
-// drop fills the date it lands in (a whole period pasted fills the box), a whole date or nothing.
+// the box, which keeps its text. Home, End and the arrows still place the cursor. A paste, a
+// drop or an input method's commit of more than one character fills the date it lands in (a
+// whole period pasted fills the box), a whole date or nothing.
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 public:
