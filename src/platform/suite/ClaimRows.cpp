@@ -23,6 +23,23 @@ struct Section {
     const char *claimColumn;
     const char *skipped;                  // columns left out, blank-separated
     std::function<QString(const Row &)> key; // the record's name; one record per claim: a fixed name
+    bool claimsSlashing = false;          // the claim's slashing: read only for a window that shows it
+};
+
+// The name of a compensable row of the claim's slashing ("item CEFTRIAXONE 1G VIAL (INV003)").
+const QString kItemKey = QStringLiteral("item ");
+QString compensableKey(const Row &r)
+{
+    const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
+    return kItemKey + item;
+}
+
+// The values of a compensable row that are a decision (captions as captionOf gives them), and
+// how they read when nothing was decided: not slashed, no share given, not distributed.
+const std::pair<QString, QString> kUndecided[] = {
+    {QStringLiteral("the slashing"), QStringLiteral("compensable")},
+    {QStringLiteral("the PhilHealth share"), QStringLiteral("0.00")},
+    {QStringLiteral("the distribution"), QStringLiteral("not distributed")},
 };
 
 QString roleName(const QString &docType)
@@ -74,11 +91,7 @@ const QVector<Section> &sections()
         // The claim's slashing (isCompensable 1: slashed) and the distribution of its share. (Names
         // are found in the declarations whatever their case; this one is spelt so that it does not
         // read as a procedure's.)
-        {"Medicare", "medic_compensable", "IDNum", "UserID",
-         [](const Row &r) {
-             const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
-             return QStringLiteral("item %1").arg(item);
-         }},
+        {"Medicare", "medic_compensable", "IDNum", "UserID", compensableKey, true},
         {"Medicare", "tbMedPayment", "IDNum", "UserID PaymentDate", [](const Row &r) { return QStringLiteral("payment %1").arg(r("PaymentOrder")); }},
     };
     return all;
@@ -284,9 +297,11 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
 // Each user's slashing of the claim as one record: the items he slashed and the amounts he allowed.
 // A clerk's work rows as his screen gathered them (nothing slashed, every item allowed whole) hold
 // no decision: they are no record, so that another clerk who merely opened his screen on the claim
-// changes nothing this clerk's screen showed.
-void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
+// changes nothing this clerk's screen showed. Only the clerks whose rows `shown` names are read.
+void slashingRecords(db::Connection &c, const QString &id, const SlashingShown &shown, db::ShownRows &out)
 {
+    if (!shown.everyClerk && shown.clerks.isEmpty())
+        return;
     const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed, QtyAllowed, Amount, Quantity "
                                                    "FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
                                     {id});
@@ -296,6 +311,8 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
     bool decided = false;
     const auto flush = [&] {
         if (user.isNull() || !decided)
+            return;
+        if (!shown.everyClerk && !shown.clerks.contains(user, Qt::CaseInsensitive))
             return;
         out << db::ShownRecord{QStringLiteral("the slashing by %1").arg(user), {}}
                    .add(QStringLiteral("the items slashed"), slashed.join(QStringLiteral(", ")))
@@ -331,16 +348,17 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
 
 } // namespace
 
-db::ShownRows claimRows(db::Connection &c, const QString &idNum)
+db::ShownRows claimRows(db::Connection &c, const QString &idNum, const SlashingShown &slashing)
 {
     const QString id = idNum.trimmed();
     db::ShownRows out;
     if (id.isEmpty())
         return out;
     for (const Section &s : sections())
-        readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
-                    QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
-    slashingRecords(c, id, out);
+        if (!s.claimsSlashing || slashing.claimsSlashing)
+            readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
+                        QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
+    slashingRecords(c, id, slashing, out);
     // What the claim windows write into the admission or visit the claim is for.
     const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
     QStringList others;
@@ -355,13 +373,73 @@ db::ShownRows claimRows(db::Connection &c, const QString &idNum)
     return out;
 }
 
+namespace {
+
+bool isCompensableRow(const db::ShownRecord &r) { return r.key.startsWith(kItemKey); }
+
+// A compensable row as it reads when nothing of it was decided.
+db::ShownRecord undecided(db::ShownRecord r)
+{
+    for (auto &[caption, value] : r.values)
+        for (const auto &[decision, none] : kUndecided)
+            if (caption == decision)
+                value = none;
+    return r;
+}
+
+bool holdsNoDecision(const db::ShownRecord &r)
+{
+    for (const auto &[caption, value] : r.values)
+        for (const auto &[decision, none] : kUndecided)
+            if (caption == decision && !value.isEmpty() && value != none)
+                return false;
+    return true;
+}
+
+const db::ShownRecord *recordOf(const db::ShownRows &rows, const QString &key)
+{
+    for (const db::ShownRecord &r : rows)
+        if (r.key == key)
+            return &r;
+    return nullptr;
+}
+
+// The compensable rows of two readings made comparable: a row that holds no decision in either
+// reading (or is in neither) is left out of both; a row in one reading only stands in the other as
+// it reads undecided, so that it reads as the decision made ("the slashing of item X is now
+// "slashed"") or undone.
+void matchCompensableRows(db::ShownRows &was, db::ShownRows &is)
+{
+    QStringList keys;
+    for (const db::ShownRows *rows : {&was, &is})
+        for (const db::ShownRecord &r : *rows)
+            if (isCompensableRow(r) && !keys.contains(r.key))
+                keys << r.key;
+    for (const QString &key : keys) {
+        const db::ShownRecord *before = recordOf(was, key), *now = recordOf(is, key);
+        if ((!before || holdsNoDecision(*before)) && (!now || holdsNoDecision(*now))) {
+            const auto same = [&key](const db::ShownRecord &r) { return r.key == key; };
+            was.removeIf(same);
+            is.removeIf(same);
+        } else if (!before) {
+            was << undecided(*now);
+        } else if (!now) {
+            is << undecided(*before);
+        }
+    }
+}
+
+} // namespace
+
 QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRows &now)
 {
     const auto hasClaimRow = [](const db::ShownRows &rows) { return !rows.isEmpty() && rows.first().key.isEmpty(); };
     // A claim started here and stored elsewhere since: that is the change, whatever it holds.
     if (!hasClaimRow(before) && hasClaimRow(now))
         return {QStringLiteral("it was stored there as a new claim")};
-    QStringList changes = db::describeChanges(before, now);
+    db::ShownRows was = before, is = now;
+    matchCompensableRows(was, is);
+    QStringList changes = db::describeChanges(was, is);
     // A clerk's slashing that appeared says what he slashed and what quantities he allowed.
     for (const db::ShownRecord &r : now) {
         const int at = changes.indexOf(r.key + QStringLiteral(" was added"));
