@@ -1,5 +1,6 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
 
 #include <QCryptographicHash>
@@ -71,6 +72,15 @@ const char *const kPostgresFunctions[] = {
     "(SELECT d.DoctorID FROM build_file.tbcoDoctor d WHERE length(btrim($1)) > 0 AND upper(btrim(d.DoctorID)) = upper(btrim($1)) "
     "ORDER BY d.DoctorID LIMIT 1)); END' LANGUAGE plpgsql STABLE",
 };
+
+// Every function PostgreSQL is given: the portable ones and the claim functions.
+QStringList postgresFunctions()
+{
+    QStringList out;
+    for (const char *f : kPostgresFunctions)
+        out << QString::fromLatin1(f);
+    return out + postgresClaimFunctions();
+}
 
 // How PostgreSQL's format_type() shows a declared type.
 QString postgresShownType(Type t)
@@ -435,8 +445,7 @@ QString fingerprint(Backend backend)
             lines << QStringLiteral(" unique %1").arg(lower(ix.join(QLatin1Char(','))));
     }
     if (backend == Backend::PostgreSQL)
-        for (const char *f : kPostgresFunctions)
-            lines << QString::fromLatin1(f);
+        lines << postgresFunctions();
     return QString::fromLatin1(QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
@@ -462,8 +471,8 @@ void ensure(Connection &conn)
             refuseNewer(recorded);
             for (const QString &d : databases())
                 conn.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(lower(d)));
-            for (const char *f : kPostgresFunctions)
-                conn.execute(QString::fromLatin1(f));
+            for (const QString &f : postgresFunctions())
+                conn.execute(f);
         }
         Catalog cat = readCatalog(conn);
         // A database without a recorded version is new (made in the latest shape, no step to run)
