@@ -17,6 +17,14 @@ namespace suite {
 // A NULL reads as empty; a blank text as empty; an unset date as empty; an amount as "1,234.50".
 db::ShownRows claimRows(db::Connection &c, const QString &idNum);
 
+// A column the claim's check compares and the caption it goes by in the refusal (its plain name
+// from claimColumnName, or the column's own name where two would read alike).
+struct ComparedColumn {
+    QString database, table, column, caption;
+};
+// Every column of every table the check compares, table by table.
+QVector<ComparedColumn> comparedClaimColumns();
+
 // The changes between two readings of a claim's rows in the clerk's words ("the last name is now
 // "REYES"", "diagnosis 2 was added", "it was stored as a new claim"); empty when the two hold
 // the same rows.
