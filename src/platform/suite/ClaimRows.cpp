@@ -1,4 +1,5 @@
 #include "platform/suite/ClaimRows.h"
+#include "platform/suite/ClaimColumnNames.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -97,67 +98,12 @@ const QVector<Section> &sections()
     return all;
 }
 
-// Captions of the columns the clerk sees under another name; any other column is named by its
-// own words ("ActualRoomBoard": "the actual room board").
-QString captionOf(const QString &column)
+// The caption of a column of a compared table: its plain name (ClaimColumnNames); a column
+// added since without one reads by the words of its name ("ActualRoomBoard": "the actual room board").
+QString captionOf(const QString &table, const QString &column)
 {
-    static const QHash<QString, QString> known{
-        {QStringLiteral("hospnum"), QStringLiteral("the hospital number")},
-        {QStringLiteral("lastname"), QStringLiteral("the last name")},
-        {QStringLiteral("firstname"), QStringLiteral("the first name")},
-        {QStringLiteral("middlename"), QStringLiteral("the middle name")},
-        {QStringLiteral("patientage"), QStringLiteral("the age")},
-        {QStringLiteral("sex"), QStringLiteral("the sex")},
-        {QStringLiteral("zipcode"), QStringLiteral("the zip code")},
-        {QStringLiteral("admdate"), QStringLiteral("the admission date")},
-        {QStringLiteral("dcrdate"), QStringLiteral("the discharge date")},
-        {QStringLiteral("isptb"), QStringLiteral("the PTB mark")},
-        {QStringLiteral("membernumber"), QStringLiteral("the member number")},
-        {QStringLiteral("membertype"), QStringLiteral("the member type")},
-        {QStringLiteral("employernum"), QStringLiteral("the employer number")},
-        {QStringLiteral("admdiagnosis"), QStringLiteral("the admitting diagnosis")},
-        {QStringLiteral("casetype"), QStringLiteral("the case type")},
-        {QStringLiteral("patientname"), QStringLiteral("the patient's name")},
-        {QStringLiteral("patientdays"), QStringLiteral("the number of days")},
-        {QStringLiteral("rvs"), QStringLiteral("the RVS code")},
-        {QStringLiteral("rvscode"), QStringLiteral("the RVS code")},
-        {QStringLiteral("icdcode"), QStringLiteral("the ICD code")},
-        {QStringLiteral("firsticdrvs"), QStringLiteral("the first case rate")},
-        {QStringLiteral("secondicdrvs"), QStringLiteral("the second case rate")},
-        {QStringLiteral("trackingnumber"), QStringLiteral("the tracking number")},
-        {QStringLiteral("doctorid"), QStringLiteral("the attending doctor")},
-        {QStringLiteral("doccode"), QStringLiteral("the doctor")},
-        {QStringLiteral("doctorname"), QStringLiteral("the doctor's name")},
-        {QStringLiteral("actualpf"), QStringLiteral("the actual PF")},
-        {QStringLiteral("medicarepf"), QStringLiteral("the PhilHealth PF")},
-        {QStringLiteral("patientpf"), QStringLiteral("the patient's PF")},
-        {QStringLiteral("ornumber"), QStringLiteral("the OR number")},
-        {QStringLiteral("datepaid"), QStringLiteral("the date paid")},
-        {QStringLiteral("roomboardamt"), QStringLiteral("the room and board")},
-        {QStringLiteral("drugamt"), QStringLiteral("the drugs and medicines")},
-        {QStringLiteral("othersamt"), QStringLiteral("the X-ray, laboratory and others")},
-        {QStringLiteral("oramt"), QStringLiteral("the operating room")},
-        {QStringLiteral("apvnum"), QStringLiteral("the APV number")},
-        {QStringLiteral("datedischarges"), QStringLiteral("the date")},
-        {QStringLiteral("groupnum"), QStringLiteral("the patient type")},
-        {QStringLiteral("ordernum"), QStringLiteral("the order")},
-        {QStringLiteral("doctype"), QStringLiteral("the doctor's role")},
-        {QStringLiteral("medicaretype"), QStringLiteral("the PhilHealth type of the admission")},
-        {QStringLiteral("used_phicmembernumber"), QStringLiteral("the PhilHealth number used")},
-        {QStringLiteral("iscompensable"), QStringLiteral("the slashing")},
-        {QStringLiteral("phicamount"), QStringLiteral("the PhilHealth share")},
-        {QStringLiteral("isdistribute"), QStringLiteral("the distribution")},
-        {QStringLiteral("newborncarepackge"), QStringLiteral("the newborn care package")},
-        {QStringLiteral("tbdotspackge"), QStringLiteral("the TB-DOTS package")},
-        {QStringLiteral("wtax"), QStringLiteral("the withholding tax")},
-        {QStringLiteral("net"), QStringLiteral("the net payment")},
-        {QStringLiteral("vat"), QStringLiteral("the VAT")},
-        {QStringLiteral("taxablepf"), QStringLiteral("the taxable PF")},
-    };
-    const auto it = known.constFind(column.toLower());
-    if (it != known.constEnd())
-        return *it;
-    // Words of the name: "ActualRoomBoard" -> "actual room board", "isHemoProcedure" -> "hemo procedure".
+    if (const QString name = claimColumnName(table, column); !name.isEmpty())
+        return name;
     QString words;
     QString name = column;
     if (name.startsWith(QLatin1String("is")) && name.size() > 2 && name[2].isUpper())
@@ -237,16 +183,36 @@ bool wholeNumber(const QString &text)
     return true;
 }
 
+// The columns of a table that the check compares: all but the claim's and those left out.
+QVector<db::schema::Column> comparedColumns(const db::schema::Table &declared, const QString &claimColumn, const QStringList &skipped)
+{
+    QVector<db::schema::Column> columns;
+    for (const db::schema::Column &col : declared.columns)
+        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
+            columns << col;
+    return columns;
+}
+
+// Each value under a caption of its own: columns whose captions read alike keep their names.
+QStringList captionsOf(const QString &table, const QVector<db::schema::Column> &columns)
+{
+    QStringList captions;
+    for (const db::schema::Column &col : columns)
+        captions << captionOf(table, col.name);
+    const QStringList read = captions;
+    for (int i = 0; i < captions.size(); ++i)
+        if (read.count(read[i]) > 1)
+            captions[i] = QStringLiteral("the ") + columns[i].name;
+    return captions;
+}
+
 void readSection(db::Connection &c, const QString &id, const QString &database, const QString &table, const QString &claimColumn,
                  const QStringList &skipped, const std::function<QString(const Row &)> &key, db::ShownRows &out)
 {
     const db::schema::Table *declared = db::schema::findTable(database, table);
     if (!declared)
         return;
-    QVector<db::schema::Column> columns;
-    for (const db::schema::Column &col : declared->columns)
-        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
-            columns << col;
+    const QVector<db::schema::Column> columns = comparedColumns(*declared, claimColumn, skipped);
     QStringList names;
     for (const db::schema::Column &col : columns)
         names << col.name;
@@ -254,14 +220,7 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
     const db::Recordset rs =
         c.open(QStringLiteral("SELECT %1 FROM %2..%3 WHERE %4 = ?").arg(names.join(QStringLiteral(", ")), declared->database, declared->name, claimColumn),
                {id});
-    // Each value under a caption of its own: columns whose captions read alike keep their names.
-    QStringList captions;
-    for (const db::schema::Column &col : columns)
-        captions << captionOf(col.name);
-    const QStringList read = captions;
-    for (int i = 0; i < captions.size(); ++i)
-        if (read.count(read[i]) > 1)
-            captions[i] = QStringLiteral("the ") + columns[i].name;
+    const QStringList captions = captionsOf(table, columns);
     QVector<db::ShownRecord> records;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Row value = [&](const char *name) {
@@ -346,6 +305,20 @@ void slashingRecords(db::Connection &c, const QString &id, const SlashingShown &
     flush();
 }
 
+// The admission's or visit's columns the check leaves out: all but the PhilHealth type and number
+// that claim form 1 writes there.
+QStringList admissionSkipped(const QString &admission)
+{
+    QStringList others;
+    if (const db::schema::Table *t = db::schema::findTable(QStringLiteral("Patient_Data"), admission))
+        for (const db::schema::Column &col : t->columns)
+            if (col.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) != 0
+                && col.name.compare(QLatin1String("MedicareType"), Qt::CaseInsensitive) != 0
+                && col.name.compare(QLatin1String("Used_PHICMemberNumber"), Qt::CaseInsensitive) != 0)
+                others << col.name;
+    return others;
+}
+
 } // namespace
 
 db::ShownRows claimRows(db::Connection &c, const QString &idNum, const SlashingShown &slashing)
@@ -361,14 +334,7 @@ db::ShownRows claimRows(db::Connection &c, const QString &idNum, const SlashingS
     slashingRecords(c, id, slashing, out);
     // What the claim windows write into the admission or visit the claim is for.
     const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
-    QStringList others;
-    if (const db::schema::Table *t = db::schema::findTable(QStringLiteral("Patient_Data"), admission))
-        for (const db::schema::Column &col : t->columns)
-            if (col.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) != 0
-                && col.name.compare(QLatin1String("MedicareType"), Qt::CaseInsensitive) != 0
-                && col.name.compare(QLatin1String("Used_PHICMemberNumber"), Qt::CaseInsensitive) != 0)
-                others << col.name;
-    readSection(c, id, QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), others,
+    readSection(c, id, QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), admissionSkipped(admission),
                 [](const Row &) { return QStringLiteral("the admission"); }, out);
     return out;
 }
@@ -430,6 +396,26 @@ void matchCompensableRows(db::ShownRows &was, db::ShownRows &is)
 }
 
 } // namespace
+
+QVector<ComparedColumn> comparedClaimColumns()
+{
+    QVector<ComparedColumn> out;
+    const auto add = [&out](const QString &database, const QString &table, const QString &claimColumn, const QStringList &skipped) {
+        const db::schema::Table *declared = db::schema::findTable(database, table);
+        if (!declared)
+            return;
+        const QVector<db::schema::Column> columns = comparedColumns(*declared, claimColumn, skipped);
+        const QStringList captions = captionsOf(table, columns);
+        for (int i = 0; i < columns.size(); ++i)
+            out.append({database, table, columns[i].name, captions[i]});
+    };
+    for (const Section &s : sections())
+        add(QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
+            QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    for (const QString &admission : {QStringLiteral("tbPatient"), QStringLiteral("tbOutPatient")})
+        add(QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), admissionSkipped(admission));
+    return out;
+}
 
 QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRows &now)
 {

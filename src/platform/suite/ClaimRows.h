@@ -31,6 +31,14 @@ struct SlashingShown {
 // Of the claim's slashing, only what `slashing` names.
 db::ShownRows claimRows(db::Connection &c, const QString &idNum, const SlashingShown &slashing = {});
 
+// A column the claim's check compares and the caption it goes by in the refusal (its plain name
+// from claimColumnName, or the column's own name where two would read alike).
+struct ComparedColumn {
+    QString database, table, column, caption;
+};
+// Every column of every table the check compares, table by table.
+QVector<ComparedColumn> comparedClaimColumns();
+
 // The changes between two readings of a claim's rows in the clerk's words ("the last name is now
 // "REYES"", "diagnosis 2 was added", "it was stored as a new claim"); empty when the two hold
 // the same rows. A clerk's work rows and the claim's compensable rows that hold no decision (the
