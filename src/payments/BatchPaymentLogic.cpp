@@ -273,6 +273,11 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     lastError.clear();
     if (!acceptsClaim(store_.site(), IdNum))
         return SaveResult::Refused;
+    // No claim in the frame (none found yet, or one refused and taken out): nothing to ask about.
+    if (IdNum.trimmed().isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Select a patient first!"), QString());
+        return SaveResult::Refused;
+    }
     if (validate && !validate())
         return SaveResult::NotValidated;
     if (!payment) {

@@ -111,7 +111,7 @@ public:
 
     enum class SaveResult { Refused, NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
     // Save: a claim whose payments the hospital does not take is refused naming why (Refused,
-    // acceptsClaim); then the questions first, then one transaction under the claim's lock (insert or
+    // acceptsClaim), and so is a frame without a claim, before anything is asked; then the questions first, then one transaction under the claim's lock (insert or
     // correction, log, allocation). A receipt already on the claim stores nothing. A payment
     // larger than what is left of the receipt (ReceiptUsedUp) is refused naming what is left,
     // before the question and again under the receipt's lock (another workstation may have

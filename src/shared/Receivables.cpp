@@ -26,14 +26,9 @@ QString anyPaymentCondition(const QString &claimColumn)
         .arg(claimColumn);
 }
 
-QString hospitalPartSql(const QString &claimColumn)
-{
-    return QStringLiteral("(CASE WHEN TRIM(%1) LIKE '%D' THEN (SELECT COALESCE(SUM(COALESCE(f.MedRoomBoard, 0) + COALESCE(f.MedDrugs, 0) "
-                          "+ COALESCE(f.MedOthers, 0) + COALESCE(f.MedOR, 0) + COALESCE(f.MedOutside, 0)), 0) FROM Medicare..tbMedClaim f WHERE f.IDNum = %1) "
-                          "ELSE (SELECT COALESCE(SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
-                          "+ COALESCE(a.MedOR, 0)), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = %1) END)")
-        .arg(claimColumn);
-}
+QString hospitalPartSql(const QString &claimColumn) { return QStringLiteral("HospitalPart(%1)").arg(claimColumn); }
+
+QString actualChargesSql(const QString &claimColumn) { return QStringLiteral("ActualCharges(%1)").arg(claimColumn); }
 
 bool paymentsForDirectFilers(const QString &site) { return site == QLatin1String("TWQ"); }
 

@@ -136,9 +136,9 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
     const QStringList form2 = pageTexts(sheets_[0]->document());
     EXPECT_TRUE(form2.contains("12 Rizal Avenue, Barangay Uno") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
 
-    // The front portion prints it from its parts; the back portion's header as one line.
+    // The front portion prints it from its parts, parted by commas; the back portion's header as one line.
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     // The blank front page of the all-case-rate claim form 2 (the second report window).
     const QStringList blankFront = printed(38, reports::ReportCatalogue::second());
@@ -316,7 +316,7 @@ TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsC
     EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     EXPECT_EQ(sheets_.isEmpty() ? QVariant() : sheets_[0]->parameterAt(3)->currentValues().value(0), QVariant("SANTA ROSA SAMPLE HOSPITAL"));
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(front.contains("SANTA ROSA SAMPLE HOSPITAL")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     for (const QStringList *page : {&front, &back})

@@ -539,7 +539,8 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
     prompt.clear();
     w->flexMSHList->setCurrentCell(0, 0);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted."});
+    EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted.\n\n"
+                                          "The number \"01-111\" is still held by:\nClaim 5001: claim form 2 (Medicare..tbMedPatient)"});
     EXPECT_EQ(count("tbMedMember"), 3);
 
     w->flexMSHList->setCurrentCell(1, 0);
@@ -579,7 +580,8 @@ TEST_P(DeleteMemberTest, AMemberThatClaimForm1ListsInAnotherHospitalIsKept)
     ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"01-333"});
     w->flexMSHList->setCurrentCell(0, 0);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    const QString refused = QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.");
+    const QString refused = QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.\n\nThe number \"01-333\" is still "
+                                           "held by:\nClaim 5002: a confinement in another hospital (Medicare..tbPHICOtherHospital)");
     EXPECT_EQ(texts, (QStringList{"Are you sure you want to delete this PhilHealth member?", refused}));
     EXPECT_EQ(count("tbMedMember"), 3);
     // Asked again, she is refused at once.
@@ -607,7 +609,14 @@ TEST_P(DeleteMemberTest, AMemberNamedUnderAnotherFormOfHisNumberIsKept)
         ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"19-076543210-8"});
         w->flexMSHList->setCurrentCell(0, 0);
         QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-        EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted."});
+        const QString holder = QStringLiteral(R"(Claim 5009: %1 (Medicare..%2))")
+                                   .arg(QLatin1String(table == tables[0]   ? "claim form 2"
+                                                      : table == tables[1] ? "claim form 1"
+                                                      : table == tables[2] ? "the patient's relationship to the member"
+                                                                           : "a confinement in another hospital"),
+                                        QLatin1String(table));
+        EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted.\n\nThe number \"19-076543210-8\" "
+                                              "is still held by:\n" + holder});
         EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").toInt(), 1);
     }
 }

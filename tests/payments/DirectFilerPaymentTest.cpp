@@ -119,8 +119,14 @@ TEST_P(DirectFilerPaymentTest, EveryRoadThatPostsAPaymentRefusesADirectFiler)
             w.compute->click();
             type(w.txtRoomBoard, typed.roomBoard.text());
             QTest::keyClick(w.txtRoomBoard, Qt::Key_Return);
-            prompt_.answer(Answer::Yes); // "Are you sure?"
+            prompt_.answer(Answer::Yes); // "Are you sure?", were it asked
             w.cmdSave->click();
+            if (!k.posted) {
+                // The frame holds no claim after the refusal: Save says so and asks nothing.
+                EXPECT_FALSE(prompt_.asked(QStringLiteral("Are you sure?"))) << prompt_.texts().join('|').toStdString();
+                EXPECT_TRUE(prompt_.asked(QStringLiteral("Select a patient first!"))) << prompt_.texts().join('|').toStdString();
+                EXPECT_FALSE(prompt_.texts().join('|').contains(QStringLiteral("A payment needs a claim."))) << prompt_.texts().join('|').toStdString();
+            }
             break;
         }
         case Road::BatchNoDeductions: {

@@ -113,7 +113,8 @@ TEST_P(LedgerReportsTest, AnAgingAsOfADayPrintsNoTransmittalMadeAfterIt)
 
 // Possible Medicare Benefit (code 53) by the dialogs' patient-type codes: 0 or 4 both patient
 // types, 1 or 5 in-patients (no direct filer), 2 or 6 out-patients, 3 day surgery; 4 to 6 every
-// membership type, 0 to 3 the one numbered. The claims are the period's unpaid ones.
+// membership type, 0 to 3 the one numbered. The claims are the period's unpaid ones, each with
+// its hospital part (the direct filer's as his claim form 2 claims it).
 TEST_P(LedgerReportsTest, PossibleBenefitFollowsThePatientTypeAndViewAll)
 {
     struct Case {
@@ -143,8 +144,7 @@ TEST_P(LedgerReportsTest, PossibleBenefitFollowsThePatientTypeAndViewAll)
         EXPECT_GT(claims, 0);
         EXPECT_EQ(doc.recordCount, claims);
         EXPECT_NEAR(printedTotal(doc, "Benefit").value_or(-1),
-                    sql(QStringLiteral("SELECT SUM((SELECT a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum)) ") + unpaid,
-                        period),
+                    sql(QStringLiteral("SELECT SUM(%1) ").arg(QLatin1String(kHospitalPartOf)) + unpaid, period),
                     0.005);
     }
 }

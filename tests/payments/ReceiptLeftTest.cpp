@@ -98,7 +98,7 @@ const Case kCases[] = {
 };
 
 // No road puts more under a receipt than is left of it: the refusal names what is left (the
-// cheque less what the receipt carries, an edited payment's own part free for its own edit), the
+// cheque less what the receipt carries, an edited payment's own part among what it carries), the
 // stored rows stay as they were, and every receipt carries no more than its cheque.
 TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
 {
@@ -269,9 +269,11 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             if (k.road == Road::Typed || k.road == Road::Picked || k.road == Road::EditMoved) {
                 EXPECT_TRUE(refusal().isEmpty()); // nothing was offered to store
             } else if (k.road != Road::DayReReceipted) {
-                // The refusal names what is left of the receipt for the payment.
+                // The refusal names what is left of the receipt itself (an edited payment's own
+                // part is under the receipt, not left of it), and that part among the payments.
                 const QString text = refusal();
-                EXPECT_TRUE(text.startsWith(leftText(receipt, cheque(receipt), cheque(receipt) - carried(receipt) + own))) << text.toStdString();
+                EXPECT_TRUE(text.startsWith(leftText(receipt, cheque(receipt), cheque(receipt) - carried(receipt)))) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("this payment's %1 among them").arg(own.display())), own.isPositive()) << text.toStdString();
             }
         }
         // Every receipt carries no more than its cheque.

@@ -252,7 +252,10 @@ TEST_P(ReceiptNumberTest, EveryRoadCountsAndStoresUnderTheReceiptsOneNumber)
             EXPECT_EQ(w->txtPayment->text(), k.number);
             typeHospital(*w, shares_);
             saveEntry(*w);
-            refusalLeft = leftText(k.number, k.cheque, own);
+            // Nothing is left of the used-up receipt itself: the payment's own part is under it.
+            refusalLeft = leftText(k.number, k.cheque, Money());
+            if (k.usedUp)
+                EXPECT_TRUE(refusal().contains(QStringLiteral("this payment's %1 among them").arg(own.display()))) << refusal().toStdString();
             break;
         }
         case Road::DoctorsOfEntry: {

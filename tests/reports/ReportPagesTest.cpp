@@ -462,6 +462,55 @@ TEST_P(ReportPagesTest, LogbooksAndGeneralLedgerNameTheirMonthAndTheHospital)
     }
 }
 
+// The third window's period reports (codes 1 to 8), which it prints without its hospital texts,
+// head every page with the hospital's name and address as the hospital's record holds them; the
+// mandatory report's front portion writes the hospital's address with its parts parted by commas.
+TEST_P(ReportPagesTest, ThirdWindowPeriodReportsAndTheMandatoryReportNameTheHospitalAsItIsWritten)
+{
+    const db::Recordset hospital = conn().open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo"));
+    const QString name = hospital.text("Company").trimmed(), address = hospital.text("Address1").trimmed();
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(address.isEmpty());
+    for (int code = 1; code <= 8; ++code) {
+        SCOPED_TRACE(code);
+        const report::Document &doc = run(request(code, code >= 6 ? 1 : 0), reports::ReportCatalogue::third());
+        ASSERT_GT(doc.pageCount(), 0);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QStringList heading; // the page heading's texts, in their order
+            for (const DrawOp &op : doc.pages[p])
+                if (op.kind == DrawOp::Kind::Text && op.band >= 0 && bandOf(doc, op).kind == SectionKind::PageHeader)
+                    heading << op.text;
+            EXPECT_EQ(heading.mid(0, 2), (QStringList{name, address})) << "page " << p + 1 << ": " << str(heading);
+        }
+        EXPECT_TRUE(findings(doc).isEmpty()) << str(findings(doc));
+    }
+
+    // The front portion of the month the sample stored, as the mandatory report window asks for it.
+    const db::Recordset profile = conn().open(QStringLiteral("SELECT Street, Barangay, Municipality, Province, ZipCode FROM Medicare..tbMedHospitalProfile"));
+    QStringList parts;
+    for (const char *column : {"Street", "Barangay", "Municipality", "Province"})
+        if (!profile.text(column).trimmed().isEmpty())
+            parts << profile.text(column).trimmed();
+    ASSERT_EQ(parts.size(), 4) << "the sample keeps every part of the address";
+    const QString written = parts.join(QStringLiteral(", ")) + QLatin1Char(' ') + profile.text("ZipCode").trimmed();
+    EXPECT_EQ(written, address) << "the sample's address as the hospital writes it";
+    ReportRequest r = request(14);
+    r.StartDate = QDate(today().year(), today().month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    for (const QString &site : {QString(), QStringLiteral("SAWLU")}) {
+        SCOPED_TRACE(site.toStdString());
+        reports::ReportEntry entry;
+        entry.site = site;
+        settingsFor(entry);
+        loaded_ = reports::openRequestedReport(r, conn());
+        reports::pointTablesAtDatabase(loaded_);
+        const QStringList t = allTexts(loaded_.report->document());
+        const qsizetype at = t.indexOf(QStringLiteral("Address:"));
+        ASSERT_GE(at, 0) << str(t);
+        EXPECT_EQ(t.value(at + 1), written) << str(t);
+        EXPECT_TRUE(findings(loaded_.report->document()).isEmpty()) << str(findings(loaded_.report->document()));
+    }
+}
+
 } // namespace
 
 INSTANTIATE_DB_TEST(ReportPagesTest);

@@ -16,9 +16,15 @@
 #include "claims/computation/slashing/WorkRows.h"
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/DoctorDialogs.h"
+#include "claims/entry/EntryControlIndexes.h"
+#include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/frmEntryACR.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/suite/UserStore.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/OtherProgram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -471,8 +477,8 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
             return slashingScreen(c, profile, "CLERK01", 1);
         };
     };
-    const auto slashingThere = [](Profile profile) {
-        return [profile](db::Connection &c) { return slashingScreen(c, profile, "CLERK02", 0); };
+    const auto slashingThere = [](Profile profile, const char *clerk = "CLERK02") {
+        return [profile, clerk](db::Connection &c) { return slashingScreen(c, profile, QString::fromLatin1(clerk), 0); };
     };
     const QString drug = firstDrug(conn());
     const QString slashed = "the slashing of item " + drug + " is now \"slashed\"";
@@ -494,20 +500,20 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
         {"doctor order", [](db::Connection &c) { return doctorOrder(c, "2"); }, [](db::Connection &c) { return doctorOrder(c, "2"); },
          "the doctor's role of the computed fee of doctor " + physician + " is now \"S\"", "2",
          [](db::Connection &c) { return scalar(c, "SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {kClaim}); }},
-        // The clerk's own screens show his own slashing; the department's, every clerk's.
-        // Another clerk who only opened and activated his screen decided nothing: this clerk's
-        // slash after it goes through.
+        // The clerk's own screens show his own slashing and save the claim's; the department's,
+        // every clerk's. Another clerk who only opened and activated his screen decided nothing:
+        // this clerk's slash after it goes through. The late charges' screen saves the clerk's
+        // own rows alone: what the same clerk saved at another workstation makes it stale.
         {"slashing", slashing(Profile::Base), slashingThere(Profile::Base), slashed, "slashed / compensable", storedSlash,
          "compensable / compensable", storedSlash},
         {"slashing of the department", slashing(Profile::Department), slashingThere(Profile::Department), slashed, "slashed / compensable",
          storedSlash, {}, storedSlash},
-        {"slashing of late charges", slashing(Profile::LateCharges), slashingThere(Profile::LateCharges),
-         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "compensable / compensable",
-         storedOwnLateSlash},
+        {"slashing of late charges", slashing(Profile::LateCharges), slashingThere(Profile::LateCharges, "CLERK01"),
+         "the slashing by CLERK01 was added, slashing " + drug, "slashed / compensable", storedOwnLateSlash, {}, storedOwnLateSlash},
         // Refused inside the screen, the clerk goes on with the claim as stored now, and so does
         // the computation window once the screen closes.
-        {"slashing of the computation window", slashingFromComputation, slashingThere(Profile::Base),
-         "the slashing by CLERK02 was added, slashing " + drug, "slashed / compensable", storedLateSlash, "slashed / slashed"},
+        {"slashing of the computation window", slashingFromComputation, slashingThere(Profile::Base), slashed, "slashed / compensable",
+         storedLateSlash, "slashed / slashed"},
         {"manual allocation", [](db::Connection &c) { return manualAllocation(c, 1, "5"); }, [](db::Connection &c) { return manualAllocation(c, 0, "5"); },
          "the PhilHealth share of item", "5", nullptr},
         {"PhilHealth distribution", distribution, distribution, "the PhilHealth share of item", distributed,
@@ -542,6 +548,210 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
          recomputeLogs},
     };
     runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
+}
+
+// The other workstation's program, with `clerk` signed in there.
+class ClerkThere {
+public:
+    ClerkThere(db::Connection &other, const QString &clerk) : program_(other), here_(suite::takeActiveUser())
+    {
+        auto account = std::make_unique<suite::UserAccount>(&other);
+        suite::UserStore store(other);
+        const std::optional<suite::UserInfo> user = store.find(clerk, QStringLiteral("8"));
+        EXPECT_TRUE(user.has_value()) << clerk.toStdString();
+        if (user)
+            account->signInAs(*user);
+        suite::setActiveUser(std::move(account));
+    }
+    ~ClerkThere() { suite::setActiveUser(std::move(here_)); }
+    ClerkThere(const ClerkThere &) = delete;
+    ClerkThere &operator=(const ClerkThere &) = delete;
+
+private:
+    testing_support::OtherProgram program_;
+    std::unique_ptr<suite::UserAccount> here_;
+};
+
+// The slashed admission's computation window opened by `clerk` at the other workstation (with the
+// hospital's slashing form "1" and no computation saved, it throws away his own work rows as it
+// opens), then closed with nothing done.
+void openAndCloseComputation(db::Connection &other, const QString &clerk)
+{
+    ClerkThere there(other, clerk);
+    auto w = slashedComputation();
+    answerYes(); // "Are you sure to exit this window?"
+    w->cmdCancel->click();
+}
+
+// A slashing screen opened by `clerk` at the other workstation, activated, and closed with no
+// decision.
+void activateAndClose(db::Connection &other, const QString &clerk)
+{
+    Opened screen = slashingScreen(other, Profile::Base, clerk, 0);
+    std::static_pointer_cast<SlashingScreen>(screen.keep)->cmdExit->click();
+}
+
+// A window here, opened on the slashed admission, with the change this workstation saves in it.
+struct Here {
+    std::shared_ptr<void> keep;
+    std::function<void()> saveOwnChange;
+};
+
+// The claim form 2 entry screen: a first name of the patient's typed (another each time), Save.
+Here claimForm2(db::Connection &)
+{
+    static int saves = 0;
+    auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->setIdNum(kSlashed);
+    w->show();
+    w->ensureLoaded();
+    return {w, [w] {
+                typeOver(w->txtPatInfo[claims::entry::PatInfo::FirstName], QStringLiteral("ANA ") + QChar(u'A' + saves++ % 26));
+                w->cmdSave->click();
+            }};
+}
+
+// The clerk's computation window: its slashing screen activated, the second drug slashed.
+Here computationSlashing(db::Connection &)
+{
+    auto w = slashedComputation();
+    return {w, [w] {
+                slashInScreen(*w, [](SlashingScreen &s) {
+                    s.cmdActivate->click();
+                    emit s.grdCompensable->cellDoubleClicked(drugRow(s, 1), 1);
+                });
+            }};
+}
+
+// The clerk's slashing screen, opened and not yet activated: its first activation, then the
+// second drug slashed.
+Here firstActivation(db::Connection &c)
+{
+    claims::slashing::SlashingEnvironment env;
+    env.employeeCode = QStringLiteral("CLERK01");
+    env.initial = QStringLiteral("01");
+    env.validate = [](const QString &) { return true; };
+    auto s = std::make_shared<SlashingScreen>(Profile::Base, c, env);
+    s->logic().IdNum = kSlashed;
+    s->logic().load();
+    s->show();
+    return {s, [s] {
+                s->cmdActivate->click();
+                emit s->grdCompensable->cellDoubleClicked(drugRow(*s, 1), 1);
+            }};
+}
+
+// The department's slashing screen, which shows every clerk's slashing: activated here, the
+// second drug slashed.
+Here departmentSlashing(db::Connection &c)
+{
+    Opened o = slashingScreen(c, Profile::Department, "CLERK01", 1);
+    return {o.keep, o.saveOwnChange};
+}
+
+// Another clerk's slashing work rows with a decision in them (the first drug slashed), gathered
+// earlier, and this clerk's rows gathered after them (the claim's slashing rebuilt from his).
+void slashedByAnotherClerk(db::Connection &c)
+{
+    freshSlashing(c);
+    {
+        Opened their = slashingScreen(c, Profile::Base, "CLERK02", 0);
+        their.saveTheirChange();
+        std::static_pointer_cast<SlashingScreen>(their.keep)->cmdExit->click();
+    }
+    activateAndClose(c, QStringLiteral("CLERK01"));
+}
+
+// With the hospital's slashing form "1", what another workstation only opens, activates and closes
+// with no decision leaves every window here going through: another clerk opening his computation
+// window (which throws away his own work rows, decided ones included), another clerk or this same
+// clerk activating a slashing screen, this clerk opening his computation window there. Another
+// clerk's slashing is a change only to a window that shows it: the department's screen, which
+// shows every clerk's. Rows a screen here showed and a window there threw away are not slashed
+// into: the slash of an item whose row is gone is refused, never written nowhere.
+TEST_P(ClaimDialogsStaleSaveTest, WhatAnotherWorkstationOnlyOpensActivatesOrClosesRefusesNoWindowThatDoesNotShowIt)
+{
+    conn().execute("UPDATE Medicare..tbMedHospital SET SlashingForm = '1'");
+    ASSERT_TRUE(startProgram());
+    ASSERT_EQ(shared::hospital().SlashingForm, QStringLiteral("1"));
+    claims::lookups::setUserValidation([](const QString &) { return true; });
+    // Opened in saving mode: the admission's computation is not saved yet.
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?", {kSlashed});
+    struct Step {
+        const char *what;
+        std::function<void(db::Connection &)> before; // the claim before the window here opens
+        std::function<void(db::Connection &)> there;
+    };
+    const Step steps[] = {
+        {"another clerk opens his computation window and closes it", slashedByAnotherClerk,
+         [](db::Connection &o) { openAndCloseComputation(o, QStringLiteral("CLERK02")); }},
+        {"another clerk activates his slashing screen and closes it", freshSlashing,
+         [](db::Connection &o) { activateAndClose(o, QStringLiteral("CLERK02")); }},
+        {"this clerk activates his slashing screen there and closes it", freshSlashing,
+         [](db::Connection &o) { activateAndClose(o, QStringLiteral("CLERK01")); }},
+        {"this clerk opens his computation window there and closes it", freshSlashing,
+         [](db::Connection &o) { openAndCloseComputation(o, QStringLiteral("CLERK01")); }},
+    };
+    struct Window {
+        const char *what;
+        std::function<Here(db::Connection &)> open;
+        std::function<QString(db::Connection &)> ownStored;
+    };
+    const Window windows[] = {
+        {"claim form 2 entry", claimForm2, [](db::Connection &c) { return scalar(c, "SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kSlashed}); }},
+        {"computation window's slashing", computationSlashing, storedOwnLateSlash},
+        {"the clerk's slashing screen, its first activation", firstActivation, storedOwnLateSlash},
+        {"the department's slashing screen", departmentSlashing, storedSlash},
+    };
+    ui::ScriptedPrompt prompt;
+    gPrompt = &prompt;
+    const auto told = [&prompt] { return prompt.texts().join(QLatin1Char('|')); };
+    for (const Step &step : steps) {
+        for (const Window &window : windows) {
+            SCOPED_TRACE(std::string(window.what) + "; there: " + step.what);
+            step.before(conn());
+            Here here = window.open(conn());
+            {
+                auto other = otherWorkstation();
+                step.there(*other);
+            }
+            prompt.clear();
+            const QString before = window.ownStored(conn());
+            here.saveOwnChange();
+            // The department's screen shows the other clerk's slashing, which his window threw
+            // away, and the rows of this clerk that his own window threw away there.
+            const bool department = std::string(window.what) == "the department's slashing screen";
+            const char *refused = !department                ? nullptr
+                                  : &step == &steps[0]       ? "the slashing by CLERK02 was deleted"
+                                  : &step == &steps[3]       ? " of the slashing was deleted"
+                                                             : nullptr;
+            if (refused) {
+                EXPECT_TRUE(told().contains(QLatin1String(refused))) << told().toStdString();
+                EXPECT_TRUE(told().contains(kShownElsewhere)) << told().toStdString();
+                EXPECT_EQ(window.ownStored(conn()), before) << "nothing of this save stored";
+                continue;
+            }
+            EXPECT_FALSE(told().contains(kShownElsewhere)) << told().toStdString();
+            EXPECT_NE(window.ownStored(conn()), before) << "this workstation's save not stored: " << told().toStdString();
+        }
+    }
+    // This clerk's gathered rows thrown away by his computation window there after his screen here
+    // activated: his slash here is refused naming the item, and the screen shows the claim again.
+    {
+        SCOPED_TRACE("a slash of rows thrown away there");
+        freshSlashing(conn());
+        Opened here = slashingScreen(conn(), Profile::Base, "CLERK01", 1);
+        {
+            auto other = otherWorkstation();
+            openAndCloseComputation(*other, QStringLiteral("CLERK01"));
+        }
+        prompt.clear();
+        here.saveOwnChange();
+        EXPECT_TRUE(told().contains("of the slashing by CLERK01 was deleted")) << told().toStdString();
+        EXPECT_TRUE(told().contains(kShownElsewhere)) << told().toStdString();
+        EXPECT_EQ(storedOwnLateSlash(conn()), QString()) << "nothing written";
+    }
+    gPrompt = nullptr;
 }
 
 INSTANTIATE_DB_TEST(ClaimDialogsStaleSaveTest);

@@ -225,14 +225,22 @@ QVector<QLineEdit *> oneLineBoxes(QWidget *window)
 }
 
 // Every one-line text box of every window, on each page of its tabs, takes one line: a line
-// break pasted by each road is a space there, as the box shows it, and a control character (a NUL,
-// a tab) or a mark that does not show (a right-to-left mark) is refused naming the box, which keeps
+// break pasted by each road (an input method's commit among them) is a space there, as the box
+// shows it, and a control character (a NUL, a tab) or a mark that does not show (a right-to-left
+// mark, a format character of any plane, a lone surrogate) is refused naming the box, which keeps
 // its text. The boxes the clerk's rows are stored from are among them.
 TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
 {
     ui::ScriptedPrompt prompt;
     Opening opening{conn()};
     QStringList seen; // "window: box"
+    // Characters that show nothing, read by character: control characters, a format character of
+    // the basic plane, of plane 1 and of plane 14, and either half of a surrogate pair alone.
+    const auto between = [](const QString &mark) { return QStringLiteral("1") + mark + QStringLiteral("2"); };
+    const QStringList marks{between(QString(QChar(0))),          between(QStringLiteral("\t")),
+                            between(QString(QChar(0x200F))),     between(QString::fromUcs4(U"\U0001D173")),
+                            between(QString::fromUcs4(U"\U000E0041")), between(QString(QChar(0xD834))),
+                            between(QString(QChar(0xDD73)))};
     using testing_support::PasteRoad;
     for (const Window &w : everyWindow(opening)) {
         SCOPED_TRACE(w.name);
@@ -257,7 +265,7 @@ TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
                     for (const QString &told : prompt.texts())
                         EXPECT_FALSE(told.contains(QLatin1String("takes one line of text"))) << told.toStdString();
                 }
-                for (const QString &refused : {QStringLiteral("1") + QChar(0) + QStringLiteral("2"), QStringLiteral("1\t2"), QStringLiteral("1") + QChar(0x200F) + QStringLiteral("2")}) {
+                for (const QString &refused : marks) {
                     for (const PasteRoad road : testing_support::kPasteRoads) {
                         SCOPED_TRACE(trace + ", a control character pasted by " + testing_support::roadName(road));
                         prompt.clear();

@@ -1243,7 +1243,7 @@ TEST_P(StaleSaveTest, AClaimWindowIsRefusedAfterARoadElsewhereWroteTheClaimAtOnc
     const auto admission = [](const QString &claim) {
         return [claim](db::Connection &c) { return scalar(c, "SELECT MedicareType FROM Patient_Data..tbPatient WHERE IDNum = ?", {claim}); };
     };
-    const QString typeNamed = "the PhilHealth type of the admission of the admission is now \"";
+    const QString typeNamed = "the PhilHealth type of the admission is now \"";
     // The cases whose road can leave the claim as it is: that run, then this workstation's save.
     const auto leftAsItIs = [](Case k, Opener unchanged, std::function<QString(db::Connection &)> ownStored) {
         k.there = [there = k.there, unchanged](db::Connection &c) {
@@ -1326,7 +1326,7 @@ TEST_P(StaleSaveTest, AClaimWindowIsRefusedAfterARoadElsewhereWroteTheClaimAtOnc
          "NO SIGNATURE", [returned](db::Connection &c) { return scalar(c, "SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?", {returned}); }},
         {"denial details", claimEntry(denied), deniedClaim, "\"NO PHILHEALTH CONTRIBUTIONS\"", "NO PHILHEALTH CONTRIBUTIONS",
          [denied](db::Connection &c) { return scalar(c, "SELECT ReasonDenied FROM Medicare..tbMedPatient WHERE IDNum = ?", {denied}); }},
-        {"batch denial", claimEntry(unpaid), [unpaid](db::Connection &c) { return batchDenial(c, unpaid); }, "denied", "1",
+        {"batch denial", claimEntry(unpaid), [unpaid](db::Connection &c) { return batchDenial(c, unpaid); }, "the denial mark is now \"yes\"", "1",
          [unpaid](db::Connection &c) { return scalar(c, "SELECT COALESCE(isDenied, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {unpaid}); }},
         {"form 1 cancellation", claimEntry(cancelled), form1Cancellation, "claim form 1", "1",
          [cancelled](db::Connection &c) { return scalar(c, "SELECT Cancelled FROM Medicare..tbMedForm1 WHERE IDNum = ?", {cancelled}); }},

@@ -813,8 +813,10 @@ QStringList drawnTexts(const report::Document &doc)
 
 // An address pasted from a document of two lines into the stored one-line boxes of the windows is
 // stored as the one line the box shows, the line break a space; claim form 1 prints the member's
-// address on one line and the electronic claim file carries it without a line break. A NUL pasted
-// is refused naming the box, and the save stores what the box kept.
+// address on one line and the electronic claim file carries it without a line break. A character
+// that shows nothing, pasted, is refused naming the box, and the save stores what the box kept:
+// a NUL, a format character of the basic plane, of plane 1 and of plane 14, and either half of a
+// surrogate pair standing alone.
 TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
 {
     ASSERT_TRUE(startOn(QStringLiteral("current")));
@@ -846,6 +848,8 @@ TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
          [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}); }, "optRelative_0"},
         {"claim form 2", "txtMember_1", "cmdSave", fromMenu(claim, "mnuMedicareDataEntry", "cmdSave"),
          [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}); }},
+        {"claim form 2: the patient's last name", "txtPatInfo_2", "cmdSave", fromMenu(claim, "mnuMedicareDataEntry", "cmdSave"),
+         [&] { return storedText(QStringLiteral("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}); }},
         {"hospital information", "txtStreet", "cmdSave", fromMenu({}, "mnuHospitalInfo", "cmdSave"),
          [&] { return storedText(QStringLiteral("SELECT Street FROM Medicare..tbMedHospitalProfile"), {}); }},
         {"returned to hospital: reasons", "txtRTHReason", "cmdSave", fromMenu(QStringLiteral("7005"), "mnuRTHClaims", "cmdSave"),
@@ -853,9 +857,16 @@ TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
         {"returned to hospital: remarks", "txtRTHRemarks", "cmdSave", fromMenu(QStringLiteral("7005"), "mnuRTHClaims", "cmdSave"),
          [&] { return storedText(QStringLiteral("SELECT RTHRemarks FROM Medicare..tbMedPatient WHERE IDNum = '7005'"), {}); }},
     };
+    const auto between = [](const QString &mark) { return QStringLiteral("12 QUEZON ST.") + mark + QStringLiteral("PUROK 3"); };
+    const QStringList marks{between(QString(QChar(0))),
+                            between(QString(QChar(0x200B))),
+                            between(QString::fromUcs4(U"\U0001D173")),
+                            between(QString::fromUcs4(U"\U000E0041")),
+                            between(QString(QChar(0xD834))),
+                            between(QString(QChar(0xDD73)))};
     for (const Case &k : cases) {
         for (const bool refused : {false, true}) {
-            SCOPED_TRACE(std::string(k.window) + (refused ? ", a NUL" : ", a line break"));
+            SCOPED_TRACE(std::string(k.window) + (refused ? ", characters that show nothing" : ", a line break"));
             const QString before = k.stored();
             Clerk clerk;
             bool saved = false;
@@ -865,7 +876,8 @@ TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
                     if (std::none_of(marks.cbegin(), marks.cend(), [](QRadioButton *m) { return m->isChecked(); }))
                         chooseOption(w.findChild<QRadioButton *>(QLatin1String(k.answer)));
                 }
-                pasteOver(w, k.box, refused ? QStringLiteral("12 QUEZON ST.") + QChar(0) + QStringLiteral("PUROK 3") : pasted);
+                for (const QString &text : refused ? marks : QStringList{pasted})
+                    pasteOver(w, k.box, text);
                 auto *save = w.findChild<QPushButton *>(QLatin1String(k.button));
                 ASSERT_TRUE(save && save->isEnabled());
                 QTest::mouseClick(save, Qt::LeftButton);
@@ -874,7 +886,8 @@ TEST_P(UneditedSaveTest, APastedLineBreakIsStoredAsTheSpaceTheBoxShows)
             });
             ASSERT_TRUE(opened && saved) << clerk.asked.join('|').toStdString();
             if (refused) {
-                EXPECT_TRUE(std::any_of(clerk.asked.cbegin(), clerk.asked.cend(), [](const QString &t) { return t.contains(QLatin1String(" takes one line of text: ")); }))
+                EXPECT_EQ(std::count_if(clerk.asked.cbegin(), clerk.asked.cend(), [](const QString &t) { return t.contains(QLatin1String(" takes one line of text: ")); }),
+                          marks.size())
                     << clerk.asked.join('|').toStdString();
                 EXPECT_EQ(k.stored(), line) << "the box kept the line pasted first";
             } else {

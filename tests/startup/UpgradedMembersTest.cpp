@@ -214,7 +214,8 @@ TEST_P(UpgradedMembersTest, TheStartThatUpgradedNamesThePairsAndEachCanBeReconci
     admin::DeleteMemberLogic deletion(conn(), true);
     for (const char *number : {"190812345676", "19-081234567-6"}) {
         EXPECT_FALSE(deletion.remove(QString::fromLatin1(number), QString()));
-        EXPECT_EQ(prompt.texts().value(0), "This PhilHealth member is named on claims and cannot be deleted.");
+        EXPECT_TRUE(prompt.texts().value(0).startsWith("This PhilHealth member is named on claims and cannot be deleted.\n\nThe number \""))
+            << prompt.texts().join('|').toStdString();
         prompt.clear();
     }
     // The administrator decides the claim is MARIA's: her number typed on its claim form 2.

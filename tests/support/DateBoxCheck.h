@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTimeEdit>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -196,9 +197,10 @@ inline void expectTakesTypedDate(QLineEdit *box, const QString &shown)
     }
 }
 
-// The roads by which a clerk pastes a text into a box.
-enum class PasteRoad { CtrlV, ShiftInsert, Menu, Drop };
-inline const PasteRoad kPasteRoads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu, PasteRoad::Drop};
+// The roads by which a text other than keys arrives in a box: a clerk's paste, a drop, and an
+// input method's commit of the whole text at once.
+enum class PasteRoad { CtrlV, ShiftInsert, Menu, Drop, InputMethod };
+inline const PasteRoad kPasteRoads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu, PasteRoad::Drop, PasteRoad::InputMethod};
 
 inline std::string roadName(PasteRoad road)
 {
@@ -207,8 +209,19 @@ inline std::string roadName(PasteRoad road)
     case PasteRoad::ShiftInsert: return "Shift+Insert";
     case PasteRoad::Menu: return "the context menu's Paste";
     case PasteRoad::Drop: return "a drop";
+    case PasteRoad::InputMethod: return "an input method's commit";
     }
     return {};
+}
+
+// `text` committed whole by an input method where the focus is, as the system delivers it.
+inline void commitByInputMethod(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus) << "nothing has the focus";
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(focus, &commit);
 }
 
 // Clicks the Paste of the context menu that is open, as the clerk clicks it.
@@ -231,9 +244,10 @@ inline void pasteHere(QWidget *box, const QString &text, PasteRoad road)
 {
     QLineEdit *line = textOf(box);
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : line;
-    if (road != PasteRoad::Drop)
+    if (road != PasteRoad::Drop && road != PasteRoad::InputMethod)
         QGuiApplication::clipboard()->setText(text);
     switch (road) {
+    case PasteRoad::InputMethod: commitByInputMethod(text); break;
     case PasteRoad::CtrlV: QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier); break;
     case PasteRoad::ShiftInsert: QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier); break;
     case PasteRoad::Menu: {
@@ -270,9 +284,10 @@ inline void pasteInto(QWidget *box, int n, const QString &text, PasteRoad road)
     QLineEdit *line = textOf(box);
     const QPoint at = charAt(line, n);
     QTest::mouseClick(line, Qt::LeftButton, {}, at);
-    if (road != PasteRoad::Drop)
+    if (road != PasteRoad::Drop && road != PasteRoad::InputMethod)
         QGuiApplication::clipboard()->setText(text);
     switch (road) {
+    case PasteRoad::InputMethod: commitByInputMethod(text); break;
     case PasteRoad::CtrlV: QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); break;
     case PasteRoad::ShiftInsert: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); break;
     case PasteRoad::Menu: {

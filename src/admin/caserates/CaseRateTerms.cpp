@@ -15,8 +15,6 @@ const QStringList &conditions()
     return list;
 }
 
-// The oldest age a term may name.
-constexpr int kMaxAge = 150;
 
 } // namespace
 
@@ -97,7 +95,7 @@ TermResult CaseRateTerms::save(const QString &code, const QString &conditionBox,
         return {false, QStringLiteral("Please pick the condition from the list: Above, Below, Only or All.")};
     std::optional<int> age;
     if (!all) {
-        const ui::Typed<std::int64_t> read = ui::readCount(ageBox, QStringLiteral("Age"), 0, kMaxAge, ui::BlankIs::Refused);
+        const ui::Typed<std::int64_t> read = ui::readAge(ageBox, QStringLiteral("Age"), ui::AgeIn::Years, ui::BlankIs::Refused);
         if (!read)
             return {false, read.refusal, false, QStringLiteral("txtAge")};
         age = int(*read);

@@ -7,6 +7,8 @@
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
+#include <QHash>
+
 namespace admin {
 
 using ui::Prompt;
@@ -40,26 +42,44 @@ db::Recordset DeleteMemberLogic::search(const QString &text)
     return c_.call(members_ ? QStringLiteral("Medicare..Medic_MembersList") : QStringLiteral("Medicare..Medic_EmployersList"), {text});
 }
 
-bool DeleteMemberLogic::named(const QString &number)
+QString DeleteMemberLogic::named(const QString &number)
 {
     if (!members_)
         return c_.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
                                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
                                         "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)"),
                          {number, number, number})
-                   .toInt() > 0;
-    // A claim names the member under any form of his complete number (but those under which
-    // another record is kept apart), a member kept apart under his number as stored.
-    const auto patient = suite::memberRowsMatch(c_, QStringLiteral("MemberNumber"), number);
-    const QString uses = QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE %1) + "
-                                        "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE %1) + "
-                                        "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE %1) + "
-                                        "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE %1)")
-                             .arg(patient.condition);
-    QVariantList values;
-    for (int i = 0; i < 4; ++i)
-        values += patient.values;
-    return c_.scalar(uses, values).toInt() > 0;
+                       .toInt() > 0
+                   ? QStringLiteral("named")
+                   : QString();
+    // A row names the member under any form of his number that reads as his (a member kept apart
+    // under his number as stored, blanks and all): each claim with the tables that hold it.
+    struct Holder {
+        const char *table, *id, *what;
+    };
+    static const Holder holders[] = {{"tbMedPatient", "IDNum", "claim form 2"},
+                                     {"tbMedForm1", "IDNum", "claim form 1"},
+                                     {"tbMedRelationship", "IDNum", "the patient's relationship to the member"},
+                                     {"tbPHICOtherHospital", "Idnum", "a confinement in another hospital"}};
+    const QString kept = suite::memberNumberAsKept(c_, number);
+    QStringList claims;
+    QHash<QString, QStringList> heldIn;
+    for (const Holder &h : holders)
+        for (const QString &id : suite::rowsNamingMember(c_, QLatin1String(h.table), QLatin1String(h.id), kept)) {
+            if (!heldIn.contains(id))
+                claims << id;
+            heldIn[id] << QStringLiteral("%1 (Medicare..%2)").arg(QLatin1String(h.what), QLatin1String(h.table));
+        }
+    if (claims.isEmpty())
+        return {};
+    claims.sort();
+    constexpr int kShown = 20;
+    QStringList lines;
+    for (const QString &id : claims.mid(0, kShown))
+        lines << QStringLiteral("Claim %1: %2").arg(id, heldIn.value(id).join(QStringLiteral(", ")));
+    if (claims.size() > kShown)
+        lines << QStringLiteral("and %1 more claims").arg(claims.size() - kShown);
+    return QStringLiteral("\n\nThe number \"%1\" is still held by:\n%2").arg(kept, lines.join(QLatin1Char('\n')));
 }
 
 db::ShownRows DeleteMemberLogic::shownEntry(const QString &number, const QString &name) const
@@ -80,20 +100,22 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
     // A member or employer still named elsewhere is kept, so no claim loses its member: said
     // before the question, and checked again with the deletion (another workstation may have
     // named it since).
-    const auto refuse = [this] {
-        Prompt::message(members_ ? QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.")
+    const auto refuse = [this](const QString &holders) {
+        Prompt::message(members_ ? QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.") + holders
                                  : QStringLiteral("This employer is named on claims or members and cannot be deleted."),
                         QStringLiteral("WARNING"), Prompt::Icon::Warning);
         return false;
     };
-    if (named(number))
-        return refuse();
+    // The member's row as the master keeps it (the list's number, blanks and all).
+    const QString key = members_ ? suite::memberNumberAsKept(c_, number) : number;
+    if (const QString holders = named(key); !holders.isEmpty())
+        return refuse(members_ ? holders : QString());
     const QString question =
         members_ ? QStringLiteral("Are you sure you want to delete this PhilHealth member?") : QStringLiteral("Are you sure you want to delete this employer?");
     if (Prompt::message(question, QStringLiteral("WARNING"), Prompt::Icon::Critical, Prompt::Buttons::YesNo, Prompt::Answer::No) !=
         Prompt::Answer::Yes)
         return false;
-    bool namedSince = false;
+    QString namedSince;
     // The member (employer) as the list showed it, when the caller gives its name.
     db::LoadedRows shown(members_ ? QStringLiteral("Member %1").arg(number) : QStringLiteral("Employer %1").arg(number),
                          members_ ? QStringLiteral("Medicare..tbMedMember") : QStringLiteral("Medicare..tbMedEmployer"),
@@ -108,11 +130,11 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         shown.note(shownEntry(number, listedName));
     try {
         shown.save(c_, [&] {
-        namedSince = named(number);
-        if (namedSince)
+        namedSince = named(key);
+        if (!namedSince.isEmpty())
             return;
         if (members_)
-            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
+            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {key});
         else
             c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
         });
@@ -121,7 +143,7 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         listChanged = true;
         return false;
     }
-    return namedSince ? refuse() : true;
+    return !namedSince.isEmpty() ? refuse(members_ ? namedSince : QString()) : true;
 }
 
 } // namespace admin

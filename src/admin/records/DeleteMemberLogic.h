@@ -20,6 +20,7 @@ public:
     DeleteMemberLogic(db::Connection &c, bool members);
 
     bool members() const { return members_; }
+    db::Connection &connection() const { return c_; }
     void setMembers(bool members) { members_ = members; }
 
     QString caption() const;
@@ -46,9 +47,10 @@ public:
 private:
     // The member (employer) of the number as the list shows it: its name; no record when gone.
     db::ShownRows shownEntry(const QString &number, const QString &name) const;
-    // Whether claims (or, for an employer, members) name the number; a member's complete number
-    // under any of its forms.
-    bool named(const QString &number);
+    // Whether claims (or, for an employer, members) name the number: empty when none does. For a
+    // member, the claims that hold his number under any form that reads as his (memberNumberAsKept)
+    // and the table of each, as the refusal says them.
+    QString named(const QString &number);
     db::Connection &c_;
     bool members_;
 };

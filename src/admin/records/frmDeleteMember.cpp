@@ -1,6 +1,7 @@
 #include "admin/records/frmDeleteMember.h"
 
 #include "admin/WindowParts.h"
+#include "admin/records/MembersToReconcile.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -38,10 +39,11 @@ frmDeleteMember::frmDeleteMember(db::Connection &c, QWidget *parent) : QDialog(p
     listLayout->addWidget(flexMSHList);
     cmdDelete = commandButton(QStringLiteral("&Delete"), "cmdDelete", this);
     cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
+    cmdReconcile = commandButton(QStringLiteral("Members to &Reconcile..."), "cmdReconcile", this);
     auto *root = new QVBoxLayout(this);
     root->addWidget(fraSearch);
     root->addWidget(fraList, 1);
-    root->addLayout(commandRow({}, {cmdDelete, cmdClose}));
+    root->addLayout(commandRow({cmdReconcile}, {cmdDelete, cmdClose}));
     ui::resizeWithinScreen(this, QSize(560, 420));
     setDeleteType(false);
 
@@ -57,6 +59,7 @@ frmDeleteMember::frmDeleteMember(db::Connection &c, QWidget *parent) : QDialog(p
     });
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmDeleteMember::cmdDelete_Click);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connect(cmdReconcile, &QPushButton::clicked, this, &frmDeleteMember::cmdReconcile_Click);
 }
 
 void frmDeleteMember::setDeleteType(bool members)
@@ -66,6 +69,7 @@ void frmDeleteMember::setDeleteType(bool members)
     fraSearch->setTitle(logic_.searchCaption());
     fraList->setTitle(logic_.listCaption());
     setHeadings(flexMSHList, logic_.headings());
+    cmdReconcile->setVisible(members);
     sizeColumns();
 }
 
@@ -105,6 +109,12 @@ void frmDeleteMember::cmdDelete_Click()
     // Deleted, or refused because the list was out of date: the list is read again.
     if (logic_.remove(cellText(flexMSHList, row, 0), cellText(flexMSHList, row, 1)) || logic_.listChanged)
         search();
+}
+
+void frmDeleteMember::cmdReconcile_Click()
+{
+    frmMembersToReconcile w(logic_.connection(), this);
+    w.exec();
 }
 
 } // namespace admin

@@ -24,11 +24,14 @@ public:
     // Lists what the search box's text finds (every change of the text runs it).
     void search();
     void cmdDelete_Click();
+    // The members to reconcile (frmMembersToReconcile), beside the members' deletion.
+    void cmdReconcile_Click();
 
     QGroupBox *fraSearch = nullptr, *fraList = nullptr;
     QLineEdit *txtSearch = nullptr;
     QTableWidget *flexMSHList = nullptr;
     QPushButton *cmdDelete = nullptr, *cmdClose = nullptr;
+    QPushButton *cmdReconcile = nullptr; // shown for members only
 
 private:
     // The number a third of the list, the name the rest; each at least as wide as its heading

@@ -180,8 +180,9 @@ void ComputationLogic::open(const QString &idNum)
 
     loadHeader();
     // The claim's save counter as its rows are read: a save stored elsewhere from here on refuses
-    // this window's save.
-    opened_.open(db_, claimNumber());
+    // this window's save. Of the claim's slashing, what its slashing screen shows.
+    opened_.open(db_, claimNumber(),
+                 claims::slashing::WorkRows(db_).shownTo(claimNumber(), employee_, s.SlashingForm == QLatin1String("2") || s.everyUsersSlashedRows));
     rules_->loadPackages(*this);
 
     // Membership types and the claim's.

@@ -323,8 +323,9 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
             return Outcome::Stopped;
         }
     }
-    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
-    if (!readDays(d, days))
+    // The age and the days are stored as typed: a text that is no age ("-7", "1e3") or no whole
+    // number of days is refused, never stored.
+    if (!readAge(d) || !readDays(d, days))
         return Outcome::Stopped;
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));

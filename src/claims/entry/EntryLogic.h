@@ -199,9 +199,10 @@ public:
     // load showed it (d.memberNumberAsLoaded) is kept as stored. False when refused (the clerk
     // told), before anything is written.
     bool readMemberNumber(const EntryData &d) const;
-    // The patient's age box read by the one reader of counts: blank, or a whole number of years
-    // from 0 (an infant's "3 M" or "10 D" too, which the claim keeps as 0). False when refused
-    // (the clerk told, naming the box "Age").
+    // The patient's age box read by the one age reader (ui::readAge): blank, or a whole number of
+    // years from 0 (an infant's "3 M" or "10 D" too, which the claim keeps as 0). False when
+    // refused (the clerk told, naming the box "Age"), before anything is written. Every screen
+    // that stores the age reads it here before its save and its print.
     bool readAge(const EntryData &d) const;
 
     // Operations of the screens that no command runs.

@@ -422,11 +422,7 @@ bool EntryLogic::readMemberNumber(const EntryData &d) const
 
 bool EntryLogic::readAge(const EntryData &d) const
 {
-    QString age = d.txtPatInfo[PatInfo::Age].trimmed();
-    // An infant's age in months or days.
-    if (age.endsWith(QLatin1Char('M')) || age.endsWith(QLatin1Char('D')))
-        age = age.chopped(1).trimmed();
-    const ui::Typed<std::int64_t> typed = ui::readCount(age, QStringLiteral("Age"), 0, 999);
+    const ui::Typed<std::int64_t> typed = ui::readAge(d.txtPatInfo[PatInfo::Age], QStringLiteral("Age"), ui::AgeIn::YearsMonthsOrDays);
     if (!typed) {
         ui::Prompt::warning(typed.refusal);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ClaimFunctions.h"
 #include "platform/db/DoctorFee.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
@@ -132,6 +133,41 @@ void fnDoctorFee(sqlite3_context *ctx, int, sqlite3_value **argv)
     const shared::DoctorFee fee = shared::doctorFee(moneyArgument(argv[0]), moneyArgument(argv[1]), moneyArgument(argv[2]));
     const shared::Money out = reinterpret_cast<intptr_t>(sqlite3_user_data(ctx)) == 1 ? fee.actual : fee.patient;
     sqlite3_result_double(ctx, double(out.centavos()) / 100.0);
+}
+
+// The claim functions (ClaimFunctions.h): the function's statement, run on the connection that
+// calls it with the claim number bound, answers the amount; a statement that fails fails the
+// calling one with its message.
+void fnClaimAmount(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const auto *sql = static_cast<const QByteArray *>(sqlite3_user_data(ctx));
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql->constData(), int(sql->size()), &st, nullptr) != SQLITE_OK || sqlite3_bind_value(st, 1, argv[0]) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        sqlite3_finalize(st);
+        return;
+    }
+    const int step = sqlite3_step(st);
+    if (step == SQLITE_ROW)
+        sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
+    else if (step == SQLITE_DONE)
+        sqlite3_result_int(ctx, 0);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    sqlite3_finalize(st);
+}
+
+// Each claim function's statement in SQLite's words, made once.
+const QVector<QByteArray> &sqliteClaimStatements()
+{
+    static const QVector<QByteArray> statements = [] {
+        QVector<QByteArray> out;
+        for (const ClaimFunction &f : claimFunctions())
+            out << translateSql(f.select(QStringLiteral("?1")), Backend::SQLite).toUtf8();
+        return out;
+    }();
+    return statements;
 }
 
 sqlite3 *sqliteHandle(QSqlDatabase &db)
@@ -361,6 +397,10 @@ void Connection::registerFunctions()
     sqlite3_create_function(handle, "DoctorFileCode", 1, SQLITE_UTF8, nullptr, fnDoctorFileCode, nullptr, nullptr);
     sqlite3_create_function(handle, "DoctorActualPF", 3, flags, reinterpret_cast<void *>(intptr_t(1)), fnDoctorFee, nullptr, nullptr);
     sqlite3_create_function(handle, "DoctorPatientPF", 3, flags, reinterpret_cast<void *>(intptr_t(2)), fnDoctorFee, nullptr, nullptr);
+    // Not deterministic either: they read the claim tables.
+    const QVector<ClaimFunction> &claims = claimFunctions();
+    for (int i = 0; i < claims.size(); ++i)
+        sqlite3_create_function(handle, claims[i].name, 1, SQLITE_UTF8, const_cast<QByteArray *>(&sqliteClaimStatements()[i]), fnClaimAmount, nullptr, nullptr);
 }
 
 void Connection::setDefaultDatabase(const QString &name)

@@ -62,7 +62,7 @@ QStringList describeChanges(const ShownRows &before, const ShownRows &now)
             if (found && current == value)
                 continue;
             QString what = caption;
-            if (caption.isEmpty())
+            if (caption.isEmpty() || caption == was.key) // a record of one value goes by its own name
                 what = was.key;
             else if (several && !was.key.isEmpty())
                 what = QStringLiteral("%1 of %2").arg(caption, was.key);

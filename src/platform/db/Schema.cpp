@@ -1,5 +1,6 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
 
 #include <QCryptographicHash>
@@ -77,6 +78,15 @@ const char *const kPostgresFunctions[] = {
     "CREATE OR REPLACE FUNCTION medicare.DoctorPatientPF(numeric, numeric, numeric) RETURNS numeric AS 'SELECT CASE WHEN COALESCE($1, 0) > 0 "
     "THEN COALESCE($3, 0) ELSE GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
 };
+
+// Every function PostgreSQL is given: the portable ones and the claim functions.
+QStringList postgresFunctions()
+{
+    QStringList out;
+    for (const char *f : kPostgresFunctions)
+        out << QString::fromLatin1(f);
+    return out + postgresClaimFunctions();
+}
 
 // How PostgreSQL's format_type() shows a declared type.
 QString postgresShownType(Type t)
@@ -441,8 +451,7 @@ QString fingerprint(Backend backend)
             lines << QStringLiteral(" unique %1").arg(lower(ix.join(QLatin1Char(','))));
     }
     if (backend == Backend::PostgreSQL)
-        for (const char *f : kPostgresFunctions)
-            lines << QString::fromLatin1(f);
+        lines << postgresFunctions();
     return QString::fromLatin1(QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
@@ -468,8 +477,8 @@ void ensure(Connection &conn)
             refuseNewer(recorded);
             for (const QString &d : databases())
                 conn.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(lower(d)));
-            for (const char *f : kPostgresFunctions)
-                conn.execute(QString::fromLatin1(f));
+            for (const QString &f : postgresFunctions())
+                conn.execute(f);
         }
         Catalog cat = readCatalog(conn);
         // A database without a recorded version is new (made in the latest shape, no step to run)

@@ -924,6 +924,29 @@ void ClaimLibrary::writeMemberRows(const std::function<void()> &writes)
     memberRows_.noteSaved(c, memberNumberAsKept(c, Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
 }
 
+namespace {
+void moveOtherHospitalLines(db::Connection &c, const QString &id, const QString &member)
+{
+    if (member.trimmed().isEmpty())
+        return;
+    const db::Recordset lines = c.open(QStringLiteral("SELECT MemberNumber, OrderNum FROM Medicare..tbPHICOtherHospital "
+                                                      "WHERE Idnum = ? AND COALESCE(TRIM(MemberNumber), '') <> '' AND MemberNumber <> ? "
+                                                      "ORDER BY OrderNum, MemberNumber"),
+                                       {id, member});
+    for (const QVariantList &l : lines.rows()) {
+        QVariant order = l.value(1);
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?"),
+                     {id, member, order})
+                .toInt() > 0)
+            order = c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) + 1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND MemberNumber = ?"),
+                             {id, member});
+        c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ?, OrderNum = ? "
+                                 "WHERE Idnum = ? AND MemberNumber = ? AND OrderNum = ?"),
+                  {member, order, id, l.value(0), l.value(1)});
+    }
+}
+} // namespace
+
 void ClaimLibrary::Save()
 {
     const QString id = IdNum.trimmed();
@@ -1012,18 +1035,25 @@ void ClaimLibrary::Save()
                                      "AND (COALESCE(MemberNumber, '') <> ? OR COALESCE(employernum, '') <> ?)"),
                       {Member.MemberNumber, Member.Employer.EmployerNumber, id, Member.MemberNumber, Member.Employer.EmployerNumber});
 
+        // The claim's confinements in other hospitals follow its member, so that no claim is
+        // left split between two members (a line without a member number stays so); a line whose
+        // number the new member's lines of the claim already use takes the next free one.
+        if (!before || before->row[15] != now.row[15])
+            moveOtherHospitalLines(c, id, Member.MemberNumber);
+
         // The patient's relationship to the member, as the member form keeps it.
+        // The number as kept (a member kept apart keeps the blanks his number was stored with).
         if (!Member.MemberNumber.trimmed().isEmpty() && (!before || before->row[9] != now.row[9] || before->row[15] != now.row[15])) {
             const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedRelationship SET MemberNumber = ?, Relationship = ? WHERE IDNum = ?"),
-                                    {Member.MemberNumber.trimmed(), Relationship, id});
+                                    {Member.MemberNumber, Relationship, id});
             if (n == 0)
                 c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?)"),
-                          {id, Member.MemberNumber.trimmed(), Relationship});
+                          {id, Member.MemberNumber, Relationship});
         }
 
         // Member and employer masters, shared by every claim of the member: written only over
         // what the screen showed of them.
-        const QString memberNo = Member.MemberNumber.trimmed();
+        const QString memberNo = Member.MemberNumber.trimmed().isEmpty() ? QString() : Member.MemberNumber;
         const QString employerNo = Member.Employer.EmployerNumber.trimmed();
         const bool writesMember = !memberNo.isEmpty() && (!before || !(before->member == now.member));
         const bool writesEmployer = !employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer));

@@ -1,4 +1,5 @@
 #include "platform/suite/ClaimRows.h"
+#include "platform/suite/ClaimColumnNames.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
@@ -23,6 +24,23 @@ struct Section {
     const char *claimColumn;
     const char *skipped;                  // columns left out, blank-separated
     std::function<QString(const Row &)> key; // the record's name; one record per claim: a fixed name
+    bool claimsSlashing = false;          // the claim's slashing: read only for a window that shows it
+};
+
+// The name of a compensable row of the claim's slashing ("item CEFTRIAXONE 1G VIAL (INV003)").
+const QString kItemKey = QStringLiteral("item ");
+QString compensableKey(const Row &r)
+{
+    const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
+    return kItemKey + item;
+}
+
+// The values of a compensable row that are a decision (captions as captionOf gives them), and
+// how they read when nothing was decided: not slashed, no share given, not distributed.
+const std::pair<QString, QString> kUndecided[] = {
+    {QStringLiteral("the slashing"), QStringLiteral("compensable")},
+    {QStringLiteral("the PhilHealth share"), QStringLiteral("0.00")},
+    {QStringLiteral("the distribution"), QStringLiteral("not distributed")},
 };
 
 QString roleName(const QString &docType)
@@ -74,77 +92,18 @@ const QVector<Section> &sections()
         // The claim's slashing (isCompensable 1: slashed) and the distribution of its share. (Names
         // are found in the declarations whatever their case; this one is spelt so that it does not
         // read as a procedure's.)
-        {"Medicare", "medic_compensable", "IDNum", "UserID",
-         [](const Row &r) {
-             const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
-             return QStringLiteral("item %1").arg(item);
-         }},
+        {"Medicare", "medic_compensable", "IDNum", "UserID", compensableKey, true},
         {"Medicare", "tbMedPayment", "IDNum", "UserID PaymentDate", [](const Row &r) { return QStringLiteral("payment %1").arg(r("PaymentOrder")); }},
     };
     return all;
 }
 
-// Captions of the columns the clerk sees under another name; any other column is named by its
-// own words ("ActualRoomBoard": "the actual room board").
-QString captionOf(const QString &column)
+// The caption of a column of a compared table: its plain name (ClaimColumnNames); a column
+// added since without one reads by the words of its name ("ActualRoomBoard": "the actual room board").
+QString captionOf(const QString &table, const QString &column)
 {
-    static const QHash<QString, QString> known{
-        {QStringLiteral("hospnum"), QStringLiteral("the hospital number")},
-        {QStringLiteral("lastname"), QStringLiteral("the last name")},
-        {QStringLiteral("firstname"), QStringLiteral("the first name")},
-        {QStringLiteral("middlename"), QStringLiteral("the middle name")},
-        {QStringLiteral("patientage"), QStringLiteral("the age")},
-        {QStringLiteral("sex"), QStringLiteral("the sex")},
-        {QStringLiteral("zipcode"), QStringLiteral("the zip code")},
-        {QStringLiteral("admdate"), QStringLiteral("the admission date")},
-        {QStringLiteral("dcrdate"), QStringLiteral("the discharge date")},
-        {QStringLiteral("isptb"), QStringLiteral("the PTB mark")},
-        {QStringLiteral("membernumber"), QStringLiteral("the member number")},
-        {QStringLiteral("membertype"), QStringLiteral("the member type")},
-        {QStringLiteral("employernum"), QStringLiteral("the employer number")},
-        {QStringLiteral("admdiagnosis"), QStringLiteral("the admitting diagnosis")},
-        {QStringLiteral("casetype"), QStringLiteral("the case type")},
-        {QStringLiteral("patientname"), QStringLiteral("the patient's name")},
-        {QStringLiteral("patientdays"), QStringLiteral("the number of days")},
-        {QStringLiteral("rvs"), QStringLiteral("the RVS code")},
-        {QStringLiteral("rvscode"), QStringLiteral("the RVS code")},
-        {QStringLiteral("icdcode"), QStringLiteral("the ICD code")},
-        {QStringLiteral("firsticdrvs"), QStringLiteral("the first case rate")},
-        {QStringLiteral("secondicdrvs"), QStringLiteral("the second case rate")},
-        {QStringLiteral("trackingnumber"), QStringLiteral("the tracking number")},
-        {QStringLiteral("doctorid"), QStringLiteral("the attending doctor")},
-        {QStringLiteral("doccode"), QStringLiteral("the doctor")},
-        {QStringLiteral("doctorname"), QStringLiteral("the doctor's name")},
-        {QStringLiteral("actualpf"), QStringLiteral("the actual PF")},
-        {QStringLiteral("medicarepf"), QStringLiteral("the PhilHealth PF")},
-        {QStringLiteral("patientpf"), QStringLiteral("the patient's PF")},
-        {QStringLiteral("ornumber"), QStringLiteral("the OR number")},
-        {QStringLiteral("datepaid"), QStringLiteral("the date paid")},
-        {QStringLiteral("roomboardamt"), QStringLiteral("the room and board")},
-        {QStringLiteral("drugamt"), QStringLiteral("the drugs and medicines")},
-        {QStringLiteral("othersamt"), QStringLiteral("the X-ray, laboratory and others")},
-        {QStringLiteral("oramt"), QStringLiteral("the operating room")},
-        {QStringLiteral("apvnum"), QStringLiteral("the APV number")},
-        {QStringLiteral("datedischarges"), QStringLiteral("the date")},
-        {QStringLiteral("groupnum"), QStringLiteral("the patient type")},
-        {QStringLiteral("ordernum"), QStringLiteral("the order")},
-        {QStringLiteral("doctype"), QStringLiteral("the doctor's role")},
-        {QStringLiteral("medicaretype"), QStringLiteral("the PhilHealth type of the admission")},
-        {QStringLiteral("used_phicmembernumber"), QStringLiteral("the PhilHealth number used")},
-        {QStringLiteral("iscompensable"), QStringLiteral("the slashing")},
-        {QStringLiteral("phicamount"), QStringLiteral("the PhilHealth share")},
-        {QStringLiteral("isdistribute"), QStringLiteral("the distribution")},
-        {QStringLiteral("newborncarepackge"), QStringLiteral("the newborn care package")},
-        {QStringLiteral("tbdotspackge"), QStringLiteral("the TB-DOTS package")},
-        {QStringLiteral("wtax"), QStringLiteral("the withholding tax")},
-        {QStringLiteral("net"), QStringLiteral("the net payment")},
-        {QStringLiteral("vat"), QStringLiteral("the VAT")},
-        {QStringLiteral("taxablepf"), QStringLiteral("the taxable PF")},
-    };
-    const auto it = known.constFind(column.toLower());
-    if (it != known.constEnd())
-        return *it;
-    // Words of the name: "ActualRoomBoard" -> "actual room board", "isHemoProcedure" -> "hemo procedure".
+    if (const QString name = claimColumnName(table, column); !name.isEmpty())
+        return name;
     QString words;
     QString name = column;
     if (name.startsWith(QLatin1String("is")) && name.size() > 2 && name[2].isUpper())
@@ -224,16 +183,36 @@ bool wholeNumber(const QString &text)
     return true;
 }
 
+// The columns of a table that the check compares: all but the claim's and those left out.
+QVector<db::schema::Column> comparedColumns(const db::schema::Table &declared, const QString &claimColumn, const QStringList &skipped)
+{
+    QVector<db::schema::Column> columns;
+    for (const db::schema::Column &col : declared.columns)
+        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
+            columns << col;
+    return columns;
+}
+
+// Each value under a caption of its own: columns whose captions read alike keep their names.
+QStringList captionsOf(const QString &table, const QVector<db::schema::Column> &columns)
+{
+    QStringList captions;
+    for (const db::schema::Column &col : columns)
+        captions << captionOf(table, col.name);
+    const QStringList read = captions;
+    for (int i = 0; i < captions.size(); ++i)
+        if (read.count(read[i]) > 1)
+            captions[i] = QStringLiteral("the ") + columns[i].name;
+    return captions;
+}
+
 void readSection(db::Connection &c, const QString &id, const QString &database, const QString &table, const QString &claimColumn,
                  const QStringList &skipped, const std::function<QString(const Row &)> &key, db::ShownRows &out)
 {
     const db::schema::Table *declared = db::schema::findTable(database, table);
     if (!declared)
         return;
-    QVector<db::schema::Column> columns;
-    for (const db::schema::Column &col : declared->columns)
-        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
-            columns << col;
+    const QVector<db::schema::Column> columns = comparedColumns(*declared, claimColumn, skipped);
     QStringList names;
     for (const db::schema::Column &col : columns)
         names << col.name;
@@ -241,14 +220,7 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
     const db::Recordset rs =
         c.open(QStringLiteral("SELECT %1 FROM %2..%3 WHERE %4 = ?").arg(names.join(QStringLiteral(", ")), declared->database, declared->name, claimColumn),
                {id});
-    // Each value under a caption of its own: columns whose captions read alike keep their names.
-    QStringList captions;
-    for (const db::schema::Column &col : columns)
-        captions << captionOf(col.name);
-    const QStringList read = captions;
-    for (int i = 0; i < captions.size(); ++i)
-        if (read.count(read[i]) > 1)
-            captions[i] = QStringLiteral("the ") + columns[i].name;
+    const QStringList captions = captionsOf(table, columns);
     QVector<db::ShownRecord> records;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Row value = [&](const char *name) {
@@ -284,9 +256,11 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
 // Each user's slashing of the claim as one record: the items he slashed and the amounts he allowed.
 // A clerk's work rows as his screen gathered them (nothing slashed, every item allowed whole) hold
 // no decision: they are no record, so that another clerk who merely opened his screen on the claim
-// changes nothing this clerk's screen showed.
-void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
+// changes nothing this clerk's screen showed. Only the clerks whose rows `shown` names are read.
+void slashingRecords(db::Connection &c, const QString &id, const SlashingShown &shown, db::ShownRows &out)
 {
+    if (!shown.everyClerk && shown.clerks.isEmpty())
+        return;
     const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed, QtyAllowed, Amount, Quantity "
                                                    "FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
                                     {id});
@@ -296,6 +270,8 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
     bool decided = false;
     const auto flush = [&] {
         if (user.isNull() || !decided)
+            return;
+        if (!shown.everyClerk && !shown.clerks.contains(user, Qt::CaseInsensitive))
             return;
         out << db::ShownRecord{QStringLiteral("the slashing by %1").arg(user), {}}
                    .add(QStringLiteral("the items slashed"), slashed.join(QStringLiteral(", ")))
@@ -329,20 +305,10 @@ void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
     flush();
 }
 
-} // namespace
-
-db::ShownRows claimRows(db::Connection &c, const QString &idNum)
+// The admission's or visit's columns the check leaves out: all but the PhilHealth type and number
+// that claim form 1 writes there.
+QStringList admissionSkipped(const QString &admission)
 {
-    const QString id = idNum.trimmed();
-    db::ShownRows out;
-    if (id.isEmpty())
-        return out;
-    for (const Section &s : sections())
-        readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
-                    QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
-    slashingRecords(c, id, out);
-    // What the claim windows write into the admission or visit the claim is for.
-    const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
     QStringList others;
     if (const db::schema::Table *t = db::schema::findTable(QStringLiteral("Patient_Data"), admission))
         for (const db::schema::Column &col : t->columns)
@@ -350,8 +316,104 @@ db::ShownRows claimRows(db::Connection &c, const QString &idNum)
                 && col.name.compare(QLatin1String("MedicareType"), Qt::CaseInsensitive) != 0
                 && col.name.compare(QLatin1String("Used_PHICMemberNumber"), Qt::CaseInsensitive) != 0)
                 others << col.name;
-    readSection(c, id, QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), others,
+    return others;
+}
+
+} // namespace
+
+db::ShownRows claimRows(db::Connection &c, const QString &idNum, const SlashingShown &slashing)
+{
+    const QString id = idNum.trimmed();
+    db::ShownRows out;
+    if (id.isEmpty())
+        return out;
+    for (const Section &s : sections())
+        if (!s.claimsSlashing || slashing.claimsSlashing)
+            readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
+                        QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
+    slashingRecords(c, id, slashing, out);
+    // What the claim windows write into the admission or visit the claim is for.
+    const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
+    readSection(c, id, QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), admissionSkipped(admission),
                 [](const Row &) { return QStringLiteral("the admission"); }, out);
+    return out;
+}
+
+namespace {
+
+bool isCompensableRow(const db::ShownRecord &r) { return r.key.startsWith(kItemKey); }
+
+// A compensable row as it reads when nothing of it was decided.
+db::ShownRecord undecided(db::ShownRecord r)
+{
+    for (auto &[caption, value] : r.values)
+        for (const auto &[decision, none] : kUndecided)
+            if (caption == decision)
+                value = none;
+    return r;
+}
+
+bool holdsNoDecision(const db::ShownRecord &r)
+{
+    for (const auto &[caption, value] : r.values)
+        for (const auto &[decision, none] : kUndecided)
+            if (caption == decision && !value.isEmpty() && value != none)
+                return false;
+    return true;
+}
+
+const db::ShownRecord *recordOf(const db::ShownRows &rows, const QString &key)
+{
+    for (const db::ShownRecord &r : rows)
+        if (r.key == key)
+            return &r;
+    return nullptr;
+}
+
+// The compensable rows of two readings made comparable: a row that holds no decision in either
+// reading (or is in neither) is left out of both; a row in one reading only stands in the other as
+// it reads undecided, so that it reads as the decision made ("the slashing of item X is now
+// "slashed"") or undone.
+void matchCompensableRows(db::ShownRows &was, db::ShownRows &is)
+{
+    QStringList keys;
+    for (const db::ShownRows *rows : {&was, &is})
+        for (const db::ShownRecord &r : *rows)
+            if (isCompensableRow(r) && !keys.contains(r.key))
+                keys << r.key;
+    for (const QString &key : keys) {
+        const db::ShownRecord *before = recordOf(was, key), *now = recordOf(is, key);
+        if ((!before || holdsNoDecision(*before)) && (!now || holdsNoDecision(*now))) {
+            const auto same = [&key](const db::ShownRecord &r) { return r.key == key; };
+            was.removeIf(same);
+            is.removeIf(same);
+        } else if (!before) {
+            was << undecided(*now);
+        } else if (!now) {
+            is << undecided(*before);
+        }
+    }
+}
+
+} // namespace
+
+QVector<ComparedColumn> comparedClaimColumns()
+{
+    QVector<ComparedColumn> out;
+    const auto add = [&out](const QString &database, const QString &table, const QString &claimColumn, const QStringList &skipped) {
+        const db::schema::Table *declared = db::schema::findTable(database, table);
+        if (!declared)
+            return;
+        const QVector<db::schema::Column> columns = comparedColumns(*declared, claimColumn, skipped);
+        const QStringList captions = captionsOf(table, columns);
+        for (int i = 0; i < columns.size(); ++i)
+            out.append({database, table, columns[i].name, captions[i]});
+    };
+    for (const Section &s : sections())
+        add(QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
+            QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    for (const QString &admission : {QStringLiteral("tbPatient"), QStringLiteral("tbOutPatient")})
+        add(QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), admissionSkipped(admission));
     return out;
 }
 
@@ -361,7 +423,9 @@ QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRow
     // A claim started here and stored elsewhere since: that is the change, whatever it holds.
     if (!hasClaimRow(before) && hasClaimRow(now))
         return {QStringLiteral("it was stored there as a new claim")};
-    QStringList changes = db::describeChanges(before, now);
+    db::ShownRows was = before, is = now;
+    matchCompensableRows(was, is);
+    QStringList changes = db::describeChanges(was, is);
     // A clerk's slashing that appeared says what he slashed and what quantities he allowed.
     for (const db::ShownRecord &r : now) {
         const int at = changes.indexOf(r.key + QStringLiteral(" was added"));

@@ -75,76 +75,146 @@ MemberNumberMatch memberNumberMatch(const QString &column, const QString &number
     return {QStringLiteral("REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', ''), '/', '') = ?").arg(column), digits};
 }
 
-namespace {
-// The complete numbers kept apart whose digits are `digits`.
-QStringList keptApartForms(db::Connection &c, const QString &digits)
+QString memberNumberDigits(const QString &text)
 {
-    QStringList out;
-    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedMember WHERE REPLACE(REPLACE(MemberNumber, '-', ''), ' ', '') = ?"),
-                                    {digits});
-    for (const QVariantList &r : rs.rows()) {
-        const QString number = db::valueText(r.value(0));
-        if (number != memberNumberAsStored(number))
-            out << number;
-    }
+    QString out = shared::asciiDigits(text);
+    out.remove(QLatin1Char('-'));
+    out.remove(QLatin1Char(' '));
+    out.remove(QLatin1Char('/'));
     return out;
 }
 
-QString memberName(const db::Recordset &rs, int r)
+QString memberNumberAmong(const QStringList &forms, const QString &typed)
 {
-    QString name = db::valueText(rs.valueAt(r, 1)).trimmed();
-    const QString given = QStringList{db::valueText(rs.valueAt(r, 2)).trimmed(), db::valueText(rs.valueAt(r, 3)).trimmed()}.join(QLatin1Char(' ')).trimmed();
+    const QString text = shared::asciiDigits(typed);
+    const QString stored = memberNumberAsStored(text);
+    if (forms.contains(text))
+        return text;
+    const QString trimmed = text.trimmed();
+    if (forms.contains(trimmed))
+        return trimmed;
+    if (trimmed != stored)
+        for (const QString &form : forms)
+            if (form.trimmed() == trimmed)
+                return form;
+    return stored;
+}
+
+QStringList memberForms(db::Connection &c, const QString &text)
+{
+    const QString digits = memberNumberDigits(text);
+    QStringList out;
+    if (digits.isEmpty())
+        return out;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedMember WHERE %1 = ? ORDER BY MemberNumber")
+                                        .arg(QLatin1String(kMemberNumberDigits)),
+                                    {digits});
+    for (const QVariantList &r : rs.rows())
+        out << db::valueText(r.value(0));
+    return out;
+}
+
+QString memberNumberAsKept(db::Connection &c, const QString &typed)
+{
+    // A number typed in its one form is kept under it, whatever rows the master holds.
+    const QString text = shared::asciiDigits(typed);
+    if (text == memberNumberAsStored(text))
+        return text;
+    return memberNumberAmong(memberForms(c, text), text);
+}
+
+QStringList rowsNamingMember(db::Connection &c, const QString &table, const QString &idColumn, const QString &kept)
+{
+    QStringList out;
+    const QString digits = memberNumberDigits(kept);
+    if (digits.isEmpty())
+        return out;
+    const QStringList forms = memberForms(c, kept);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT %1, MemberNumber FROM Medicare..%2 WHERE %3 = ? ORDER BY %1")
+                                        .arg(idColumn, table, QLatin1String(kMemberNumberDigits)),
+                                    {digits});
+    for (const QVariantList &r : rs.rows())
+        if (memberNumberAmong(forms, db::valueText(r.value(1))) == kept)
+            out << db::valueText(r.value(0)).trimmed();
+    out.removeDuplicates();
+    return out;
+}
+
+namespace {
+QString memberName(const QVariantList &r)
+{
+    QString name = db::valueText(r.value(1)).trimmed();
+    const QString given = QStringList{db::valueText(r.value(2)).trimmed(), db::valueText(r.value(3)).trimmed()}.join(QLatin1Char(' ')).trimmed();
     if (!given.isEmpty())
         name += QStringLiteral(", ") + given;
     return name;
 }
+
+// Values bound in one statement at most: well under what either backend takes.
+constexpr int kBoundAtOnce = 500;
 } // namespace
-
-QString memberNumberAsKept(db::Connection &c, const QString &typed)
-{
-    const QString stored = memberNumberAsStored(typed);
-    const QString text = shared::asciiDigits(typed).trimmed();
-    if (stored == text)
-        return stored;
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {text}).toInt() > 0 ? text : stored;
-}
-
-MemberRowsMatch memberRowsMatch(db::Connection &c, const QString &column, const QString &number)
-{
-    const QString kept = memberNumberAsKept(c, number);
-    if (!isCompleteMemberNumber(kept) || kept != memberNumberAsStored(kept))
-        return {column + QStringLiteral(" = ?"), {kept}};
-    const MemberNumberMatch any = memberNumberMatch(column, kept);
-    MemberRowsMatch out{any.condition, {any.value}};
-    for (const QString &apart : keptApartForms(c, any.value)) {
-        out.condition += QStringLiteral(" AND COALESCE(%1, '') <> ?").arg(column);
-        out.values << apart;
-    }
-    return out;
-}
 
 QVector<MemberKeptApart> membersKeptApart(db::Connection &c)
 {
+    // The member master once: its numbers by their digits, and each record's name.
     const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
                                                    "WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber"));
     QHash<QString, QString> names;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        names.insert(db::valueText(rs.valueAt(r, 0)), memberName(rs, r));
-    const auto claims = [&](const QString &number) {
-        const MemberRowsMatch m = memberRowsMatch(c, QStringLiteral("MemberNumber"), number);
-        const db::Recordset named = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE %1 ORDER BY IDNum").arg(m.condition), m.values);
-        QStringList out;
-        for (const QVariantList &row : named.rows())
-            out << db::valueText(row.value(0)).trimmed();
-        return out;
-    };
+    QHash<QString, QStringList> formsOf; // digits -> the numbers under them, in order
     QVector<MemberKeptApart> out;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString number = db::valueText(rs.valueAt(r, 0));
-        const QString stored = memberNumberAsStored(number);
-        if (!isCompleteMemberNumber(number) || stored == number)
-            continue;
-        out.append({number, memberName(rs, r), stored, names.value(stored), claims(number), claims(stored)});
+    for (const QVariantList &r : rs.rows()) {
+        const QString number = db::valueText(r.value(0));
+        names.insert(number, memberName(r));
+        formsOf[memberNumberDigits(number)] << number;
+    }
+    // A pair: a record kept under a complete number not in its 2-9-1 form, beside another record
+    // of the same digits (one left alone is no longer a pair).
+    for (const QVariantList &r : rs.rows()) {
+        const QString number = db::valueText(r.value(0));
+        if (isCompleteMemberNumber(number) && memberNumberAsStored(number) != number && formsOf.value(memberNumberDigits(number)).size() > 1)
+            out.append({number, names.value(number), memberNumberAsStored(number), {}, {}, {}});
+    }
+    if (out.isEmpty())
+        return out;
+    QStringList digits;
+    QHash<QString, QVector<int>> pairsOfDigits;
+    for (int i = 0; i < out.size(); ++i) {
+        MemberKeptApart &p = out[i];
+        p.storedName = names.value(p.storedAs);
+        const QString d = memberNumberDigits(p.keptUnder);
+        if (!pairsOfDigits.contains(d))
+            digits << d;
+        pairsOfDigits[d] << i;
+    }
+    // The claims under those digits, by an indexed look-up of a batch of them at a time; each
+    // claim goes to the member its number names.
+    for (qsizetype from = 0; from < digits.size(); from += kBoundAtOnce) {
+        const QStringList batch = digits.mid(from, kBoundAtOnce);
+        QVariantList values;
+        for (const QString &d : batch)
+            values << d;
+        const QString marks = QStringList(batch.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        const db::Recordset claims = c.open(QStringLiteral("SELECT IDNum, MemberNumber FROM Medicare..tbMedPatient WHERE %1 IN (%2)")
+                                                .arg(QLatin1String(kMemberNumberDigits), marks),
+                                            values);
+        for (const QVariantList &r : claims.rows()) {
+            const QString stored = db::valueText(r.value(1));
+            const QString d = memberNumberDigits(stored);
+            const QString member = memberNumberAmong(formsOf.value(d), stored);
+            const QString id = db::valueText(r.value(0)).trimmed();
+            for (const int i : pairsOfDigits.value(d)) {
+                if (member == out[i].keptUnder)
+                    out[i].keptClaims << id;
+                else if (member == out[i].storedAs)
+                    out[i].storedClaims << id;
+            }
+        }
+    }
+    for (MemberKeptApart &p : out) {
+        p.keptClaims.sort();
+        p.keptClaims.removeDuplicates();
+        p.storedClaims.sort();
+        p.storedClaims.removeDuplicates();
     }
     return out;
 }

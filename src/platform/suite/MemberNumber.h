@@ -51,26 +51,38 @@ struct MemberNumberMatch {
 };
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number);
 
+// The key every form of a number shares: the text without its dashes, blanks and slashes. The
+// same expression over a MemberNumber column (kMemberNumberDigits) is indexed on the member
+// master and the claims, so that every form of one number is found by an indexed look-up.
+QString memberNumberDigits(const QString &text);
+inline constexpr const char *kMemberNumberDigits = "REPLACE(REPLACE(REPLACE(MemberNumber, '-', ''), ' ', ''), '/', '')";
+
 // Two records under one number: where an earlier version stored a number in two forms with
 // different member records, both are kept whole, the one not in the 2-9-1 form under the number
-// as it was stored, where the claims filed with it point. The number the member master keeps the
-// member of `typed` under: that text itself (trimmed, its digits in ASCII) where a row is kept
-// under exactly it, else memberNumberAsStored(typed). Every look-up of a member's record and
-// every save of a claim's member number reads the number here, so that a claim keeps its member.
+// as it was stored (blanks at its start or end included), where the claims filed with it point.
+// The number the member master keeps the member of `typed` under, among `forms` (the member rows
+// under every form of its digits): the text itself, its digits in ASCII, where a row is kept under
+// exactly it; else the text trimmed where a row is kept so; else, for a number not in the 2-9-1
+// form, the row kept apart under it with blanks at its start or end (the first in the order of the
+// numbers where several are); else memberNumberAsStored(typed).
+QString memberNumberAmong(const QStringList &forms, const QString &typed);
+
+// The member rows under every form of the digits of `text`, in the order of the numbers (one
+// indexed look-up).
+QStringList memberForms(db::Connection &c, const QString &text);
+
+// memberNumberAmong over the member master. Every look-up of a member's record and every save of
+// a claim's member number reads the number here, so that a claim keeps its member.
 QString memberNumberAsKept(db::Connection &c, const QString &typed);
 
-// A condition on a member-number column that holds for the rows naming the member kept under
-// `number` (as memberNumberAsKept reads it): a member kept apart, or any text that is no complete
-// number, exactly; the member under the 2-9-1 form under every form of the number but those under
-// which another record is kept apart. Bind `values` in their order.
-struct MemberRowsMatch {
-    QString condition;
-    QVariantList values;
-};
-MemberRowsMatch memberRowsMatch(db::Connection &c, const QString &column, const QString &number);
+// The rows of `table` (Medicare's, named by the caller's code, never by input; its member column
+// is MemberNumber) that name the member kept under `kept`: each row whose number, read as
+// memberNumberAsKept reads it, is `kept`. Each as the value of `idColumn`, in its order.
+QStringList rowsNamingMember(db::Connection &c, const QString &table, const QString &idColumn, const QString &kept);
 
 // The members kept apart, each with the member under the number's 2-9-1 form and the claims
-// (tbMedPatient) that name each, in the order of the numbers.
+// (tbMedPatient) that name each, in the order of the numbers. One read of the member master and
+// indexed look-ups of the claims by the numbers' digits, whatever the number of pairs.
 struct MemberKeptApart {
     QString keptUnder, keptName, storedAs, storedName;
     QStringList keptClaims, storedClaims;

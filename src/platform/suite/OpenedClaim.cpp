@@ -50,12 +50,13 @@ ClaimChangedError::ClaimChangedError(const QString &idNum, const QStringList &ch
 {
 }
 
-ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum)
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum, const SlashingShown &slashing)
 {
     ClaimAsOpened opened;
+    opened.slashing = slashing;
     c.readTransaction([&] {
         opened.version = claimVersion(c, idNum);
-        opened.rows = claimRows(c, idNum);
+        opened.rows = claimRows(c, idNum, slashing);
     });
     return opened;
 }
@@ -65,7 +66,7 @@ void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsO
     // The rows are compared whether or not the save counter moved: a writer that deletes or
     // changes a row at once, without counting a save, changes the claim all the same.
     const QString id = idNum.trimmed();
-    const db::ShownRows now = claimRows(c, id);
+    const db::ShownRows now = claimRows(c, id, opened.slashing);
     const QStringList changes = describeClaimChanges(opened.rows, now);
     if (changes.isEmpty())
         return; // saved elsewhere without a change
@@ -83,10 +84,10 @@ qint64 countClaimSave(db::Connection &c, const QString &idNum)
 
 OpenedClaim::OpenedClaim() : s_(std::make_shared<State>()) {}
 
-void OpenedClaim::open(db::Connection &c, const QString &idNum)
+void OpenedClaim::open(db::Connection &c, const QString &idNum, const SlashingShown &slashing)
 {
     const QString id = idNum.trimmed();
-    ClaimAsOpened opened = claimAsOpened(c, id);
+    ClaimAsOpened opened = claimAsOpened(c, id, slashing);
     s_->id = id;
     s_->opened = std::move(opened);
     s_->open = true;
@@ -123,7 +124,7 @@ void OpenedClaim::countSave(db::Connection &c)
     s_->open = true;
     // The claim is noted as the whole save leaves it: what the transaction writes after this
     // step too.
-    const auto note = [state = s_, &c] { state->opened.rows = claimRows(c, state->id); };
+    const auto note = [state = s_, &c] { state->opened.rows = claimRows(c, state->id, state->opened.slashing); };
     if (!c.inTransaction()) {
         note();
     } else if (s_->notedOn != &c || s_->notedIn != c.transactionNumber()) {

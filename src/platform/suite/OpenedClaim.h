@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/LoadedRows.h"
+#include "platform/suite/ClaimRows.h"
 
 #include <QString>
 #include <functional>
@@ -33,17 +34,19 @@ private:
 qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
 
 // A claim as a screen opened it: its save counter and its rows as claimRows gives them (a claim
-// not stored yet: -1, and the rows of it that are stored).
+// not stored yet: -1, and the rows of it that are stored), with the slashing the screen shows.
 struct ClaimAsOpened {
     qint64 version = -1;
     db::ShownRows rows;
+    SlashingShown slashing;
 };
-ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum);
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum, const SlashingShown &slashing = {});
 // Inside the save's transaction, with `currentVersion` read under the claim's lock: throws
 // ClaimChangedError naming every change when the claim stored now is not the claim as opened.
 // The rows are compared on every save, so a row another workstation deleted or changed at once
 // (without counting a save) is a change too; saves elsewhere that changed none of its rows are
-// no change, so they never make this save stale.
+// no change, so they never make this save stale. Of the claim's slashing only what the screen
+// shows is compared.
 void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion);
 // Counts one more save of the claim, inside the save's transaction; returns the new counter
 // (-1 when the claim has no claim row).
@@ -68,8 +71,9 @@ public:
     // A copy notes the same claim: a save through either is this window's save for both (a
     // dialog saving through the opener's claim).
 
-    // Notes the claim now, as the window loads the rows it will save.
-    void open(db::Connection &c, const QString &idNum);
+    // Notes the claim now, as the window loads the rows it will save; `slashing` is what of the
+    // claim's slashing the window shows or saves (nothing, unless it is one of the computation's).
+    void open(db::Connection &c, const QString &idNum, const SlashingShown &slashing = {});
     // Notes a claim started here that is not stored: its first save is refused when another
     // workstation stored a claim of this number since.
     void openNew(const QString &idNum);

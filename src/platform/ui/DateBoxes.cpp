@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -63,6 +64,19 @@ void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::Fo
 }
 
 QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard) { return QGuiApplication::clipboard()->text(mode); }
+
+// What an input method commits into a date box (digits of another script made ASCII): one
+// character is a key typed (a digit, a separator), read by the typing as the key would be; more
+// than one is read whole, as a paste is. Empty while it only composes.
+QString committed(const QInputMethodEvent *event) { return shared::asciiDigits(event->commitString()); }
+
+// The key press `text` (one character) stands for.
+QKeyEvent keyOf(const QString &text)
+{
+    const QChar ch = text.at(0);
+    const int key = shared::isAsciiDigit(ch) ? Qt::Key_0 + (ch.unicode() - u'0') : ch.toUpper().unicode();
+    return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text);
+}
 
 // The Paste of a text box's own context menu goes to `paste` instead of into the text.
 template <class Paste>
@@ -132,7 +146,7 @@ protected:
         }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
             type != QEvent::ShortcutOverride && type != QEvent::FocusOut && type != QEvent::Polish && type != QEvent::DragEnter &&
-            type != QEvent::DragMove && type != QEvent::Drop)
+            type != QEvent::DragMove && type != QEvent::Drop && type != QEvent::InputMethod)
             return false;
         auto *line = qobject_cast<QLineEdit *>(watched);
         auto *box = qobject_cast<QDateTimeEdit *>(line ? line->parentWidget() : watched);
@@ -167,6 +181,7 @@ protected:
                 finish(box, true, focus->reason());
             return false;
         }
+        case QEvent::InputMethod: return takeCommit(box, static_cast<QInputMethodEvent *>(event));
         case QEvent::ShortcutOverride:
             // A shortcut (Alt+S of Save) ends the typing first; refused, the shortcut does nothing.
             if (!line && mayBeShortcut(event) && !finish(box, false, Qt::OtherFocusReason)) {
@@ -288,6 +303,23 @@ private:
             time->setTimeOrNone(o.value.time());
         else if (box->dateTime() != o.value)
             box->setDateTime(o.value);
+    }
+
+    // An input method's commit: one character typed as its key, a longer text read whole as a
+    // paste (never put into the box's parts where the caret stands). True: the box had it.
+    bool takeCommit(QDateTimeEdit *box, QInputMethodEvent *event)
+    {
+        const QString text = committed(event);
+        if (text.isEmpty() || box->isReadOnly())
+            return false; // composing (shown, nothing is the box's yet), or a box that takes nothing
+        event->accept();
+        if (text.size() == 1) {
+            QKeyEvent key = keyOf(text);
+            QCoreApplication::sendEvent(box, &key);
+        } else {
+            paste(box, text);
+        }
+        return true;
     }
 
     // The context menu of a date box's text: its Paste goes to the reader.
@@ -708,6 +740,24 @@ bool MaskedDateBox::eventFilter(QObject *watched, QEvent *event)
     if (typed || key->key() == Qt::Key_Backspace || isModifierKey(key->key()))
         return false;
     return !showTyping(true, false, Qt::OtherFocusReason);
+}
+
+void MaskedDateBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // As the other date boxes: one character typed as its key, a longer text read whole as a
+    // paste landing where the caret stands; what is being composed is not the box's yet.
+    const QString text = committed(event);
+    if (text.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event); // composing: shown, nothing is the box's yet
+        return;
+    }
+    event->accept();
+    if (text.size() == 1) {
+        QKeyEvent key = keyOf(text);
+        keyPressEvent(&key);
+        return;
+    }
+    takePaste(text, pastePart());
 }
 
 bool MaskedDateBox::event(QEvent *event)

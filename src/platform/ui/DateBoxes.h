@@ -25,7 +25,9 @@ namespace ui {
 // A paste (Ctrl+V, Shift+Insert, the context menu's Paste, the middle button's paste of the
 // selection) or a drop of text goes through the same reader (ui::typing::judgePaste): a whole
 // date is taken, anything else (02/30/2026, "2024", a sentence) is refused naming the box, which
-// keeps its date. A drop never takes the text away from where it was dragged.
+// keeps its date. A drop never takes the text away from where it was dragged. An input method's
+// commit of more than one character is read so too, wherever the caret stands; one character it
+// commits is a key typed.
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.
 class DateBox : public QDateEdit {
@@ -96,8 +98,9 @@ protected:
 // date boxes above: a click selects the part clicked (a click past the text, the last part), a
 // whole date typed fills the date the click was in, other digits edit the part clicked and those
 // after it, and a date that is none (or a date typed in part into a blank date) is refused naming
-// the box, which keeps its text. Home, End and the arrows still place the cursor. A paste or a
-// drop fills the date it lands in (a whole period pasted fills the box), a whole date or nothing.
+// the box, which keeps its text. Home, End and the arrows still place the cursor. A paste, a
+// drop or an input method's commit of more than one character fills the date it lands in (a
+// whole period pasted fills the box), a whole date or nothing.
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -112,6 +115,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     int partAt(int position) const;

@@ -58,16 +58,7 @@ bool hasTwoDigitYear(const Layout &layout)
     return false;
 }
 
-// What the clerk typed or pasted, as a refusal quotes it: trimmed, a control character as "?",
-// a long text cut.
-QString quoted(const QString &text)
-{
-    QString s = text.trimmed();
-    for (QChar &ch : s)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
-            ch = QLatin1Char('?');
-    return s.size() > 30 ? s.left(27) + QStringLiteral("...") : s;
-}
+QString quoted(const QString &text) { return ui::quotedAsTyped(text); }
 
 // The refusals of the date boxes, one wording for every box, named by its caption.
 QString notAValue(const QString &field, const QString &text, const Layout &layout)

@@ -59,11 +59,17 @@ bool needsTaking(const QString &text)
 {
     if (shared::asciiDigits(text) != text)
         return true;
-    for (const QChar ch : text)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format || ch == QChar::LineSeparator ||
-            ch == QChar::ParagraphSeparator)
-            return true;
-    return false;
+    const Typed<QString> line = readLine(text, QString());
+    return !line || *line.value != text;
+}
+
+// A key whose text a text box would put in but a one-line box refuses: a format character of any
+// plane (a right-to-left mark, a tag character) or a lone surrogate. A key of a control character
+// (Enter, Tab, Backspace, Ctrl with a letter) is a command of the box, never text it puts in.
+bool refusedKey(const QKeyEvent &key)
+{
+    const QString text = key.text();
+    return !text.isEmpty() && text[0].category() != QChar::Other_Control && !readLine(text, QString());
 }
 
 // `text` pasted into `box` as its own Paste would put it, as the box takes it. The box takes it as
@@ -93,6 +99,11 @@ protected:
                 if (!box || !needsTaking(clip))
                     return false;
                 pasteTaken(box, clip);
+                return true;
+            }
+            // A mark that does not show, typed into a one-line box, is refused as a pasted one is.
+            if (QLineEdit *box = pasteBox(watched); box && refusedKey(*key)) {
+                taken(box, key->text());
                 return true;
             }
             [[fallthrough]];

@@ -24,7 +24,8 @@ public:
 // refused naming the box), so that what the box shows is what is stored:
 //  - a key whose text is a digit of another script reaches every widget (a text box, a grid cell,
 //    a date or spin box) as the ASCII digit's key, and an input method's committed text likewise
-//    (in a one-line box, as one line, or nothing when refused);
+//    (in a one-line box, as one line, or nothing when refused); a key whose text is a mark that
+//    does not show (of any plane) is refused in a one-line box, naming it, as a paste of it is;
 //  - a text pasted into a text box, or a grid's text cell (Ctrl+V, Shift+Insert, the context
 //    menu's Paste, a drop, the middle button's paste) is pasted as the box takes it, as the
 //    clerk's edit of the box (through its key rules and length, undoable, marked modified). A box

@@ -19,13 +19,45 @@ namespace ui {
 
 namespace {
 
-// The typed text as a message shows it: control characters (a NUL) as "?", long texts cut.
+// One character of a text: its code point and the 16-bit units it takes (a code point above the
+// basic plane comes as a pair of surrogates). A surrogate without its other half is a character
+// of its own that is none (`lone`).
+struct Character {
+    char32_t point = 0;
+    qsizetype units = 1;
+    bool lone = false;
+};
+
+Character characterAt(QStringView text, qsizetype i)
+{
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(ch, text[i + 1]), 2, false};
+    return {ch.unicode(), 1, ch.isSurrogate()};
+}
+
+// A character that shows nothing in a line of text: a control or format character of any plane
+// (a NUL, a tab, a right-to-left mark, a tag character, a musical beam), or a lone surrogate.
+bool showsNothing(const Character &c)
+{
+    if (c.lone)
+        return true;
+    const QChar::Category category = QChar::category(c.point);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// The typed text as a message shows it: a character that shows nothing (a NUL) as "?", long
+// texts cut.
 QString shown(QStringView text)
 {
-    QString s = text.trimmed().toString();
-    for (QChar &ch : s)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
-            ch = QLatin1Char('?');
+    const QStringView t = text.trimmed();
+    QString s;
+    s.reserve(t.size());
+    for (qsizetype i = 0; i < t.size();) {
+        const Character c = characterAt(t, i);
+        s += showsNothing(c) ? QStringView(u"?") : t.mid(i, c.units);
+        i += c.units;
+    }
     if (s.size() > 30)
         s = s.left(27) + QStringLiteral("...");
     return s;
@@ -89,22 +121,27 @@ Typed<QString> readLine(QStringView text, const QString &field)
 {
     QString line;
     line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size();) {
         const QChar ch = text[i];
         if (isLineBreak(ch)) {
             line += QLatin1Char(' ');
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            i += ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
             continue;
         }
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+        // Read by character, not by 16-bit unit: a mark above the basic plane is refused as one
+        // of the basic plane is.
+        const Character c = characterAt(text, i);
+        if (showsNothing(c))
             return {std::nullopt, QStringLiteral("%1 takes one line of text: \"%2\" holds a control character or a mark that does not show "
                                                  "(shown here as \"?\"). Type or paste the text without it.")
                                       .arg(field, shown(text))};
-        line += ch;
+        line += text.mid(i, c.units);
+        i += c.units;
     }
     return {line, {}};
 }
+
+QString quotedAsTyped(QStringView text) { return shown(text); }
 
 Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64_t min, std::int64_t max, BlankIs blank)
 {
@@ -126,6 +163,19 @@ Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64
     if (!ok || v < min || v > max)
         return {std::nullopt, range};
     return {std::int64_t(v), {}};
+}
+
+Typed<std::int64_t> readAge(QStringView text, const QString &field, AgeIn form, BlankIs blank)
+{
+    const QStringView t = text.trimmed();
+    // An infant's age in months or days: its count, and 0 whole years.
+    if (form == AgeIn::YearsMonthsOrDays && (t.endsWith(u'M') || t.endsWith(u'D'))) {
+        const Typed<std::int64_t> count = readCount(t.chopped(1), field, 0, kMaxInfantCount, BlankIs::Refused);
+        if (!count)
+            return count;
+        return {std::int64_t(0), {}};
+    }
+    return readCount(t, field, 0, kMaxAge, blank);
 }
 
 Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank)

@@ -61,6 +61,19 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
 Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64_t min = 0, std::int64_t max = 2147483647,
                               BlankIs blank = BlankIs::Zero);
 
+// The oldest age, in years, a clerk may type.
+inline constexpr std::int64_t kMaxAge = 150;
+// The largest count of months or days of an infant's age ("3 M", "10 D").
+inline constexpr std::int64_t kMaxInfantCount = 999;
+enum class AgeIn { Years, YearsMonthsOrDays };
+
+// An age, one rule on every box that stores one: a whole number of years from 0 to kMaxAge, read
+// as readCount reads it ("-7", "1e3", "12.5" refused naming the box, never stored). Where the box
+// takes an infant's age (AgeIn::YearsMonthsOrDays) a number of months or days followed by an
+// upper-case M or D ("3 M", "10 D") is an age too, of 0 whole years. A blank text is 0 unless
+// `blank` refuses it.
+Typed<std::int64_t> readAge(QStringView text, const QString &field, AgeIn form, BlankIs blank = BlankIs::Zero);
+
 // A number that is not an amount (a rate, a ratio): the amount's shape, any number of decimals.
 // A blank text is 0 unless `blank` refuses it.
 Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero);
@@ -89,8 +102,15 @@ Typed<QString> readText(QStringView text, const QString &field, int maxLength);
 // A text typed, pasted or dropped into a one-line box, as the box takes it: each line break (CR LF,
 // CR, LF, a line or paragraph separator, NEL) is one space, as the box shows it, so that the line
 // the box shows is the line stored; any other control character (NUL, a tab) or mark that does not
-// show (a right-to-left mark, a zero-width space) is refused naming the box. Nothing else changes.
+// show (a right-to-left mark, a zero-width space) is refused naming the box. The text is read by
+// character, not by 16-bit unit: a format character above the basic plane (a tag character
+// U+E0041, a musical beam U+1D173) is refused as one of the basic plane is, and so is half of a
+// surrogate pair standing alone. Nothing else changes.
 Typed<QString> readLine(QStringView text, const QString &field);
+
+// What the clerk typed or pasted as a refusal quotes it: trimmed, each character that shows
+// nothing (a NUL, a mark of any plane, a lone surrogate) as "?", a long text cut.
+QString quotedAsTyped(QStringView text);
 
 // The clerk's name of a grid cell in a refusal: the column's caption and the row's label
 // ("Amount, Drugs and Medicines") or number ("Amount, row 3").

@@ -129,8 +129,11 @@ bool frmView::load()
         if (!c)
             throw db::Error(QStringLiteral("The database is not open."));
         loaded_report_ = openRequestedReport(*this, *c, *catalogue_);
+        // A code that names no caption shows its report's own title, never the window's design name.
         if (!loaded_report_.caption.isEmpty())
             setWindowTitle(loaded_report_.caption);
+        else if (loaded_report_.report && !loaded_report_.report->definition().title.trimmed().isEmpty())
+            setWindowTitle(loaded_report_.report->definition().title.trimmed());
         pointTablesAtDatabase(loaded_report_);
         CRViewer1->setGroupTreeShown(!(loaded_report_.entry && loaded_report_.entry->groupTreeHidden));
         CRViewer1->setExportFolder(viewerServices().outputFolder());

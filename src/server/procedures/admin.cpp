@@ -162,7 +162,8 @@ QString shortDate(const QVariant &v)
 // Medic_PatientLoadForPurging (start, end, category, last name): the claims discharged in the
 // period whose patient's last name begins with the text, of one category: 1 fully paid, 2 paid
 // beyond the benefit (refundable to the patient), 3 paid below the benefit, 4 denied, 5 tagged for
-// purging. The benefit is PhilHealth's computed shares and the doctors' PhilHealth fees; the
+// purging. The benefit is the claim's hospital part (a direct filer's as his claim form 2 claims
+// it) and the doctors' PhilHealth fees; the
 // payments are the hospital's receipts with the tax withheld and the doctors' fee payments, each
 // once, as shared::ClaimAccount counts them. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
 // Confinement.
@@ -174,13 +175,13 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
     QString sql = QStringLiteral(
         "SELECT t.IDNum, t.HospNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.AdmDate, t.dcrdate, "
         "COALESCE(t.ForPurging, 0) AS ForPurging, COALESCE(t.isDenied, 0) AS isDenied, "
-        "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
+        "%2 AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "CASE WHEN %1 THEN 1 ELSE 0 END AS Payments, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
         "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid "
-        "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
-        "WHERE t.dcrdate >= ? AND t.dcrdate < ?").arg(shared::anyPaymentCondition(QStringLiteral("t.IDNum")));
+        "FROM Medicare..tbMedPatient t "
+        "WHERE t.dcrdate >= ? AND t.dcrdate < ?").arg(shared::anyPaymentCondition(QStringLiteral("t.IDNum")), shared::hospitalPartSql(QStringLiteral("t.IDNum")));
     QVariantList params{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
     if (!name.isEmpty()) {
         sql += QStringLiteral(" AND UPPER(COALESCE(t.LastName, t.PatientName, '')) LIKE UPPER(?) ESCAPE '\\'");

@@ -259,14 +259,22 @@ Recordset patientAvailments(Connection &c, const QString &hospNum, const QDate &
                   {hospNum, QDateTime(start, QTime(0, 0))});
 }
 
+// The claims whose claim form 1 names the member, under any form of his number that reads as his
+// (a member kept apart from another record of the same digits is never given the other's claims).
 Recordset memberAvailments(Connection &c, const QString &memberNumber, const QDate &start)
 {
-    const auto member = suite::memberNumberMatch(QStringLiteral("f.MemberNumber"), memberNumber);
+    const QStringList claims = suite::rowsNamingMember(c, QStringLiteral("tbMedForm1"), QStringLiteral("IDNum"), suite::memberNumberAsKept(c, memberNumber));
+    QVariantList values;
+    for (const QString &id : claims)
+        values << id;
+    values << QDateTime(start, QTime(0, 0));
+    const QString named = claims.isEmpty() ? QStringLiteral("1 = 0")
+                                           : QStringLiteral("a.IDNum IN (%1)").arg(QStringList(claims.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     return c.open(QStringLiteral("SELECT a.IDNum, a.HospNum, a.AdmDate, a.DcrDate, a.LastName, a.FirstName, a.MiddleName, ") +
                       kAvailmentCharges + QStringLiteral(" FROM ") + kAdmissions +
-                      QStringLiteral(" JOIN Medicare..tbMedForm1 f ON f.IDNum = a.IDNum JOIN Medicare..tbMedActual x ON x.IDNum = a.IDNum "
-                                     "WHERE %1 AND a.PatientType = 'I' AND a.AdmDate >= ? ORDER BY a.AdmDate, a.IDNum").arg(member.condition),
-                  {member.value, QDateTime(start, QTime(0, 0))});
+                      QStringLiteral(" JOIN Medicare..tbMedActual x ON x.IDNum = a.IDNum "
+                                     "WHERE %1 AND a.PatientType = 'I' AND a.AdmDate >= ? ORDER BY a.AdmDate, a.IDNum").arg(named),
+                  values);
 }
 
 // Medic_GetPatientAccount (hospital number, start date): the patient's availments since the date.
@@ -295,7 +303,7 @@ Recordset getPatientAccount(Connection &c, const QVariantList &args)
 // Medic_GetMemberAccount, whose columns differ).
 Recordset getMemberAccount(Connection &c, const QVariantList &args)
 {
-    const Recordset rs = memberAvailments(c, argText(args, 0).trimmed(), unsetDate());
+    const Recordset rs = memberAvailments(c, argText(args, 0), unsetDate());
     Recordset out(QStringList{QStringLiteral("AdmNo"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("AdmDate"),
                               QStringLiteral("DcrDate"), QStringLiteral("Period"), QStringLiteral("RoomAndBoard"),
                               QStringLiteral("MedicineAndDrugs"), QStringLiteral("Others"), QStringLiteral("OR"), QStringLiteral("OutsideMed")});

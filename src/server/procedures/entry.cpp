@@ -1,6 +1,7 @@
 // Stored procedures of the claim form 2 entry screen of the current era.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QStringList>
 
@@ -158,13 +159,13 @@ Recordset memberInfo(Connection &c, const QVariantList &args)
                                  "m.BirthDate AS BirthDate, m.EmployerNum AS EmployerNumber, m.MemberSex AS MemberSex "
                                  "FROM Medicare..tbMedMember m LEFT JOIN Medicare..tbMedZipCode z ON z.ZipCode = m.ZipCode "
                                  "WHERE m.MemberNumber = ?"),
-                  {argText(args, 0).trimmed()});
+                  {suite::memberNumberAsKept(c, argText(args, 0))});
 }
 
 Recordset updateMemberSex(Connection &c, const QVariantList &args)
 {
     c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberSex = ? WHERE MemberNumber = ?"),
-              {argText(args, 1).trimmed(), argText(args, 0).trimmed()});
+              {argText(args, 1).trimmed(), suite::memberNumberAsKept(c, argText(args, 0))});
     return {};
 }
 

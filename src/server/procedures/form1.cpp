@@ -126,7 +126,8 @@ Recordset medicInsertUpdateForm1(Connection &c, const QVariantList &args)
 // member and never changes a stored member's.
 Recordset medicSaveMemberInfo(Connection &c, const QVariantList &args)
 {
-    const QString member = argText(args, 0).trimmed();
+    // Under the number as kept (a member kept apart keeps the blanks his number was stored with).
+    const QString member = suite::memberNumberAsKept(c, argText(args, 0));
     // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
     const QDateTime birthDate = db::toDateTime(args.value(9));
     const QVariant birth = birthDate.isValid() && birthDate.date() > QDate(1900, 1, 1) ? QVariant(birthDate) : QVariant();

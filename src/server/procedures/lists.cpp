@@ -183,7 +183,7 @@ Recordset postedListIPById(Connection &c, const QVariantList &a) { return posted
 
 // The claim notice rows (Medic_CheckNearlyElapsedClaims, Medic_CheckRTHClaims): a column the
 // list numbers, Adm. #, patient name, member number, confinement ("MM/dd/yyyy - MM/dd/yyyy"),
-// the PhilHealth claim (the computation's share), and days: days left to file, or days since
+// the PhilHealth claim (the claim's hospital part, shared::hospitalPartSql), and days: days left to file, or days since
 // the return to the hospital.
 Recordset claimNotice(Connection &c, const QString &sql, const QVariantList &params, const QString &daysFrom, const QDate &today, bool left)
 {
@@ -209,7 +209,7 @@ Recordset claimNotice(Connection &c, const QString &sql, const QVariantList &par
         const int days = !from.isValid() ? 0 : left ? 60 - int(from.daysTo(today)) : int(from.daysTo(today));
         auto text = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
         out.addRow({QString(), rs.valueAt(r, QStringLiteral("IDNum")).toString(), name, rs.valueAt(r, QStringLiteral("MemberNumber")).toString(),
-                    text(adm) + QStringLiteral(" - ") + text(dcr), (m("MedRoomBoard") + m("MedDrug") + m("MedOthers") + m("MedOR")).display(),
+                    text(adm) + QStringLiteral(" - ") + text(dcr), m("HospitalPart").display(),
                     QString::number(days)});
     }
     return out;
@@ -226,16 +226,17 @@ Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
     // The fortnight's discharges first (few), each claim then by its key: the claims without a
     // transmittal date are most of the table. (SQLite keeps the order the tables are named in.)
     QString part = QStringLiteral("SELECT t.IDNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, p.AdmDate, "
-                                  "p.DcrDate AS dcrdate, t.RTHDate, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR "
-                                  "FROM %1 p CROSS JOIN Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
+                                  "p.DcrDate AS dcrdate, t.RTHDate, %2 AS HospitalPart "
+                                  "FROM %1 p CROSS JOIN Medicare..tbMedPatient t "
                                   "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
     QVariantList one{from, to};
     if (!type.isEmpty() && type != QLatin1String("0")) {
         part += QStringLiteral(" AND TRIM(t.MemberType) = ?");
         one << type;
     }
-    const QString sql = part.arg(QStringLiteral("Patient_Data..tbPatient")) + QStringLiteral(" UNION ALL ") +
-                        part.arg(QStringLiteral("Patient_Data..tbOutPatient"));
+    const QString hospitalPart = shared::hospitalPartSql(QStringLiteral("t.IDNum"));
+    const QString sql = part.arg(QStringLiteral("Patient_Data..tbPatient"), hospitalPart) + QStringLiteral(" UNION ALL ") +
+                        part.arg(QStringLiteral("Patient_Data..tbOutPatient"), hospitalPart);
     return claimNotice(c, sql, one + one, QStringLiteral("dcrdate"), today, true);
 }
 
@@ -244,10 +245,10 @@ Recordset checkRTHClaims(Connection &c, const QVariantList &)
 {
     const QString sql = QStringLiteral(
         "SELECT t.IDNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, t.AdmDate) AS AdmDate, "
-        "COALESCE(p.DcrDate, o.DcrDate, t.dcrdate) AS dcrdate, t.RTHDate, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR "
+        "COALESCE(p.DcrDate, o.DcrDate, t.dcrdate) AS dcrdate, t.RTHDate, %1 AS HospitalPart "
         "FROM Medicare..tbMedPatient t LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = t.IDNum "
-        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = t.IDNum LEFT JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
-        "WHERE t.isTagRTH = 1");
+        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = t.IDNum "
+        "WHERE t.isTagRTH = 1").arg(shared::hospitalPartSql(QStringLiteral("t.IDNum")));
     return claimNotice(c, sql, {}, QStringLiteral("RTHDate"), c.serverToday(), false);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/db/ChargeCategory.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
-#include "shared/lookups/ClaimId.h"
 
 #include <QHash>
 
@@ -789,13 +788,7 @@ Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &
         int line = 0;
         for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
             // a direct filer, never computed, states his charges on claim form 2
-            const Recordset a = c.open(shared::claimKindOf(l.idNum) == shared::ClaimKind::DirectFiling
-                                           ? QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + "
-                                                            "COALESCE(ActualOR, 0) + COALESCE(ActualOutside, 0)) AS Charges FROM Medicare..tbMedClaim WHERE IDNum = ?")
-                                           : QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
-                                                            "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                       {l.idNum});
-            const shared::Money charges = a.money(QStringLiteral("Charges"));
+            const shared::Money charges = shared::Money::fromVariant(c.scalar(QStringLiteral("SELECT %1").arg(shared::actualChargesSql(QStringLiteral("?"))), {l.idNum}));
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepDailyMedicare (UserID, Kind, LineNo, IDNum, PatientName, PatientType, MemberType, DcrDate, "
                                      "HospitalCharges, HospitalDeduction, PFDeduction, TotalDeduction) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {user, kind, ++line, l.idNum, l.patientName, l.patientType == QLatin1String("O") ? QStringLiteral("OUT-PATIENT") : QStringLiteral("IN-PATIENT"),

@@ -2,6 +2,7 @@
 // accreditation ends soon, and the claims of a period by kind of availment.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "shared/Receivables.h"
 
 #include <QHash>
 #include <algorithm>
@@ -76,12 +77,12 @@ Recordset availmentsPerType(Connection &c, const QVariantList &args)
         return out;
     const Recordset rs = c.open(
         QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MemberNumber, p.AdmDate, p.dcrdate, COALESCE(a.PackageID, '') AS PackageID, "
-                       "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Benefit "
+                       "%2 AS Benefit "
                        "FROM Medicare..tbMedPatient p LEFT JOIN Medicare..tbMedActual a ON a.IDNum = p.IDNum "
                        "LEFT JOIN Medicare..tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
                        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = p.IDNum LEFT JOIN Patient_Data..tbPatient i ON i.IDNum = p.IDNum "
                        "WHERE p.dcrdate >= ? AND p.dcrdate < ? AND %1 ORDER BY p.dcrdate, p.IDNum")
-            .arg(kinds.value(type)),
+            .arg(kinds.value(type), shared::hospitalPartSql(QStringLiteral("p.IDNum"))),
         {QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))});
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto v = [&](const char *col) { return rs.valueAt(r, QLatin1String(col)); };

@@ -6,6 +6,7 @@
 // and one doctor may serve in two roles.
 // A column added later says the schema version that added it (Schema.h); the rest are version 1.
 #include "platform/db/Schema.h"
+#include "platform/suite/MemberNumber.h"
 
 namespace {
 
@@ -125,8 +126,9 @@ const db::schema::Registrar kTables{
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      // (MemberType, TransDate): the transmittal picker's claims of a membership type not yet transmitted.
+     // The member number's digits: the claims of every form of a number (the members to reconcile).
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
-      {s("IDNum"), s("TransDate"), s("HospNum")}, {s("MemberType"), s("TransDate")}},
+      {s("IDNum"), s("TransDate"), s("HospNum")}, {s("MemberType"), s("TransDate")}, {s(suite::kMemberNumberDigits)}},
      {}},
     // Claim form 1: the member, employer and attending doctor of a claim, and who entered it.
     {s("Medicare"), s("tbMedForm1"),
@@ -169,7 +171,8 @@ const db::schema::Registrar kTables{
       {s("EmployerNum"), Type::Text},
       {s("HospNum"), Type::Text}},
      {s("MemberNumber")},
-     {{s("LastName")}, {s("HospNum")}},
+     // The number's digits: every form a member may be kept under (suite::memberForms).
+     {{s("LastName")}, {s("HospNum")}, {s(suite::kMemberNumberDigits)}},
      {}},
     // Members' employers.
     {s("Medicare"), s("tbMedEmployer"),

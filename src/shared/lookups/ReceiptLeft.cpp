@@ -86,11 +86,15 @@ QString receiptOverdrawn(const QString &receiptNumber, Money amount, Money left,
     if (charge <= left || charge <= own)
         return {};
     const QString receipt = receiptNumber.trimmed();
-    const QString what = left.isPositive()
-                             ? QStringLiteral("Only %1 is left of OR # %2 (%3): the rest is under the payments already posted on it.")
-                                   .arg(left.display(), receipt, amount.display())
-                             : QStringLiteral("Nothing is left of OR # %1 (%2): all of it is under the payments already posted on it.")
-                                   .arg(receipt, amount.display());
+    // What is left of the receipt itself: what is free for this payment less what it already has
+    // under it, which is among the payments posted on the receipt.
+    const Money ofReceipt = left - own;
+    const QString among = own.isPositive() ? QStringLiteral(", this payment's %1 among them").arg(own.display()) : QString();
+    const QString what = ofReceipt.isPositive()
+                             ? QStringLiteral("Only %1 is left of OR # %2 (%3): the rest is under the payments already posted on it%4.")
+                                   .arg(ofReceipt.display(), receipt, amount.display(), among)
+                             : QStringLiteral("Nothing is left of OR # %1 (%2): all of it is under the payments already posted on it%3.")
+                                   .arg(receipt, amount.display(), among);
     return QStringLiteral("%1 %2 cannot be put under it, so nothing was saved.").arg(what, charge.display());
 }
 

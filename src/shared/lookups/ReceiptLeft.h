@@ -46,9 +46,10 @@ QString ReceiptNotFound();
 Money receiptLeft(db::Connection &c, const QString &receiptNumber, Money amount, const QString &ownClaim = {}, int ownOrder = 0);
 
 // The refusal of a payment that puts `charge` under a receipt of `amount` with `left` free for it,
-// naming the receipt and what is left of it; empty when the charge fits: no more than what is left,
-// or no more than `own`, what the payment already had under the receipt (keeping or lowering a
-// payment's part is never refused).
+// naming the receipt and what is left of it (`left` less `own`: what is free for an edited payment
+// counts its own amount, the receipt does not); empty when the charge fits: no more than what is
+// left, or no more than `own`, what the payment already had under the receipt (keeping or lowering
+// a payment's part is never refused).
 QString receiptOverdrawn(const QString &receiptNumber, Money amount, Money left, Money charge, Money own = {});
 
 // A save refused because it would put more under a receipt than is left of it.

@@ -13,6 +13,7 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/ComputationCalls.h"
@@ -120,6 +121,7 @@ protected:
             o.doctorsEdited = w->doctorsPanel->geDoctorsNew;
             o.save = w->cmdSave;
             o.days = w->txtDays;
+            o.age = w->txtPatInfo[claims::entry::PatInfo::Age];
             o.patientPin = w->txtPatInfo[claims::entry::PatInfo::OwnPin];
             w->setIdNum(id);
             o.window = std::move(w);
@@ -601,44 +603,111 @@ TEST_P(EntryRoadsTest, AMemberStoredByTheEarlierVersionIsFoundAndKeptByAPlainSav
     }
 }
 
-// The patient's age is a whole number of years from 0 on every screen of the shared patient frame:
-// "-5" typed or pasted is refused naming "Age", the screen stays open and the claim keeps its
-// age; an infant's "3 M" is taken as before.
-TEST_P(EntryRoadsTest, AnAgeBelowZeroIsRefusedTypedOrPasted)
+// The patient's age is read by one rule on every screen that stores it (the current, case-rate,
+// legacy and direct filing screens): a text that is no age ("-500", "-7", "1e3", an age past the
+// oldest), typed key by key or pasted, is refused naming "Age" at Save, the screen stays open and
+// the claim keeps its stored age; an infant's "3 M" is stored as 0 and a whole number as typed.
+TEST_P(EntryRoadsTest, AnAgeThatIsNoAgeIsRefusedTypedOrPastedOnEveryScreen)
 {
-    for (const Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+    struct Text {
+        const char *typed;
+        const char *refusal; // null: stored as `stored`
+        const char *stored = nullptr;
+    };
+    const Text texts[] = {
+        {"-500", "Age must be a whole number from 0 to 150."},
+        {"-7", "Age must be a whole number from 0 to 150."},
+        {"1e3", "Age: \"%1\" is not a whole number."}, // %1: as the box shows it (typed, in upper case)
+        {"151", "Age must be a whole number from 0 to 150."},
+        {"3 M", nullptr, "0"},
+        {"47", nullptr, "47"},
+    };
+    const auto storedAge = [this](const QString &id) { return conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(); };
+    for (const Screen s : kScreens) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(std::string(name(s)) + (pasted ? ", pasted" : ", typed"));
-            ui::ScriptedPrompt prompt;
-            const QString id = claimOf(s);
-            const QString before = conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString();
-            suite::resetLibraries();
-            OnScreen o = show(s);
-            ASSERT_TRUE(o.age);
-            o.age->setFocus();
-            o.age->selectAll();
-            if (pasted) {
-                QApplication::clipboard()->setText("-5");
-                QTest::keyClick(o.age, Qt::Key_V, Qt::ControlModifier);
-            } else {
-                QTest::keyClicks(o.age, "-5");
+            for (const Text &t : texts) {
+                SCOPED_TRACE(std::string(name(s)) + (pasted ? ", pasted " : ", typed ") + t.typed);
+                ui::ScriptedPrompt prompt;
+                const QString id = claimOf(s);
+                const QString before = storedAge(id);
+                suite::resetLibraries();
+                OnScreen o = show(s);
+                ASSERT_TRUE(o.age);
+                o.age->setFocus();
+                o.age->selectAll();
+                if (pasted) {
+                    // As a keyboard sends Ctrl+V: its text is the control character, not a letter.
+                    QApplication::clipboard()->setText(QString::fromLatin1(t.typed));
+                    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+                    QApplication::sendEvent(o.age, &paste);
+                } else {
+                    QTest::keyClicks(o.age, QString::fromLatin1(t.typed));
+                }
+                QTest::keyClick(o.age, Qt::Key_Tab);
+                ASSERT_EQ(o.age->text().toUpper(), QString::fromLatin1(t.typed).toUpper());
+                prompt.clear();
+                QTest::mouseClick(o.save, Qt::LeftButton);
+                if (t.refusal) {
+                    EXPECT_TRUE(prompt.texts().contains(QString::fromLatin1(t.refusal).replace(QLatin1String("%1"), o.age->text())))
+                        << prompt.texts().join("|").toStdString();
+                    EXPECT_TRUE(o.window->isVisible());
+                    EXPECT_EQ(storedAge(id), before);
+                } else {
+                    EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+                    EXPECT_EQ(storedAge(id), QString::fromLatin1(t.stored));
+                }
             }
-            QTest::keyClick(o.age, Qt::Key_Tab);
-            ASSERT_EQ(o.age->text(), "-5");
+        }
+    }
+}
+
+// The maternity care package screen's age of menarche takes the same rule, in whole years: what
+// is no age, typed or pasted, is refused naming "Age of Menarche" at Save and nothing is stored.
+TEST_P(EntryRoadsTest, TheAgeOfMenarcheTakesTheOneAgeRule)
+{
+    struct Text {
+        const char *typed;
+        const char *refusal; // null: stored as typed
+    };
+    const Text texts[] = {
+        {"-500", "Age of Menarche must be a whole number from 0 to 150."},
+        {"-7", "Age of Menarche must be a whole number from 0 to 150."},
+        {"1e3", "Age of Menarche: \"%1\" is not a whole number."}, // %1: as the box shows it
+        {"3 M", "Age of Menarche: \"3 M\" is not a whole number."},
+        {"13", nullptr},
+    };
+    const auto stored = [this] { return db::valueText(conn().scalar("SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = '1001'")); };
+    for (const bool pasted : {false, true}) {
+        for (const Text &t : texts) {
+            SCOPED_TRACE(std::string(pasted ? "pasted " : "typed ") + t.typed);
+            ui::ScriptedPrompt prompt;
+            const QString before = stored();
+            frmMaternity w;
+            w.setIdNum(QStringLiteral("1001"));
+            w.entry().hooks().verifyUser = [](const QString &) {};
+            w.entry().hooks().showReport = [](const QString &) {};
+            w.show();
+            QApplication::setActiveWindow(&w);
+            w.txtMenarcheAge->setFocus();
+            w.txtMenarcheAge->selectAll();
+            if (pasted) {
+                QApplication::clipboard()->setText(QString::fromLatin1(t.typed));
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+                QApplication::sendEvent(w.txtMenarcheAge, &paste);
+            } else {
+                QTest::keyClicks(w.txtMenarcheAge, QString::fromLatin1(t.typed));
+            }
+            ASSERT_EQ(w.txtMenarcheAge->text().toUpper(), QString::fromLatin1(t.typed).toUpper());
             prompt.clear();
-            QTest::mouseClick(o.save, Qt::LeftButton);
-            EXPECT_EQ(prompt.texts(), QStringList{"Age must be a whole number from 0 to 999."});
-            EXPECT_TRUE(o.window->isVisible());
-            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), before);
-            if (pasted)
-                continue;
-            o.age->setFocus();
-            o.age->selectAll();
-            QTest::keyClicks(o.age, "3 M");
-            prompt.clear();
-            QTest::mouseClick(o.save, Qt::LeftButton);
-            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
-            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), "0");
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+            if (t.refusal) {
+                EXPECT_EQ(prompt.texts().value(0), QString::fromLatin1(t.refusal).replace(QLatin1String("%1"), w.txtMenarcheAge->text()))
+                    << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(stored(), before);
+            } else {
+                EXPECT_TRUE(prompt.texts().contains(QStringLiteral("Saved successfully!"))) << prompt.texts().join("|").toStdString();
+                EXPECT_EQ(stored(), "13");
+            }
         }
     }
 }

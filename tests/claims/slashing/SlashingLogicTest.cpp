@@ -378,9 +378,10 @@ TEST_P(SlashingStaleTest, AToggleAfterAnotherWorkstationsSaveIsRefusedAndTheScre
 
     here->toggle(2);
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    // (U2's own work rows are no change to U1's screen, which shows U1's: the claim's slashing is.)
     EXPECT_EQ(prompt.texts()[0], QStringLiteral("Another workstation saved Claim 2400200 after this window showed it, so your changes were not "
-                                                "saved: the slashing of item PH (INV1) is now \"slashed\", the slashing by U2 was added, slashing "
-                                                "PH (INV1). It is shown again as stored now; make your changes again and save."));
+                                                "saved: the slashing of item PH (INV1) is now \"slashed\". It is shown again as stored now; make "
+                                                "your changes again and save."));
     EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "0") << "the refused toggle wrote its flag";
     EXPECT_NE(here->mark(2), Mark::Cross) << "the screen shows a slash that was not stored";
 

@@ -249,7 +249,7 @@ TEST_P(TransmittalTwoWorkstationsTest, AClaimWindowOpenedBeforeTheClaimWasTransm
     } catch (const suite::ClaimChangedError &e) {
         refusal = suite::claimChangedText(e);
     }
-    EXPECT_TRUE(refusal.contains("the transmittal num is now \"12\"")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("the transmittal number is now \"12\"")) << refusal.toStdString();
     EXPECT_TRUE(refusal.contains("after this window showed it, so your changes were not saved")) << refusal.toStdString();
     EXPECT_EQ(text("SELECT FirstName FROM Medicare..tbMedPatient WHERE IDNum = '601'"), "JUAN");
     EXPECT_EQ(number("601"), "12");
@@ -394,13 +394,13 @@ TEST_P(BatchWindowTwoWorkstationsTest, AClaimWindowOpenedBeforeTheBatchWindowWro
              w.tickClaim(rowOf(w.grdTransmittalList2, "2004B"));
              w.update();
          },
-         "the transmittal num is now \"8\"", "8"},
+         "the transmittal number is now \"8\"", "8"},
         {"taken out of its number", "1002",
          [&prompts](TransmittalByBatch &w) {
              prompts.answer(ui::Prompt::Answer::Yes);
              w.exclude(rowOf(w.grdTransmittalList, "1002"));
          },
-         "the transmittal num is now empty", ""},
+         "the transmittal number is now empty", ""},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.road);

@@ -1,6 +1,8 @@
 // The stale-claim check that every window saving a claim's rows goes through, with two
 // workstations on one database.
+#include "platform/suite/ClaimColumnNames.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/ClaimRows.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
@@ -56,6 +58,17 @@ TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAnd
         {"the last name changed at once", {"UPDATE Medicare..tbMedPatient SET LastName = 'REYES' WHERE IDNum = '1001'"},
          "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the last name is now \"REYES\".", true},
         {"the same values written again at once", {"UPDATE Medicare..tbMedPatient SET LastName = 'SANTOS' WHERE IDNum = '1001'"}, {}, true},
+        // each column by the name the clerk knows it by, never by its own
+        {"printed, transmitted and TB-DOTS answered",
+         {"UPDATE Medicare..tbMedPatient SET isForm2Printed = 1, Form2Printed = '12', isTBDotsPatient = 0, TransmittalNum = '8' WHERE IDNum = '1001'"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the claim form 2 printed mark is now \"yes\", "
+         "the claim form 2 sheets printed is now \"12\", the TB-DOTS patient mark is now \"no\", the transmittal number is now \"8\"."},
+        {"a transmittal number taken off, the charges and the footer written",
+         {"UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL WHERE IDNum = '1001'",
+          "INSERT INTO Medicare..tbMedFooterRemarks (IDNum, FooterRemarks) VALUES ('1001', 'Balance payable at the cashier.')",
+          "UPDATE Medicare..tbMedDiagnosis SET RVSCode = '44950', Laterality = 'L' WHERE IDNum = '1001'"},
+         "Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the transmittal number is now empty, "
+         "the RVS code of diagnosis 1 is now \"44950\", the laterality of diagnosis 1 is now \"L\", the statement's footer was added."},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -63,7 +76,8 @@ TEST_P(OpenedClaimTest, ASaveGoesThroughAfterASaveElsewhereThatChangedNothingAnd
         conn().execute("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'");
         conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1001', '1', 'PNEUMONIA', 'J18.9')");
         conn().execute("DELETE FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
-        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, RowVersion) VALUES ('1001', 'H1', 'SANTOS', NULL)");
+        conn().execute("DELETE FROM Medicare..tbMedFooterRemarks WHERE IDNum = '1001'");
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, RowVersion, TransmittalNum) VALUES ('1001', 'H1', 'SANTOS', NULL, '7')");
         OpenedClaim here;
         here.open(conn(), QStringLiteral("1001"));
         EXPECT_EQ(here.version(), 0) << "a claim without a save counter is a stored claim";
@@ -150,6 +164,24 @@ TEST_P(OpenedClaimTest, TheOneRefusalText)
                                                         "again and save."));
     EXPECT_EQ(prompt.requests()[0].title, QStringLiteral("MESSAGE"));
     EXPECT_EQ(prompt.requests()[0].icon, ui::Prompt::Icon::Warning);
+}
+
+// Every column of every table the claim's check compares has a plain name of its own: the refusal
+// never names a column by its own word ("the Form2Printed", "the transmittal num").
+TEST(ClaimColumnNamesTest, EveryComparedColumnGoesByAPlainNameOfItsOwn)
+{
+    const QVector<suite::ComparedColumn> columns = suite::comparedClaimColumns();
+    ASSERT_GT(columns.size(), 250) << "the claim, its sections and the admission";
+    QSet<QString> tables;
+    for (const suite::ComparedColumn &c : columns) {
+        SCOPED_TRACE((c.table + QLatin1Char('.') + c.column).toStdString());
+        tables << c.table;
+        const QString name = suite::claimColumnName(c.table, c.column);
+        EXPECT_FALSE(name.isEmpty()) << "no plain name";
+        EXPECT_EQ(c.caption, name) << "another column of the table reads alike";
+    }
+    for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedConfinementInfo", "tbMedMaternity", "tbMedActual", "tbMedPayment", "tbPatient", "tbOutPatient"})
+        EXPECT_TRUE(tables.contains(QString::fromLatin1(table))) << table;
 }
 
 INSTANTIATE_DB_TEST(OpenedClaimTest);

@@ -345,7 +345,8 @@ TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
 // A paste is read as one whole date wherever the caret stands: a click on any character of the
 // month, day or year, the caret between two parts, a click past the text, Tab into the box, Home
 // or End. A whole date replaces the box's date (in a period box, the date the caret is in); any
-// other text is refused naming the box, which keeps its date. Every road of a paste reads it so.
+// other text is refused naming the box, which keeps its date. Every road of a paste reads it so,
+// and so does an input method's commit of the text.
 TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
 {
     using testing_support::PasteRoad;
@@ -392,7 +393,7 @@ TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
         bool whole; // a whole date, taken
     };
     const Text texts[] = {{"02/30/2024", false}, {"01/15/2010", true}, {"1/5/2010", true}, {"2024", false}, {"15", false}, {"12/15", false}, {"PAID", false}};
-    const PasteRoad roads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu};
+    const PasteRoad roads[] = {PasteRoad::CtrlV, PasteRoad::ShiftInsert, PasteRoad::Menu, PasteRoad::InputMethod};
     for (const Box &b : boxes) {
         for (const Caret &caret : carets) {
             for (const PasteRoad road : roads) {
@@ -429,6 +430,49 @@ TEST(DateBoxes, APasteIsOneWholeDateWhereverTheCaretStands)
                     EXPECT_EQ(w.line()->displayText(), expected);
                 }
             }
+        }
+    }
+}
+
+// An input method that commits each key's character on its own (a digit, a "/") types it: after
+// a click on the month the characters make the date as the keys would, and characters that make
+// no date are refused naming the box, which keeps its date.
+TEST(DateBoxes, AnInputMethodsCharactersCommittedOneByOneAreTheKeysTyped)
+{
+    struct Box {
+        const char *name;
+        std::function<QWidget *()> make;
+        const char *commits, *shows; // shows null: refused
+    };
+    const auto masked = [](const char *mask, const char *text) {
+        return [mask, text] {
+            auto *box = new ui::MaskedDateBox(QString::fromLatin1(mask));
+            box->setText(QString::fromLatin1(text));
+            return static_cast<QWidget *>(box);
+        };
+    };
+    const Box boxes[] = {
+        {"date box", [] { return new ui::DateBox(kShown); }, "11/30/2024", "11/30/2024"},
+        {"date box", [] { return new ui::DateBox(kShown); }, "02302024", nullptr},
+        {"masked box", masked("99/99/9999;_", "12/15/2026"), "11302024", "11/30/2024"},
+        {"masked box", masked("99/99/9999;_", "12/15/2026"), "02/30/2024", nullptr},
+        {"masked box of two-digit years", masked("99/99/99; ", "12/15/26"), "113024", "11/30/24"},
+    };
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(std::string(b.name) + ": " + b.commits);
+        ui::ScriptedPrompt prompt;
+        Window w(b.make());
+        const QString shown = w.line()->displayText();
+        w.click(0);
+        for (const char ch : std::string(b.commits))
+            testing_support::commitByInputMethod(QString(QLatin1Char(ch)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (b.shows) {
+            EXPECT_EQ(w.line()->displayText(), QString::fromLatin1(b.shows));
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+        } else {
+            EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(w.line()->displayText(), shown);
         }
     }
 }

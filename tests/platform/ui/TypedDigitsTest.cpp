@@ -94,6 +94,25 @@ struct Window {
         window.show();
         QApplication::setActiveWindow(&window);
     }
+    // An entry grid of one data cell of the kind `column`, shown, the cell current; `floating`
+    // is the box it lays over the cell, where it has one.
+    ui::EntryGrid *gridOfOneCell(int column = ui::EntryGrid::FreeText, QLineEdit *floating = nullptr)
+    {
+        auto *grid = add(new ui::EntryGrid);
+        grid->setCols(2);
+        grid->setRows(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->SetColumnType(1, column);
+        if (floating)
+            grid->setFloatingEditor(floating, 1);
+        grid->setMinimumSize(300, 120);
+        show();
+        grid->setFocus();
+        grid->setRow(1);
+        grid->setCol(1);
+        return grid;
+    }
 };
 
 } // namespace
@@ -142,18 +161,7 @@ TEST(TypedDigits, EveryTextBoxHoldsTheAsciiDigitsOfACodeByEveryRoad)
          }},
         {"entry grid cell",
          [](Window &w) {
-             auto *grid = w.add(new ui::EntryGrid);
-             grid->setCols(2);
-             grid->setRows(2);
-             grid->setFixedRows(1);
-             grid->setFixedCols(1);
-             grid->SetColumnType(1, ui::EntryGrid::Code);
-             grid->setMinimumSize(300, 120);
-             w.show();
-             grid->setFocus();
-             grid->setRow(1);
-             grid->setCol(1);
-             QTest::keyClick(grid, Qt::Key_F2);
+             QTest::keyClick(w.gridOfOneCell(ui::EntryGrid::Code), Qt::Key_F2);
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
          }},
         {"table cell",
@@ -250,17 +258,7 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
          }},
         {"entry grid text cell",
          [](Window &w) {
-             auto *grid = w.add(new ui::EntryGrid);
-             grid->setCols(2);
-             grid->setRows(2);
-             grid->setFixedRows(1);
-             grid->setFixedCols(1);
-             grid->setMinimumSize(300, 120);
-             w.show();
-             grid->setFocus();
-             grid->setRow(1);
-             grid->setCol(1);
-             QTest::keyClick(grid, Qt::Key_F2);
+             QTest::keyClick(w.gridOfOneCell(), Qt::Key_F2);
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
          }},
         {"table cell",
@@ -272,6 +270,13 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
              table->setCurrentCell(0, 0);
              table->editItem(table->item(0, 0));
              return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+         }},
+        {"entry grid's floating box",
+         [](Window &w) {
+             auto *box = new QLineEdit(&w.window);
+             box->setObjectName(QStringLiteral("txtEntry"));
+             QTest::keyClick(w.gridOfOneCell(ui::EntryGrid::FreeText, box), Qt::Key_F2);
+             return box->hasFocus() ? box : nullptr;
          }},
     };
     struct Text {
@@ -286,6 +291,16 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
         {QStringLiteral("OR") + QChar(0x200F) + QStringLiteral("7005"), {}},
         {QStringLiteral("12\tQUEZON"), {}},
         {QStringLiteral("APV") + QChar(0x1B) + QStringLiteral("1"), {}},
+        // A format character of every plane that has them, read by character: the basic plane's,
+        // plane 1's (a musical beam) and plane 14's (a tag), and a surrogate standing alone.
+        {QStringLiteral("DELA") + QChar(0x200B) + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QString::fromUcs4(U"\U0001D173") + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QChar(0xD834) + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QChar(0xDD73) + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QChar(0xDD73) + QChar(0xD834) + QStringLiteral("CRUZ"), {}},
+        // A character above the basic plane that shows is a character like any other.
+        {QStringLiteral("PE") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("NA"), QStringLiteral("PE") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("NA")},
     };
     const Road roads[] = {Road::InputMethod, Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop};
     for (const Kind &kind : kinds) {
@@ -318,6 +333,24 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
                 }
             }
         }
+        // A mark that does not show, of any plane, typed as a key (one character, as a keyboard
+        // or a system's character picker sends it) is refused as a pasted one is.
+        for (const QString &mark : {QString(QChar(0x200F)), QString::fromUcs4(U"\U0001D173"), QString::fromUcs4(U"\U000E0041"), QString(QChar(0xD834))}) {
+            SCOPED_TRACE(std::string(kind.name) + ", typed U+" + QString::number(mark.toUcs4().value(0), 16).toUpper().toStdString());
+            ui::ScriptedPrompt prompt;
+            Window w;
+            QLineEdit *box = kind.make(w);
+            ASSERT_NE(box, nullptr);
+            w.show();
+            box->setFocus();
+            box->setText(QStringLiteral("KEPT"));
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, mark);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            EXPECT_EQ(box->text(), "KEPT");
+            ASSERT_EQ(prompt.texts().size(), 1);
+            EXPECT_TRUE(prompt.texts().first().startsWith(ui::boxName(box) + QStringLiteral(" takes one line of text: ")))
+                << prompt.texts().first().toStdString();
+        }
     }
 }
 
@@ -331,6 +364,30 @@ TEST(OneLineText, TheLineReaderMakesALineBreakASpaceAndRefusesAControlCharacter)
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.refusal, QStringLiteral("Voucher Number takes one line of text: \"A?B\" holds a control character or a mark that does not "
                                               "show (shown here as \"?\"). Type or paste the text without it."));
+    // Read by character: a mark above the basic plane is one character shown as one "?", and a
+    // surrogate without its other half is refused too; a character above it that shows is kept.
+    struct Case {
+        QString text, quoted; // quoted empty: taken as it is
+    };
+    const Case cases[] = {
+        {QStringLiteral("A") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U0001D173") + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U000E0001") + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QChar(0xD834), QStringLiteral("A?")},
+        {QChar(0xDD73) + QStringLiteral("B"), QStringLiteral("?B")},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U0001D11E") + QStringLiteral("B"), {}},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U00020000") + QStringLiteral("B"), {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.quoted.toStdString());
+        const auto read = ui::readLine(k.text, QStringLiteral("Street"));
+        if (k.quoted.isEmpty()) {
+            EXPECT_EQ(read.value.value_or(QString()), k.text);
+            continue;
+        }
+        ASSERT_FALSE(read.ok());
+        EXPECT_TRUE(read.refusal.startsWith(QStringLiteral("Street takes one line of text: \"%1\" holds").arg(k.quoted))) << read.refusal.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/report/Report.h"
 #include "reports/catalogue/ReportDialogValues.h"
 #include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView2.h"
+#include "reports/viewer/frmView3.h"
 #include "server/demo/SampleData.h"
 #include "shared/HospitalSettings.h"
 
@@ -403,9 +405,10 @@ TEST_P(CatalogueCodesTest, ParametersAndCaptionsFollowTheCodesRules)
     EXPECT_EQ(parameterValue(*part5->currentReport(), "TOTALCASHMEDS"), QVariant(1234.5));
     EXPECT_EQ(parameterValue(*part5->currentReport(), "TOTALPF").typeId(), QMetaType::Double);
     EXPECT_EQ(parameterValue(*part5->currentReport(), "TOTALPF").toDouble(), 0.0);
-    // 39 and 40: a programme outside 1 to 3 keeps the window's caption and the request's type text
+    // 39 and 40: a programme outside 1 to 3 names no caption (the window shows its report's own
+    // title, not its design name "Form1") and keeps the request's type text
     auto ledger = open(39, 0, [](frmView &v) { v.strtype = "2"; });
-    EXPECT_EQ(ledger->windowTitle(), "Form1");
+    EXPECT_EQ(ledger->windowTitle(), "PATIENT LEDGER");
     EXPECT_EQ(parameterValue(*ledger->currentReport(), "@TYPE").toString(), "2");
     EXPECT_EQ(parameterValue(*open(40, 3)->currentReport(), "@TYPE").toString(), "3");
     // 50: only the date-range list reads the last day
@@ -415,10 +418,28 @@ TEST_P(CatalogueCodesTest, ParametersAndCaptionsFollowTheCodesRules)
     });
     EXPECT_EQ(parameterValue(*monthly->currentReport(), "@STARTDATE").toString(), "03/01/2024");
     EXPECT_FALSE(parameterValue(*monthly->currentReport(), "@ENDDATE").isValid());
-    // 54: the sign blank before the variant, and the payment states keep the caption
+    // 54: the sign blank before the variant, and the payment states, which name no caption, show
+    // their report's title
     auto status = open(54, 7);
     EXPECT_EQ(parameterValue(*status->currentReport(), "REPORTTYPE").toString(), " 7");
-    EXPECT_EQ(status->windowTitle(), "Form1");
+    EXPECT_EQ(status->windowTitle(), "PAYMENT STATUS");
+    // The aging reports of the second window (21) and of the third (17) name no caption either:
+    // the window shows the report's title, not its design name ("Form1", "frmView").
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        ui::ScriptedPrompt prompts;
+        reports::frmView2 second;
+        reports::frmView3 third;
+        for (frmView *aging : {static_cast<frmView *>(&second), static_cast<frmView *>(&third)}) {
+            aging->WhatReport = aging == &second ? 21 : 17;
+            aging->ReportType = type;
+            aging->StartDate = QStringLiteral("03/01/2024");
+            aging->EndDate = QStringLiteral("03/31/2024");
+            aging->MemberType = QStringLiteral("1");
+            EXPECT_TRUE(aging->load()) << prompts.texts().join('|').toStdString();
+            EXPECT_EQ(aging->windowTitle(), "PhilHealth Aging Report") << aging->WhatReport;
+        }
+    }
     EXPECT_EQ(parameterValue(*open(54, -1)->currentReport(), "REPORTTYPE").toString(), "-1");
     // 57 and 58 read different columns of the patient row
     conn().execute("INSERT INTO Patient_Data..tbRoom (RoomID, RoomClass, RoomRate) VALUES ('W-201', 'WARD', 850)");

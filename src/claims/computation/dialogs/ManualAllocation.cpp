@@ -124,8 +124,9 @@ void ManualAllocation::selectCentre(int index)
 
 void ManualAllocation::LoadRevenueItems(const QString &revenue)
 {
+    // The rows below are what a save may write over: the allocation over the clerk's slashing.
     if (!shared_)
-        own_.open(c_, IdNum); // the rows below are what a save may write over
+        own_.open(c_, IdNum, suite::SlashingShown{.claimsSlashing = true, .clerks = {employee_}});
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee_, revenue, PackageID});
     // No items (or no centre): an empty grid, never the rows of the centre shown before.
     grid_.setRows(1 + rs.RecordCount());

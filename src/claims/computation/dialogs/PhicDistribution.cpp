@@ -49,8 +49,8 @@ QPair<QString, QString> PhicDistribution::itemQueryArguments(DistributionCategor
 void PhicDistribution::refresh(DistributionCategory category)
 {
     shown_ = category;
-    if (!shared_)
-        own_.open(c_, IdNum); // the items below are what a save may write over
+    if (!shared_) // the items below (the claim's compensable rows) are what a save may write over
+        own_.open(c_, IdNum, suite::SlashingShown{.claimsSlashing = true});
     distributeEnabled_ = true;
     saveEnabled_ = false;
 

@@ -1,6 +1,7 @@
 #include "claims/computation/slashing/OverMedication.h"
 
 #include "claims/computation/dialogs/PatientHeader.h"
+#include "claims/computation/slashing/WorkRows.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -43,8 +44,8 @@ void OverMedication::LoadInfo()
 
 void OverMedication::Load_Grid()
 {
-    if (!shared_)
-        ownClaim_.open(c_, IdNum); // the rows below are what an update may write over
+    if (!shared_) // the rows below are what an update may write over
+        ownClaim_.open(c_, IdNum, WorkRows(c_).shownTo(IdNum, UserID, byDepartment()));
     const db::Recordset rs = byDepartment()
                                  ? c_.call(QStringLiteral("Medicare..Medic_LoadCompensable"), {IdNum})
                                  : c_.call(QStringLiteral("Medicare..Medic_LoadCompensable"), {IdNum, UserID, QString::number(category_)});

@@ -173,7 +173,7 @@ void SlashingLogic::load()
 {
     // The rows read below are what the screen's writes may change.
     if (&opened() == &own_)
-        own_.open(c_, IdNum);
+        own_.open(c_, IdNum, work_.shownTo(IdNum, env_.employeeCode, isDepartment()));
     work_.setOpenedClaim(&opened());
     isViewingOnly_ = false;
     mode_ = Mode::Saving;

@@ -26,6 +26,20 @@ QString flagText(const QVariant &v)
 
 QString withoutApostrophes(QString text) { return text.remove(QLatin1Char('\'')); }
 
+// A flag written for an item the screen showed with its work row: when that row is gone (thrown
+// away at another workstation since, as a computation window's opening throws away its clerk's
+// gathered rows) the flag would be written nowhere, so the write is refused as a change of the
+// claim, and the screen shows the claim again.
+void requireRowsWritten(int written, const QString &claim, const Item &item, const QString &user)
+{
+    if (written > 0)
+        return;
+    const QString what = item.description.trimmed().isEmpty() ? item.code.trimmed()
+                                                               : QStringLiteral("%1 (%2)").arg(item.description.trimmed(), item.code.trimmed());
+    const QString whose = user.isEmpty() ? QStringLiteral("the slashing") : QStringLiteral("the slashing by %1").arg(user.trimmed());
+    throw suite::ClaimChangedError(claim, {QStringLiteral("item %1 of %2 was deleted").arg(what, whose)}, false);
+}
+
 } // namespace
 
 Item Item::fromRow(const db::Recordset &rs, int row)
@@ -131,6 +145,17 @@ std::optional<QString> WorkRows::savedComputationUser(const QString &claim)
     return rs.text(QStringLiteral("UserID"));
 }
 
+suite::SlashingShown WorkRows::shownTo(const QString &claim, const QString &clerk, bool everyClerk)
+{
+    suite::SlashingShown shown;
+    shown.claimsSlashing = true;
+    shown.everyClerk = everyClerk;
+    for (const QString &user : {clerk, savedComputationUser(claim).value_or(QString())})
+        if (!user.trimmed().isEmpty() && !shown.clerks.contains(user.trimmed(), Qt::CaseInsensitive))
+            shown.clerks << user.trimmed();
+    return shown;
+}
+
 bool WorkRows::hasDumpCharges(const QString &claim, const QString &user)
 {
     return !c_.open(QStringLiteral("SELECT IDNum FROM Medicare..Medic_DumpCharges WHERE IDNum = ? AND UserID = ? LIMIT 1"), {claim.trimmed(), user.trimmed()})
@@ -196,9 +221,10 @@ void WorkRows::rebuildDepartmentRows(const QString &claim)
 void WorkRows::setFlag(const QString &claim, const QString &user, const Item &item, bool slashed)
 {
     write([&] {
-        c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? AND Code = ? "
-                                  "AND RevenueID = ? AND RefNum = ?"),
-                   {slashed ? 1 : 0, claim, user, item.code, item.revenueId, item.refNum});
+        requireRowsWritten(c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? "
+                                                     "AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+                                      {slashed ? 1 : 0, claim, user, item.code, item.revenueId, item.refNum}),
+                           claim, item, user);
         c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ?"), {claim});
         c_.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {claim, user});
     });
@@ -207,8 +233,10 @@ void WorkRows::setFlag(const QString &claim, const QString &user, const Item &it
 void WorkRows::setDepartmentFlag(const QString &claim, const Item &item, bool slashed)
 {
     write([&] {
-        c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
-                   {slashed ? 1 : 0, claim, item.code, item.revenueId, item.refNum});
+        requireRowsWritten(c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? "
+                                                     "AND RevenueID = ? AND RefNum = ?"),
+                                      {slashed ? 1 : 0, claim, item.code, item.revenueId, item.refNum}),
+                           claim, item, QString());
         c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? WHERE Code = ? AND RevenueID = ? "
                                   "AND IDNum = ? AND RefNum = ?"),
                    {slashed ? 0.0 : item.quantity, (slashed ? shared::Money() : item.amount).toVariant(), item.code.trimmed(), item.revenueId.trimmed(),

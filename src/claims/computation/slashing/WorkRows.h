@@ -61,6 +61,11 @@ public:
     std::optional<QString> slashedDate(const QString &claim, const QString &user);
     // The user of the claim's saved computation (tbMedActual), when one is saved.
     std::optional<QString> savedComputationUser(const QString &claim);
+    // What a window of `clerk` in the computation shows of the claim's slashing, for its stale-save
+    // check: the claim's compensable rows, the clerk's own work rows and those of the clerk whose
+    // computation of the claim is saved (which a screen shows in viewing mode, and the computation
+    // when the clerk has none); with `everyClerk` (the department's screens) every clerk's.
+    suite::SlashingShown shownTo(const QString &claim, const QString &clerk, bool everyClerk);
     bool hasDumpCharges(const QString &claim, const QString &user);
     // The slashed insurer amount of a category over the claim's dump-charge rows (every user's).
     shared::Money phicAmountOfCategory(const QString &claim, const QString &position);
@@ -81,10 +86,12 @@ public:
     // The department screen's computation: compensable rows from every user's rows, then the
     // dump-charge rows.
     void rebuildDepartment(const QString &claim);
-    // Base toggle: the user's row of the item flagged, then the compensable rows rebuilt.
+    // Base toggle: the user's row of the item flagged, then the compensable rows rebuilt. Refused
+    // (suite::ClaimChangedError, nothing written) when the row is gone.
     void setFlag(const QString &claim, const QString &user, const Item &item, bool slashed);
     // Department toggle: every user's row of the item flagged with its allowed quantity and
     // amount (all of it when compensable, nothing when slashed), then the department rebuild.
+    // Refused so too when the item has no row left.
     void setDepartmentFlag(const QString &claim, const Item &item, bool slashed);
     // Late-charges Save: each item's flag and allowed values for the user, keyed by the item's
     // code, revenue and reference number.

@@ -218,7 +218,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         // what the screen shows, or where no option is chosen, stays as stored (a member's blank
         // stays blank or NULL as it was).
         const db::Recordset related = c.open(QStringLiteral("SELECT MemberNumber, Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"), {id});
-        if (related.isEmpty() || related.text("MemberNumber").trimmed() != member
+        if (related.isEmpty() || related.text("MemberNumber") != member
             || (d.relationship >= 0 && relationshipOption(related.text("Relationship").trimmed()) != d.relationship))
             c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
         const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());

@@ -108,7 +108,9 @@ bool MaternityEntry::SaveMaternityInfo()
 
 bool MaternityEntry::saveAndPrint()
 {
-    // A visit date typed in part or naming no day is refused before anything, named to the clerk.
+    // A visit date typed in part or naming no day, and an age of menarche that is no age, are
+    // refused before anything, named to the clerk.
+    record.checkMenarcheAge();
     record.checkVisitDates();
     record.checkTimesHaveDates();
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)

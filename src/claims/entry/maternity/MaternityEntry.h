@@ -37,8 +37,9 @@ public:
     // refused, so that the stored record is not overwritten with that.
     bool LoadMaternityInfo();
 
-    // The visit dates and the times checked (ui::InputRefused naming the first box typed in part
-    // or holding no calendar day, or the date a time was typed without, before anything else),
+    // The age of menarche, the visit dates and the times checked (ui::InputRefused naming the box
+    // holding no age, the first box typed in part or holding no calendar day, or the date a time
+    // was typed without, before anything else),
     // verification, then the whole record stored, "Saved
     // successfully!" and the form printed. False when it stopped (refused code, a refused load, a
     // value the record cannot hold, a failed statement; each but the first told to the clerk).

@@ -249,6 +249,13 @@ void MaternityRecord::checkTimesHaveDates() const
                                    QString::fromLatin1(p.box));
 }
 
+void MaternityRecord::checkMenarcheAge() const
+{
+    const auto age = ui::readAge(menarcheAge, QStringLiteral("Age of Menarche"), ui::AgeIn::Years);
+    if (!age)
+        throw ui::InputRefused(age.refusal, QStringLiteral("txtMenarcheAge"));
+}
+
 void MaternityRecord::checkVisitDates() const
 {
     for (int k = 0; k < kVisits; ++k) {

@@ -68,6 +68,9 @@ struct MaternityRecord {
     // Throws ui::InputRefused, naming the box ("txtVisitDate_k"), for the first visit date typed in
     // part or naming no calendar day ("13/45/10").
     void checkVisitDates() const;
+    // Throws ui::InputRefused, naming the box ("txtMenarcheAge"), for an age of menarche that is
+    // no age (ui::readAge: "-7", "1e3"); a blank one is no answer and is stored blank.
+    void checkMenarcheAge() const;
 };
 
 } // namespace claims::entry

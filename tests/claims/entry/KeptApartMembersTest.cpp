@@ -1,0 +1,416 @@
+// A member number as an earlier version stored it, in each form a clerk typed it, beside another
+// record under another form of the same digits (the two agreeing, disagreeing, or the other one
+// blank), upgraded once on both backends: every screen that opens a claim's member shows the member
+// the claim was filed with, and a save without an edit keeps every row as it is: claim form 2 of
+// the current, case-rate, legacy and direct-filing screens, claim form 1, the posted list and the
+// electronic claim file. Then the road the members-to-reconcile list names moves whole claims to
+// the other member on each screen, and Delete Member refuses a member while any row holds his
+// number (naming the claim and the table), and deletes him once none does.
+#include "EntryFixture.h"
+
+#include "admin/records/MembersToReconcile.h"
+#include "admin/records/frmDeleteMember.h"
+#include "claims/entry/EntryControlIndexes.h"
+#include "claims/entry/EntryFrames.h"
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/entry/legacy/frmOldEntry.h"
+#include "platform/db/Schema.h"
+#include "platform/suite/MemberNumber.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+using claims::entry::MemberInfo;
+
+namespace {
+
+// How the claims' member number was stored, from the twelve digits.
+enum class Form { Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444 };
+const Form kForms[] = {Form::Plain, Form::TwoNineOne, Form::InnerBlanks, Form::OuterBlanks, Form::TrailingLetter, Form::Dashes444};
+// The other record, under the 2-9-1 form (under the plain digits where the claims' form is 2-9-1).
+enum class Other { Agrees, Disagrees, Blank };
+const Other kOthers[] = {Other::Agrees, Other::Disagrees, Other::Blank};
+
+QString written(Form f, const QString &d)
+{
+    switch (f) {
+    case Form::Plain: return d;
+    case Form::TwoNineOne: return d.left(2) + '-' + d.mid(2, 9) + '-' + d.mid(11);
+    case Form::InnerBlanks: return d.left(4) + ' ' + d.mid(4, 4) + ' ' + d.mid(8);
+    case Form::OuterBlanks: return ' ' + d + ' ';
+    case Form::TrailingLetter: return d + 'A';
+    case Form::Dashes444: return d.left(4) + '-' + d.mid(4, 4) + '-' + d.mid(8);
+    }
+    return d;
+}
+const char *formName(Form f)
+{
+    const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes"};
+    return names[int(f)];
+}
+const char *otherName(Other o)
+{
+    const char *names[] = {"the other record agrees", "the other record disagrees", "the other record is blank"};
+    return names[int(o)];
+}
+
+enum class Screen { Current, CaseRate, Legacy, Direct };
+const char *screenName(Screen s)
+{
+    const char *names[] = {"current", "case-rate", "legacy", "direct"};
+    return names[int(s)];
+}
+
+// One row of the table: the claims' member (ELMO) under `form`, the other record (ELMER) under
+// `otherNumber`, a current-era claim and an older one filed with ELMO.
+struct Row {
+    Form form;
+    Other other;
+    QString digits, number, otherNumber;
+    QString current, older, transmittal;
+    // Where the claims' member is after the upgrade.
+    QString numberAfter() const
+    {
+        const bool apart = other == Other::Disagrees && suite::isCompleteMemberNumber(number);
+        return apart || !suite::isCompleteMemberNumber(number) ? number : suite::memberNumberAsStored(number);
+    }
+    // Whether two records are left under the digits for the administrator to reconcile.
+    bool pair() const { return other == Other::Disagrees && suite::isCompleteMemberNumber(number); }
+    std::string what() const { return std::string(formName(form)) + ", " + otherName(other); }
+};
+
+struct OnScreen {
+    std::unique_ptr<QDialog> window;
+    QLineEdit *number = nullptr, *firstName = nullptr;
+    QPushButton *save = nullptr;
+};
+
+class KeptApartMembersTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        setOlderEras();
+        claims::lookups::settings() = claims::lookups::EntrySettings{};
+        claims::lookups::employeeCode() = "E1";
+        conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D1', 'DOC', 'ONE', '')");
+    }
+
+    // A claim of the current era (2024) or an older one (2011) under claim number `id`, filed
+    // through the claim object as the fixture's are.
+    void file(bool older, const QString &id)
+    {
+        auto &c = conn();
+        const QDateTime admitted(older ? QDate(2011, 3, 1) : QDate(2024, 3, 1), QTime(8, 0));
+        const QDateTime discharged(older ? QDate(2011, 3, 4) : QDate(2024, 3, 4), QTime(10, 0));
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
+                  "VALUES (?, 'H1', ?, ?, '40', '1', 'SSS-E')",
+                  {id, admitted, discharged});
+        storeOlderClaim(id, admitted, discharged, QStringLiteral("DOC, ONE"), [](suite::ClaimLibrary &claim) { claim.Relationship = QStringLiteral("S"); });
+        c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, FirstICDRVS, SecondICDRVS, FirstPF, SecondPF) "
+                  "VALUES (?, 'H1', 'I', ?, '', ?, 0)",
+                  {id, older ? QString() : QStringLiteral("J18.9"), older ? 0 : 4500});
+        c.call("Medicare..Medic_InsertUpdateForm1", {id, QStringLiteral("M-1"), QStringLiteral("E1")});
+        QVariantList line{QStringLiteral("M-1"), QStringLiteral("01/02/2011 - 01/05/2011"), QStringLiteral("FAR HOSPITAL")};
+        for (int i = 3; i < 7; ++i)
+            line << QStringLiteral("100.00");
+        line << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << id << "H1";
+        c.call("Medicare..sp_PHIC_OtherHospital", line);
+    }
+
+    // Every row of the table, its claims filed, then its members and numbers as the earlier
+    // version stored them, and the database upgraded once.
+    std::vector<Row> storeAsEarlierVersionAndUpgrade()
+    {
+        auto &c = conn();
+        std::vector<Row> rows;
+        int n = 0;
+        for (const Form f : kForms)
+            for (const Other o : kOthers) {
+                Row r{f, o};
+                r.digits = QStringLiteral("1907654%1").arg(n, 5, 10, QLatin1Char('0'));
+                r.number = written(f, r.digits);
+                r.otherNumber = written(f == Form::TwoNineOne ? Form::Plain : Form::TwoNineOne, r.digits);
+                r.current = QString::number(5000 + 2 * n);
+                r.older = QString::number(5001 + 2 * n);
+                r.transmittal = QStringLiteral("T%1").arg(n);
+                file(false, r.current);
+                file(true, r.older);
+                rows.push_back(r);
+                ++n;
+            }
+        const QString memberRow = QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+                                                 "Street, BirthDate, EmployerNum, MemberSex) VALUES (?, '1', ?, ?, ?, ?, ?, 'E1', 'M')");
+        for (const Row &r : rows) {
+            c.execute(memberRow, {r.number, "TORRES", "ELMO", "SALAS", "44 RIZAL AVE.", QDateTime(QDate(1973, 4, 28), QTime(0, 0))});
+            if (r.other == Other::Agrees)
+                c.execute(memberRow, {r.otherNumber, "TORRES", "ELMO", "SALAS", "44 RIZAL AVE.", QDateTime(QDate(1973, 4, 28), QTime(0, 0))});
+            else if (r.other == Other::Disagrees)
+                c.execute(memberRow, {r.otherNumber, "TORRES", "ELMER", "SALAZAR", "12 QUEZON ST.", QDateTime(QDate(1972, 3, 27), QTime(0, 0))});
+            else
+                c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber) VALUES (?)", {r.otherNumber});
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"})
+                c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum IN (?, ?)").arg(QLatin1String(table)),
+                          {r.number, r.current, r.older});
+            c.execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum IN (?, ?)", {r.transmittal, r.current, r.older});
+        }
+        c.execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+        db::schema::ensure(c);
+        return rows;
+    }
+
+    // The member number each table holds for the claim, in the order claim form 2, claim form 1,
+    // the relationship, the confinement in another hospital.
+    QStringList held(const QString &id)
+    {
+        QStringList out;
+        for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"})
+            out << conn().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
+        return out;
+    }
+    // The member master's rows under the row's digits, whole.
+    QStringList records(const Row &r)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName, Street, BirthDate, EmployerNum "
+                                                            "FROM Medicare..tbMedMember WHERE %1 LIKE ? ORDER BY MemberNumber")
+                                                 .arg(QLatin1String(suite::kMemberNumberDigits)),
+                                             {r.digits + '%'});
+        for (const QVariantList &row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << db::valueText(v);
+            out << cells.join('|');
+        }
+        return out;
+    }
+
+    OnScreen show(Screen s, const QString &id)
+    {
+        // The legacy screen's claims of 2011 belong to its era when the forms start in 2012.
+        const QDateTime forms(QDate(s == Screen::Legacy ? 2012 : 2010, 1, 1), QTime(0, 0));
+        conn().execute("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?", {forms});
+        shared::hospital().FormsImplementationDate = forms;
+        suite::resetLibraries();
+        OnScreen o;
+        if (s == Screen::Current) {
+            auto w = std::make_unique<frmEntryACR>();
+            w->SkipCloseQuestion = true;
+            w->stMed->setCurrentIndex(claims::entry::EntryPage::Member);
+            o.number = w->txtMemNumber;
+            o.firstName = w->txtMember[MemberInfo::FirstName];
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        } else {
+            std::unique_ptr<claims::entry::EntryWindow> w;
+            if (s == Screen::CaseRate)
+                w = std::make_unique<frmEntry>();
+            else if (s == Screen::Legacy)
+                w = std::make_unique<frmOldEntry>();
+            else
+                w = std::make_unique<frmDirect>();
+            w->CloseWithoutAsking = true;
+            w->stMed->setCurrentIndex(claims::entry::EntryPage::Member);
+            o.number = w->memberSections->txtMemNumber;
+            o.firstName = w->memberSections->txtMember[MemberInfo::FirstName];
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        }
+        o.window->show();
+        QApplication::setActiveWindow(o.window.get());
+        return o;
+    }
+    OnScreen showForm1(const QString &id)
+    {
+        suite::resetLibraries();
+        shared::session().Form1HospNum = QStringLiteral("H1");
+        shared::session().Form1IdNum = id;
+        auto w = std::make_unique<frmForm1Entry>(nullptr, &conn());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        OnScreen o;
+        o.number = w->txtMemNumber;
+        o.firstName = w->txtMember[claims::entry::Form1Member::FirstName];
+        o.save = w->cmdCheckMDR;
+        o.window = std::move(w);
+        return o;
+    }
+    // The member's number the posted list shows on the claim's row.
+    QString listed(const QString &id)
+    {
+        const db::Recordset rs = conn().call("Medicare..Medic_PatientPostedListIPByID", {id, 1, 0, 1, 0});
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (db::valueText(rs.valueAt(r, QStringLiteral("Admission #"))).trimmed() == id)
+                return db::valueText(rs.valueAt(r, QStringLiteral("Member Number")));
+        return QStringLiteral("(not listed)");
+    }
+    // The member's number and first name the electronic claim file carries for the claim.
+    QString inClaimFile(const Row &r, const QString &id)
+    {
+        const db::Recordset rs = conn().call("Medicare..MedicRep_PatientXML", {r.transmittal});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            if (db::valueText(rs.valueAt(i, QStringLiteral("ClaimNumber"))).trimmed() == id)
+                return db::valueText(rs.valueAt(i, QStringLiteral("MemberNumber"))) + '|' +
+                       db::valueText(rs.valueAt(i, QStringLiteral("MemberFirstName")));
+        return QStringLiteral("(not in the file)");
+    }
+    // The claims the member's previous confinements list.
+    QStringList availments(const QString &member)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().call("Medicare..Medic_GetMemberAvailments", {member});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            out << db::valueText(rs.valueAt(i, QStringLiteral("AdmNo"))).trimmed();
+        return out;
+    }
+    // Every reader of the claim's member shows `first` under `number`.
+    void expectEveryReaderShows(const Row &r, const QString &id, const QString &number, const QString &first)
+    {
+        EXPECT_EQ(held(id), QStringList(4, number));
+        EXPECT_EQ(listed(id), number);
+        EXPECT_EQ(inClaimFile(r, id), number + '|' + first);
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        EXPECT_EQ(claim.Member.FirstName, first);
+    }
+};
+
+// Every screen shows the member each claim was filed with, and saved unedited keeps every row.
+TEST_P(KeptApartMembersTest, EveryScreenShowsTheClaimsOwnMemberUnderEveryStoredFormAndAnUneditedSaveKeepsIt)
+{
+    const std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what());
+        const QStringList records = this->records(r);
+        for (const QString &id : {r.current, r.older})
+            expectEveryReaderShows(r, id, r.numberAfter(), QStringLiteral("ELMO"));
+        const std::pair<Screen, QString> screens[] = {
+            {Screen::Current, r.current}, {Screen::CaseRate, r.older}, {Screen::Legacy, r.older}, {Screen::Direct, r.older}};
+        for (const auto &[s, id] : screens) {
+            SCOPED_TRACE(screenName(s));
+            ui::ScriptedPrompt prompt;
+            OnScreen o = show(s, id);
+            EXPECT_EQ(o.firstName->text(), "ELMO");
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(held(id), QStringList(4, r.numberAfter()));
+            EXPECT_EQ(this->records(r), records);
+        }
+        for (const QString &id : {r.current, r.older}) {
+            SCOPED_TRACE("claim form 1 of " + id.toStdString());
+            ui::ScriptedPrompt prompt;
+            OnScreen o = showForm1(id);
+            EXPECT_EQ(o.firstName->text(), "ELMO");
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join('|').toStdString();
+            expectEveryReaderShows(r, id, r.numberAfter(), QStringLiteral("ELMO"));
+            EXPECT_EQ(this->records(r), records);
+        }
+    }
+}
+
+// Where two records are left under one number's digits, the list beside Delete Member names them
+// on a start that did not upgrade; claim form 2 of each screen moves a whole claim to the other
+// member (claim form 1, the relationship and the confinement in another hospital with it), Delete
+// Member refuses the member while a row holds his number, naming the claim and the table, and
+// deletes him once none does.
+TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsUntilTheMemberCanBeDeleted)
+{
+    std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
+    std::erase_if(rows, [](const Row &r) { return !r.pair(); });
+    ASSERT_EQ(rows.size(), 5u);
+
+    // The window beside Delete Member, on a start that did not upgrade.
+    shared::session().UserValidated = true;
+    admin::frmDeleteMember deletion(conn());
+    deletion.setDeleteType(true);
+    EXPECT_FALSE(deletion.cmdReconcile->isHidden());
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *list = qobject_cast<admin::frmMembersToReconcile *>(QApplication::activeModalWidget());
+        if (!list)
+            return;
+        for (int row = 0; row < list->flexPairs->rowCount(); ++row)
+            if (list->flexPairs->item(row, 0))
+                shown << list->flexPairs->item(row, 0)->text() + '|' + list->flexPairs->item(row, 1)->text() + '|' +
+                             list->flexPairs->item(row, 2)->text();
+        EXPECT_TRUE(list->lblAdvice->text().contains("claim form 2")) << list->lblAdvice->text().toStdString();
+        list->cmdClose->click();
+    });
+    deletion.cmdReconcile->click();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what());
+        const QString elmo = QStringLiteral("\"%1\"|TORRES, ELMO SALAS|%2, %3").arg(r.numberAfter(), r.current, r.older);
+        const QString elmer = QStringLiteral("\"%1\"|TORRES, ELMER SALAZAR|no claim").arg(r.otherNumber);
+        EXPECT_TRUE(shown.contains(elmo)) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown.contains(elmer)) << shown.join('\n').toStdString();
+    }
+
+    const Screen older[] = {Screen::CaseRate, Screen::Legacy, Screen::Direct};
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what());
+        const QString elmo = r.numberAfter();
+        const QString elmer = suite::memberNumberAsKept(conn(), r.otherNumber);
+        ASSERT_EQ(elmer, r.otherNumber);
+        const QStringList elmerRecord = records(r).filter(QStringLiteral("|ELMER|"));
+        const auto moveOnClaimForm2 = [&](Screen s, const QString &id) {
+            SCOPED_TRACE(screenName(s));
+            ui::ScriptedPrompt prompt;
+            OnScreen o = show(s, id);
+            EXPECT_EQ(o.firstName->text(), "ELMO");
+            o.number->setFocus();
+            o.number->selectAll();
+            QTest::keyClicks(o.number, r.otherNumber.trimmed());
+            QTest::keyClick(o.number, Qt::Key_Tab);
+            EXPECT_EQ(o.firstName->text(), "ELMER");
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join('|').toStdString();
+            expectEveryReaderShows(r, id, elmer, QStringLiteral("ELMER"));
+        };
+        moveOnClaimForm2(Screen::Current, r.current);
+        // Each member's previous confinements are his own claims'.
+        EXPECT_EQ(availments(elmo), QStringList{r.older});
+        EXPECT_EQ(availments(elmer), QStringList{r.current});
+
+        // ELMO's older claim still holds his number in every table: Delete Member says which.
+        {
+            ui::ScriptedPrompt prompt;
+            EXPECT_FALSE(deletion.logic().remove(elmo));
+            const QString told = prompt.texts().value(0);
+            EXPECT_TRUE(told.startsWith("This PhilHealth member is named on claims and cannot be deleted.")) << told.toStdString();
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"})
+                EXPECT_TRUE(told.contains(QStringLiteral("Medicare..%1").arg(QLatin1String(table)))) << told.toStdString();
+            EXPECT_TRUE(told.contains("Claim " + r.older + ':')) << told.toStdString();
+            EXPECT_FALSE(told.contains("Claim " + r.current + ':')) << told.toStdString();
+        }
+        moveOnClaimForm2(older[n++ % 3], r.older);
+
+        // No row holds ELMO's number: he goes, ELMER stays whole with both claims, and the pair
+        // leaves the list.
+        ui::ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes);
+        EXPECT_TRUE(deletion.logic().remove(elmo)) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(records(r), elmerRecord);
+        prompt.clear();
+        EXPECT_FALSE(deletion.logic().remove(elmer));
+        EXPECT_TRUE(prompt.texts().value(0).contains("Claim " + r.current + ':')) << prompt.texts().join('|').toStdString();
+        for (const suite::MemberKeptApart &p : suite::membersKeptApart(conn()))
+            EXPECT_NE(suite::memberNumberDigits(p.keptUnder), r.digits);
+    }
+}
+
+INSTANTIATE_DB_TEST(KeptApartMembersTest);
+
+} // namespace
