@@ -314,8 +314,27 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
                 w.cmdRUV->click();
             }
             ASSERT_TRUE(w.cmdSave->isEnabled());
+            // Claim form 2 lists the stay's doctors with the fees they charged and no PhilHealth
+            // share yet: the save asks before it gives them the operation's fees, naming each
+            // doctor and both amounts; the clerk says Yes.
+            const bool listed = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {QString::fromLatin1(k.claim)}).toInt() > 0;
+            prompts.clear();
+            if (listed)
+                prompts.answer(ui::Prompt::Answer::Yes);
             w.cmdSave->click();
             EXPECT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+            if (listed) {
+                Money surgeon;
+                const ui::EntryGrid *grid = w.fraDoctors->geDoctor;
+                for (int r = 1; r < grid->Rows(); ++r)
+                    if (grid->TextMatrix(r, fees::ColCode).trimmed() == QLatin1String("D002"))
+                        surgeon = Money::readOrZero(grid->TextMatrix(r, fees::ColPhilHealth));
+                EXPECT_TRUE(surgeon.isPositive());
+                const QString said = prompts.texts().join('|');
+                EXPECT_TRUE(said.contains(QStringLiteral("(D002): PhilHealth 0.00 of 18,000.00 on claim form 2, PhilHealth %1 of 18,000.00 on this computation")
+                                              .arg(surgeon.display())))
+                    << said.toStdString();
+            }
         })) << prompts.texts().join('|').toStdString();
         const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?",
                                                 {QString::fromLatin1(k.claim)});
@@ -436,6 +455,9 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
                 w.fraDoctors->cmdAdd->click();
             const int row = doctors->Rows() - 1;
             type(doctors, row, 0, QStringLiteral("D004"));
+            // his actual fee first: PhilHealth pays a part of it (where the column is open; the
+            // in-patient window's Enter otherwise makes it the PhilHealth fee)
+            type(doctors, row, 2, QStringLiteral("750"));
             type(doctors, row, 3, QStringLiteral("750"));
             w.showDialog = [](QDialog &) {};
             w.cmdDx->click();
@@ -447,8 +469,20 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
             ASSERT_EQ(doctors->TextMatrix(row, 3), QStringLiteral("750.00"));
             ASSERT_EQ(philHealth[others - 1], QStringLiteral("100.00")) << "the typed X-ray/lab/others amount, within its allowed amount";
             ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+            // Where claim form 2 lists the claim's doctors, the save asks what it changes there
+            // (the fees the window computed, the doctor added), naming each doctor and both fees;
+            // the clerk says Yes. Elsewhere nothing is asked.
+            const bool listed = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}).toInt() > 0;
+            prompts.clear();
+            if (listed)
+                prompts.answer(ui::Prompt::Answer::Yes);
             w.cmdSave->click();
             ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+            const QString said = prompts.texts().join('|');
+            EXPECT_EQ(prompts.texts().size(), listed ? 1 : 0) << said.toStdString();
+            if (listed)
+                EXPECT_TRUE(said.contains(QStringLiteral("D004")) && said.contains(QStringLiteral("not on claim form 2; added to it with PhilHealth 750.00 of 750.00")))
+                    << said.toStdString();
         }
         const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, RVS, "
                                                 "CaseType FROM Medicare..tbMedActual WHERE IDNum = ?",
@@ -463,6 +497,10 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
         }
         EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = 'D004'", {claim})),
                   Money::fromPesos(750));
+        // one fee of him on every form: claim form 2 lists him with it where it lists doctors
+        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}).toInt() > 0)
+            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D004'", {claim})),
+                      Money::fromPesos(750));
         ComputationWindow again(computationProfile(road.era, road.kind), site, main);
         again.setIdNum(claim);
         again.show();

@@ -13,6 +13,7 @@
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/CaseTypeCeilings.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
@@ -286,30 +287,27 @@ protected:
         return wrong;
     }
 
-    // Each computed claim's saved doctor lines against its claim form 2 (when it is entered): the
-    // same doctors, each with the same actual and PhilHealth fees.
+    // Each claim's doctors' fees in their two homes, claim form 2's lines and the computation's
+    // fee rows, as the program's writers leave them: fee rows only on a computed claim, and on a
+    // computed claim whose claim form 2 lists doctors the same doctors with the same actual and
+    // PhilHealth fees, line by line (what claim form 2's save would change in the computation:
+    // nothing).
     QStringList checkDoctorLines()
     {
-        const auto fees = [&](const QString &sql, const QString &claim) {
-            QStringList out;
-            const db::Recordset rs = conn().open(sql, {claim});
-            for (int r = 0; r < rs.RecordCount(); ++r)
-                out << QStringLiteral("%1 %2/%3").arg(rs.valueAt(r, 0).toString().trimmed(), Money::fromVariant(rs.valueAt(r, 1)).text(),
-                                                       Money::fromVariant(rs.valueAt(r, 2)).text());
-            return out.join(QStringLiteral(", "));
-        };
+        namespace homes = suite::fee_homes;
         QStringList wrong;
+        for (const QString &claim : column(QStringLiteral("SELECT DISTINCT IDNum FROM Medicare..tbMedActualDoctor WHERE IDNum NOT IN "
+                                                          "(SELECT IDNum FROM Medicare..tbMedActual) ORDER BY IDNum")))
+            wrong << QStringLiteral("%1: the computation's fee rows of a claim never computed").arg(claim);
         for (const QString &claim : column(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual ORDER BY IDNum"))) {
-            const QString form2 = fees(QStringLiteral("SELECT DocCode, SUM(COALESCE(actualPF, 0)), SUM(COALESCE(MedicarePF, 0)) FROM Medicare..tbMedDoctors "
-                                                      "WHERE IDNum = ? GROUP BY DocCode ORDER BY DocCode"),
-                                       claim);
+            const QVector<homes::FeeLine> form2 = homes::storedLines(conn(), claim, homes::Home::ClaimForm);
             if (form2.isEmpty())
                 continue;
-            const QString saved = fees(QStringLiteral("SELECT DoctorID, SUM(COALESCE(ActualPF, 0)), SUM(COALESCE(MedicarePF, 0)) FROM Medicare..tbMedActualDoctor "
-                                                      "WHERE IDNum = ? GROUP BY DoctorID ORDER BY DoctorID"),
-                                       claim);
-            if (saved != form2)
-                wrong << QStringLiteral("%1: saved doctor lines [%2], claim form 2 [%3]").arg(claim, saved, form2);
+            if (homes::storedLines(conn(), claim, homes::Home::Computation).isEmpty())
+                wrong << QStringLiteral("%1: claim form 2 lists doctors, the computation none").arg(claim);
+            const QString changes = homes::changesQuestion(homes::changesInOther(conn(), claim, homes::Home::ClaimForm, form2), homes::Home::ClaimForm);
+            if (!changes.isEmpty())
+                wrong << claim + QStringLiteral(": ") + changes;
         }
         return wrong;
     }
@@ -392,6 +390,8 @@ TEST_P(SampleAsWrittenTest, EveryComputationIsTheWindows)
         db::setDefaultConnection(&db->conn());
         std::swap(db_, db);
         loadSample(QString::fromLatin1(settings));
+        const QStringList doctorLines = checkDoctorLines();
+        EXPECT_EQ(doctorLines, QStringList()) << doctorLines.join(QLatin1Char('\n')).toStdString();
         int computed = 0;
         const QStringList wrong = checkRecomputations(computed);
         EXPECT_EQ(wrong, QStringList()) << wrong.join(QLatin1Char('\n')).toStdString();

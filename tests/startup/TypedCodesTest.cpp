@@ -442,8 +442,11 @@ Road daysRoad(DaysScreen screen)
 Road caseRateScreenDoctorRoad()
 {
     Road r{"PhilHealth Data Entry (case-rate era)", "Doctors grid, Code", {QStringLiteral("D007"), QStringLiteral("D008")}, {}};
-    r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int) {
         const QString claim = QStringLiteral("1006001");
+        // the claim's computation lists the physician the code replaces: the save asks first, and
+        // the clerk makes the computation's doctors alike
+        prompt.answer(ui::Prompt::Answer::Yes);
         auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
         w->CloseWithoutAsking = true;
         w->setIdNum(claim);

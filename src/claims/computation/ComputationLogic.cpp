@@ -1,4 +1,5 @@
 #include "claims/computation/ComputationLogic.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/EraRules.h"
 #include "claims/computation/PackageGrid.h"
@@ -1285,7 +1286,12 @@ QVector<Money> ComputationLogic::LoadDoctors()
     QVector<Money> loaded;
     if (!doctorFees_)
         return loaded;
-    const QVector<fees::FeeLine> lines = store_.doctorFees(claim_.idNum);
+    QVector<fees::FeeLine> lines = store_.doctorFees(claim_.idNum);
+    // A computation without fee rows shows claim form 2's doctors with their fees, as claim form 2
+    // shows the computation's when it lists none: its save then keeps them.
+    if (lines.isEmpty())
+        for (const suite::fee_homes::FeeLine &l : suite::fee_homes::storedLines(db_, claim_.idNum, suite::fee_homes::Home::ClaimForm))
+            lines << fees::FeeLine{l.doctor, l.name, l.actual, l.philHealth, Money(), Money(), l.role};
     doctorFees_->showLines(lines);
     // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on); the
     // out-patient window with split case rates starts it at 0.00.

@@ -637,6 +637,8 @@ private:
     // A package's name, net amount and flags as the current package.
     void showPackage(const PackageEntry &e);
     void fillPart34Header(reports::ReportRequest &r) const;
+    // Part 3 and 4 of a transmitted or paid claim saves first only when the clerk says so.
+    bool savesBeforePrinting() const;
     // True when the claim's bill gave its actual charges.
     bool loadActualCharges();
     void loadSavedCaseType();
@@ -649,6 +651,13 @@ private:
     void storeComputation();
     void storeStatementOfAccount(const QString &claim);
     void storeDoctors();
+    // Why the doctors grid cannot be stored (a PhilHealth fee above its actual fee, a negative fee,
+    // one doctor twice in a role), empty when it can.
+    QString doctorsRefusal() const;
+    // The save's questions about the doctors: a doctor without a role while part of the case
+    // rate's professional fee goes to nobody; what the save changes on claim form 2. False when
+    // the clerk stopped the save.
+    bool doctorsQuestionsAnswered();
     class LogicFeeHost;
     friend class LogicFeeHost;
     class LogicSlashingHost;

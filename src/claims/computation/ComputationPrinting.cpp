@@ -5,6 +5,7 @@
 #include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/Session.h"
 
@@ -14,8 +15,10 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
 {
     if (!verified(profile_.printAccess))
         return std::nullopt;
-    // A claim saved elsewhere since the window opened it is neither saved over nor printed.
-    if (!save() && claimChanged_)
+    // A transmitted or paid claim is saved first only when the clerk says so, as Recompute asks;
+    // otherwise the print shows what is stored. A claim saved elsewhere since the window opened
+    // it is neither saved over nor printed.
+    if (savesBeforePrinting() && !save() && claimChanged_)
         return std::nullopt;
     reports::ReportRequest r;
     fillPart34Header(r);
@@ -27,6 +30,20 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     r.UserID = employee_;
     r.IdNum = claim_.idNum;
     return r;
+}
+
+bool ComputationLogic::savesBeforePrinting() const
+{
+    const QString claim = claimNumber();
+    const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString().trimmed();
+    const bool paid = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?"), {claim}).toInt() > 0
+                      || db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) <> 0"), {claim}).toInt() > 0;
+    if (transmittal.isEmpty() && !paid)
+        return true;
+    const QString state = paid ? QStringLiteral("Patient have been already paid") : QStringLiteral("Patient have been already transmitted");
+    return ui::Prompt::message(state + QStringLiteral(", Do you want to save the computation before printing? (No prints what is stored.)"),
+                               QStringLiteral("REMINDER"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+        == ui::Prompt::Answer::Yes;
 }
 
 // The totals, the patient's hospital number and room, and the name that Part 3 and 4 show.

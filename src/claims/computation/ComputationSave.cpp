@@ -9,6 +9,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
@@ -80,7 +81,68 @@ db::calls::InsertDumpActual ComputationLogic::insertDumpActual() const
     return {claimNumber(), claim_.hospNum, computedAmounts(), employee_, GetCase(), claim_.rvs, shared::leadingNumber(claim_.ruv)};
 }
 
-// The claim's fee lines are replaced by the fee logic's lines (the grid's rows with a doctor code).
+// The grid's doctors as lines of the fee's two homes.
+static QVector<suite::fee_homes::FeeLine> homeLines(const QVector<fees::FeeLine> &lines)
+{
+    QVector<suite::fee_homes::FeeLine> out;
+    for (const fees::FeeLine &l : lines)
+        out << suite::fee_homes::FeeLine{l.doctorId.trimmed(), l.role.trimmed(), l.actual, l.philHealth, l.actual - l.philHealth, l.doctorName.trimmed()};
+    return out;
+}
+
+QString ComputationLogic::doctorsRefusal() const
+{
+    if (!doctorFees_)
+        return {};
+    const QVector<fees::FeeLine> lines = doctorFees_->lines();
+    if (const QString refusal = suite::fee_homes::feeRefusal(homeLines(lines), suite::fee_homes::Home::Computation); !refusal.isEmpty())
+        return refusal;
+    // One doctor stands once in a role: two rows of him would be two fees of one service.
+    for (int i = 0; i < lines.size(); ++i)
+        for (int j = i + 1; j < lines.size(); ++j)
+            if (lines[i].doctorId.trimmed().compare(lines[j].doctorId.trimmed(), Qt::CaseInsensitive) == 0
+                && suite::fee_homes::roleBase(lines[i].role).compare(suite::fee_homes::roleBase(lines[j].role), Qt::CaseInsensitive) == 0) {
+                const QString name = lines[i].doctorName.trimmed().isEmpty() ? lines[i].doctorId.trimmed()
+                                                                             : QStringLiteral("%1 (%2)").arg(lines[i].doctorName.trimmed(), lines[i].doctorId.trimmed());
+                const QString role = lines[i].role.trimmed().isEmpty() ? QStringLiteral("without a role") : QStringLiteral("as %1").arg(lines[i].role.trimmed());
+                return QStringLiteral("Dr. %1 stands twice in the doctors' grid %2. Please keep one row of him in a role, with his whole fee.").arg(name, role);
+            }
+    return {};
+}
+
+bool ComputationLogic::doctorsQuestionsAnswered()
+{
+    if (!doctorFees_)
+        return true;
+    const QVector<fees::FeeLine> lines = doctorFees_->lines();
+    // A doctor without a role gets no share of the case rate's professional fee: the clerk is
+    // told when part of it is given to nobody.
+    Money given;
+    for (const fees::FeeLine &l : lines)
+        given += l.philHealth;
+    const Money unassigned = claim_.totalPF - given;
+    if (unassigned.isPositive())
+        for (const fees::FeeLine &l : lines) {
+            if (!l.role.trimmed().isEmpty())
+                continue;
+            const QString name = l.doctorName.trimmed().isEmpty() ? l.doctorId.trimmed() : QStringLiteral("%1 (%2)").arg(l.doctorName.trimmed(), l.doctorId.trimmed());
+            if (Prompt::message(QStringLiteral("Dr. %1 has no role in the doctors' grid, so he gets no share of the case rate's professional fee: %2 of "
+                                               "it is given to no doctor, and his PhilHealth fee is %3.\n\nSave the computation so?")
+                                    .arg(name, unassigned.display(), l.philHealth.display()),
+                                programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No)
+                != Prompt::Answer::Yes)
+                return false;
+            break;
+        }
+    // What the save changes on claim form 2, asked before anything is written.
+    const QString question = suite::fee_homes::changesQuestion(
+        suite::fee_homes::changesInOther(db_, claim_.idNum.trimmed(), suite::fee_homes::Home::Computation, homeLines(lines)), suite::fee_homes::Home::Computation);
+    return question.isEmpty()
+        || Prompt::message(question, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) == Prompt::Answer::Yes;
+}
+
+// The claim's fee lines are replaced by the fee logic's lines (the grid's rows with a doctor code);
+// claim form 2's lines follow them.
 void ComputationLogic::storeDoctors()
 {
     const ComputationSiteRules &s = site_;
@@ -102,6 +164,7 @@ void ComputationLogic::storeDoctors()
         if (s.isallowSplitCaserate)
             store_.saveDoctorPFPackage({line, claim_.totalActualPF, claim_.caseRates[0].pf, claim_.caseRates[1].pf, fee.firstCase, fee.secondCase});
     }
+    suite::fee_homes::claimFormFollowsComputation(db_, claim);
 }
 
 bool ComputationLogic::CheckisDistribute() const
@@ -198,7 +261,14 @@ bool ComputationLogic::save()
     // Every row the doctors grid shows with fees is stored, and a code the clerk typed only when
     // a doctor has it.
     if (doctorFees_) {
-        const QString refusal = doctorFees_->settleRowsForSave();
+        QString refusal = doctorFees_->settleRowsForSave();
+        if (refusal.isEmpty()) {
+            try {
+                refusal = doctorsRefusal();
+            } catch (const db::Error &e) {
+                refusal = e.message();
+            }
+        }
         if (!refusal.isEmpty()) {
             Prompt::message(refusal, programTitle(), Prompt::Icon::Warning);
             return false;
@@ -226,6 +296,10 @@ bool ComputationLogic::save()
         if (inPatient() && !claim_.ptb && unpaidBill()) {
             store_.saveComputedLog(log);
             Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
+            return false;
+        }
+        if (!doctorsQuestionsAnswered()) {
+            ui::setStatusText(QString());
             return false;
         }
         // Then the claim's lock, the check that nobody saved the claim since it was opened here,

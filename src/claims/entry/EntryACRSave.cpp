@@ -358,7 +358,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     EntryACRData work = d;
     if (const auto stopped = storeClaim(
             tid, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 runSaves(work);
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 if (shared::GetSwitchValue(QStringLiteral("4")))
@@ -376,7 +376,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
                              QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
                          tid);
-            },
+            }),
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
     d = work;
@@ -426,7 +426,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     const PrintChoice choice = printChoice(work);
     if (const auto stopped = storeClaim(
             tid, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 runSaves(work);
                 claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
                 claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
@@ -441,7 +441,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                 SaveMemberNumbers(work);
                 SaveHearingTest(work);
                 writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
-            },
+            }),
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
     d = work;

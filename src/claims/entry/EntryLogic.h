@@ -241,8 +241,25 @@ public:
     // and no admission, out-patient visit or stored claim has the number. When they stop, the
     // clerk is told (storeOrTell) and the claim object gets back what it held before, so that
     // the refused values reach no later reader. An outcome when it stopped; none when stored.
+    //
+    // Claim form 2's doctors' fees have a second home, the computation's fee rows, which follow
+    // them in the same transaction (suite::fee_homes). When the computation lists doctors, the
+    // writes first run in a transaction that is rolled back, to learn what they change there; the
+    // clerk is asked with no transaction open (so other workstations are never kept waiting), and
+    // on Yes the writes run again, refused when the computation's fees changed meanwhile. The
+    // writes therefore start each run from the same values: callers wrap them in eachRunFrom.
     std::optional<Outcome> storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes, const QString &failedText,
                                       const QString &title);
+    // `writes` over the screen's values `work`, which each run of it starts from as they are now
+    // (storeClaim may run the writes twice).
+    template <class Data, class Writes>
+    static std::function<void()> eachRunFrom(Data &work, Writes writes)
+    {
+        return [&work, start = work, writes] {
+            work = start;
+            writes();
+        };
+    }
     static PrintChoice printChoice(const EntryData &d);
 
     // --- Storing --------------------------------------------------------------------------------
@@ -339,6 +356,11 @@ protected:
     virtual void loadStoredSpecialists(EntryData &d) = 0;
     // The prefill's doctors from the computation's doctor lines (or the admission's attending doctor).
     virtual void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) = 0;
+    // A stored claim whose claim form 2 lists no doctor shows the computation's doctor lines, as
+    // the prefill places them, so that claim form 2 counts the doctors the computation counts
+    // (the one-row-per-doctor grid of the current screen does so itself; a direct filer has no
+    // computation).
+    virtual void loadComputedDoctors(EntryData &d, bool outPatient);
 
     // Fills the rows that `rules` give the computation's doctor lines (procedure: the listing
     // procedure's name): doctor, fees, and the physicians' default services (the admission's

@@ -392,10 +392,14 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
 
     fillChargesFromClaim(d);
     fillDoctorsFromClaim(d);
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {d.IdNum.trimmed()}).toInt() == 0)
+        loadComputedDoctors(d, outPatient);
     loadStoredSpecialists(d);
     GetRVSInfo(d, true);
     d.openedCaseCode = GetCase(d);
 }
+
+void EntryLogic::loadComputedDoctors(EntryData &, bool) {}
 
 void EntryLogic::fillDoctorsFromClaim(EntryData &d)
 {

@@ -1,6 +1,7 @@
 // The savers that every era's claim form 2 entry screen shares: the diagnosis texts, the footer
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
+#include "platform/suite/DoctorFeeHomes.h"
 
 #include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
@@ -429,26 +430,90 @@ bool EntryLogic::readAge(const EntryData &d) const
     return true;
 }
 
+namespace {
+namespace homes = suite::fee_homes;
+
+// The first run of a save's writes, rolled back once it has learnt what they change.
+struct FirstRunDone {};
+
+bool sameChanges(const QVector<homes::FeeChange> &a, const QVector<homes::FeeChange> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].doctor != b[i].doctor || a[i].actualBefore != b[i].actualBefore || a[i].feeBefore != b[i].feeBefore
+            || a[i].actualAfter != b[i].actualAfter || a[i].feeAfter != b[i].feeAfter)
+            return false;
+    return true;
+}
+
+// What claim form 2's lines as just written (inside the save's transaction) change in the
+// computation; a fee that cannot be one of them is refused (db::Error naming the doctor).
+QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &id)
+{
+    const QVector<homes::FeeLine> lines = homes::storedLines(c, id, homes::Home::ClaimForm);
+    if (const QString refusal = homes::feeRefusal(lines, homes::Home::ClaimForm); !refusal.isEmpty())
+        throw db::Error(refusal);
+    return homes::changesInOther(c, id, homes::Home::ClaimForm, lines);
+}
+} // namespace
+
 std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes,
                                                           const QString &failedText, const QString &title)
 {
     const QString id = idNum.trimmed();
     const std::shared_ptr<const suite::ClaimLibrary::Held> before = suite::ClaimLib().held();
+    // The claim's lock, the checks before the first write and the screen's writes.
+    const auto lockedWrites = [&] {
+        // The claim is locked before anything of it is written, as every save of a claim does.
+        suite::lockClaimForSave(db_, id);
+        // A row removed while the screen was open (or a number nothing ever knew) is never
+        // stored as a new claim.
+        if (mustBeKnown)
+            suite::requireKnownClaimNumber(db_, id);
+        // The claim the screen showed is compared before the first write: the writes
+        // before the claim object's save are this save's, not another's.
+        const suite::OpenedClaim &shown = suite::ClaimLib().openedClaim();
+        if (shown.isOpen() && shown.idNum() == id)
+            shown.lockUnchanged(db_);
+        writes();
+    };
+    // What the save changes in the computation's fees, learnt from a first run of the writes that
+    // is rolled back, and asked with no transaction open.
+    QVector<homes::FeeChange> asked;
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}).toInt() > 0) {
+        std::optional<Outcome> stopped = storeOrTell(
+            [&] {
+                try {
+                    db_.transaction([&] {
+                        lockedWrites();
+                        asked = feeChangesOfWrites(db_, id);
+                        throw FirstRunDone{};
+                    });
+                } catch (const FirstRunDone &) {
+                }
+            },
+            failedText, title);
+        suite::ClaimLib().restoreHeld(*before);
+        if (stopped)
+            return stopped;
+        const QString question = homes::changesQuestion(asked, homes::Home::ClaimForm);
+        if (!question.isEmpty()
+            && ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+                   != ui::Prompt::Answer::Yes)
+            return Outcome::Stopped;
+    }
     const std::optional<Outcome> stopped = storeOrTell(
         [&] {
             db_.transaction([&] {
-                // The claim is locked before anything of it is written, as every save of a claim does.
-                suite::lockClaimForSave(db_, id);
-                // A row removed while the screen was open (or a number nothing ever knew) is never
-                // stored as a new claim.
-                if (mustBeKnown)
-                    suite::requireKnownClaimNumber(db_, id);
-                // The claim the screen showed is compared before the first write: the writes
-                // before the claim object's save are this save's, not another's.
-                const suite::OpenedClaim &shown = suite::ClaimLib().openedClaim();
-                if (shown.isOpen() && shown.idNum() == id)
-                    shown.lockUnchanged(db_);
-                writes();
+                lockedWrites();
+                // The computation's fees changed since the clerk was asked (at another
+                // workstation): what was answered no longer stands.
+                if (!sameChanges(feeChangesOfWrites(db_, id), asked))
+                    throw db::Error(QStringLiteral("The doctors' fees in the computation of claim %1 were changed at another workstation while you "
+                                                   "answered. Please save again.")
+                                        .arg(id));
+                homes::computationFollowsClaimForm(db_, id);
             });
         },
         failedText, title);

@@ -1,6 +1,7 @@
 #include "claims/printing/Form2Doctors.h"
 
 #include "claims/entry/doctors/DoctorRecords.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
@@ -17,6 +18,10 @@ namespace {
 const QString kNA = QStringLiteral("n/a");
 
 QString fee(Money m) { return m.format(u"##,###,##0.00"); }
+
+// A doctor's fees as the form prints them: an actual fee nobody entered is his PhilHealth fee
+// (shared::doctorFee), so no patient's share prints below 0.00.
+shared::DoctorFee printedFee(const suite::DoctorEntry &e) { return shared::doctorFee(e.ActualFee, e.PhilHealthFee, e.PatientFee); }
 
 bool isPlaceholder(const QString &code) { return code.isEmpty() || code == QLatin1String("37M") || code == QLatin1String("36M"); }
 
@@ -110,7 +115,8 @@ Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d,
     add(54, e.DoctorAttributeB);
     add(55, e.DoctorAttributeA);
     add(56, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
-    add(57, fee(e.ActualFee));
+    const shared::DoctorFee charged = printedFee(e);
+    add(57, fee(charged.actual));
     add(58, fee(e.PhilHealthFee));
     if (site.physicianDatePerformed && formsEra(admission, s)) {
         const std::vector<Form2RoleRow> rows = src.roleRows(id, QStringLiteral("P"));
@@ -119,11 +125,11 @@ Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d,
     if (physicianHmoShares(admission, s, site)) {
         f.hmoPhysician = src.itemHMOAmount(id, e.DoctorCode);
         f.amountPhysician = src.itemAmount(id, e.DoctorCode);
-        add(59, fee(e.ActualFee - (e.PhilHealthFee + (f.amountPhysician + f.hmoPhysician))));
+        add(59, fee(charged.actual - (e.PhilHealthFee + (f.amountPhysician + f.hmoPhysician))));
         add(120, fee(f.hmoPhysician));
         add(121, fee(f.amountPhysician));
     } else {
-        add(59, fee(e.PatientFee));
+        add(59, fee(charged.patient));
     }
     if (site.doctorFeeCaptions)
         add(94, index <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
@@ -160,17 +166,18 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
     add(61, e.DoctorAttributeB);
     add(62, e.DoctorAttributeA);
     add(63, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
-    add(64, fee(e.ActualFee));
+    const shared::DoctorFee charged = printedFee(e);
+    add(64, fee(charged.actual));
     add(65, fee(e.PhilHealthFee));
     add(99, form2DatePerformed(e.DatePerformed.date()));
     if (site.doctorHmoShares && beforeForms(admission, s)) {
         f.hmoSurgeon = src.itemHMOAmount(id, e.DoctorCode);
         f.amountSurgeon = src.itemAmount(id, e.DoctorCode);
-        add(66, fee(e.ActualFee - (f.hmoSurgeon + e.PhilHealthFee + f.amountSurgeon)));
+        add(66, fee(charged.actual - (f.hmoSurgeon + e.PhilHealthFee + f.amountSurgeon)));
         add(122, fee(f.hmoSurgeon));
         add(123, fee(f.amountSurgeon));
     } else {
-        add(66, fee(e.PatientFee));
+        add(66, fee(charged.patient));
     }
     if (!site.physicianDatePerformed) {
         // both are read; the setting picks one
@@ -209,7 +216,7 @@ Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoct
     add(68, e.DoctorAttributeB);
     add(69, e.DoctorAttributeA);
     add(70, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
-    add(71, fee(e.ActualFee));
+    add(71, fee(printedFee(e).actual));
     add(72, fee(e.PhilHealthFee));
     const std::vector<Form2RoleRow> rows = src.roleRows(id, QStringLiteral("A"));
     if (!rows.empty())
@@ -239,9 +246,10 @@ Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &
     add(101, r.name);
     add(102, r.phicNumber);
     add(103, site.servicesAttachment ? form2ServicesText(r.services, 110, f.servicesAttached) : r.services);
-    add(104, fee(r.actual));
+    const shared::DoctorFee charged = shared::doctorFee(r.actual, r.medicare, r.patient);
+    add(104, fee(charged.actual));
     add(105, fee(r.medicare));
-    add(106, fee(r.patient));
+    add(106, fee(charged.patient));
     add(107, form2DatePerformed(r.datePerformed));
     return out;
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ClaimFunctions.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
 
@@ -110,6 +111,28 @@ void fnDoctorFileCode(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
     const QByteArray out = filed.toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+// DoctorActualPF(actual, PhilHealth, patient) and DoctorPatientPF(...): a doctor's fee as forms
+// read it, by shared::doctorFee (user data 1: the actual fee, 2: the patient's share).
+shared::Money moneyArgument(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return shared::Money();
+    case SQLITE_INTEGER: return shared::Money::fromVariant(QVariant(qlonglong(sqlite3_value_int64(v))));
+    case SQLITE_FLOAT: return shared::Money::fromVariant(QVariant(sqlite3_value_double(v)));
+    default: {
+        const auto *txt = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return shared::Money::fromVariant(QVariant(QString::fromUtf8(txt ? txt : "")));
+    }
+    }
+}
+
+void fnDoctorFee(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const shared::DoctorFee fee = shared::doctorFee(moneyArgument(argv[0]), moneyArgument(argv[1]), moneyArgument(argv[2]));
+    const shared::Money out = reinterpret_cast<intptr_t>(sqlite3_user_data(ctx)) == 1 ? fee.actual : fee.patient;
+    sqlite3_result_double(ctx, double(out.centavos()) / 100.0);
 }
 
 // The claim functions (ClaimFunctions.h): the function's statement, run on the connection that
@@ -372,6 +395,8 @@ void Connection::registerFunctions()
     sqlite3_create_function(handle, "DaysBetween", 2, flags, nullptr, fnDaysBetween, nullptr, nullptr);
     // Not deterministic: it reads a table, whose rows may change between two calls.
     sqlite3_create_function(handle, "DoctorFileCode", 1, SQLITE_UTF8, nullptr, fnDoctorFileCode, nullptr, nullptr);
+    sqlite3_create_function(handle, "DoctorActualPF", 3, flags, reinterpret_cast<void *>(intptr_t(1)), fnDoctorFee, nullptr, nullptr);
+    sqlite3_create_function(handle, "DoctorPatientPF", 3, flags, reinterpret_cast<void *>(intptr_t(2)), fnDoctorFee, nullptr, nullptr);
     // Not deterministic either: they read the claim tables.
     const QVector<ClaimFunction> &claims = claimFunctions();
     for (int i = 0; i < claims.size(); ++i)

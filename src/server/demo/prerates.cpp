@@ -52,9 +52,8 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
     int order = 0;
     for (const auto &d : doctors) {
         ++order;
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
-                  {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), order});
-        // The claim form 2's doctors, as Part IV prints them.
+        // The claim form 2's doctors, as Part IV prints them; the claim is not computed yet, so the
+        // computation window shows them when it opens.
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, ServicePerformed, "
                                  "OrderNum) VALUES (?, ?, ?, '', ?, 0, ?, ?, ?)"),
                   {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), amountValue(d.fee),

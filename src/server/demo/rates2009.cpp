@@ -32,23 +32,17 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
           {"OR", "OR-MAJ", php(12000)}});
     claimRow(c, "1000601", "S-000113", "B");
     takeForm1(c, today, QStringLiteral("1000601"), QString(), june2010 - 4);
-    // The doctors the claim form 2 entry recorded: surgeon, anesthesiologist, cardiologist.
-    const struct {
-        const char *doctor, *role;
-        Centavos fee;
-    } doctors[] = {{"D002", "S", php(18000)}, {"D003", "A", php(6000)}, {"D006", "C", php(3000)}};
-    int order = 0;
-    for (const auto &d : doctors)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
-                  {QStringLiteral("1000601"), text(d.doctor), text(d.role), amountValue(d.fee), ++order});
-    // The same doctors on claim form 2, stored as the entry stores them, so that Part IV of the
-    // printed form lists their fees; the cardiologist's clearance stands among the physicians.
+    // The doctors claim form 2's entry recorded, stored as the entry stores them, with the fees
+    // they charged; PhilHealth's share of each is still to be computed (the computation stores it
+    // on both homes of the fee when it is saved), so that Part IV of the printed form lists them.
+    // The cardiologist's clearance stands among the physicians. The claim is not computed yet: the
+    // computation window shows these doctors when it opens.
     const struct {
         const char *doctor, *role, *services;
         Centavos actual, philHealth;
-    } form2Doctors[] = {{"D002", "S", "APPENDECTOMY", php(18000), php(8000)},
-                        {"D003", "A", "GENERAL ANESTHESIA", php(6000), php(2400)},
-                        {"D006", "P", "CARDIOPULMONARY CLEARANCE", php(3000), php(1200)}};
+    } form2Doctors[] = {{"D002", "S", "APPENDECTOMY", php(18000), 0},
+                        {"D003", "A", "GENERAL ANESTHESIA", php(6000), 0},
+                        {"D006", "P", "CARDIOPULMONARY CLEARANCE", php(3000), 0}};
     suite::ClaimLibrary claim(&c);
     claim.Open(QStringLiteral("1000601"));
     for (const auto &d : form2Doctors) {

@@ -235,55 +235,27 @@ void saveDoctorLine(Connection &c, const SaveDoctorPF &line)
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
               {id, line.doctorId.trimmed(), line.role.trimmed(), line.actual.toVariant(), line.philHealth.toVariant(), order});
 }
-// The doctor's PhilHealth fee as the computation saves it, on claim form 2's line of him, so that
-// claim form 2 and every form printed from its lines carry the computation's fee: his line of the
-// fee's role, else his only line; the line's patient part stays the rest of its actual fee where
-// it was. The line keeps its role (the entry's Update Order gives claim form 2 the computation's
-// roles), and a doctor claim form 2 does not list gets no line: its doctors are the ones the clerk
-// entered there.
-void storeFeeOnClaimForm(Connection &c, const SaveDoctorPF &fee)
-{
-    const QString id = fee.idNum.trimmed(), doctor = fee.doctorId.trimmed(), role = fee.role.trimmed().toUpper();
-    if (id.isEmpty() || doctor.isEmpty())
-        return;
-    // the doctor however the line spells his code (the doctors' file's case folding)
-    const QString ofDoctor = QStringLiteral("(TRIM(DocCode) = ? OR DoctorFileCode(DocCode) = DoctorFileCode(?))");
-    const Recordset lines = c.open(QStringLiteral("SELECT COALESCE(DocType, '') AS DocType, actualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors "
-                                                  "WHERE IDNum = ? AND %1")
-                                       .arg(ofDoctor),
-                                   {id, doctor, doctor});
-    int line = lines.RecordCount() == 1 ? 0 : -1;
-    for (int r = 0; r < lines.RecordCount() && !role.isEmpty(); ++r)
-        if (db::valueText(lines.valueAt(r, 0)).trimmed().toUpper() == role)
-            line = r;
-    if (line < 0)
-        return;
-    const Money actual = Money::fromVariant(lines.valueAt(line, 1)), before = Money::fromVariant(lines.valueAt(line, 2)),
-                patient = Money::fromVariant(lines.valueAt(line, 3));
-    const Money patientNow = patient == actual - before ? actual - fee.philHealth : patient;
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET MedicarePF = ?, PatientPF = ? WHERE IDNum = ? AND COALESCE(DocType, '') = ? AND %1").arg(ofDoctor),
-              {fee.philHealth.toVariant(), patientNow.toVariant(), id, db::valueText(lines.valueAt(line, 0)), doctor, doctor});
-}
-
 // (claim, doctor, PhilHealth fee, employee, role tag, actual fee): the computation's fee line of
-// the doctor, and his fee on claim form 2's line.
+// the doctor with his role. Claim form 2's lines follow the computation's at the end of its save
+// (suite::fee_homes, the one writer that keeps the fee's two homes equal).
 Recordset saveDoctorPF(Connection &c, const QVariantList &a)
 {
-    const SaveDoctorPF line = SaveDoctorPF::fromArgs(a);
-    saveDoctorLine(c, line);
-    storeFeeOnClaimForm(c, line);
+    saveDoctorLine(c, SaveDoctorPF::fromArgs(a));
     return {};
 }
 
-// (claim, doctor, actual fee, employee): the doctor's actual fee on the claim's lines; a line
-// without a role when the doctor has none yet.
+// (claim, doctor, actual fee, employee): the doctor's actual fee on his last fee line of the claim
+// (the one the save just wrote: a doctor on two lines keeps each line's own fee); a line without
+// a role when the doctor has none yet.
 Recordset saveActualDoctorPF(Connection &c, const QVariantList &a)
 {
     const SaveActualDoctorPF call = SaveActualDoctorPF::fromArgs(a);
     const QString id = call.idNum.trimmed();
     const QString doctor = call.doctorId.trimmed();
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"), {id, doctor}).toInt() > 0) {
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ? WHERE IDNum = ? AND DoctorID = ?"), {call.actual.toVariant(), id, doctor});
+    const QVariant last = c.scalar(QStringLiteral("SELECT MAX(OrderNum) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"), {id, doctor});
+    if (last.isValid() && !last.isNull()) {
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ? WHERE IDNum = ? AND DoctorID = ? AND OrderNum = ?"),
+                  {call.actual.toVariant(), id, doctor, last});
         return {};
     }
     saveDoctorLine(c, {id, doctor, Money(), call.userId, QString(), call.actual});

@@ -2,6 +2,7 @@
 // doctor lines and fees, the doctors' order, the out-patient service dates and the fee note.
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/PaidDoctors.h"
 #include "shared/DoctorGridLayouts.h"
@@ -98,8 +99,10 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
         QString name = cleanName(db::valueText(r[2]));
         if (name.isEmpty())
             name = db::valueText(r[10]).trimmed();
-        out.addRow({roleName(type), type, db::valueText(r[1]), name, shared::Money::fromVariant(r[3]).toVariant(),
-                    shared::Money::fromVariant(r[4]).toVariant(), shared::Money::fromVariant(r[5]).toVariant(), db::valueText(r[6]), performed,
+        // the fees as entered (an actual fee of 0.00: none), the patient's share as forms read it
+        const shared::Money actual = shared::Money::fromVariant(r[3]), philHealth = shared::Money::fromVariant(r[4]);
+        out.addRow({roleName(type), type, db::valueText(r[1]), name, actual.toVariant(), philHealth.toVariant(),
+                    shared::doctorFee(actual, philHealth, shared::Money::fromVariant(r[5])).patient.toVariant(), db::valueText(r[6]), performed,
                     db::valueText(r[8]), db::valueText(r[9])});
     }
     return out;
@@ -250,8 +253,9 @@ Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
     for (const QVariantList &r : rows.rows()) {
         const shared::Money amount = shared::Money::fromVariant(r[3]);
         const shared::Money medicare = shared::Money::fromVariant(r[4]);
+        // the actual fee as entered (0.00: none), the patient's part as forms read it
         out.addRow({roleName(db::valueText(r[0])), db::valueText(r[1]), cleanName(db::valueText(r[2])), amount.toVariant(), medicare.toVariant(),
-                    (amount - medicare).toVariant(), shared::Money::fromVariant(r[5]).toVariant(), shared::Money::fromVariant(r[6]).toVariant(),
+                    shared::computedDoctorFee(amount, medicare).patient.toVariant(), shared::Money::fromVariant(r[5]).toVariant(), shared::Money::fromVariant(r[6]).toVariant(),
                     db::valueText(r[0])});
     }
     return out;

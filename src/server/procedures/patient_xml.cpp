@@ -25,6 +25,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
 #include "server/procedures/CaseRates.h"
 #include "shared/HospitalSettings.h"
@@ -144,16 +145,19 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "WHERE p.TransmittalNum = ? ORDER BY p.IDNum"),
                                 {transmittal});
 
-    // The doctors' fees of every claim of the transmittal, summed here to the centavo.
+    // The doctors' fees of every claim of the transmittal as forms read them (shared::doctorFee),
+    // summed here to the centavo.
     QHash<QString, Fees> fees;
     const Recordset docs = c.open(QStringLiteral("SELECT d.IDNum, d.actualPF, d.MedicarePF, d.PatientPF FROM Medicare..tbMedDoctors d "
                                                  "JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE p.TransmittalNum = ?"),
                                   {transmittal});
     for (int r = 0; r < docs.RecordCount(); ++r) {
         Fees &f = fees[docs.valueAt(r, 0).toString()];
-        f.actual += Money::fromVariant(docs.valueAt(r, 1));
-        f.benefit += Money::fromVariant(docs.valueAt(r, 2));
-        f.patient += Money::fromVariant(docs.valueAt(r, 3));
+        const shared::DoctorFee fee =
+            shared::doctorFee(Money::fromVariant(docs.valueAt(r, 1)), Money::fromVariant(docs.valueAt(r, 2)), Money::fromVariant(docs.valueAt(r, 3)));
+        f.actual += fee.actual;
+        f.benefit += fee.philHealth;
+        f.patient += fee.patient;
     }
 
     const QString total = QString::number(rs.RecordCount());
@@ -313,7 +317,8 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
         break;
     }
     case 3: {
-        const Recordset rs = c.open(QStringLiteral("SELECT d.AttributeA, doc.PhilHealthNum, doc.LastName, doc.FirstName, doc.MiddleName, d.PatientPF, "
+        const Recordset rs = c.open(QStringLiteral("SELECT d.AttributeA, doc.PhilHealthNum, doc.LastName, doc.FirstName, doc.MiddleName, "
+                                                   "DoctorPatientPF(d.actualPF, d.MedicarePF, d.PatientPF) AS PatientPF, "
                                                    "d.DoctorName FROM Medicare..tbMedDoctors d "
                                                    "LEFT JOIN Build_File..tbcoDoctor doc ON doc.DoctorID = DoctorFileCode(d.DocCode) WHERE d.IDNum = ? "
                                                    "ORDER BY d.OrderNum, d.DocType"),

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
 
 #include <QDateTime>
@@ -25,7 +26,7 @@ QString admissionTable(const QString &idNum) { return isOutPatient(idNum) ? QStr
 QVariant realDate(const QDateTime &dt) { return dt.isValid() && dt.date() != db::unsetDate() ? QVariant(dt) : QVariant(); }
 
 // Medic_InsertDocDumpTable (claim, user): the claim's doctors by role, numbered from 1, stamped
-// with the time of the preparation.
+// with the time of the preparation; their fees as forms read them (shared::doctorFee).
 Recordset insertDocDump(Connection &c, const QVariantList &a)
 {
     const QString idNum = db::argText(a, 0).trimmed();
@@ -48,14 +49,15 @@ Recordset insertDocDump(Connection &c, const QVariantList &a)
                 if (!given.isEmpty())
                     name += QStringLiteral(", ") + given;
             }
+            const shared::DoctorFee fee = shared::doctorFee(Money::fromVariant(d.valueAt(r, QStringLiteral("actualPF"))),
+                                                            Money::fromVariant(d.valueAt(r, QStringLiteral("MedicarePF"))),
+                                                            Money::fromVariant(d.valueAt(r, QStringLiteral("PatientPF"))));
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDocDump (IDNum, UserID, Position, DocType, DocCode, DoctorName, PhilHealthNum, "
                                      "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, PreparedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {idNum, user, r + 1, d.valueAt(r, QStringLiteral("DocType")), d.valueAt(r, QStringLiteral("DocCode")), name,
                        d.valueAt(r, QStringLiteral("PhilHealthNum")), d.valueAt(r, QStringLiteral("ServicePerformed")),
                        realDate(db::toDateTime(d.valueAt(r, QStringLiteral("DatePerformed")))),
-                       Money::fromVariant(d.valueAt(r, QStringLiteral("actualPF"))).toVariant(),
-                       Money::fromVariant(d.valueAt(r, QStringLiteral("MedicarePF"))).toVariant(),
-                       Money::fromVariant(d.valueAt(r, QStringLiteral("PatientPF"))).toVariant(), now});
+                       fee.actual.toVariant(), fee.philHealth.toVariant(), fee.patient.toVariant(), now});
         }
     });
     return {};

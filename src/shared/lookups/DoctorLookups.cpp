@@ -125,7 +125,7 @@ QString GetPhysicianCount(const QString &IdNum)
 
 QString GetDoctorsWithPFCount(const QString &IdNum)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COUNT(IDNum) AS Total FROM Medicare..tbMedDoctors WHERE IDNum = ? AND COALESCE(actualPF, 0) <> 0"),
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COUNT(IDNum) AS Total FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DoctorActualPF(actualPF, MedicarePF, PatientPF) <> 0"),
                                         {IdNum});
     const double pages = double(rs.toInt64(QStringLiteral("Total"))) / 3.0;
     return QString::number(pages, 'g', 15);

@@ -64,7 +64,7 @@ Money GetBillingCFAmount(const QString &idNum)
 
 Money GetTotalActualPF(const QString &idNum)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT SUM(COALESCE(ActualPF, 0)) AS PF FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()});
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT SUM(DoctorActualPF(ActualPF, MedicarePF, PatientPF)) AS PF FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()});
     return anyRow(rs) ? Money::fromVariant(rs.valueAt(0, 0)) : Money();
 }
 
@@ -72,7 +72,7 @@ Money GetTotalPFWithBilling(const QString &idNum)
 {
     const QString id = idNum.trimmed();
     const QString bills = isInPatientClaim(id) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE((SELECT SUM(ActualPF) FROM Medicare..tbMedDoctors WHERE IDNum = ?), 0) + "
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE((SELECT SUM(DoctorActualPF(ActualPF, MedicarePF, PatientPF)) FROM Medicare..tbMedDoctors WHERE IDNum = ?), 0) + "
                                                        "COALESCE((SELECT SUM(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
                                             .arg(bills),
                                         {id, id});

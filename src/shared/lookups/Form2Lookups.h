@@ -38,7 +38,8 @@ std::optional<Money> GetClaimCaseRatesTotal(const QString &idNum);
 // computation windows test it for a billed "CF" line.
 Money GetBillingCFAmount(const QString &idNum);
 
-// The claim's doctors' actual professional fees; 0 without doctor rows.
+// The claim's doctors' actual professional fees as forms read them (shared::doctorFee); 0 without
+// doctor rows.
 Money GetTotalActualPF(const QString &idNum);
 
 // The claim's doctors' actual professional fees plus its billed "MD" lines; a part without rows

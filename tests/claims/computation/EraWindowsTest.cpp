@@ -6,6 +6,7 @@
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PickerDialog.h"
@@ -477,14 +478,20 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         // and the surgeon's PhilHealth fee
         ui::EntryGrid *doctors = win->fraDoctors->geDoctor;
         type(doctors, rowOf(doctors, "DR1"), ColPhilHealth, QStringLiteral("640"));
-        QVector<double> actualFees, philHealthFees;
+        // (the window's actual fees as every form reads them: DR2's, which nobody entered, is his
+        // PhilHealth fee, and his patient's share 0.00)
+        QVector<double> actualFees, philHealthFees, patientFees;
         Money fees;
         for (int r = 1; r < doctors->Rows(); ++r)
             if (!doctors->TextMatrix(r, ColCode).isEmpty()) {
-                actualFees << Money::readOrZero(doctors->TextMatrix(r, ColActual)).centavos() / 100.0;
-                philHealthFees << Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth)).centavos() / 100.0;
-                fees += Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth));
+                const shared::DoctorFee fee = shared::computedDoctorFee(Money::readOrZero(doctors->TextMatrix(r, ColActual)),
+                                                                        Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth)));
+                actualFees << fee.actual.centavos() / 100.0;
+                philHealthFees << fee.philHealth.centavos() / 100.0;
+                patientFees << fee.patient.centavos() / 100.0;
+                fees += fee.philHealth;
             }
+        ASSERT_TRUE(patientFees.contains(0.0));
         ASSERT_TRUE(philHealthFees.contains(640.0));
         QVector<Money> shown(4);
         for (int r = 0; r < win->logic().categoryCount(); ++r)
@@ -522,6 +529,7 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         const report::Document &doc = page.report->document();
         EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("Actual fee"), report::SectionKind::Detail), actualFees);
         EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("PhilHealth"), report::SectionKind::Detail), philHealthFees);
+        EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("Patient"), report::SectionKind::Detail), patientFees);
         EXPECT_FALSE(testing_support::printedRow(doc, QStringLiteral("CRUZ, ANA")).isEmpty());
         EXPECT_TRUE(footers[0].endsWith(QStringLiteral("/ fees %1").arg(fees.display()))) << footers[0].toStdString();
         win->hide();

@@ -208,6 +208,7 @@ TEST_P(LegacyEntryTest, PrefilledClaimSavesAndReopensWithEveryLabelledRow)
     d.geDoctors.setTextMatrix(10, 7, "3/5/2005");
     d.txtFooter = "PATIENT'S COPY";
     d.geDx.setTextMatrix(7, 1, "ANEMIA");
+    prompt.answer(ui::Prompt::Answer::Yes); // the computation's fees follow claim form 2's
     ASSERT_EQ(logic.save(d), EntryLegacyLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(storedDoctors("0902"), (QStringList{"A=D3", "P=D1", "P2=D4", "P3=D5", "P4=D2", "S=D2"}));
     EXPECT_EQ(conn().scalar("SELECT ActualPF FROM Medicare..tbMedDoctors WHERE IDNum = '0902' AND DocType = 'P4'").toDouble(), 1250.5);
@@ -240,6 +241,7 @@ TEST_P(LegacyEntryTest, FifthDoctorsShowReadOnlyInTheUnlabelledRowsAndAreNotStor
         EXPECT_EQ(d.geDoctors.isCellEditable(row, 1), row < 13) << row;
     }
 
+    prompt.answer(ui::Prompt::Answer::Yes); // the computation's fees follow claim form 2's
     ASSERT_EQ(logic.save(d), EntryLegacyLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(storedDoctors("0902"), (QStringList{"P=D1", "P2=D2", "P3=D3", "P4=D4", "S=D2", "S2=D3", "S3=D4", "S4=D5"}));
     suite::resetLibraries();

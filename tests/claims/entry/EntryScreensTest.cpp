@@ -365,11 +365,16 @@ TEST_P(EntryScreensTest, OnlyAPrintThatRanLetsTheScreenCloseWithoutAsking)
         prompt.clear();
         w->geDoctors->setTextMatrix(1, 7, "03/02/2011");
         const int before = printed;
+        // the claim's computation lists other doctors' fees than its claim form 2: the print's
+        // save asks first (the first screen's Yes makes them alike)
+        prompt.answer(ui::Prompt::Answer::Yes);
         w->printFrame->cmdPrint->click();
         EXPECT_EQ(printed, before + 1) << prompt.texts().join("|").toStdString();
+        const QStringList asked = prompt.texts();
         w->cmdCancel->click();
         EXPECT_FALSE(w->isVisible());
-        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(prompt.texts(), asked) << "closed without asking: " << prompt.texts().join("|").toStdString();
+        EXPECT_TRUE(asked.isEmpty() || (asked.size() == 1 && asked.first().contains("alike?"))) << asked.join("|").toStdString();
     }
 }
 
@@ -546,6 +551,7 @@ TEST_P(EntryScreensTest, SexAndConditionReopenAsStoredAndAnUnansweredOneStaysUna
             EXPECT_EQ(p->optPatFemale->isChecked(), c.sexOption == Sex::Female);
             EXPECT_EQ(p->optCondition[Condition::Discharged]->isChecked(), c.conditionOption == Condition::Discharged);
             EXPECT_EQ(p->optCondition[Condition::Expired]->isChecked(), c.conditionOption == Condition::Expired);
+            prompt.answer(ui::Prompt::Answer::Yes); // the doctors' fees made alike with the computation's, where asked
             w->cmdSave->click();
             EXPECT_FALSE(w->isVisible()) << prompt.texts().join("|").toStdString();
             EXPECT_EQ(storedText("Sex", "1101"), c.sex);
@@ -603,6 +609,8 @@ TEST_P(EntryScreensTest, AStoredCaseCodeNotListedIsKept)
         suite::resetLibraries();
         Loaded l = load(s, "1101");
         EXPECT_EQ(l.data->optCase, -1);
+        prompt.clear();
+        prompt.answer(ui::Prompt::Answer::Yes); // the doctors' fees made alike with the computation's, where asked
         ASSERT_EQ(l.save(), Outcome::Saved) << prompt.texts().join("|").toStdString();
         EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '1101'").toString(), "B");
         EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = '1101'").toString(), "B");
@@ -680,6 +688,7 @@ TEST_P(EntryScreensTest, EachStoredCardiologistComesBackInHisOwnRow)
     Loaded l = load(Screen::CaseRate, "1101");
     l.data->geDoctors.setTextMatrix(15, 1, "D3");
     l.data->geDoctors.setTextMatrix(15, 3, "800");
+    prompt.answer(ui::Prompt::Answer::Yes); // the computation's fees follow claim form 2's
     ASSERT_EQ(l.save(), Outcome::Saved) << prompt.texts().join("|").toStdString();
     suite::resetLibraries();
     Loaded again = load(Screen::CaseRate, "1101");

@@ -182,12 +182,16 @@ void EntryCaseRateLogic::LoadActualDoctors(EntryData &d)
 
 void EntryCaseRateLogic::loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec)
 {
-    if (outPatient) {
-        fillPlacedDoctors(d, QStringLiteral("Medicare..Medic_ListActualDoctor"), doctors::caseRateVisitPlacing(), false);
-        return;
-    }
-    if (db_.call(QStringLiteral("Medic_ListActualDoctor"), {d.IdNum}).isEmpty())
+    if (!outPatient && db_.call(QStringLiteral("Medic_ListActualDoctor"), {d.IdNum}).isEmpty())
         attendingDoctorFallback(d, rec);
+    else
+        loadComputedDoctors(d, outPatient);
+}
+
+void EntryCaseRateLogic::loadComputedDoctors(EntryData &d, bool outPatient)
+{
+    if (outPatient)
+        fillPlacedDoctors(d, QStringLiteral("Medicare..Medic_ListActualDoctor"), doctors::caseRateVisitPlacing(), false);
     else
         fillPlacedDoctors(d, QStringLiteral("Medic_ListActualDoctor"), doctors::caseRatePrefillPlacing(), true);
 }

@@ -71,6 +71,7 @@ protected:
     const shared::DoctorGridLayout &doctorGrid() const override;
     void loadStoredSpecialists(EntryData &d) override;
     void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) override;
+    void loadComputedDoctors(EntryData &d, bool outPatient) override;
 
 };
 

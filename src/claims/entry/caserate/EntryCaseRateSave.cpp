@@ -112,7 +112,7 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
     EntryCaseRateData work = d;
     if (const auto stopped = storeClaim(
             tid, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SaveDiagnosis(work);
@@ -125,7 +125,7 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                 savePatientDays(work, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
-            },
+            }),
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
     d = work;
@@ -145,7 +145,7 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
     const PrintChoice choice = printChoice(work);
     if (const auto stopped = storeClaim(
             tid, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SavePhysician(work);
@@ -158,7 +158,7 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                 savePatientDays(work, days);
                 if (markPrinted)
                     markForm2Printed(id);
-            },
+            }),
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
     d = work;

@@ -203,7 +203,7 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
     // A new filing's number is its own; any other must still be known.
     if (const auto stopped = storeClaim(
             id, !work.openedAsNew,
-            [&] {
+            eachRunFrom(work, [&] {
                 // A new filing is stored as a claim of its own number, from an empty claim;
                 // one stored under that number meanwhile is never overwritten.
                 if (work.openedAsNew && suite::ClaimLib().Open(id))
@@ -218,7 +218,7 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
                     suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 if (site_.transmittalCategory && what != Store::Waiver)
                     UpdateTransmittalCategory(work, id);
-            },
+            }),
             failed, QStringLiteral("Error")))
         return stopped;
     work.openedAsNew = false;

@@ -1,4 +1,5 @@
 #include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "platform/suite/DoctorFeeHomes.h"
 
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
@@ -189,14 +190,29 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
         ui::Prompt::message(refused.message(), QStringLiteral("Message"), ui::Prompt::Icon::Warning);
         return false;
     }
-    if (ui::Prompt::message(QStringLiteral("Do you want to remove this Doctor?"), QStringLiteral("Message"), ui::Prompt::Icon::None,
-                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
+    // The doctor's fee lives in the computation too: he leaves both, and the clerk is told so.
+    QString question = QStringLiteral("Do you want to remove this Doctor?");
+    shared::Money computed;
+    bool inComputation = false;
+    const QString key = db::valueText(c.scalar(QStringLiteral("SELECT COALESCE(DoctorFileCode(?), ?)"), {code, code})).trimmed();
+    for (const suite::fee_homes::FeeLine &row : suite::fee_homes::storedLines(c, id, suite::fee_homes::Home::Computation)) {
+        const QString rowKey = db::valueText(c.scalar(QStringLiteral("SELECT COALESCE(DoctorFileCode(?), ?)"), {row.doctor, row.doctor})).trimmed();
+        if (rowKey.compare(key, Qt::CaseInsensitive) == 0) {
+            inComputation = true;
+            computed += row.philHealth;
+        }
+    }
+    if (inComputation)
+        question += QStringLiteral("\n\nThe computation of this claim still lists Dr. %1 (%2) with PhilHealth %3: he is removed from the computation too.")
+                        .arg(grid.TextMatrix(r, 2).trimmed(), code, computed.display());
+    if (ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+        != ui::Prompt::Answer::Yes)
         return false;
     const QString name = grid.TextMatrix(r, 2).trimmed();
     const auto writes = [&] {
         // Again under the claim's lock: a payment recorded meanwhile elsewhere stops the removal.
         suite::refuseRemovingPaidDoctors(c, id, losesDoctor);
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {idNum.trimmed(), code});
+        suite::fee_homes::doctorLeaves(c, id, code);
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
                   {employeeCode, QStringLiteral("Data Entry: Deleted Doctor ") + code + QStringLiteral(" ") + name, c.serverNow(), idNum.trimmed()});
     };

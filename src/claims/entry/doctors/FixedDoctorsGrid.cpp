@@ -1,5 +1,6 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 
+#include "platform/db/DoctorFee.h"
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
@@ -75,7 +76,8 @@ void fillFees(db::Connection &c, const QString &idNum, ui::GridModel &grid, int 
     grid.setTextMatrix(row, 3, doctorFee(c, idNum, code, 1).text());
     if (cellAmount(grid, row, 4).isZero())
         grid.setTextMatrix(row, 4, doctorFee(c, idNum, code, 2).text());
-    grid.setTextMatrix(row, 5, (cellAmount(grid, row, 3) - cellAmount(grid, row, 4)).text());
+    // the patient's part as forms read it: none of a fee whose actual fee nobody entered
+    grid.setTextMatrix(row, 5, shared::computedDoctorFee(cellAmount(grid, row, 3), cellAmount(grid, row, 4)).patient.text());
 }
 } // namespace
 
@@ -256,6 +258,15 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
     for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
         const int k = int(codes.indexOf(walk.text("DocType")));
         if (k < 0)
+            continue;
+        // A doctor claim form 2 lists in another role is that line's doctor: his fee is one, and
+        // it stands there, not again in this role's rows.
+        const QString doctor = walk.text("DoctorID").trimmed();
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? "
+                                    "AND COALESCE(DoctorFileCode(DocCode), TRIM(DocCode)) = COALESCE(DoctorFileCode(?), ?)"),
+                     {idNum, doctor, doctor})
+                .toInt()
+            > 0)
             continue;
         // A numbered code names its own row; the plain code takes the role's first row no earlier
         // line took (so a fourth "C" line the fourth row). With all four taken there is none.

@@ -88,12 +88,16 @@ void EntryLegacyLogic::LoadInfo(EntryLegacyData &d)
 
 void EntryLegacyLogic::loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec)
 {
-    if (outPatient) {
-        fillPlacedDoctors(d, QStringLiteral("Medicare..Medic_ListActualDoctor"), doctors::legacyVisitPlacing(), false);
-        return;
-    }
-    if (db_.call(kListDoctors, {d.IdNum}).isEmpty())
+    if (!outPatient && db_.call(kListDoctors, {d.IdNum}).isEmpty())
         attendingDoctorFallback(d, rec);
+    else
+        loadComputedDoctors(d, outPatient);
+}
+
+void EntryLegacyLogic::loadComputedDoctors(EntryData &d, bool outPatient)
+{
+    if (outPatient)
+        fillPlacedDoctors(d, QStringLiteral("Medicare..Medic_ListActualDoctor"), doctors::legacyVisitPlacing(), false);
     else
         fillPlacedDoctors(d, kListDoctors, doctors::legacyPlacing(), true);
 }

@@ -60,6 +60,7 @@ protected:
     const shared::DoctorGridLayout &doctorGrid() const override;
     void loadStoredSpecialists(EntryData &) override {}
     void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) override;
+    void loadComputedDoctors(EntryData &d, bool outPatient) override;
 
 private:
     // The writes that the save and the print share, in the order each runs them.

@@ -46,13 +46,13 @@ EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
     EntryLegacyData work = d;
     if (const auto stopped = storeClaim(
             id, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 writeClaim(work, false);
                 SaveFooterRemarks(id.trimmed(), work.txtFooter.trimmed());
                 UpdateQualityObjective(work);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
-            },
+            }),
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
     d = work;
@@ -70,13 +70,13 @@ EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
     EntryLegacyData work = d;
     if (const auto stopped = storeClaim(
             tid, true,
-            [&] {
+            eachRunFrom(work, [&] {
                 writeClaim(work, true);
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 if (markPrinted)
                     markForm2Printed(id);
-            },
+            }),
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QStringLiteral("Error")))
         return *stopped;
     d = work;

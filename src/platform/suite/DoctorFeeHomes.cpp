@@ -1,0 +1,391 @@
+#include "platform/suite/DoctorFeeHomes.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/suite/PaidDoctors.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace suite::fee_homes {
+
+namespace {
+
+// A stored line with what finds it again.
+struct Stored {
+    FeeLine line;
+    QString key;   // the doctor, as the doctors' file spells him
+    QVariant code, type, order;
+};
+
+// The doctor a code names: the doctors' file's spelling, else the code trimmed.
+QString doctorKey(db::Connection &c, const QString &code)
+{
+    const QString key = db::valueText(c.scalar(QStringLiteral("SELECT DoctorFileCode(?)"), {code.trimmed()})).trimmed();
+    return key.isEmpty() ? code.trimmed() : key;
+}
+
+const char *const kName = "COALESCE(NULLIF(TRIM(COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')), ','), '')";
+
+QVector<Stored> stored(db::Connection &c, const QString &idNum, Home home)
+{
+    const QString id = idNum.trimmed();
+    QVector<Stored> out;
+    if (home == Home::ClaimForm) {
+        const db::Recordset rs = c.open(QStringLiteral("SELECT m.DocCode, m.DocType, m.OrderNum, m.actualPF, m.MedicarePF, m.PatientPF, "
+                                                       "COALESCE(DoctorFileCode(m.DocCode), TRIM(m.DocCode)) AS DoctorKey, %1 AS FileName, "
+                                                       "m.DoctorName FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d "
+                                                       "ON d.DoctorID = DoctorFileCode(m.DocCode) WHERE m.IDNum = ? AND COALESCE(TRIM(m.DocCode), '') <> '' "
+                                                       "ORDER BY m.OrderNum, m.DocType")
+                                            .arg(QLatin1String(kName)),
+                                        {id});
+        for (const QVariantList &r : rs.rows()) {
+            Stored s;
+            s.code = r[0];
+            s.type = r[1];
+            s.order = r[2];
+            s.line = {db::valueText(r[0]).trimmed(), db::valueText(r[1]).trimmed(), Money::fromVariant(r[3]), Money::fromVariant(r[4]),
+                      Money::fromVariant(r[5]), db::valueText(r[7]).trimmed()};
+            if (s.line.name.isEmpty() || s.line.name.startsWith(QLatin1Char(',')))
+                s.line.name = db::valueText(r[8]).trimmed();
+            s.key = db::valueText(r[6]).trimmed();
+            out << s;
+        }
+        return out;
+    }
+    const db::Recordset rs = c.open(QStringLiteral("SELECT a.DoctorID, a.DocType, a.OrderNum, a.ActualPF, a.MedicarePF, "
+                                                   "COALESCE(DoctorFileCode(a.DoctorID), TRIM(a.DoctorID)) AS DoctorKey, %1 AS FileName "
+                                                   "FROM Medicare..tbMedActualDoctor a LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = DoctorFileCode(a.DoctorID) "
+                                                   "WHERE a.IDNum = ? AND COALESCE(TRIM(a.DoctorID), '') <> '' ORDER BY a.OrderNum, a.DocType")
+                                        .arg(QLatin1String(kName)),
+                                    {id});
+    for (const QVariantList &r : rs.rows()) {
+        Stored s;
+        s.code = r[0];
+        s.type = r[1];
+        s.order = r[2];
+        const Money actual = Money::fromVariant(r[3]), fee = Money::fromVariant(r[4]);
+        s.line = {db::valueText(r[0]).trimmed(), db::valueText(r[1]).trimmed(), actual, fee, actual - fee, db::valueText(r[6]).trimmed()};
+        s.key = db::valueText(r[5]).trimmed();
+        out << s;
+    }
+    return out;
+}
+
+// One step of making `target` follow `source`: a pair whose fees differ, a source line without a
+// target line (Added), a target line without a source line (Removed).
+struct Step {
+    FeeChange::Kind kind;
+    int source = -1, target = -1;
+};
+
+bool sameFee(const FeeLine &a, const FeeLine &b) { return a.read().actual == b.read().actual && a.philHealth == b.philHealth; }
+
+// The steps, doctor by doctor in the source's order, then the doctors only the target has.
+QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target)
+{
+    QStringList doctors;
+    QHash<QString, QVector<int>> ofSource, ofTarget;
+    for (int i = 0; i < source.size(); ++i) {
+        if (!ofSource.contains(source[i].key) && !doctors.contains(source[i].key))
+            doctors << source[i].key;
+        ofSource[source[i].key] << i;
+    }
+    for (int i = 0; i < target.size(); ++i) {
+        if (!doctors.contains(target[i].key))
+            doctors << target[i].key;
+        ofTarget[target[i].key] << i;
+    }
+    QVector<Step> out;
+    for (const QString &doctor : doctors) {
+        const QVector<int> s = ofSource.value(doctor), t = ofTarget.value(doctor);
+        QVector<FeeLine> a, b;
+        for (int i : s)
+            a << source[i].line;
+        for (int i : t)
+            b << target[i].line;
+        const QVector<int> pairs = pairLines(a, b);
+        QVector<bool> paired(b.size(), false);
+        for (int i = 0; i < a.size(); ++i) {
+            if (pairs[i] < 0) {
+                out << Step{FeeChange::Kind::Added, s[i], -1};
+                continue;
+            }
+            paired[pairs[i]] = true;
+            if (!sameFee(a[i], b[pairs[i]]))
+                out << Step{FeeChange::Kind::Changed, s[i], t[pairs[i]]};
+        }
+        for (int j = 0; j < b.size(); ++j)
+            if (!paired[j])
+                out << Step{FeeChange::Kind::Removed, -1, t[j]};
+    }
+    return out;
+}
+
+QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored> &target)
+{
+    QVector<FeeChange> out;
+    for (const Step &s : steps(source, target)) {
+        FeeChange c;
+        c.kind = s.kind;
+        const FeeLine &named = s.source >= 0 ? source[s.source].line : target[s.target].line;
+        c.doctor = named.doctor;
+        c.name = named.name;
+        if (c.name.isEmpty() && s.target >= 0)
+            c.name = target[s.target].line.name;
+        if (s.target >= 0) {
+            c.actualBefore = target[s.target].line.read().actual;
+            c.feeBefore = target[s.target].line.philHealth;
+        }
+        if (s.source >= 0) {
+            c.actualAfter = source[s.source].line.read().actual;
+            c.feeAfter = source[s.source].line.philHealth;
+        }
+        out << c;
+    }
+    return out;
+}
+
+QString whom(const QString &name, const QString &doctor)
+{
+    return name.isEmpty() ? QStringLiteral("Dr. %1").arg(doctor) : QStringLiteral("Dr. %1 (%2)").arg(name, doctor);
+}
+
+QString fee(Money philHealth, Money actual) { return QStringLiteral("PhilHealth %1 of %2").arg(philHealth.display(), actual.display()); }
+
+const QStringList kBases{QStringLiteral("P"), QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("C"),
+                         QStringLiteral("OB"), QStringLiteral("PD"), QStringLiteral("R")};
+
+// Claim form 2's slot for a doctor the computation adds: his role's first free rank ("P",
+// "P2", ...), a physician's for a role claim form 2 does not know.
+QString freeSlot(const QVector<Stored> &lines, const QString &role)
+{
+    QString base = roleBase(role).toUpper();
+    if (!kBases.contains(base))
+        base = QStringLiteral("P");
+    QStringList taken;
+    for (const Stored &s : lines)
+        taken << s.line.role.toUpper();
+    for (int rank = 1;; ++rank) {
+        const QString slot = rank == 1 ? base : base + QString::number(rank);
+        if (!taken.contains(slot))
+            return slot;
+    }
+}
+
+int nextOrder(db::Connection &c, const char *table, const QString &id)
+{
+    return int(db::valueDouble(c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}))) + 1;
+}
+
+// The line's own key: the doctor's code, role and number as stored.
+const char *const kLineKey = "IDNum = ? AND DocCode = ? AND COALESCE(DocType, '') = COALESCE(?, '') AND COALESCE(OrderNum, 0) = COALESCE(?, 0)";
+const char *const kRowKey = "IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '') AND COALESCE(OrderNum, 0) = COALESCE(?, 0)";
+
+} // namespace
+
+QString roleBase(const QString &role)
+{
+    QString t = role.trimmed();
+    while (!t.isEmpty() && t.back().isDigit())
+        t.chop(1);
+    return t;
+}
+
+QVector<int> pairLines(const QVector<FeeLine> &a, const QVector<FeeLine> &b)
+{
+    QVector<int> out(a.size(), -1);
+    QVector<bool> used(b.size(), false);
+    // the same role first, in order
+    for (int i = 0; i < a.size(); ++i)
+        for (int j = 0; j < b.size(); ++j)
+            if (!used[j] && roleBase(a[i].role).compare(roleBase(b[j].role), Qt::CaseInsensitive) == 0) {
+                out[i] = j;
+                used[j] = true;
+                break;
+            }
+    // then the rest in order
+    for (int i = 0; i < a.size(); ++i) {
+        if (out[i] >= 0)
+            continue;
+        for (int j = 0; j < b.size(); ++j)
+            if (!used[j]) {
+                out[i] = j;
+                used[j] = true;
+                break;
+            }
+    }
+    return out;
+}
+
+QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home)
+{
+    QVector<FeeLine> out;
+    for (const Stored &s : stored(c, idNum, home))
+        out << s.line;
+    return out;
+}
+
+QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines)
+{
+    const Home other = from == Home::ClaimForm ? Home::Computation : Home::ClaimForm;
+    const QVector<Stored> target = stored(c, idNum, other);
+    // Claim form 2 follows once it lists doctors; the computation follows a claim form 2 that
+    // lists doctors, and adding a row to a computation without any replaces nothing.
+    if (target.isEmpty() || (from == Home::ClaimForm && lines.isEmpty()))
+        return {};
+    QVector<Stored> source;
+    for (const FeeLine &l : lines) {
+        if (l.doctor.trimmed().isEmpty())
+            continue;
+        Stored s;
+        s.line = l;
+        s.key = doctorKey(c, l.doctor);
+        source << s;
+    }
+    return changesOf(source, target);
+}
+
+QString changesQuestion(const QVector<FeeChange> &changes, Home from)
+{
+    if (changes.isEmpty())
+        return {};
+    const bool fromComputation = from == Home::Computation;
+    const QString there = fromComputation ? QStringLiteral("claim form 2") : QStringLiteral("the computation");
+    const QString here = fromComputation ? QStringLiteral("this computation") : QStringLiteral("claim form 2");
+    QStringList lines;
+    for (const FeeChange &c : changes) {
+        const QString who = whom(c.name, c.doctor);
+        switch (c.kind) {
+        case FeeChange::Kind::Changed:
+            lines << QStringLiteral("%1: %2 on %3, %4 on %5").arg(who, fee(c.feeBefore, c.actualBefore), there, fee(c.feeAfter, c.actualAfter), here);
+            break;
+        case FeeChange::Kind::Added:
+            lines << QStringLiteral("%1: not on %2; added to it with %3").arg(who, there, fee(c.feeAfter, c.actualAfter));
+            break;
+        case FeeChange::Kind::Removed:
+            lines << QStringLiteral("%1: on %2 with %3, not on %4; taken off %2").arg(who, there, fee(c.feeBefore, c.actualBefore), here);
+            break;
+        }
+    }
+    return QStringLiteral("Saving %1 changes the doctors' fees on %2:\n\n%3\n\nSave %1 and %2 alike?")
+        .arg(fromComputation ? QStringLiteral("this computation") : QStringLiteral("claim form 2"), there, lines.join(QLatin1Char('\n')));
+}
+
+QString feeRefusal(const QVector<FeeLine> &lines, Home home)
+{
+    for (const FeeLine &l : lines) {
+        if (l.doctor.trimmed().isEmpty())
+            continue;
+        const QString who = whom(l.name, l.doctor.trimmed());
+        if (l.actual.isNegative() || l.philHealth.isNegative())
+            return QStringLiteral("The fee of %1 is below 0.00 (%2). Please correct it.").arg(who, fee(l.philHealth, l.actual));
+        const shared::DoctorFee read = l.read();
+        if (l.philHealth > read.actual)
+            return QStringLiteral("The PhilHealth fee of %1, %2, is above his actual fee, %3: PhilHealth pays a part of the actual fee. Please correct it.")
+                .arg(who, l.philHealth.display(), read.actual.display());
+        if (home == Home::ClaimForm && read.patient.isNegative())
+            return QStringLiteral("The patient's share of the fee of %1 is below 0.00 (%2). Please correct it.").arg(who, read.patient.display());
+    }
+    return {};
+}
+
+void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const QVector<Stored> source = stored(c, id, Home::Computation);
+    QVector<Stored> target = stored(c, id, Home::ClaimForm);
+    if (target.isEmpty())
+        return;
+    for (const Step &s : steps(source, target)) {
+        if (s.kind == FeeChange::Kind::Changed) {
+            const Stored &line = target[s.target];
+            const shared::DoctorFee was = line.line.read(), row = source[s.source].line.read();
+            // The patient's part stays the rest of the fee where it was the rest.
+            const Money patient = was.patient == was.actual - was.philHealth ? row.patient : was.patient;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET actualPF = ?, MedicarePF = ?, PatientPF = ? WHERE %1").arg(QLatin1String(kLineKey)),
+                      {row.actual.toVariant(), row.philHealth.toVariant(), patient.toVariant(), id, line.code, line.type, line.order});
+        } else if (s.kind == FeeChange::Kind::Added) {
+            const FeeLine &row = source[s.source].line;
+            const shared::DoctorFee fee = row.read();
+            const QString slot = freeSlot(target, row.role);
+            const int order = nextOrder(c, "tbMedDoctors", id);
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
+                                     "ServicePerformed, DatePerformed, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
+                      {id, row.doctor, slot, row.name, fee.actual.toVariant(), fee.philHealth.toVariant(), fee.patient.toVariant(), db::unsetDateTime(), order});
+            Stored added;
+            added.line = row;
+            added.line.role = slot;
+            target << added;
+        } else {
+            const Stored &line = target[s.target];
+            const QString code = db::valueText(line.code).trimmed(), type = db::valueText(line.type).trimmed();
+            refuseRemovingPaidDoctors(c, id, [&](const QString &t, const QString &d) { return t == type && d == code; });
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE %1").arg(QLatin1String(kLineKey)), {id, line.code, line.type, line.order});
+        }
+    }
+}
+
+void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const QVector<Stored> source = stored(c, id, Home::ClaimForm);
+    if (source.isEmpty())
+        return;
+    const QVector<Stored> target = stored(c, id, Home::Computation);
+    // A claim never computed (a direct filer's) has no computation to follow.
+    if (target.isEmpty() && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() == 0)
+        return;
+    for (const Step &s : steps(source, target)) {
+        if (s.kind == FeeChange::Kind::Changed) {
+            const Stored &row = target[s.target];
+            const shared::DoctorFee line = source[s.source].line.read();
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ?, MedicarePF = ? WHERE %1").arg(QLatin1String(kRowKey)),
+                      {line.actual.toVariant(), line.philHealth.toVariant(), id, row.code, row.type, row.order});
+            // The fee's split over the two case rates keeps the second case's share where it
+            // fits, the first case takes the rest.
+            const db::Recordset split = c.open(QStringLiteral("SELECT COALESCE(FirstCase, 0) AS FirstCase, COALESCE(SecondCase, 0) AS SecondCase "
+                                                              "FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? "
+                                                              "AND COALESCE(DocType, '') = COALESCE(?, '')"),
+                                               {id, row.code, row.type});
+            if (!split.isEmpty()) {
+                const Money second = std::min(split.money(QStringLiteral("SecondCase")), line.philHealth);
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor_Package SET ActualPF = ?, MedicarePF = ?, FirstCase = ?, SecondCase = ? "
+                                         "WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
+                          {line.actual.toVariant(), line.philHealth.toVariant(), (line.philHealth - second).toVariant(), second.toVariant(), id, row.code,
+                           row.type});
+            }
+        } else if (s.kind == FeeChange::Kind::Added) {
+            const FeeLine &line = source[s.source].line;
+            const shared::DoctorFee fee = line.read();
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {id, line.doctor, line.role, fee.actual.toVariant(), fee.philHealth.toVariant(), nextOrder(c, "tbMedActualDoctor", id)});
+        } else {
+            const Stored &row = target[s.target];
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
+                      {id, row.code, row.type});
+        }
+    }
+}
+
+void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor)
+{
+    const QString id = idNum.trimmed(), key = doctorKey(c, doctor);
+    for (const Stored &line : stored(c, id, Home::ClaimForm)) {
+        if (line.key != key)
+            continue;
+        const QString code = db::valueText(line.code).trimmed(), type = db::valueText(line.type).trimmed();
+        refuseRemovingPaidDoctors(c, id, [&](const QString &t, const QString &d) { return t == type && d == code; });
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE %1").arg(QLatin1String(kLineKey)), {id, line.code, line.type, line.order});
+    }
+    for (const Stored &row : stored(c, id, Home::Computation)) {
+        if (row.key != key)
+            continue;
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
+                  {id, row.code, row.type});
+    }
+}
+
+} // namespace suite::fee_homes

@@ -1,0 +1,89 @@
+#pragma once
+// A doctor's professional fee on a claim is kept in two places: claim form 2's lines of the
+// claim's doctors (Medicare..tbMedDoctors: actual, PhilHealth and patient fee of each line; what
+// claim form 2, Part 3 and 4, the claim file and the payments read) and the computation's fee rows
+// (Medicare..tbMedActualDoctor, with each row's case-rate split in tbMedActualDoctor_Package; what
+// the computation window and Part 4 and 5 read). This is the one writer that keeps them equal:
+// the window that stores one of them (claim form 2's entry screens, the computation windows)
+// calls it in the same transaction to make the other follow, and asks the clerk first with the
+// changes it lists. No other code writes a fee from one place into the other.
+//
+// A doctor is one person on both, however each spells his code (the doctors' file's folding). His
+// lines on claim form 2 and his rows in the computation are paired by role (the role without its
+// rank: "P2" is a physician), then the rest in their order. A pair holds one actual and one
+// PhilHealth fee; a doctor on one side only is added to the other, or taken off the side that
+// follows. Claim form 2 follows only once it lists doctors (before that its screen takes the
+// computation's rows when it opens); the computation follows always.
+//
+// Fees are compared, asked about and carried over as every form reads them (shared::doctorFee):
+// an actual fee of 0.00 is one nobody entered, and reads as the PhilHealth fee (with the patient's
+// share a claim form 2 line keeps). The home that follows takes that actual fee, so that both
+// read alike.
+#include "platform/db/DoctorFee.h"
+
+#include <QString>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+namespace suite::fee_homes {
+
+using shared::Money;
+
+enum class Home { ClaimForm, Computation };
+
+// One doctor's line on claim form 2, or his row in the computation, stored or about to be.
+struct FeeLine {
+    QString doctor;      // his code as the line holds it
+    QString role;        // the slot or role tag ("P", "P2", "C", "PS", ...; may be empty)
+    Money actual, philHealth;
+    Money patient;       // claim form 2's column; the computation's patient part is the rest
+    QString name;        // for the clerk's messages (the doctors' file's where known)
+    // The fee as forms read it (a computation row's patient is the rest of its actual fee).
+    shared::DoctorFee read() const { return shared::doctorFee(actual, philHealth, patient); }
+};
+
+// The role without its rank ("P2" -> "P", "OB3" -> "OB").
+QString roleBase(const QString &role);
+
+// For each of `a`'s lines the index of `b`'s line it pairs with (-1: none). Both are one
+// doctor's lines, in their stored order.
+QVector<int> pairLines(const QVector<FeeLine> &a, const QVector<FeeLine> &b);
+
+// What a save of one home changes in the other, doctor by doctor.
+struct FeeChange {
+    enum class Kind { Changed, Added, Removed } kind = Kind::Changed;
+    QString doctor, name;
+    Money actualBefore, feeBefore; // as the other home holds it (Added: none)
+    Money actualAfter, feeAfter;   // as the save stores it (Removed: none)
+};
+
+// The stored lines of a home, in their order, with the doctor's name.
+QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home);
+
+// What storing `lines` in `from` changes in the other home: nothing while claim form 2 lists no
+// doctor (from the computation) or the computation has no row (from claim form 2).
+QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
+
+// The clerk's question about the changes (empty without any): names each doctor and both
+// amounts, and asks whether the save goes on.
+QString changesQuestion(const QVector<FeeChange> &changes, Home from);
+
+// Why the lines cannot be stored as one fee per doctor (empty when they can): a PhilHealth fee
+// above an actual fee that was entered, a negative fee or patient share; each named. A line
+// without an actual fee (0.00) is not refused: its actual fee is its PhilHealth fee.
+QString feeRefusal(const QVector<FeeLine> &lines, Home home);
+
+// The other home follows the one just written (inside the writer's transaction): pairs take the
+// written fees, doctors only on the written side are added, doctors gone from it are taken off
+// (claim form 2 refuses to lose a paid doctor: suite::PaidDoctorError).
+void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
+void computationFollowsClaimForm(db::Connection &c, const QString &idNum);
+
+// Claim form 2's Remove Doctor: every line of the doctor leaves claim form 2 and every row of him
+// the computation (a paid doctor's line is refused: suite::PaidDoctorError).
+void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor);
+
+} // namespace suite::fee_homes
