@@ -2,7 +2,6 @@
 // stored out-patient and new-claim paths, and the side records read at load.
 #include "claims/entry/EntryACRLogic.h"
 
-#include "platform/db/DoctorFee.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
@@ -270,9 +269,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryData &d, bool outPatient, co
         g.setTextMatrix(row, 3, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1).text());
         if (shared::Money::readOrZero(g.TextMatrix(row, 4)).isZero())
             g.setTextMatrix(row, 4, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 2).text());
-        // the patient's part as forms read it: none of a fee whose actual fee nobody entered
-        g.setTextMatrix(row, 5, shared::computedDoctorFee(shared::Money::readOrZero(g.TextMatrix(row, 3)), shared::Money::readOrZero(g.TextMatrix(row, 4)))
-                                    .patient.text());
+        claims::doctors::FixedDoctorsGrid::setPatientPart(g, row);
         if (!outPatient && (row == 1 || row == 7 || row == 13 || row == 19) && g.TextMatrix(row, 6).isEmpty()) {
             const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +
                                  d.dtpDcr.toString(QStringLiteral("MM/dd/yyyy"));

@@ -3,11 +3,11 @@
 #include "claims/entry/EntryLogic.h"
 
 #include "claims/entry/doctors/DoctorPlacing.h"
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/DoctorGridLayouts.h"
-#include "platform/db/DoctorFee.h"
 #include "shared/lookups/Lookups.h"
 
 #include <QSet>
@@ -45,8 +45,7 @@ void EntryLogic::fillPlacedDoctors(EntryData &d, const QString &procedure, const
         g.setTextMatrix(row, 3, shared::GetDoctorPF(d.IdNum, code, 1).text());
         if (amount(row, 4).isZero())
             g.setTextMatrix(row, 4, shared::GetDoctorPF(d.IdNum, code, 2).text());
-        // the patient's part as forms read it: none of a fee whose actual fee nobody entered
-        g.setTextMatrix(row, 5, shared::computedDoctorFee(amount(row, 3), amount(row, 4)).patient.text());
+        doctors::FixedDoctorsGrid::setPatientPart(g, row);
         if (physicianServices && physicianRows.contains(row) && g.TextMatrix(row, 6).isEmpty()) {
             const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + d.dtpDcr.toString(QStringLiteral("MM/dd/yyyy"));
             g.setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + span : span);

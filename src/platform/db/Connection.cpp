@@ -132,7 +132,7 @@ void fnDoctorFee(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     const shared::DoctorFee fee = shared::doctorFee(moneyArgument(argv[0]), moneyArgument(argv[1]), moneyArgument(argv[2]));
     const shared::Money out = reinterpret_cast<intptr_t>(sqlite3_user_data(ctx)) == 1 ? fee.actual : fee.patient;
-    sqlite3_result_double(ctx, double(out.centavos()) / 100.0);
+    sqlite3_result_double(ctx, out.toVariant().toDouble()); // an amount as SQLite stores one
 }
 
 // The claim functions (ClaimFunctions.h): the function's statement, run on the connection that

@@ -182,6 +182,22 @@ int nextOrder(db::Connection &c, const char *table, const QString &id)
 const char *const kLineKey = "IDNum = ? AND DocCode = ? AND COALESCE(DocType, '') = COALESCE(?, '') AND COALESCE(OrderNum, 0) = COALESCE(?, 0)";
 const char *const kRowKey = "IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '') AND COALESCE(OrderNum, 0) = COALESCE(?, 0)";
 
+// A claim form 2 line leaves its claim (a paid doctor's line is refused: suite::PaidDoctorError).
+void removeClaimFormLine(db::Connection &c, const QString &id, const Stored &line)
+{
+    const QString code = db::valueText(line.code).trimmed(), type = db::valueText(line.type).trimmed();
+    refuseRemovingPaidDoctors(c, id, [&](const QString &t, const QString &d) { return t == type && d == code; });
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE %1").arg(QLatin1String(kLineKey)), {id, line.code, line.type, line.order});
+}
+
+// A computation row leaves its claim, with its case-rate split.
+void removeComputationRow(db::Connection &c, const QString &id, const Stored &row)
+{
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
+              {id, row.code, row.type});
+}
+
 } // namespace
 
 QString roleBase(const QString &role)
@@ -318,10 +334,7 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
             added.line.role = slot;
             target << added;
         } else {
-            const Stored &line = target[s.target];
-            const QString code = db::valueText(line.code).trimmed(), type = db::valueText(line.type).trimmed();
-            refuseRemovingPaidDoctors(c, id, [&](const QString &t, const QString &d) { return t == type && d == code; });
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE %1").arg(QLatin1String(kLineKey)), {id, line.code, line.type, line.order});
+            removeClaimFormLine(c, id, target[s.target]);
         }
     }
 }
@@ -361,10 +374,7 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
                       {id, line.doctor, line.role, fee.actual.toVariant(), fee.philHealth.toVariant(), nextOrder(c, "tbMedActualDoctor", id)});
         } else {
-            const Stored &row = target[s.target];
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
-                      {id, row.code, row.type});
+            removeComputationRow(c, id, target[s.target]);
         }
     }
 }
@@ -372,20 +382,22 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
 void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor)
 {
     const QString id = idNum.trimmed(), key = doctorKey(c, doctor);
-    for (const Stored &line : stored(c, id, Home::ClaimForm)) {
-        if (line.key != key)
-            continue;
-        const QString code = db::valueText(line.code).trimmed(), type = db::valueText(line.type).trimmed();
-        refuseRemovingPaidDoctors(c, id, [&](const QString &t, const QString &d) { return t == type && d == code; });
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE %1").arg(QLatin1String(kLineKey)), {id, line.code, line.type, line.order});
-    }
-    for (const Stored &row : stored(c, id, Home::Computation)) {
-        if (row.key != key)
-            continue;
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE %1").arg(QLatin1String(kRowKey)), {id, row.code, row.type, row.order});
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
-                  {id, row.code, row.type});
-    }
+    for (const Stored &line : stored(c, id, Home::ClaimForm))
+        if (line.key == key)
+            removeClaimFormLine(c, id, line);
+    for (const Stored &row : stored(c, id, Home::Computation))
+        if (row.key == key)
+            removeComputationRow(c, id, row);
+}
+
+std::optional<Money> computedFeeOf(db::Connection &c, const QString &idNum, const QString &doctor)
+{
+    const QString key = doctorKey(c, doctor);
+    std::optional<Money> fee;
+    for (const Stored &row : stored(c, idNum.trimmed(), Home::Computation))
+        if (row.key == key)
+            fee = fee.value_or(Money()) + row.line.philHealth;
+    return fee;
 }
 
 } // namespace suite::fee_homes

@@ -24,6 +24,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace db {
 class Connection;
 }
@@ -85,5 +87,9 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum);
 // Claim form 2's Remove Doctor: every line of the doctor leaves claim form 2 and every row of him
 // the computation (a paid doctor's line is refused: suite::PaidDoctorError).
 void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor);
+
+// The PhilHealth fee of the doctor's rows in the computation (the rows doctorLeaves takes off),
+// none when the computation does not list him.
+std::optional<Money> computedFeeOf(db::Connection &c, const QString &idNum, const QString &doctor);
 
 } // namespace suite::fee_homes

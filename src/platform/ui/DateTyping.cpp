@@ -58,14 +58,12 @@ bool hasTwoDigitYear(const Layout &layout)
     return false;
 }
 
-QString quoted(const QString &text) { return ui::quotedAsTyped(text); }
-
 // The refusals of the date boxes, one wording for every box, named by its caption.
 QString notAValue(const QString &field, const QString &text, const Layout &layout)
 {
     if (!layout.hasDate())
-        return QStringLiteral("%1: \"%2\" is not a time of day. Type it as %3.").arg(field, quoted(text), typedForm(layout));
-    return ui::dateRefusal(field, quoted(text), typedForm(layout));
+        return QStringLiteral("%1: \"%2\" is not a time of day. Type it as %3.").arg(field, ui::quotedAsTyped(text), typedForm(layout));
+    return ui::dateRefusal(field, ui::quotedAsTyped(text), typedForm(layout));
 }
 
 QString partOfABlankDate(const QString &field, const Layout &layout)

@@ -192,19 +192,9 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
     }
     // The doctor's fee lives in the computation too: he leaves both, and the clerk is told so.
     QString question = QStringLiteral("Do you want to remove this Doctor?");
-    shared::Money computed;
-    bool inComputation = false;
-    const QString key = db::valueText(c.scalar(QStringLiteral("SELECT COALESCE(DoctorFileCode(?), ?)"), {code, code})).trimmed();
-    for (const suite::fee_homes::FeeLine &row : suite::fee_homes::storedLines(c, id, suite::fee_homes::Home::Computation)) {
-        const QString rowKey = db::valueText(c.scalar(QStringLiteral("SELECT COALESCE(DoctorFileCode(?), ?)"), {row.doctor, row.doctor})).trimmed();
-        if (rowKey.compare(key, Qt::CaseInsensitive) == 0) {
-            inComputation = true;
-            computed += row.philHealth;
-        }
-    }
-    if (inComputation)
+    if (const std::optional<shared::Money> computed = suite::fee_homes::computedFeeOf(c, id, code))
         question += QStringLiteral("\n\nThe computation of this claim still lists Dr. %1 (%2) with PhilHealth %3: he is removed from the computation too.")
-                        .arg(grid.TextMatrix(r, 2).trimmed(), code, computed.display());
+                        .arg(grid.TextMatrix(r, 2).trimmed(), code, computed->display());
     if (ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
         != ui::Prompt::Answer::Yes)
         return false;

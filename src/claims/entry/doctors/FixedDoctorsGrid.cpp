@@ -76,10 +76,14 @@ void fillFees(db::Connection &c, const QString &idNum, ui::GridModel &grid, int 
     grid.setTextMatrix(row, 3, doctorFee(c, idNum, code, 1).text());
     if (cellAmount(grid, row, 4).isZero())
         grid.setTextMatrix(row, 4, doctorFee(c, idNum, code, 2).text());
-    // the patient's part as forms read it: none of a fee whose actual fee nobody entered
-    grid.setTextMatrix(row, 5, shared::computedDoctorFee(cellAmount(grid, row, 3), cellAmount(grid, row, 4)).patient.text());
+    setPatientPart(grid, row);
 }
 } // namespace
+
+void setPatientPart(ui::GridModel &grid, int row)
+{
+    grid.setTextMatrix(row, 5, shared::computedDoctorFee(cellAmount(grid, row, 3), cellAmount(grid, row, 4)).patient.text());
+}
 
 QString formatString()
 {

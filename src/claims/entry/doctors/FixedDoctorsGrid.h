@@ -25,6 +25,10 @@ constexpr int kGridWidth = 11805;
 // hidden column) when the date performed is not shown.
 QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
 
+// A row's Patient cell from its Actual and PhilHealth cells as forms read the fee
+// (shared::computedDoctorFee): none of a fee whose actual fee nobody entered.
+void setPatientPart(ui::GridModel &grid, int row);
+
 // Lays the grid out (the layout's rows and a header row, eight columns with their captions,
 // widths, lengths and kinds, the name locked, the date performed locked and hidden unless
 // showPerformedDate, the code the look-up column) and writes the layout's row labels; data cells
