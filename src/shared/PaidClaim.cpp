@@ -22,7 +22,7 @@ ClaimPayment claimPayment(db::Connection &c, const QString &idNum)
 
 QString paidUnder(const ClaimPayment &p)
 {
-    return p.receipt.isEmpty() ? QStringLiteral("paid") : QStringLiteral("paid under OR %1").arg(p.receipt);
+    return p.receipt.isEmpty() ? QStringLiteral("paid") : QStringLiteral("paid under receipt %1").arg(p.receipt);
 }
 
 QString paidClaimKept(const QString &idNum, const ClaimPayment &p)

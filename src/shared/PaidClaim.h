@@ -20,10 +20,10 @@ struct ClaimPayment {
 // rows first, then the doctors' payments).
 ClaimPayment claimPayment(db::Connection &c, const QString &idNum);
 
-// "paid under OR 204501" (or "paid" alone when no receipt was recorded).
+// "paid under receipt OR204501" (or "paid" alone when no receipt was recorded).
 QString paidUnder(const ClaimPayment &p);
 
-// Why a transmittal window leaves a paid claim as it is: "Claim 2400311 was paid under OR 204501:
+// Why a transmittal window leaves a paid claim as it is: "Claim 2400311 was paid under receipt OR204501:
 // a paid claim stays in the transmittal it was filed and paid under."
 QString paidClaimKept(const QString &idNum, const ClaimPayment &p);
 

@@ -136,7 +136,7 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 const bool currentEra = w.era == shared::RatesEra::AllCaseRate;
                 QStringList expected;
                 if (currentEra && paid)
-                    expected << QStringLiteral("Patient have been already transmitted and paid under OR OR-77: the claim stays in transmittal batch no: %1. "
+                    expected << QStringLiteral("Patient have been already transmitted and paid under receipt OR-77: the claim stays in transmittal batch no: %1. "
                                                "Do you want to Recompute?")
                                     .arg(before.number);
                 else if (currentEra)
@@ -150,7 +150,7 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                     EXPECT_EQ(filing(id), Filing{}) << "out of its batch whole: number, date and record";
             }
             const bool inBatch = !filing(id).number.isEmpty();
-            const QString kept = QStringLiteral("Claim %1 was paid under OR OR-77: a paid claim stays in the transmittal it was filed and paid under.").arg(id);
+            const QString kept = QStringLiteral("Claim %1 was paid under receipt OR-77: a paid claim stays in the transmittal it was filed and paid under.").arg(id);
 
             // Add by patient on a new batch of another day, then Generate.
             {
