@@ -4,6 +4,7 @@
 // 2401's) are written by the payment window's store; each report's printed totals are compared
 // with SQL written from the base tables.
 #include "LedgerFixture.h"
+#include "claims/transmittal/PHICReceivedLogic.h"
 #include "platform/report/Render.h"
 #include "reports/catalogue/ReportDialogValues.h"
 
@@ -46,9 +47,13 @@ TEST_P(PaymentReadersTest, EveryPaymentReportReadsTheStoredAmountAsTheNet)
          "y.IDNum IN (SELECT p.IDNum FROM Medicare..tbMedPatient p WHERE p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01')", {{"Paid", gross}}, "2402"},
         {"Received claims of the month (81)", 81, 0, Window::First, "", "", "11/01/2024",
          "y.IDNum IN (SELECT p.IDNum FROM Medicare..tbMedPatient p WHERE p.PHICReceived >= '2024-11-01' AND p.PHICReceived < '2024-12-01')",
-         {{"Paid", gross}}, ""},
+         {{"Paid", gross}}, "2402"},
     };
     ASSERT_NEAR(sql("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = '2402'"), 51.0, 0.005) << "a taxed payment";
+    // PhilHealth received 2402 on 25 November, as the PHIC Received window records it
+    claims::transmittal::PHICReceivedLogic received(conn());
+    received.LoadReceivedInfo(QStringLiteral("2402"));
+    received.save(QStringLiteral("2402"), QDate(2024, 11, 25), QDate());
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         reports::ReportRequest r = request(k.code, k.type, QString::fromLatin1(k.start), QString::fromLatin1(k.end));

@@ -6,6 +6,7 @@
 #include "ComputationFixture.h"
 #include "../transmittal/TransmittalFixture.h"
 
+#include "claims/entry/ClaimLookups.h"
 #include "claims/transmittal/TransmittalByBatch.h"
 #include "claims/transmittal/TransmittalTBDots.h"
 #include "payments/PaymentRecord.h"
@@ -30,6 +31,9 @@ protected:
         shared::hospital().IsAllowDeleteTransmittal = true;
         claims::transmittal::TransmittalReportOption() = 2;
         conn().execute("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES ('Maria Santos', 'Hospital Administrator')");
+        // the older schedule's ceilings, so that the oldest windows compute without a notice
+        conn().execute("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom) "
+                       "VALUES (1, 'A', 300, 900, 1500, 700)");
         claims_ = std::make_unique<suite::ClaimLibrary>(&conn());
         types_ = std::make_unique<suite::MembershipTypeLibrary>();
         types_->setConnection(&conn());
@@ -60,13 +64,26 @@ protected:
         s.txtAdmNum = id;
         s.add();
     }
+    // Generate of a new batch holding the claims the grid shows.
+    static void generate(TransmittalReport &s, const QStringList &ids)
+    {
+        s.ClearGrid();
+        for (const QString &id : ids) {
+            s.grid.setText(s.grid.rows() - 1, 1, id);
+            s.grid.addRow();
+        }
+        s.grid.numberRows();
+        s.strBatchMode = QStringLiteral("NEW");
+        s.generate();
+    }
     // The claim filed alone in a new batch: Add, then Generate.
     void file(const QString &id, const QDate &day, PatientKind kind)
     {
         ScriptedPrompt prompt;
         auto s = screen(day, kind);
         add(*s, id);
-        s->generate();
+        ASSERT_TRUE(filing(id).staged) << prompt.texts().join('|').toStdString();
+        generate(*s, {id});
         ASSERT_FALSE(filing(id).number.isEmpty()) << prompt.texts().join('|').toStdString();
     }
     // The payment windows' store: the receipt's net amount and the tax withheld.
@@ -164,7 +181,7 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 else
                     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
                 EXPECT_EQ(filing(id).staged, !paid && !inBatch);
-                s->generate();
+                generate(*s, {id});
                 if (!paid && !inBatch) {
                     const Filing again = filing(id);
                     EXPECT_FALSE(again.number.isEmpty());
@@ -223,7 +240,8 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
             // Delete on the transmittal screen's loaded batch, and the TB-DOTS window's Delete.
             {
                 ScriptedPrompt prompt;
-                prompt.answer(Prompt::Answer::Yes);
+                for (const Prompt::Answer a : {Prompt::Answer::Yes, Prompt::Answer::Ok, Prompt::Answer::Yes})
+                    prompt.answer(a);
                 auto s = screen(kFiled, w.kind);
                 s->ClearGrid();
                 s->grid.setText(1, 1, id);
