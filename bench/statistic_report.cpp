@@ -1,9 +1,9 @@
 // The monthly statistic report (report code 52) over the benchmark hospital's last 95 days of
 // discharges (some 12,000 claims): the report laid out as the report window loads it, and its
-// statement alone twice, once reading each claim's benefit and charges through the database's
-// claim functions (HospitalPart, ActualCharges) as the report file does, once with the functions'
-// sums written inline. The two statements must take about the same time: the one reader of a
-// claim's benefit costs no more than the sum it stands for. "claims" counts the report's claims.
+// statement alone twice, once as the report file writes it (each claim's benefit and charges
+// through the claim functions HospitalPart and ActualCharges), once with the functions' sums
+// written into it by hand. The two must take about the same time: the one reader of a claim's
+// benefit costs no more than the sum it stands for. "claims" counts the report's claims.
 //
 //   bench_statistic_report [--db=<connection string>] [Google Benchmark flags]
 #include "BenchDatabase.h"
