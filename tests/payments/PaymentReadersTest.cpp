@@ -19,7 +19,7 @@ class PaymentReadersTest : public LedgerFixture {};
 
 TEST_P(PaymentReadersTest, EveryPaymentReportReadsTheStoredAmountAsTheNet)
 {
-    enum class Window { First, Third };
+    enum class Window { First, Second, Third };
     // A payment's figures, from the base tables (y: the payment row).
     const QString gross = QStringLiteral("y.Amount + y.Tax"), tax = QStringLiteral("y.Tax"), net = QStringLiteral("y.Amount");
     struct Column {
@@ -43,6 +43,10 @@ TEST_P(PaymentReadersTest, EveryPaymentReportReadsTheStoredAmountAsTheNet)
         {"Payment Summary (13)", 13, 0, Window::First, "12/01/2024", "12/31/2024", "", december, {{"Tax", tax}, {"Net", net}}, "2402"},
         {"Detailed Payment Per APV (third window 9)", 9, 0, Window::Third, "12/01/2024", "12/31/2024", "", december,
          {{"Net", net}, {"Tax", tax}, {"Gross", gross}}, ""},
+        {"PhilHealth voucher remittance (second window 36)", 36, 0, Window::Second, "12/01/2024", "12/31/2024", "", december,
+         {{"Net remitted", net}, {"Tax withheld", tax}, {"Gross", gross}}, ""},
+        {"PhilHealth voucher remittance, detailed (second window 37)", 37, 0, Window::Second, "12/01/2024", "12/31/2024", "", december,
+         {{"Net", net}, {"Tax", tax}, {"Gross", gross}}, "2402"},
         {"Processed claims of the month (80)", 80, 0, Window::First, "", "", "11/01/2024",
          "y.IDNum IN (SELECT p.IDNum FROM Medicare..tbMedPatient p WHERE p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01')", {{"Paid", gross}}, "2402"},
         {"Received claims of the month (81)", 81, 0, Window::First, "", "", "11/01/2024",
@@ -58,10 +62,12 @@ TEST_P(PaymentReadersTest, EveryPaymentReportReadsTheStoredAmountAsTheNet)
         SCOPED_TRACE(k.what);
         reports::ReportRequest r = request(k.code, k.type, QString::fromLatin1(k.start), QString::fromLatin1(k.end));
         reports::frmReportOR().ReportDate = QString::fromLatin1(k.month);
-        const report::Document &doc = run(r, k.window == Window::First ? reports::ReportCatalogue::instance() : reports::ReportCatalogue::third());
+        const report::Document &doc = run(r, k.window == Window::First    ? reports::ReportCatalogue::instance()
+                                             : k.window == Window::Second ? reports::ReportCatalogue::second()
+                                                                          : reports::ReportCatalogue::third());
         reports::frmReportOR().ReportDate.clear();
         if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
-            report::writePdf(doc, QStringLiteral("%1/payment-readers-%2-%3.pdf").arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP")).arg(k.code).arg(k.type));
+            report::writePdf(doc, QStringLiteral("%1/payment-readers-%2-%3.pdf").arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP")).arg(int(k.window) + 1).arg(k.code));
         const QString rows = QStringLiteral(" FROM Medicare..tbMedPayment y WHERE %1").arg(QLatin1String(k.payments));
         ASSERT_GT(conn().scalar(QStringLiteral("SELECT COUNT(*)") + rows).toInt(), 0);
         for (const Column &c : k.columns) {
