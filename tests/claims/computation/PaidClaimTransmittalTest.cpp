@@ -206,9 +206,35 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 auto s = screen(kFiled.addDays(5), w.kind);
                 s->opt.direct = true;
                 add(*s, id);
-                EXPECT_EQ(prompt.texts(), QStringList{kept});
+                s->txtAdmNum = id;
+                s->AddForTransmittal();
+                EXPECT_FALSE(s->blnAddForTransmittal);
+                EXPECT_EQ(prompt.texts(), (QStringList{kept, kept}));
                 EXPECT_FALSE(filing(id).staged);
                 conn().execute("UPDATE Medicare..tbMedPatient SET TransDate = ? WHERE IDNum = ?", {QDateTime(kFiled, QTime(0, 0)), id});
+            }
+            // The batch window's allocation of a number to the day's claims without one: a paid
+            // claim filed that day without a number keeps none.
+            if (paid) {
+                conn().execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL WHERE IDNum = ?", {id});
+                BatchRequest r;
+                r.MedicType = 0;
+                r.TransDate = kFiled;
+                r.PatientType = w.kind == PatientKind::InPatient ? 2 : 3;
+                r.BatchType = QStringLiteral("O");
+                TransmittalByBatch b(conn(), shared::hospital(), *claims_, *types_, windows_, r);
+                b.employeeCode = QStringLiteral("E1");
+                b.load();
+                ASSERT_EQ(b.grdTransmittalList2.text(1, 1).trimmed(), id);
+                ScriptedPrompt prompt;
+                b.tickClaim(1);
+                b.grdBatch2.bind({"Mark", "TransmittalNum"}, {{QString(), before.number}}, true);
+                b.grdBatch2.setCols(3);
+                b.tickNumber(1);
+                b.update();
+                EXPECT_EQ(prompt.texts(), QStringList{kept});
+                EXPECT_TRUE(filing(id).number.isEmpty());
+                conn().execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?", {before.number, id});
             }
             // The batch window of the filing day: excluding the claim, then Generate dated later.
             {
