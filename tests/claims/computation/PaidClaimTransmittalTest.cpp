@@ -211,6 +211,24 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 EXPECT_FALSE(s->blnAddForTransmittal);
                 EXPECT_EQ(prompt.texts(), (QStringList{kept, kept}));
                 EXPECT_FALSE(filing(id).staged);
+                // nor does the picker's list of claims ready for transmittal offer it (a computed
+                // claim, as an earlier version stored its computation), until it has no payment
+                const bool computed = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {id}).toInt() > 0;
+                if (!computed)
+                    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES (?, '1')", {id});
+                const auto offered = [&] {
+                    const db::Recordset rs = conn().call("Medicare..Medic_GetForTransmittal", {"1"});
+                    for (int r = 0; r < rs.RecordCount(); ++r)
+                        if (db::valueText(rs.valueAt(r, 1)).trimmed() == id)
+                            return true;
+                    return false;
+                };
+                EXPECT_FALSE(offered());
+                conn().execute("DELETE FROM Medicare..tbMedPayment WHERE IDNum = ?", {id});
+                EXPECT_TRUE(offered());
+                pay(id, st.net, st.tax);
+                if (!computed)
+                    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?", {id});
                 conn().execute("UPDATE Medicare..tbMedPatient SET TransDate = ? WHERE IDNum = ?", {QDateTime(kFiled, QTime(0, 0)), id});
             }
             // The batch window's allocation of a number to the day's claims without one: a paid
