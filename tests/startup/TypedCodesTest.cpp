@@ -797,10 +797,13 @@ protected:
         if (IsSkipped())
             return;
         gUnpaid = unpaidClaims(conn(), {kClaim, kDoctorsClaim}); // those two are the doctors' payments' own
+        // The claims ready for transmittal that no payment road of the test pays (the first eight
+        // unpaid claims): a claim paid is no longer one to transmit.
         gReady.clear();
         const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
         for (int r = 0; r < ready.RecordCount(); ++r)
-            gReady << db::valueText(ready.valueAt(r, 1)).trimmed();
+            if (const QString id = db::valueText(ready.valueAt(r, 1)).trimmed(); !gUnpaid.mid(0, 8).contains(id))
+                gReady << id;
         gMainWindow = [this] { return window_ ? window_.data() : startProgram(); };
         gXmlTransmittal = db::valueText(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '2400951'")).trimmed();
         // The first visit the out-patients' list shows.

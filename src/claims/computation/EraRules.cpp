@@ -8,6 +8,7 @@
 #include "platform/db/KeptRow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "shared/PaidClaim.h"
 
 #include <stdexcept>
 
@@ -93,28 +94,34 @@ bool EraRules::slashingRefreshes(const ComputationLogic &, const QString &form, 
 }
 
 // The current era's Recompute: a transmitted claim is asked about first, the server redoes the
-// clerk's slashing (and takes the claim out of its batch), the command is logged. It throws away
-// the slashing the window showed: refused (suite::ClaimChangedError) when a save elsewhere changed
-// the claim since.
+// clerk's slashing (and takes the claim out of its batch), the command is logged. A claim PhilHealth
+// paid keeps its batch: the question says so, naming the receipt. It throws away the slashing the
+// window showed: refused (suite::ClaimChangedError) when a save elsewhere changed the claim since.
 bool EraRules::cmdRecompute_Click(ComputationLogic &l)
 {
     db::Connection &db = l.connection();
     const QString claim = l.claimNumber();
-    const QString transmittal = db.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    const auto batchOf = [&] {
+        return db.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    };
+    const QString transmittal = batchOf();
     if (!claims::lookups::validateUser(QStringLiteral("Computation - Recompute")))
         return false;
     if (!transmittal.isEmpty()) {
-        if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
-                            Prompt::Buttons::YesNo, Prompt::Answer::No)
-            != Prompt::Answer::Yes)
+        const shared::ClaimPayment payment = shared::claimPayment(db, claim);
+        const QString question = payment.paid ? QStringLiteral("Patient have been already transmitted and %1: the claim stays in transmittal batch no: %2. "
+                                                               "Do you want to Recompute?")
+                                                    .arg(shared::paidUnder(payment), transmittal)
+                                              : QStringLiteral("Patient have been already transmitted, Do you want to Recompute?");
+        if (Prompt::message(question, QStringLiteral("REMINDER"), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes)
             return false;
     }
     l.openedClaim().save(db, [&] {
         db.call(QStringLiteral("Medicare..Medic_ReSlashing"), db::calls::ClaimAndUser{claim, l.employee()}.toArgs());
         shared::SaveLog(db, l.employee(), QStringLiteral("Click Recompute"), l.claim().idNum);
     });
-    // The message comes after the procedure that took the claim out of its batch.
-    if (!transmittal.isEmpty())
+    // The message comes after the procedure that took the claim out of its batch, when it did.
+    if (!transmittal.isEmpty() && batchOf().isEmpty())
         Prompt::message(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."), QStringLiteral("Message"),
                         Prompt::Icon::Information);
     Prompt::message(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), QStringLiteral("Message"), Prompt::Icon::Information);

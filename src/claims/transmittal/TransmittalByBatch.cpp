@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/PaidClaim.h"
 
 namespace claims::transmittal {
 
@@ -208,6 +209,13 @@ void TransmittalByBatch::exclude(int row)
 {
     if (!s_.IsAllowDeleteTransmittal || row < 1 || row >= grdTransmittalList.rows())
         return;
+    // A claim PhilHealth paid stays in the transmittal it was filed and paid under.
+    if (const QString id = grdTransmittalList.text(row, 1).trimmed(); !id.isEmpty()) {
+        if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+            Prompt::message(shared::paidClaimKept(id, paid), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+            return;
+        }
+    }
     if (grdTransmittalList.text(row, 6) == QLatin1String("1")) {
         grdTransmittalList.setText(row, 6, QStringLiteral("0"));
         grdTransmittalList.setText(row, 0, QStringLiteral("[ ]"));
@@ -272,6 +280,10 @@ void TransmittalByBatch::update()
                 leftOut << QStringLiteral("Claim %1 was not given number %2: %3.").arg(id, number, n.why());
                 continue;
             }
+            if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+                leftOut << shared::paidClaimKept(id, paid);
+                continue;
+            }
             c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {number, id});
         }
     });
@@ -312,6 +324,9 @@ void TransmittalByBatch::generate()
             }
             recorded.insert(id);
             lastBatch = batchCode();
+            // A paid claim's filing stays as it was paid under: it is in the letter, recorded anew never.
+            if (shared::claimPayment(c_, id).paid)
+                continue;
             if (pbef)
                 c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, employeeCode, date, refiled, lastBatch, props.isPBEF < 0 ? 0 : props.isPBEF});
             else

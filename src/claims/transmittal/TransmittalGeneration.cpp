@@ -9,6 +9,7 @@
 #include "platform/ui/RowsChanged.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/PaidClaim.h"
 
 #include <QSet>
 
@@ -163,6 +164,11 @@ void TransmittalReport::generate()
     QString letterNumber;
     QSet<QString> recorded;   // the claims recorded for the letter
     QStringList notRecorded; // the claims left out, with why
+    struct KeptPaid {
+        QString id, number;
+        shared::ClaimPayment payment;
+    };
+    QVector<KeptPaid> keptPaid; // the paid claims that carry a number, left as they are
     bool noClaim = false;     // every claim was left out
     // The draw, the per-claim procedures and the stamps: all or nothing.
     try {
@@ -191,8 +197,18 @@ void TransmittalReport::generate()
                 }
                 // A claim numbered at another workstation since this screen showed it stays in that
                 // number's letter: it is neither numbered again nor counted here.
-                if (const ListedNumber n = readListedNumber(c_, id, opt.refiled, loadedNumbers_.value(id)); n.renumbered()) {
+                const ListedNumber n = readListedNumber(c_, id, opt.refiled, loadedNumbers_.value(id));
+                if (n.renumbered()) {
                     notRecorded << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
+                    continue;
+                }
+                // A claim PhilHealth paid is written nothing: it stays in the transmittal it was filed
+                // and paid under, and counts in this letter when it carries the letter's number.
+                if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+                    if (n.stored.isEmpty())
+                        notRecorded << shared::paidClaimKept(id, paid);
+                    else
+                        keptPaid.append({id, n.stored, paid});
                     continue;
                 }
                 ids << id;
@@ -203,9 +219,12 @@ void TransmittalReport::generate()
                 return;
             // A continuing batch's own number: the first number its claims already carry.
             QString batchNumber;
-            if (continuing && loadedRows)
+            if (continuing && loadedRows) {
                 for (int i = 0; i < ids.size() && batchNumber.isEmpty(); ++i)
                     batchNumber = checkIfTransmitted(ids[i]).trimmed();
+                for (int i = 0; i < keptPaid.size() && batchNumber.isEmpty() && !opt.refiled; ++i)
+                    batchNumber = keptPaid[i].number;
+            }
 
             QString drawn;
             if (newBatch || askedForNumber) {
@@ -278,6 +297,12 @@ void TransmittalReport::generate()
                 if (checkUserPatient(id))
                     writeJoinedClaim(id);
         return;
+    }
+    for (const KeptPaid &k : std::as_const(keptPaid)) {
+        if (!noClaim && k.number == letterNumber.trimmed())
+            recorded.insert(k.id);
+        else
+            notRecorded << shared::paidClaimKept(k.id, k.payment);
     }
     if (!notRecorded.isEmpty())
         Prompt::message(notRecorded.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);

@@ -170,6 +170,9 @@ public:
     // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
     // mode), with or without a number.
     bool isRecordedFiling(const QString &idNum);
+    // A claim PhilHealth paid is refused, naming its receipt: it stays in the transmittal it was
+    // filed and paid under. True when refused (the message shown).
+    bool refusedAsPaid(const QString &idNum);
     bool CheckRow() const;
     shared::Money ClaimAmount() const;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/PaidClaim.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/PatientLookups.h"
 
@@ -33,6 +34,14 @@ void TransmittalReport::clearNumberOf(const QString &entry)
         c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL WHERE IDNum = ?"), {entry});
 }
 
+bool TransmittalReport::refusedAsPaid(const QString &idNum)
+{
+    const shared::ClaimPayment paid = shared::claimPayment(c_, idNum);
+    if (paid.paid)
+        info(shared::paidClaimKept(idNum, paid));
+    return paid.paid;
+}
+
 void TransmittalReport::closingStep()
 {
     caseTypeView(TransmittalReportOption());
@@ -56,6 +65,11 @@ void TransmittalReport::add()
         info(QStringLiteral("Patients already transmitted.! ") + transmitted);
         if (rules().receivedMessage)
             info(QStringLiteral("Claims Received from PHILHealth.! ") + shared::GetPHICReceivedDate(entry));
+        txtAdmNum.clear();
+        windows_.focusAdmNum();
+        return;
+    }
+    if (refusedAsPaid(entry)) {
         txtAdmNum.clear();
         windows_.focusAdmNum();
         return;
@@ -152,6 +166,11 @@ void TransmittalReport::AddForTransmittal()
         blnAddForTransmittal = false;
         return;
     }
+    if (refusedAsPaid(entry)) {
+        txtAdmNum.clear();
+        blnAddForTransmittal = false;
+        return;
+    }
     if (opt.patientClassOption == 1 && !isNumericId(txtAdmNum)) {
         plain(QStringLiteral("You have selected an out-patient!"));
         blnAddForTransmittal = false;
@@ -227,6 +246,11 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
     }
     if (isAdded(asPassed)) {
         info(alreadyStaged(asPassed));
+        txtAdmNum.clear();
+        windows_.focusAdmNum();
+        return;
+    }
+    if (refusedAsPaid(asPassed.trimmed())) {
         txtAdmNum.clear();
         windows_.focusAdmNum();
         return;
@@ -357,6 +381,8 @@ void TransmittalReport::deleteClaim()
     const QString id = grid.text(row, 1).trimmed();
     if (id.isEmpty() || row >= grid.rows() - 1)
         return; // the empty entry line holds no claim
+    if (isRecordedFiling(id) && refusedAsPaid(id))
+        return;
     const QString refiled = opt.refiledFlag();
     c_.transaction([&] {
         c_.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {id, refiled.toInt()});

@@ -7,13 +7,15 @@ namespace {
 // Whether the claim number is a direct filer's: it ends in an upper-case "D" (shared::claimKindOf).
 QString directFiler(const QString &claim) { return QStringLiteral("SUBSTR(TRIM(%1), LENGTH(TRIM(%1)), 1) = 'D'").arg(claim); }
 
-// The sum of a claim's columns in a table, 0 when it has no row there.
+// The sum of a claim's columns in a table, 0 when it has no row there. The table's alias is one no
+// calling statement uses, since the statement is also written inline into the caller's.
 QString sumOf(const QStringList &columns, const QString &table, const QString &claim)
 {
     QStringList terms;
     for (const QString &c : columns)
-        terms << QStringLiteral("COALESCE(x.%1, 0)").arg(c);
-    return QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 x WHERE x.IDNum = %3)").arg(terms.join(QStringLiteral(" + ")), table, claim);
+        terms << QStringLiteral("COALESCE(claim_rows_.%1, 0)").arg(c);
+    return QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 claim_rows_ WHERE claim_rows_.IDNum = %3)")
+        .arg(terms.join(QStringLiteral(" + ")), table, claim);
 }
 
 QString byKind(const QString &claim, const QStringList &form2, const QStringList &computation)
@@ -37,7 +39,100 @@ QString actualCharges(const QString &claim)
                   {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR")});
 }
 
+bool identifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The position after a quoted run starting at `i` (a doubled quote stays inside it).
+int afterQuoted(const QString &sql, int i)
+{
+    const QChar quote = sql[i];
+    int j = i + 1;
+    while (j < sql.size()) {
+        if (sql[j] == quote) {
+            if (j + 1 < sql.size() && sql[j + 1] == quote) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return j;
+}
+
+// The position of the parenthesis that closes the one at `open`, or -1.
+int closingParenthesis(const QString &sql, int open)
+{
+    int depth = 0;
+    for (int i = open; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            i = afterQuoted(sql, i);
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return i;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+const ClaimFunction *claimFunctionNamed(QStringView word)
+{
+    for (const ClaimFunction &f : claimFunctions())
+        if (word.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
 } // namespace
+
+QString inlineClaimFunctions(const QString &sql)
+{
+    bool named = false;
+    for (const ClaimFunction &f : claimFunctions())
+        named = named || sql.contains(QLatin1String(f.name), Qt::CaseInsensitive);
+    if (!named)
+        return sql;
+    QString out;
+    out.reserve(sql.size() * 4);
+    const int n = int(sql.size());
+    for (int i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int j = afterQuoted(sql, i);
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (!identifierChar(c) || (i > 0 && (identifierChar(sql[i - 1]) || sql[i - 1] == QLatin1Char('.')))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && identifierChar(sql[j]))
+            ++j;
+        const QStringView word = QStringView(sql).mid(i, j - i);
+        int open = j;
+        while (open < n && sql[open].isSpace())
+            ++open;
+        const ClaimFunction *f = open < n && sql[open] == QLatin1Char('(') ? claimFunctionNamed(word) : nullptr;
+        const int close = f ? closingParenthesis(sql, open) : -1;
+        const QString claim = close > 0 ? sql.mid(open + 1, close - open - 1).trimmed() : QString();
+        // A bound claim number stays a call: the statement would take its value more than once.
+        if (claim.isEmpty() || claim.contains(QLatin1Char('?'))) {
+            out += word;
+            i = j;
+            continue;
+        }
+        out += QLatin1Char('(') + f->select(inlineClaimFunctions(claim)) + QLatin1Char(')');
+        i = close + 1;
+    }
+    return out;
+}
 
 const QVector<ClaimFunction> &claimFunctions()
 {

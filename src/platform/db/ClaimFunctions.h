@@ -33,4 +33,10 @@ const QVector<ClaimFunction> &claimFunctions();
 // The PostgreSQL statements that make (or remake) the functions.
 QStringList postgresClaimFunctions();
 
+// The statement with each call of a claim function on a column or expression written as the
+// function's own statement (translateSql does it on both backends): the database then reads a
+// list's amounts as fast as sums written in the list's statement, the rule still stated once. A
+// call on a bound value ("HospitalPart(?)") stays a call of the function.
+QString inlineClaimFunctions(const QString &sql);
+
 } // namespace db

@@ -135,27 +135,59 @@ void fnDoctorFee(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, out.toVariant().toDouble()); // an amount as SQLite stores one
 }
 
-// The claim functions (ClaimFunctions.h): the function's statement, run on the connection that
-// calls it with the claim number bound, answers the amount; a statement that fails fails the
-// calling one with its message.
+// A claim function's statement on one connection, prepared at its first call and kept for the
+// calls after it: a list calls the function for each of its rows, and preparing the statement each
+// time cost many times the sum itself. A call made while the kept statement runs (the function
+// inside its own statement) prepares one of its own.
+struct ClaimStatement {
+    QByteArray sql;
+    sqlite3_stmt *kept = nullptr;
+    bool running = false;
+};
+
+void dropClaimStatement(void *p)
+{
+    auto *s = static_cast<ClaimStatement *>(p);
+    sqlite3_finalize(s->kept);
+    delete s;
+}
+
+// A claim function (HospitalPart, ActualCharges): its statement run for the claim number, the
+// first column of its row, 0 when there is none. A failure ends the statement calling it with its
+// message.
 void fnClaimAmount(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const auto *sql = static_cast<const QByteArray *>(sqlite3_user_data(ctx));
+    auto *s = static_cast<ClaimStatement *>(sqlite3_user_data(ctx));
     sqlite3 *db = sqlite3_context_db_handle(ctx);
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql->constData(), int(sql->size()), &st, nullptr) != SQLITE_OK || sqlite3_bind_value(st, 1, argv[0]) != SQLITE_OK) {
+    const bool reuse = !s->running;
+    sqlite3_stmt *st = reuse ? s->kept : nullptr;
+    if (!st && sqlite3_prepare_v2(db, s->sql.constData(), int(s->sql.size()), &st, nullptr) != SQLITE_OK) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         sqlite3_finalize(st);
         return;
     }
-    const int step = sqlite3_step(st);
-    if (step == SQLITE_ROW)
-        sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
-    else if (step == SQLITE_DONE)
-        sqlite3_result_int(ctx, 0);
-    else
+    if (reuse) {
+        s->kept = st;
+        s->running = true;
+    }
+    if (sqlite3_bind_value(st, 1, argv[0]) != SQLITE_OK) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-    sqlite3_finalize(st);
+    } else {
+        const int step = sqlite3_step(st);
+        if (step == SQLITE_ROW)
+            sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
+        else if (step == SQLITE_DONE)
+            sqlite3_result_int(ctx, 0);
+        else
+            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    }
+    if (reuse) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        s->running = false;
+    } else {
+        sqlite3_finalize(st);
+    }
 }
 
 // Each claim function's statement in SQLite's words, made once.
@@ -400,7 +432,8 @@ void Connection::registerFunctions()
     // Not deterministic either: they read the claim tables.
     const QVector<ClaimFunction> &claims = claimFunctions();
     for (int i = 0; i < claims.size(); ++i)
-        sqlite3_create_function(handle, claims[i].name, 1, SQLITE_UTF8, const_cast<QByteArray *>(&sqliteClaimStatements()[i]), fnClaimAmount, nullptr, nullptr);
+        sqlite3_create_function_v2(handle, claims[i].name, 1, SQLITE_UTF8, new ClaimStatement{sqliteClaimStatements()[i]}, fnClaimAmount, nullptr, nullptr,
+                                   dropClaimStatement);
 }
 
 void Connection::setDefaultDatabase(const QString &name)
@@ -434,6 +467,11 @@ void Connection::Close()
 {
     if (!db_.isValid())
         return;
+    // The claim functions' kept statements go first: a connection with a statement left open
+    // does not close.
+    if (sqlite3 *handle = sqliteHandle(db_))
+        for (const ClaimFunction &f : claimFunctions())
+            sqlite3_create_function_v2(handle, f.name, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);

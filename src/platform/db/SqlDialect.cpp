@@ -1,4 +1,5 @@
 #include "platform/db/SqlDialect.h"
+#include "platform/db/ClaimFunctions.h"
 
 #include <QRegularExpression>
 
@@ -29,8 +30,9 @@ QString rewriteCode(QString code, Backend backend)
 
 } // namespace
 
-QString translateSql(const QString &sql, Backend backend)
+QString translateSql(const QString &statement, Backend backend)
 {
+    const QString sql = inlineClaimFunctions(statement);
     QString out;
     out.reserve(sql.size() + 16);
     QString code;

@@ -7,6 +7,7 @@
 #include "platform/db/KeptRow.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
+#include "shared/PaidClaim.h"
 
 #include <QSet>
 
@@ -206,7 +207,8 @@ Recordset insertDumpDoctor(Connection &c, const QVariantList &a)
 }
 
 // (claim, employee): the claim's slashing is done again from its bill: the user's work rows are
-// dropped, and a transmitted claim leaves its transmittal batch.
+// dropped, and a transmitted claim leaves its transmittal batch (its filing goes as a removal from
+// the batch takes it). A claim PhilHealth paid keeps the transmittal it was filed and paid under.
 Recordset reSlashing(Connection &c, const QVariantList &a)
 {
     const ClaimAndUser call = ClaimAndUser::fromArgs(a);
@@ -220,7 +222,13 @@ Recordset reSlashing(Connection &c, const QVariantList &a)
     }
     c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
     c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL WHERE IDNum = ?"), {id});
+    const bool filed = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND (TransDate IS NOT NULL OR "
+                                               "COALESCE(TransmittalNum, '') <> '')"),
+                                {id})
+                           .toInt()
+                       > 0;
+    if (filed && !shared::claimPayment(c, id).paid)
+        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {id, 0});
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/RowLock.h"
+#include "shared/Receivables.h"
 
 #include <QDateTime>
 
@@ -213,7 +214,8 @@ Recordset transmittedList(Connection &c, const QVariantList &a, const ListArgs &
 }
 
 // The claims ready for transmittal: computed, not yet transmitted (refiled lists: transmitted and
-// not yet refiled), not staged, of the member type; by period of discharge when dates are given.
+// not yet refiled), not staged, not paid, of the member type; by period of discharge when dates
+// are given.
 // Fields: a blank mark, admission number, patient name, confinement, member number.
 Recordset readyList(Connection &c, const QString &type, bool byCaseType, bool refiled, const QString &start, const QString &end)
 {
@@ -223,6 +225,8 @@ Recordset readyList(Connection &c, const QString &type, bool byCaseType, bool re
                       .arg(QLatin1String(kPatientName));
     QVariantList params;
     sql += refiled ? QStringLiteral(" AND p.TagTransmittal = 1 AND COALESCE(p.TagRefiled, 0) = 0") : QStringLiteral(" AND p.TransDate IS NULL");
+    // A claim PhilHealth paid stays in the transmittal it was filed and paid under.
+    sql += QStringLiteral(" AND NOT ") + shared::anyPaymentCondition(QStringLiteral("p.IDNum"));
     if (!byCaseType && !type.isEmpty()) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params << type;

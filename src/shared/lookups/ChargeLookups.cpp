@@ -133,12 +133,13 @@ bool IsHMOAccount(const QString &IdNum) { return anyRow(lookupCall(QStringLitera
 
 Money GetPaymentTotal(const QString &IdNum) { return claimPaymentTotal(lookupConnection(), lookupClientName(), IdNum); }
 
-Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum)
+Money claimPaymentTotal(db::Connection &c, const QString &, const QString &IdNum)
 {
-    const bool huq = site == QLatin1String("HUQ");
-    const QString expr = huq ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
-                             : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
-    return firstAmount(c.open(QStringLiteral("SELECT %1 AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ?").arg(expr), {IdNum.trimmed()}),
+    // Amount is the hospital's cash, the tax PhilHealth withheld taken off, at every site: what it
+    // paid is both (shared/Receivables.h).
+    return firstAmount(c.open(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0) AS Amount FROM Medicare..tbMedPayment "
+                                             "WHERE IDNum = ?"),
+                              {IdNum.trimmed()}),
                        QStringLiteral("Amount"));
 }
 

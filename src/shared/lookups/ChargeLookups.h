@@ -27,8 +27,9 @@ QString GetActualOutside(const QString &IdNum);       // "#######.00", "0" witho
 bool IsHMOAccount(const QString &IdNum);
 
 Money GetPaymentTotal(const QString &IdNum);
-// The claim's payments as the payment windows total them, on the given connection for the given
-// site: Amount plus Tax of its payment rows, every receipt (Amount alone at HUQ).
+// The claim's payments as the payment windows total them, on the given connection: Amount plus Tax
+// of its payment rows, every receipt, at every site (the payment writers store the net in Amount
+// everywhere, HUQ's single-claim screen too).
 Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum);
 // Whether the claim's computation is under a case rate (its package a number above 1).
 bool isCaseRateClaim(db::Connection &c, const QString &IdNum);

@@ -2,6 +2,7 @@
 // numbers on the date, a failure part-way, an empty batch, a continuing batch and the tentative
 // letter.
 #include "TransmittalFixture.h"
+#include "payments/PaymentRecord.h"
 
 using namespace transmittal_test;
 
@@ -231,6 +232,33 @@ TEST_P(TransmittalGenerationTest, AContinuingBatchGivesItsUnnumberedClaimsTheBat
     EXPECT_EQ(text("SELECT TransNum FROM Medicare..tbMedIndexNumber"), "12");
     ASSERT_EQ(windows_.letters.size(), 1);
     EXPECT_EQ(windows_.letters.first().TransmittalNum, "20");
+}
+
+// A continuing batch holding a claim PhilHealth paid since: the claim added gets the batch's number,
+// the paid one is written nothing (no record, date or stamp anew) and still counts in the letter.
+TEST_P(TransmittalGenerationTest, AContinuingBatchLeavesItsPaidClaimAsFiledAndCountsIt)
+{
+    const QDate day(2015, 1, 15);
+    transmitted("602", day, "20");
+    payments::PaymentStore store(conn(), payments::paymentSiteRules(QString()));
+    conn().transaction([&] { store.insertPayment({"602", shared::Money::fromCentavos(98000), "OR-5", shared::Money::fromCentavos(2000), QDateTime(day.addDays(20), QTime(0, 0)), "E01"}); });
+    screen_->opt.patientClassOption = 0;
+    screen_->LoadList(day, "1", false);
+    claim("601");
+    stage("601");
+    screen_->grid.setText(screen_->grid.rows() - 1, 1, "601");
+    screen_->grid.addRow();
+    const QString before = dump();
+    ui::ScriptedPrompt prompts;
+    screen_->generate();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '601'"), "20");
+    EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '602'"), "20");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = '602'").toInt(), 0) << "not recorded anew";
+    EXPECT_EQ(before.section('\n', 1, 1), dump().section('\n', 1, 1)) << "the paid claim's row as it was";
+    ASSERT_EQ(windows_.letters.size(), 1);
+    EXPECT_EQ(windows_.letters.first().TransmittalNum, "20");
+    EXPECT_EQ(windows_.letters.first().StartCount, "2");
 }
 
 TEST_P(TransmittalGenerationTest, AContinuingBatchWithoutNumbersAsksAndWritesNoEmptyNumber)

@@ -292,9 +292,10 @@ TEST_P(LookupsTest, PaymentTotalsBySite)
     EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 800_php);
     EXPECT_EQ(GetPaymentTotal(" A "), 1530_php);
     EXPECT_EQ(GetPaymentTotal("Z"), 0_php);
+    // HUQ's screens store the net in Amount as well: the tax it withheld is paid too
     site_ = "HUQ";
     EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 800_php);
-    EXPECT_EQ(GetPaymentTotal("A"), 1500_php);
+    EXPECT_EQ(GetPaymentTotal("A"), 1530_php);
 }
 
 TEST_P(LookupsTest, ChargeLookups)
