@@ -116,6 +116,7 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         Prompt::Answer::Yes)
         return false;
     QString namedSince;
+    int deleted = 0;
     // The member (employer) as the list showed it, when the caller gives its name.
     db::LoadedRows shown(members_ ? QStringLiteral("Member %1").arg(number) : QStringLiteral("Employer %1").arg(number),
                          members_ ? QStringLiteral("Medicare..tbMedMember") : QStringLiteral("Medicare..tbMedEmployer"),
@@ -134,16 +135,27 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         if (!namedSince.isEmpty())
             return;
         if (members_)
-            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {key});
+            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {key});
         else
-            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
+            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
         listChanged = true;
         return false;
     }
-    return !namedSince.isEmpty() ? refuse(members_ ? namedSince : QString()) : true;
+    if (!namedSince.isEmpty())
+        return refuse(members_ ? namedSince : QString());
+    // A deletion is said only where a row went: a number that names no row (gone meanwhile) is
+    // told as such, and the list is to be read again.
+    if (deleted == 0) {
+        Prompt::message(members_ ? QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(key)
+                                 : QStringLiteral("No employer is kept under the number \"%1\": nothing was deleted.").arg(number),
+                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
+        listChanged = true;
+        return false;
+    }
+    return true;
 }
 
 } // namespace admin

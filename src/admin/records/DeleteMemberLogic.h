@@ -35,7 +35,8 @@ public:
     // missing number says "Select a patient first!"; one that claims or members still name is
     // refused with a message, before the warning asks, and again when named since. With the name
     // the list showed, one renamed or deleted at another workstation since is refused naming what
-    // changed, and the list is to be read again. True when deleted.
+    // changed, and the list is to be read again. A number under which no row is kept is told so
+    // (nothing deleted, the list to be read again). True when a row was deleted.
     bool remove(const QString &number, const QString &listedName = QString());
 
     // Whether the last deletion was refused because the list was out of date: it is to be read again.

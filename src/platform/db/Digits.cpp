@@ -25,4 +25,35 @@ QString asciiDigits(QStringView text)
     return out;
 }
 
+QString numberDigits(QStringView text)
+{
+    QString out = asciiDigits(text);
+    out.remove(QLatin1Char('-'));
+    out.remove(QLatin1Char(' '));
+    out.remove(QLatin1Char('/'));
+    return out;
+}
+
+namespace {
+struct DigitTable {
+    QString other, ascii;
+    DigitTable()
+    {
+        for (char32_t point = 0x80; point <= 0x10FFFF; ++point)
+            if (QChar::category(point) == QChar::Number_DecimalDigit) {
+                other += QString::fromUcs4(&point, 1);
+                ascii += QChar(u'0' + QChar::digitValue(point));
+            }
+    }
+};
+const DigitTable &digitTable()
+{
+    static const DigitTable table;
+    return table;
+}
+} // namespace
+
+const QString &otherScriptDigits() { return digitTable().other; }
+const QString &theirAsciiDigits() { return digitTable().ascii; }
+
 } // namespace shared
