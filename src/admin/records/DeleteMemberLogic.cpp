@@ -106,9 +106,21 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
                         QStringLiteral("WARNING"), Prompt::Icon::Warning);
         return false;
     };
-    // The member's row as the master keeps it (the list's number, blanks and all).
-    const QString key = members_ ? suite::memberNumberAsKept(c_, number) : number;
-    if (const QString holders = named(key); !holders.isEmpty())
+    // The member's row as the master keeps it: the list's number, blanks, digits and all. A number
+    // under which no row is kept (deleted at another workstation since the list showed it) names
+    // no other member that reads alike: nothing is deleted.
+    const auto nothingKept = [&] {
+        Prompt::message(members_ ? QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(number)
+                                 : QStringLiteral("No employer is kept under the number \"%1\": nothing was deleted.").arg(number),
+                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
+        listChanged = true;
+        return false;
+    };
+    const QString kept = members_ ? QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?")
+                                  : QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedEmployer WHERE EmployerNum = ?");
+    if (c_.scalar(kept, {number}).toInt() == 0)
+        return nothingKept();
+    if (const QString holders = named(number); !holders.isEmpty())
         return refuse(members_ ? holders : QString());
     const QString question =
         members_ ? QStringLiteral("Are you sure you want to delete this PhilHealth member?") : QStringLiteral("Are you sure you want to delete this employer?");
@@ -131,11 +143,11 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         shown.note(shownEntry(number, listedName));
     try {
         shown.save(c_, [&] {
-        namedSince = named(key);
+        namedSince = named(number);
         if (!namedSince.isEmpty())
             return;
         if (members_)
-            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {key});
+            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
         else
             deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
         });
@@ -146,16 +158,8 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
     }
     if (!namedSince.isEmpty())
         return refuse(members_ ? namedSince : QString());
-    // A deletion is said only where a row went: a number that names no row (gone meanwhile) is
-    // told as such, and the list is to be read again.
-    if (deleted == 0) {
-        Prompt::message(members_ ? QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(key)
-                                 : QStringLiteral("No employer is kept under the number \"%1\": nothing was deleted.").arg(number),
-                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
-        listChanged = true;
-        return false;
-    }
-    return true;
+    // A deletion is said only where a row went (one gone meanwhile is told as such).
+    return deleted > 0 ? true : nothingKept();
 }
 
 } // namespace admin

@@ -25,12 +25,21 @@ QString asciiDigits(QStringView text)
     return out;
 }
 
+const QString &fullwidthSeparators()
+{
+    static const QString separators = QString(QChar(0xFF0D)) + QChar(0xFF0F) + QChar(0x3000);
+    return separators;
+}
+
+bool isNumberSeparator(QChar ch)
+{
+    return ch == QLatin1Char('-') || ch == QLatin1Char(' ') || ch == QLatin1Char('/') || fullwidthSeparators().contains(ch);
+}
+
 QString numberDigits(QStringView text)
 {
     QString out = asciiDigits(text);
-    out.remove(QLatin1Char('-'));
-    out.remove(QLatin1Char(' '));
-    out.remove(QLatin1Char('/'));
+    out.removeIf(isNumberSeparator);
     return out;
 }
 

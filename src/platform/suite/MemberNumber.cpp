@@ -19,7 +19,7 @@ int digitCount(const QString &text)
     for (const QChar ch : shared::asciiDigits(text)) {
         if (shared::isAsciiDigit(ch))
             ++digits;
-        else if (ch != QLatin1Char('-') && ch != QLatin1Char(' ') && ch != QLatin1Char('/'))
+        else if (!shared::isNumberSeparator(ch))
             return -1;
     }
     return digits;

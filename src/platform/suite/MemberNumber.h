@@ -14,8 +14,8 @@ class Connection;
 namespace suite {
 
 // A PhilHealth number is complete when it holds its twelve digits (dashes, blanks and slashes
-// aside). A digit of another script (a fullwidth "１") is read as its ASCII digit
-// (shared::asciiDigits).
+// aside, ASCII or fullwidth: shared::isNumberSeparator). A digit of another script (a fullwidth
+// "１") is read as its ASCII digit (shared::asciiDigits).
 bool isCompleteMemberNumber(const QString &text);
 
 // What a member-number box takes: the member's PhilHealth number; on the legacy screen, whose box
@@ -51,8 +51,8 @@ struct MemberNumberMatch {
 };
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number);
 
-// The key every form of a number shares: the text without its dashes, blanks and slashes, its
-// digits in ASCII (shared::numberDigits). The same key over a MemberNumber column, the database
+// The key every form of a number shares: the text without its dashes, blanks and slashes (ASCII
+// or fullwidth), its digits in ASCII (shared::numberDigits). The same key over a MemberNumber column, the database
 // function (kMemberNumberDigits), is indexed on the member master and the claims, so that every
 // form of one number, one stored in the digits of another script included, is found by an
 // indexed look-up.

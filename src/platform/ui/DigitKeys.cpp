@@ -2,6 +2,7 @@
 
 #include "platform/db/Digits.h"
 #include "platform/ui/PasteGuard.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 
 #include <QAbstractSpinBox>
@@ -71,6 +72,18 @@ QString wouldHold(const QLineEdit *box, const QString &text, std::optional<int> 
 QString overLimit(const QLineEdit *box, const QString &wouldBe)
 {
     return wouldBe.size() <= box->maxLength() ? QString() : lengthRefusal(boxName(box), wouldBe, box->maxLength());
+}
+
+// A key (its text `typed`) that the box's length limit cannot hold: told naming the box. The box
+// keeps its text and its caret, so that the next key the clerk types does not replace what he
+// typed (a refused paste selects the text to type over; a refused key does not).
+bool refusedKeyBeyond(QLineEdit *box, const QString &typed)
+{
+    const QString refusal = overLimit(box, wouldHold(box, typed));
+    if (refusal.isEmpty())
+        return false;
+    Prompt::warning(refusal, QStringLiteral("Warning"), box->window());
+    return true;
 }
 
 // What a one-line box takes of a text that arrives in it (at `at`, else at the caret): its digits
@@ -153,12 +166,9 @@ protected:
             }
             // A character typed into a full box is refused naming the box, as a paste is: never
             // dropped without a word.
-            if (QLineEdit *box = typedBox(watched); box && typesText(*key)) {
-                if (const QString refusal = overLimit(box, wouldHold(box, shared::asciiDigits(key->text()))); !refusal.isEmpty()) {
-                    refuse(box, refusal);
+            if (QLineEdit *box = typedBox(watched); box && typesText(*key))
+                if (refusedKeyBeyond(box, shared::asciiDigits(key->text())))
                     return true;
-                }
-            }
             [[fallthrough]];
         }
         case QEvent::KeyRelease: {
@@ -184,8 +194,7 @@ protected:
                 if (commit.size() > 1) {
                     pasteThroughGuard(box, commit);
                     commit.clear();
-                } else if (const QString refusal = overLimit(box, wouldHold(box, commit)); !refusal.isEmpty()) {
-                    refuse(box, refusal);
+                } else if (refusedKeyBeyond(box, commit)) {
                     commit.clear();
                 }
             } else if (box) {
