@@ -61,7 +61,8 @@ QString DeleteMemberLogic::named(const QString &number)
                                      {"tbMedForm1", "IDNum", "claim form 1"},
                                      {"tbMedRelationship", "IDNum", "the patient's relationship to the member"},
                                      {"tbPHICOtherHospital", "Idnum", "a confinement in another hospital"}};
-    const QString kept = suite::memberNumberAsKept(c_, number);
+    // The member kept under exactly this number (the list's); the claims whose number reads as his.
+    const QString &kept = number;
     QStringList claims;
     QHash<QString, QStringList> heldIn;
     for (const Holder &h : holders)
@@ -106,9 +107,9 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
                         QStringLiteral("WARNING"), Prompt::Icon::Warning);
         return false;
     };
-    // The member's row as the master keeps it: the list's number, blanks, digits and all. A number
-    // under which no row is kept (deleted at another workstation since the list showed it) names
-    // no other member that reads alike: nothing is deleted.
+    // The member's row as the master keeps it: the list's number, blanks, digits and all, never
+    // another member whose number reads alike. Where no row is kept under it (deleted at another
+    // workstation since the list showed it), nothing is deleted and the clerk is told so.
     const auto nothingKept = [&] {
         Prompt::message(members_ ? QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(number)
                                  : QStringLiteral("No employer is kept under the number \"%1\": nothing was deleted.").arg(number),
@@ -116,10 +117,6 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         listChanged = true;
         return false;
     };
-    const QString kept = members_ ? QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?")
-                                  : QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedEmployer WHERE EmployerNum = ?");
-    if (c_.scalar(kept, {number}).toInt() == 0)
-        return nothingKept();
     if (const QString holders = named(number); !holders.isEmpty())
         return refuse(members_ ? holders : QString());
     const QString question =

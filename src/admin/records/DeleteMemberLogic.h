@@ -49,8 +49,9 @@ private:
     // The member (employer) of the number as the list shows it: its name; no record when gone.
     db::ShownRows shownEntry(const QString &number, const QString &name) const;
     // Whether claims (or, for an employer, members) name the number: empty when none does. For a
-    // member, the claims that hold his number under any form that reads as his (memberNumberAsKept)
-    // and the table of each, as the refusal says them.
+    // member (the one kept under exactly the number), the claims that hold his number under any
+    // form that reads as his (suite::rowsNamingMember) and the table of each, as the refusal says
+    // them.
     QString named(const QString &number);
     db::Connection &c_;
     bool members_;

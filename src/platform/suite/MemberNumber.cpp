@@ -115,9 +115,10 @@ QStringList memberForms(db::Connection &c, const QString &text)
 
 QString memberNumberAsKept(db::Connection &c, const QString &typed)
 {
-    // A number typed in its one form is kept under it, whatever rows the master holds.
+    // A number typed in its one form is kept under it, whatever rows the master holds (no number
+    // is the empty text, never NULL).
     if (typed == memberNumberAsStored(typed))
-        return typed;
+        return typed.isNull() ? QStringLiteral("") : typed;
     return memberNumberAmong(memberForms(c, typed), typed);
 }
 
