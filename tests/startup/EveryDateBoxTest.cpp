@@ -333,7 +333,7 @@ QVector<QLineEdit *> limitedBoxes(QWidget *window)
 }
 
 // Every box of every window with a length limit, on each page of its tabs, refuses what it cannot
-// hold naming the box: a key typed into the full box (the keys before it are taken), and a text one
+// hold naming the box: a key typed into the full box (the last key it holds is taken), and a text one
 // character longer than it holds, pasted by Ctrl+V, Shift+Insert or the context menu, dropped, or
 // committed by an input method (the box keeps its text, never a cut one). The payment window's
 // Room & Board and Tax boxes are among them.
@@ -370,11 +370,13 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
                 QTest::keyClick(box, Qt::Key_1);
                 const QChar key = box->text() == QLatin1String("1") ? QLatin1Char('1') : QLatin1Char('A');
                 {
+                    // The box one short of full (as typed before), the last key it holds, then one more.
                     SCOPED_TRACE(trace + ", typed");
                     prompt.clear();
-                    box->setText(QString());
+                    box->setText(QString(max - 1, key));
                     box->setFocus();
-                    QTest::keyClicks(box, QString(max, key));
+                    box->end(false);
+                    QTest::keyClicks(box, QString(key));
                     EXPECT_EQ(box->text(), QString(max, key));
                     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
                     QTest::keyClicks(box, QString(key));

@@ -434,7 +434,8 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
 }
 
 // A member an earlier version stored in fullwidth digits and dashes ("１９－０７６５４０００２４－…")
-// is found by the claims that name him: Delete Member refuses him naming each claim while one
+// is found by the claims that name him and by Delete Member's list under his first digits: Delete
+// Member refuses him naming each claim while one
 // does, and his row stays; once claim form 2 moved both claims to the other member, Delete Member
 // deletes him, and asked again says that no member is kept under the number, never that it
 // deleted one.
@@ -450,6 +451,14 @@ TEST_P(KeptApartMembersTest, AMemberStoredInTheDigitsOfAnotherScriptIsDeletedOnl
     shared::session().UserValidated = true;
     admin::frmDeleteMember deletion(conn());
     deletion.setDeleteType(true);
+    // Delete Member's list finds him by the first digits typed, as it finds the other forms.
+    {
+        QStringList listed;
+        const db::Recordset found = deletion.logic().search(r.digits.left(8));
+        for (int i = 0; i < found.RecordCount(); ++i)
+            listed << db::valueText(found.valueAt(i, 0));
+        EXPECT_TRUE(listed.contains(r.number) && listed.contains(r.otherNumber)) << listed.join('|').toStdString();
+    }
     {
         ui::ScriptedPrompt prompt;
         prompt.answer(ui::Prompt::Answer::Yes);
