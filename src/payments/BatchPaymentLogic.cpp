@@ -21,15 +21,6 @@ namespace {
 QString blank(const QString &s) { return QLatin1Char(' ') + s; }
 } // namespace
 
-QString batchTotalText(Money m)
-{
-    QString t = m.display();
-    const int digits = int(t.indexOf(QLatin1Char('.'))) - (m.isNegative() ? 1 : 0);
-    if (digits < 2)
-        t.insert(m.isNegative() ? 1 : 0, QLatin1Char('0'));
-    return t;
-}
-
 BatchPaymentLogic::Confirm BatchPaymentLogic::confirmReceipt()
 {
     QString receipt = receiptBox.trimmed();

@@ -35,9 +35,6 @@ struct BatchClaimInfo {
     bool loaded = false;  // the figures belong to a claim opened in the claim library
 };
 
-// "Total Amount" as "###,###,#00.00": at least two digits before the point (5 shows as 05.00).
-QString batchTotalText(Money m);
-
 // The window-free part of frmPaymentBatchEntry: one official receipt applied to many claims, one
 // claim at a time. The widget shows these values and calls these steps; tests drive them with
 // scripted prompts.

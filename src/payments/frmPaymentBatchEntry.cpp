@@ -307,7 +307,8 @@ void frmPaymentBatchEntry::showList()
 
 void frmPaymentBatchEntry::showTotals()
 {
-    txtTotalAmount->setText(payments::batchTotalText(logic_.totalAmount));
+    // As every money box shows an amount ("0.00", "1,000.50").
+    txtTotalAmount->setText(logic_.totalAmount.display());
     txtORAmount->setText(logic_.unapplied.display());
 }
 

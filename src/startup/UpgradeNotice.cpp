@@ -9,8 +9,9 @@ namespace startup {
 namespace {
 // The schema version whose upgrade keeps two records under one number apart.
 constexpr int kMembersKeptApart = 12;
-// The pairs the notice names itself; the window beside Delete Member lists every one.
-constexpr int kPairsTold = 20;
+// The pairs the notice names itself, so that it fits the screen with its advice and OK button;
+// the window beside Delete Member lists every one.
+constexpr int kPairsTold = 5;
 } // namespace
 
 void tellUpgradeNotices(db::Connection &connection, int versionBefore)
@@ -25,7 +26,7 @@ void tellUpgradeNotices(db::Connection &connection, int versionBefore)
         lines << admin::keptMemberLine(p.storedAs, p.storedName, p.storedClaims) + QLatin1Char('\n')
                      + admin::keptMemberLine(p.keptUnder, p.keptName, p.keptClaims);
     if (pairs.size() > kPairsTold)
-        lines << QStringLiteral("and %1 more numbers.").arg(pairs.size() - kPairsTold);
+        lines << QStringLiteral("and %1 more numbers, which Data Entry > Delete Member > Members to Reconcile lists with these.").arg(pairs.size() - kPairsTold);
     ui::Prompt::message(QStringLiteral("The database was upgraded. An earlier version stored each PhilHealth number below in two forms, "
                                        "with a different member under each. Both members are kept as they were, and each claim shows the "
                                        "member it was filed with:\n\n%1\n\n%2")

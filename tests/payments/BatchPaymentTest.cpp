@@ -371,6 +371,7 @@ TEST_P(BatchPaymentTest, TheWindowPostsAReceiptOnAClaimThroughItsControls)
     EXPECT_FALSE(w.txtPayment->isEnabled());
     EXPECT_EQ(w.txtORAmount->text(), "10,000.00");
     EXPECT_EQ(w.flexMSHList->rowCount(), 1); // an empty list keeps one empty row
+    EXPECT_EQ(w.txtTotalAmount->text(), "0.00"); // as every money box shows nothing paid
 
     w.txtSearch->setText(QStringLiteral("1001"));
     QTest::keyClick(w.txtSearch, Qt::Key_Return);
@@ -470,15 +471,6 @@ TEST_P(BatchSampleTest, TheSampleMonthsReceiptsAreTheCashiersAndTheWindowListsTh
         EXPECT_EQ(Money::readOrZero(w.txtTotalAmount->text()), shared::receiptCarried(conn(), receipt));
     }
     shared::session().UserValidated = false;
-}
-
-TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
-{
-    EXPECT_EQ(batchTotalText(5_php), "05.00");
-    EXPECT_EQ(batchTotalText(0_php), "00.00");
-    EXPECT_EQ(batchTotalText(-5_php), "-05.00");
-    EXPECT_EQ(batchTotalText(12_php), "12.00");
-    EXPECT_EQ(batchTotalText(1234.5_php), "1,234.50");
 }
 
 // Two workstations on one database.

@@ -50,9 +50,12 @@
 #include <QApplication>
 #include <QAbstractSpinBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -228,30 +231,45 @@ QVector<QLineEdit *> oneLineBoxes(QWidget *window)
 // break pasted by each road (an input method's commit among them) is a space there, as the box
 // shows it, and a control character (a NUL, a tab) or a mark that does not show (a right-to-left
 // mark, a format character of any plane, a lone surrogate) is refused naming the box, which keeps
-// its text. The boxes the clerk's rows are stored from are among them.
+// its text. The boxes the clerk's rows are stored from are among them. No two boxes of a window in
+// different frames go by one name in a refusal: the legacy screen's two Street boxes are the
+// patient's and the member's.
 TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
 {
     ui::ScriptedPrompt prompt;
     Opening opening{conn()};
-    QStringList seen; // "window: box"
+    QStringList seen;      // "window: box"
+    QStringList seenNames; // "window: the box's name"
     // Characters that show nothing, read by character: control characters, a format character of
-    // the basic plane, of plane 1 and of plane 14, and either half of a surrogate pair alone.
+    // the basic plane, of plane 1 and of plane 14, either half of a surrogate pair alone, and the
+    // non-characters (U+FFFE, U+FDD0, the last of plane 16).
     const auto between = [](const QString &mark) { return QStringLiteral("1") + mark + QStringLiteral("2"); };
     const QStringList marks{between(QString(QChar(0))),          between(QStringLiteral("\t")),
                             between(QString(QChar(0x200F))),     between(QString::fromUcs4(U"\U0001D173")),
                             between(QString::fromUcs4(U"\U000E0041")), between(QString(QChar(0xD834))),
-                            between(QString(QChar(0xDD73)))};
+                            between(QString(QChar(0xDD73))),     between(QString(QChar(0xFFFE))),
+                            between(QString(QChar(0xFDD0))),     between(QString::fromUcs4(U"\U0010FFFF"))};
     using testing_support::PasteRoad;
     for (const Window &w : everyWindow(opening)) {
         SCOPED_TRACE(w.name);
         std::unique_ptr<QWidget> window = showWindow<QLineEdit>(w);
         QSet<QLineEdit *> done;
+        QHash<QString, std::pair<QString, const QWidget *>> named; // a box's name in a refusal -> the box and its frame
         const auto takeBoxes = [&] {
             for (QLineEdit *box : oneLineBoxes(window.get())) {
                 if (done.contains(box))
                     continue;
                 done.insert(box);
                 seen << QString::fromLatin1(w.name) + QStringLiteral(": ") + box->objectName();
+                const QString name = ui::boxName(box);
+                const QWidget *frame = box->parentWidget();
+                while (frame && !qobject_cast<const QGroupBox *>(frame) && frame != window.get())
+                    frame = frame->parentWidget();
+                if (!name.isEmpty() && named.contains(name))
+                    EXPECT_EQ(named.value(name).second, frame) << box->objectName().toStdString() << " and " << named.value(name).first.toStdString()
+                                                                << " are both \"" << name.toStdString() << "\" in different frames";
+                named.insert(name, {box->objectName(), frame});
+                seenNames << QString::fromLatin1(w.name) + QStringLiteral(": ") + name;
                 // Each box gets its text back before the next, so that no window check of a box
                 // the clerk leaves (an amount) sees what was pasted here.
                 const QString original = box->text();
@@ -296,6 +314,100 @@ TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
     for (const char *box : {"current entry: txtMember_1", "claim form 1: txtMember_11", "hospital information: txtStreet",
                             "returned to hospital: txtRTHReason", "returned to hospital: txtRTHRemarks", "denied claim's details: txtReasonForDenial",
                             "denied claim's details: txtReasonDenied", "payment list (refund): txtVoucher", "payment: txtPayment", "payment: txtAPVNum"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
+    for (const char *name : {"legacy entry: Street, Patient Information", "legacy entry: Street, Member Information"})
+        EXPECT_TRUE(seenNames.contains(QString::fromLatin1(name))) << name << " not among " << seenNames.join(", ").toStdString();
+}
+
+// The text boxes of a window with a length limit the clerk can type in (shown, enabled, not
+// read-only): every QLineEdit that holds fewer characters than a box does by default, amount boxes
+// among them, but no date box, spin box's, masked box or password.
+QVector<QLineEdit *> limitedBoxes(QWidget *window)
+{
+    QVector<QLineEdit *> out;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->echoMode() == QLineEdit::Normal && !ui::isDateBox(box) &&
+            box->inputMask().isEmpty() && !qobject_cast<QAbstractSpinBox *>(box->parentWidget()) && box->maxLength() < QLineEdit().maxLength())
+            out << box;
+    return out;
+}
+
+// Every box of every window with a length limit, on each page of its tabs, refuses what it cannot
+// hold naming the box: a key typed into the full box (the last key it holds is taken), and a text one
+// character longer than it holds, pasted by Ctrl+V, Shift+Insert or the context menu, dropped, or
+// committed by an input method (the box keeps its text, never a cut one). The payment window's
+// Room & Board and Tax boxes are among them.
+TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryRoad)
+{
+    ui::ScriptedPrompt prompt;
+    Opening opening{conn()};
+    QStringList seen; // "window: box"
+    using testing_support::PasteRoad;
+    for (const Window &w : everyWindow(opening)) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window = showWindow<QLineEdit>(w);
+        QSet<QLineEdit *> done;
+        const auto takeBoxes = [&] {
+            for (QLineEdit *box : limitedBoxes(window.get())) {
+                if (done.contains(box))
+                    continue;
+                done.insert(box);
+                seen << QString::fromLatin1(w.name) + QStringLiteral(": ") + box->objectName();
+                const QString original = box->text();
+                const QString name = ui::boxName(box);
+                const int max = box->maxLength();
+                const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\", " + std::to_string(max) + ")";
+                const auto refused = [&] {
+                    for (const QString &told : prompt.texts())
+                        if (told.startsWith(name + QStringLiteral(" takes at most %1 characters: ").arg(max)))
+                            return true;
+                    return false;
+                };
+                // A character the box takes as a key: a digit, else a letter.
+                box->setText(QString());
+                QApplication::setActiveWindow(box->window());
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_1);
+                const QChar key = box->text() == QLatin1String("1") ? QLatin1Char('1') : QLatin1Char('A');
+                {
+                    // The box one short of full (as typed before), the last key it holds, then one more.
+                    SCOPED_TRACE(trace + ", typed");
+                    prompt.clear();
+                    box->setText(QString(max - 1, key));
+                    box->setFocus();
+                    box->end(false);
+                    QTest::keyClicks(box, QString(key));
+                    EXPECT_EQ(box->text(), QString(max, key));
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                    QTest::keyClicks(box, QString(key));
+                    EXPECT_EQ(box->text(), QString(max, key));
+                    EXPECT_TRUE(refused()) << prompt.texts().join("|").toStdString();
+                }
+                for (const PasteRoad road : testing_support::kPasteRoads) {
+                    SCOPED_TRACE(trace + ", " + testing_support::roadName(road));
+                    prompt.clear();
+                    box->setText(QString());
+                    testing_support::pasteAtCaret(box, -1, QString(max + 1, key), road);
+                    EXPECT_EQ(box->text(), QString());
+                    EXPECT_TRUE(refused()) << prompt.texts().join("|").toStdString();
+                }
+                box->setText(original);
+            }
+        };
+        takeBoxes();
+        for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                takeBoxes();
+            }
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
+            dialog->hide();
+        prompt.clear();
+    }
+    for (const char *box : {"payment: txtRoomBoard", "payment: txtTax", "payment: txtPayment", "payment: txtAPVNum", "claim form 1: txtMember_11",
+                            "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
 }
 

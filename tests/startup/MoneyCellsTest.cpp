@@ -691,9 +691,14 @@ TEST_P(MoneyCellsTest, EveryMoneyCellRefusesWhatNoAmountCanBeAndReadsAnotherScri
                     s.enter();
                     road == Road::Typed ? typeChars(bad.text) : pasteText(bad.text);
                     if (road == Road::Typed && cell.keysRefusedUpTo > 0) {
-                        // Refused key by key: the box holds what its keys took, and tells nothing.
+                        // Refused key by key: the box holds what its keys took. A key that cannot
+                        // continue an amount tells nothing; each digit its length cannot hold is
+                        // refused naming the box.
                         EXPECT_EQ(s.shown(), keysLeave(bad.text, cell.keysRefusedUpTo));
-                        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                        const qsizetype beyond = std::max<qsizetype>(0, keysLeave(bad.text, 1000).size() - cell.keysRefusedUpTo);
+                        EXPECT_EQ(prompt.texts().size(), beyond) << prompt.texts().join('|').toStdString();
+                        for (const QString &told : prompt.texts())
+                            EXPECT_TRUE(told.startsWith(cell.name + QStringLiteral(" takes at most %1 characters").arg(cell.keysRefusedUpTo))) << told.toStdString();
                         s.enter();
                         pasteText(before.isEmpty() ? QStringLiteral("0") : before);
                         s.dropEdit();

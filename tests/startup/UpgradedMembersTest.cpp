@@ -11,8 +11,15 @@
 #include "platform/ui/Prompt.h"
 #include "startup/UpgradeNotice.h"
 #include "shared/Session.h"
+#include "admin/records/MembersToReconcile.h"
+#include "platform/suite/MemberNumber.h"
 #include "support/PrintedTexts.h"
 #include "support/ProgramState.h"
+#include "support/WindowFit.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +64,14 @@ const Case kCases[] = {
      {{"2300500", "190812345676", "190812345676", "MARIE"},
       {"2300501", "1908-1234-5676", "19-081234567-6", "MARIA"},
       {"2300502", "1908 1234 5676", "19-081234567-6", "MARIA"}}},
+    {"a blank before the 2-9-1 form, two records",
+     {"19-051234567-3|DELA CRUZ|JUAN|P|1 ILOG ST.|1960-01-01|EMP-0001|H108", " 19-051234567-3|BLANCO|LEA|M|3 BUROL ST.|1962-02-02|EMP-0002|H109"},
+     {"19-051234567-3|DELA CRUZ|JUAN|P|1 ILOG ST.|1960-01-01|EMP-0001|H108", " 19-051234567-3|BLANCO|LEA|M|3 BUROL ST.|1962-02-02|EMP-0002|H109"},
+     {{"2300600", " 19-051234567-3", " 19-051234567-3", "LEA"}, {"2300601", "19-051234567-3", "19-051234567-3", "JUAN"}}},
+    {"fullwidth digits and dashes, as an input method typed them",
+     {"\uFF11\uFF19\uFF0D\uFF10\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF0D\uFF14|AQUINO|NENA|R|4 DAMO ST.|1975-03-03|EMP-0001|H110"},
+     {"19-088888888-4|AQUINO|NENA|R|4 DAMO ST.|1975-03-03|EMP-0001|H110"},
+     {{"2300700", "\uFF11\uFF19\uFF0D\uFF10\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF0D\uFF14", "19-088888888-4", "NENA"}}},
 };
 
 class UpgradedMembersTest : public testing_support::ProgramStateTest {
@@ -161,8 +176,15 @@ TEST_P(UpgradedMembersTest, EveryRecordStaysWholeAndEachClaimShowsItsOwnMember)
                 printed->setConnection(&conn());
                 printed->parameter(QStringLiteral("@IDNUM"))->AddCurrentValue(id);
                 printed->parameter(QStringLiteral("@USERID"))->AddCurrentValue(QStringLiteral("CLERK01"));
-                const QString texts = testing_support::printedTexts(printed->document()).join(QLatin1Char('|'));
+                const QStringList printedTexts = testing_support::printedTexts(printed->document());
+                const QString texts = printedTexts.join(QLatin1Char('|'));
                 EXPECT_TRUE(texts.contains(QLatin1Char(' ') + first)) << texts.toStdString();
+                // The number in its fourteen boxes: its twelve digits, 2-9-1, each box one
+                // character (no blank in the first, no check digit pushed out).
+                const QString pin = suite::memberNumberAsStored(QString::fromUtf8(c.numberAfter));
+                EXPECT_TRUE(printedTexts.contains(pin)) << pin.toStdString() << " not printed: " << texts.toStdString();
+                for (const QString &finding : testing_support::layoutFindings(printed->document()))
+                    EXPECT_FALSE(finding.contains(pin.left(5))) << finding.toStdString();
             }
         }
     };
@@ -235,6 +257,55 @@ TEST_P(UpgradedMembersTest, TheStartThatUpgradedNamesThePairsAndEachCanBeReconci
     // MARIA is named by her claims still.
     prompt.clear();
     EXPECT_FALSE(deletion.remove(QStringLiteral("19-081234567-6"), QString()));
+}
+
+// With many pairs kept apart, the start's notice fits the smallest screen with its advice and its
+// OK button: it names a few pairs and sends the administrator to the list that names every one.
+TEST_P(UpgradedMembersTest, TheNoticeOfManyPairsFitsTheScreenWithItsAdviceAndOkButton)
+{
+    constexpr int kPairs = 40;
+    for (int i = 0; i < kPairs; ++i) {
+        const QString digits = QStringLiteral("1907%1").arg(i, 8, 10, QLatin1Char('0'));
+        const QString twoNineOne = suite::memberNumberAsStored(digits);
+        for (const auto &[number, first] : {std::pair{twoNineOne, QStringLiteral("ELMER")}, std::pair{digits, QStringLiteral("ELMO")}})
+            conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES (?, '1', 'TORRES', ?)",
+                           {number, first});
+        for (int claim = 0; claim < 8; ++claim) {
+            const QString id = QStringLiteral("24%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(claim, 3, 10, QLatin1Char('0'));
+            conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES (?, 'H1', ?, '1')",
+                           {id, claim % 2 ? twoNineOne : digits});
+        }
+    }
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+    db::schema::ensure(conn());
+    ASSERT_EQ(suite::membersKeptApart(conn()).size(), kPairs);
+
+    QString told;
+    bool looked = false;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &request) {
+        told = request.text;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            looked = true;
+            const QRect screen(0, 0, testing_support::kSmallScreenWidth, testing_support::kSmallScreenHeight - 40);
+            const QRect frame = box->frameGeometry();
+            EXPECT_LE(frame.height(), testing_support::smallScreenRoom().height()) << frame.height();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            ASSERT_TRUE(ok);
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << "the OK button is off the screen";
+            ok->click();
+        });
+        return ui::Prompt::showDialog(request);
+    });
+    startup::tellUpgradeNotices(conn(), 11);
+    ui::Prompt::setResponder({});
+    EXPECT_TRUE(looked) << "the notice was not shown";
+    EXPECT_TRUE(told.contains(QStringLiteral("and %1 more numbers, which Data Entry > Delete Member > Members to Reconcile lists with these.").arg(kPairs - 5)))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(admin::membersToReconcileAdvice())) << told.toStdString();
 }
 
 INSTANTIATE_DB_TEST(UpgradedMembersTest);

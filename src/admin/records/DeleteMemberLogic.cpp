@@ -61,7 +61,8 @@ QString DeleteMemberLogic::named(const QString &number)
                                      {"tbMedForm1", "IDNum", "claim form 1"},
                                      {"tbMedRelationship", "IDNum", "the patient's relationship to the member"},
                                      {"tbPHICOtherHospital", "Idnum", "a confinement in another hospital"}};
-    const QString kept = suite::memberNumberAsKept(c_, number);
+    // The member kept under exactly this number (the list's); the claims whose number reads as his.
+    const QString &kept = number;
     QStringList claims;
     QHash<QString, QStringList> heldIn;
     for (const Holder &h : holders)
@@ -106,9 +107,17 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
                         QStringLiteral("WARNING"), Prompt::Icon::Warning);
         return false;
     };
-    // The member's row as the master keeps it (the list's number, blanks and all).
-    const QString key = members_ ? suite::memberNumberAsKept(c_, number) : number;
-    if (const QString holders = named(key); !holders.isEmpty())
+    // The member's row as the master keeps it: the list's number, blanks, digits and all, never
+    // another member whose number reads alike. Where no row is kept under it (deleted at another
+    // workstation since the list showed it), nothing is deleted and the clerk is told so.
+    const auto nothingKept = [&] {
+        Prompt::message(members_ ? QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(number)
+                                 : QStringLiteral("No employer is kept under the number \"%1\": nothing was deleted.").arg(number),
+                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
+        listChanged = true;
+        return false;
+    };
+    if (const QString holders = named(number); !holders.isEmpty())
         return refuse(members_ ? holders : QString());
     const QString question =
         members_ ? QStringLiteral("Are you sure you want to delete this PhilHealth member?") : QStringLiteral("Are you sure you want to delete this employer?");
@@ -116,6 +125,7 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         Prompt::Answer::Yes)
         return false;
     QString namedSince;
+    int deleted = 0;
     // The member (employer) as the list showed it, when the caller gives its name.
     db::LoadedRows shown(members_ ? QStringLiteral("Member %1").arg(number) : QStringLiteral("Employer %1").arg(number),
                          members_ ? QStringLiteral("Medicare..tbMedMember") : QStringLiteral("Medicare..tbMedEmployer"),
@@ -130,20 +140,23 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
         shown.note(shownEntry(number, listedName));
     try {
         shown.save(c_, [&] {
-        namedSince = named(key);
+        namedSince = named(number);
         if (!namedSince.isEmpty())
             return;
         if (members_)
-            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {key});
+            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
         else
-            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
+            deleted = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
         listChanged = true;
         return false;
     }
-    return !namedSince.isEmpty() ? refuse(members_ ? namedSince : QString()) : true;
+    if (!namedSince.isEmpty())
+        return refuse(members_ ? namedSince : QString());
+    // A deletion is said only where a row went (one gone meanwhile is told as such).
+    return deleted > 0 ? true : nothingKept();
 }
 
 } // namespace admin

@@ -35,7 +35,8 @@ public:
     // missing number says "Select a patient first!"; one that claims or members still name is
     // refused with a message, before the warning asks, and again when named since. With the name
     // the list showed, one renamed or deleted at another workstation since is refused naming what
-    // changed, and the list is to be read again. True when deleted.
+    // changed, and the list is to be read again. A number under which no row is kept is told so
+    // (nothing deleted, the list to be read again). True when a row was deleted.
     bool remove(const QString &number, const QString &listedName = QString());
 
     // Whether the last deletion was refused because the list was out of date: it is to be read again.
@@ -48,8 +49,9 @@ private:
     // The member (employer) of the number as the list shows it: its name; no record when gone.
     db::ShownRows shownEntry(const QString &number, const QString &name) const;
     // Whether claims (or, for an employer, members) name the number: empty when none does. For a
-    // member, the claims that hold his number under any form that reads as his (memberNumberAsKept)
-    // and the table of each, as the refusal says them.
+    // member (the one kept under exactly the number), the claims that hold his number under any
+    // form that reads as his (suite::rowsNamingMember) and the table of each, as the refusal says
+    // them.
     QString named(const QString &number);
     db::Connection &c_;
     bool members_;

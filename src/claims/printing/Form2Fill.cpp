@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MemberNumber.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/ActivityLog.h"
@@ -176,9 +177,10 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
                                       : QString());
     }
 
-    // 6. member
+    // 6. member; the number prints in its boxes as its digits, 2-9-1, whatever blanks or digits of
+    // another script it is stored with
     const suite::ClaimMember &m = claim.Member;
-    const QString member[] = {m.LastName, m.FirstName, m.MiddleName, m.MemberNumber, m.Street, m.Barangay, m.Place(), m.AddressArea(), m.ZipCode};
+    const QString member[] = {m.LastName, m.FirstName, m.MiddleName, suite::memberNumberAsStored(m.MemberNumber), m.Street, m.Barangay, m.Place(), m.AddressArea(), m.ZipCode};
     for (int i = 0; i < 9; ++i)
         add(9 + i, member[i]);
 

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ClaimFunctions.h"
+#include "platform/db/Digits.h"
 #include "platform/db/DoctorFee.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
@@ -282,6 +283,18 @@ void fnDaysBetween(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, a.date().daysTo(b.date()));
 }
 
+// NumberDigits(text): shared::numberDigits; NULL for NULL.
+void fnNumberDigits(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray key = shared::numberDigits(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(ctx, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 QVariant bindable(const QVariant &value)
@@ -425,6 +438,8 @@ void Connection::registerFunctions()
     sqlite3_create_function(handle, "DayOf", 1, flags, reinterpret_cast<void *>(intptr_t(3)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DateOf", 1, flags, reinterpret_cast<void *>(intptr_t(0)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DaysBetween", 2, flags, nullptr, fnDaysBetween, nullptr, nullptr);
+    // Deterministic: the member numbers' digits are indexed by it.
+    sqlite3_create_function(handle, "NumberDigits", 1, flags, nullptr, fnNumberDigits, nullptr, nullptr);
     // Not deterministic: it reads a table, whose rows may change between two calls.
     sqlite3_create_function(handle, "DoctorFileCode", 1, SQLITE_UTF8, nullptr, fnDoctorFileCode, nullptr, nullptr);
     sqlite3_create_function(handle, "DoctorActualPF", 3, flags, reinterpret_cast<void *>(intptr_t(1)), fnDoctorFee, nullptr, nullptr);

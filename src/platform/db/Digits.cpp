@@ -25,4 +25,44 @@ QString asciiDigits(QStringView text)
     return out;
 }
 
+const QString &fullwidthSeparators()
+{
+    static const QString separators = QString(QChar(0xFF0D)) + QChar(0xFF0F) + QChar(0x3000);
+    return separators;
+}
+
+bool isNumberSeparator(QChar ch)
+{
+    return ch == QLatin1Char('-') || ch == QLatin1Char(' ') || ch == QLatin1Char('/') || fullwidthSeparators().contains(ch);
+}
+
+QString numberDigits(QStringView text)
+{
+    QString out = asciiDigits(text);
+    out.removeIf(isNumberSeparator);
+    return out;
+}
+
+namespace {
+struct DigitTable {
+    QString other, ascii;
+    DigitTable()
+    {
+        for (char32_t point = 0x80; point <= 0x10FFFF; ++point)
+            if (QChar::category(point) == QChar::Number_DecimalDigit) {
+                other += QString::fromUcs4(&point, 1);
+                ascii += QChar(u'0' + QChar::digitValue(point));
+            }
+    }
+};
+const DigitTable &digitTable()
+{
+    static const DigitTable table;
+    return table;
+}
+} // namespace
+
+const QString &otherScriptDigits() { return digitTable().other; }
+const QString &theirAsciiDigits() { return digitTable().ascii; }
+
 } // namespace shared

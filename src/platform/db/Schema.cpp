@@ -2,6 +2,7 @@
 
 #include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -79,12 +80,25 @@ const char *const kPostgresFunctions[] = {
     "THEN COALESCE($3, 0) ELSE GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
 };
 
+// NumberDigits(text), the key of a number's written forms (shared::numberDigits): the dashes,
+// blanks and slashes dropped (translate drops the fullwidth ones, which have no counterpart in its
+// last text), and a digit of another script made ASCII (a text of ASCII alone, nearly every one,
+// skips the fold). One expression, so that an index over it is matched.
+QString postgresNumberDigits()
+{
+    const QString dropped = QStringLiteral("replace(replace(replace($1, ''-'', ''''), '' '', ''''), ''/'', '''')");
+    return QStringLiteral("CREATE OR REPLACE FUNCTION medicare.NumberDigits(text) RETURNS text AS 'SELECT CASE WHEN octet_length($1) = char_length($1) "
+                          "THEN %1 ELSE translate(%1, ''%2'', ''%3'') END' LANGUAGE sql IMMUTABLE PARALLEL SAFE")
+        .arg(dropped, shared::otherScriptDigits() + shared::fullwidthSeparators(), shared::theirAsciiDigits());
+}
+
 // Every function PostgreSQL is given: the portable ones and the claim functions.
 QStringList postgresFunctions()
 {
     QStringList out;
     for (const char *f : kPostgresFunctions)
         out << QString::fromLatin1(f);
+    out << postgresNumberDigits();
     return out + postgresClaimFunctions();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace suite {
 
 namespace {
@@ -17,7 +19,7 @@ int digitCount(const QString &text)
     for (const QChar ch : shared::asciiDigits(text)) {
         if (shared::isAsciiDigit(ch))
             ++digits;
-        else if (ch != QLatin1Char('-') && ch != QLatin1Char(' ') && ch != QLatin1Char('/'))
+        else if (!shared::isNumberSeparator(ch))
             return -1;
     }
     return digits;
@@ -67,36 +69,33 @@ QString changedMemberNumberRefusal(const QString &text, const QString &opened, c
 
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number)
 {
-    const QString stored = memberNumberAsStored(number);
-    if (!isCompleteMemberNumber(stored))
-        return {column + QStringLiteral(" = ?"), stored};
-    QString digits = stored;
-    digits.remove(QLatin1Char('-'));
-    return {QStringLiteral("REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', ''), '/', '') = ?").arg(column), digits};
+    return {QStringLiteral("NumberDigits(COALESCE(%1, '')) = ?").arg(column), memberNumberDigits(number)};
 }
 
-QString memberNumberDigits(const QString &text)
-{
-    QString out = shared::asciiDigits(text);
-    out.remove(QLatin1Char('-'));
-    out.remove(QLatin1Char(' '));
-    out.remove(QLatin1Char('/'));
-    return out;
-}
+QString memberNumberDigits(const QString &text) { return shared::numberDigits(text); }
 
 QString memberNumberAmong(const QStringList &forms, const QString &typed)
 {
+    // A form is compared with its digits made ASCII, as the text is: a number an earlier version
+    // stored in the digits of another script is the text that names it.
+    const auto formOf = [&](const auto &matches) -> std::optional<QString> {
+        for (const QString &form : forms)
+            if (matches(shared::asciiDigits(form)))
+                return form;
+        return std::nullopt;
+    };
+    if (forms.contains(typed))
+        return typed;
     const QString text = shared::asciiDigits(typed);
     const QString stored = memberNumberAsStored(text);
-    if (forms.contains(text))
-        return text;
+    if (const auto form = formOf([&](const QString &f) { return f == text; }))
+        return *form;
     const QString trimmed = text.trimmed();
-    if (forms.contains(trimmed))
-        return trimmed;
+    if (const auto form = formOf([&](const QString &f) { return f == trimmed; }))
+        return *form;
     if (trimmed != stored)
-        for (const QString &form : forms)
-            if (form.trimmed() == trimmed)
-                return form;
+        if (const auto form = formOf([&](const QString &f) { return f.trimmed() == trimmed; }))
+            return *form;
     return stored;
 }
 
@@ -116,11 +115,11 @@ QStringList memberForms(db::Connection &c, const QString &text)
 
 QString memberNumberAsKept(db::Connection &c, const QString &typed)
 {
-    // A number typed in its one form is kept under it, whatever rows the master holds.
-    const QString text = shared::asciiDigits(typed);
-    if (text == memberNumberAsStored(text))
-        return text;
-    return memberNumberAmong(memberForms(c, text), text);
+    // A number typed in its one form is kept under it, whatever rows the master holds (no number
+    // is the empty text, never NULL).
+    if (typed == memberNumberAsStored(typed))
+        return typed.isNull() ? QStringLiteral("") : typed;
+    return memberNumberAmong(memberForms(c, typed), typed);
 }
 
 QStringList rowsNamingMember(db::Connection &c, const QString &table, const QString &idColumn, const QString &kept)

@@ -14,8 +14,8 @@ class Connection;
 namespace suite {
 
 // A PhilHealth number is complete when it holds its twelve digits (dashes, blanks and slashes
-// aside). A digit of another script (a fullwidth "１") is read as its ASCII digit
-// (shared::asciiDigits).
+// aside, ASCII or fullwidth: shared::isNumberSeparator). A digit of another script (a fullwidth
+// "１") is read as its ASCII digit (shared::asciiDigits).
 bool isCompleteMemberNumber(const QString &text);
 
 // What a member-number box takes: the member's PhilHealth number; on the legacy screen, whose box
@@ -42,29 +42,32 @@ QString changedMemberNumberRefusal(const QString &text, const QString &opened, c
                                    MemberNumberKinds kinds = MemberNumberKinds::PhilHealth);
 
 // A condition on a member-number column (named by the caller's code, never by input) that holds
-// for every form a row may keep a member's number in: a complete number with or without its
-// dashes, blanks and slashes (rows written before every screen read the number as stored keep it
-// as typed, "190765432108"), any other number as stored. Bind `value` to its one "?".
+// for every form a row may keep a member's number in: the number with or without its dashes,
+// blanks and slashes, its digits in any script (rows written before every screen read the number
+// as stored keep it as typed, "190765432108"). Bind `value` to its one "?".
 struct MemberNumberMatch {
     QString condition;
     QString value;
 };
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number);
 
-// The key every form of a number shares: the text without its dashes, blanks and slashes. The
-// same expression over a MemberNumber column (kMemberNumberDigits) is indexed on the member
-// master and the claims, so that every form of one number is found by an indexed look-up.
+// The key every form of a number shares: the text without its dashes, blanks and slashes (ASCII
+// or fullwidth), its digits in ASCII (shared::numberDigits). The same key over a MemberNumber column, the database
+// function (kMemberNumberDigits), is indexed on the member master and the claims, so that every
+// form of one number, one stored in the digits of another script included, is found by an
+// indexed look-up.
 QString memberNumberDigits(const QString &text);
-inline constexpr const char *kMemberNumberDigits = "REPLACE(REPLACE(REPLACE(MemberNumber, '-', ''), ' ', ''), '/', '')";
+inline constexpr const char *kMemberNumberDigits = "NumberDigits(MemberNumber)";
 
 // Two records under one number: where an earlier version stored a number in two forms with
 // different member records, both are kept whole, the one not in the 2-9-1 form under the number
 // as it was stored (blanks at its start or end included), where the claims filed with it point.
 // The number the member master keeps the member of `typed` under, among `forms` (the member rows
-// under every form of its digits): the text itself, its digits in ASCII, where a row is kept under
-// exactly it; else the text trimmed where a row is kept so; else, for a number not in the 2-9-1
-// form, the row kept apart under it with blanks at its start or end (the first in the order of the
-// numbers where several are); else memberNumberAsStored(typed).
+// under every form of its digits): the text itself where a row is kept under exactly it; else the
+// row whose number, its digits in ASCII, is the text with its digits in ASCII (an earlier version
+// may have stored either in the digits of another script); else the same trimmed; else, for a
+// number not in the 2-9-1 form, the row kept apart under it with blanks at its start or end (the
+// first in the order of the numbers where several are); else memberNumberAsStored(typed).
 QString memberNumberAmong(const QStringList &forms, const QString &typed);
 
 // The member rows under every form of the digits of `text`, in the order of the numbers (one

@@ -39,10 +39,8 @@ PasteVerdict AmountBox::pasted(const QString &wouldBe) const
         return {{}, QStringLiteral("%1: \"%2\" has more than two decimals. Type the amount to the centavo, such as 1250.50.").arg(name, mapped)};
     // The amount as the box's keys would have typed it: ASCII digits, no grouping, no plus sign.
     const QString keys = mapped.isEmpty() ? QString() : amount->plainText();
-    if (options_.maxLength > 0 && keys.size() > options_.maxLength)
-        return {{},
-                QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.")
-                    .arg(name, QString::number(options_.maxLength), keys, QString::number(keys.size()))};
+    if (const QString tooLong = lengthRefusal(name, keys, options_.maxLength); !tooLong.isEmpty())
+        return {{}, tooLong};
     return {keys, {}};
 }
 

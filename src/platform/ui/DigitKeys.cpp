@@ -1,6 +1,8 @@
 #include "platform/ui/DigitKeys.h"
 
 #include "platform/db/Digits.h"
+#include "platform/ui/PasteGuard.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 
 #include <QAbstractSpinBox>
@@ -28,39 +30,95 @@ bool isPasswordBox(const QObject *o)
     return box && box->echoMode() != QLineEdit::Normal;
 }
 
-// A text box whose pastes are taken here: one the clerk can edit, that reads no paste of its own
-// (an amount box's PasteGuard, a date box), and no password box.
-QLineEdit *pasteBox(QObject *o)
+// A text box the clerk types in: one he can edit, not a password box (a password is what was
+// typed), not masked and no date or spin box's (those read their keys by their own rules).
+QLineEdit *typedBox(QObject *o)
 {
     // An editable combo box passes its keys on to its text box.
     auto *combo = qobject_cast<QComboBox *>(o);
     auto *box = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(o);
     if (!box || box->isReadOnly() || !box->isEnabled() || isPasswordBox(box) || !box->inputMask().isEmpty() ||
-        qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || box->findChild<QObject *>(QStringLiteral("PasteGuard"), Qt::FindDirectChildrenOnly))
+        qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
         return nullptr;
     return box;
 }
 
-// What a one-line box takes of a text that arrives in it: its digits made ASCII and each line
-// break a space (ui::readLine); nothing when it holds a control character, which is refused
-// naming the box (told, the box keeps its text).
-std::optional<QString> taken(QLineEdit *box, const QString &text)
+bool readsItsOwnPastes(const QLineEdit *box) { return box->findChild<QObject *>(QStringLiteral("PasteGuard"), Qt::FindDirectChildrenOnly); }
+
+// A text box whose pastes are taken here: a typed box that reads no paste of its own (an amount
+// box's PasteGuard, a grid's number cell).
+QLineEdit *pasteBox(QObject *o)
+{
+    QLineEdit *box = typedBox(o);
+    return box && !readsItsOwnPastes(box) ? box : nullptr;
+}
+
+// The text `box` would hold with `text` put in: at `at`, or in place of its selection (at its
+// caret when none).
+QString wouldHold(const QLineEdit *box, const QString &text, std::optional<int> at = std::nullopt)
+{
+    const QString now = box->text();
+    if (at)
+        return now.left(*at) + text + now.mid(*at);
+    if (box->hasSelectedText()) {
+        const int from = box->selectionStart();
+        return now.left(from) + text + now.mid(from + int(box->selectedText().size()));
+    }
+    return now.left(box->cursorPosition()) + text + now.mid(box->cursorPosition());
+}
+
+// Why the box's length limit cannot hold `wouldBe` (ui::lengthRefusal); empty when it can. A box
+// would cut the text without a word.
+QString overLimit(const QLineEdit *box, const QString &wouldBe)
+{
+    return wouldBe.size() <= box->maxLength() ? QString() : lengthRefusal(boxName(box), wouldBe, box->maxLength());
+}
+
+// A key (its text `typed`) that the box's length limit cannot hold: told naming the box. The box
+// keeps its text and its caret, so that the next key the clerk types does not replace what he
+// typed (a refused paste selects the text to type over; a refused key does not).
+bool refusedKeyBeyond(QLineEdit *box, const QString &typed)
+{
+    const QString refusal = overLimit(box, wouldHold(box, typed));
+    if (refusal.isEmpty())
+        return false;
+    Prompt::warning(refusal, QStringLiteral("Warning"), box->window());
+    return true;
+}
+
+// What a one-line box takes of a text that arrives in it (at `at`, else at the caret): its digits
+// made ASCII and each line break a space (ui::readLine); nothing when it holds a control character
+// or is more than the box holds, either refused naming the box (told, the box keeps its text).
+std::optional<QString> taken(QLineEdit *box, const QString &text, std::optional<int> at = std::nullopt)
 {
     const Typed<QString> line = readLine(shared::asciiDigits(text), boxName(box));
     if (!line) {
         refuse(box, line.refusal);
         return std::nullopt;
     }
+    if (const QString refusal = overLimit(box, wouldHold(box, *line.value, at)); !refusal.isEmpty()) {
+        refuse(box, refusal);
+        return std::nullopt;
+    }
     return *line.value;
 }
 
-// Whether the box's own Paste, drop or input method would put `text` in otherwise than it takes it.
-bool needsTaking(const QString &text)
+// Whether the box's own Paste, drop or input method would put `text` in (at `at`, else at the
+// caret) otherwise than it takes it: as other digits, other lines, or cut to its length.
+bool needsTaking(const QLineEdit *box, const QString &text, std::optional<int> at = std::nullopt)
 {
     if (shared::asciiDigits(text) != text)
         return true;
     const Typed<QString> line = readLine(text, QString());
-    return !line || *line.value != text;
+    return !line || *line.value != text || !overLimit(box, wouldHold(box, text, at)).isEmpty();
+}
+
+// A key that puts its text in a box: a character, not a command of the box (Enter, Tab,
+// Backspace, Ctrl or Alt with a letter).
+bool typesText(const QKeyEvent &key)
+{
+    const QString text = key.text();
+    return !text.isEmpty() && text[0].category() != QChar::Other_Control && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 // A key whose text a text box would put in but a one-line box refuses: a format character of any
@@ -96,7 +154,7 @@ protected:
             if (key->matches(QKeySequence::Paste) || shiftInsert) {
                 QLineEdit *box = pasteBox(watched);
                 const QString clip = QGuiApplication::clipboard()->text();
-                if (!box || !needsTaking(clip))
+                if (!box || !needsTaking(box, clip))
                     return false;
                 pasteTaken(box, clip);
                 return true;
@@ -106,6 +164,11 @@ protected:
                 taken(box, key->text());
                 return true;
             }
+            // A character typed into a full box is refused naming the box, as a paste is: never
+            // dropped without a word.
+            if (QLineEdit *box = typedBox(watched); box && typesText(*key))
+                if (refusedKeyBeyond(box, shared::asciiDigits(key->text())))
+                    return true;
             [[fallthrough]];
         }
         case QEvent::KeyRelease: {
@@ -119,17 +182,28 @@ protected:
             return true;
         }
         case QEvent::InputMethod: {
-            // Text an input method commits, typed as its characters: made ASCII, and in a
-            // one-line box one line (a line break a space), or refused.
+            // Text an input method commits: made ASCII; in a one-line box one line (a line break
+            // a space) that the box holds whole, or refused naming the box. More than one
+            // character into a box that reads its pastes is read as its paste; one character is
+            // the key typed.
             auto *im = static_cast<QInputMethodEvent *>(event);
-            if (!needsTaking(im->commitString()) || isPasswordBox(watched))
+            if (im->commitString().isEmpty() || isPasswordBox(watched))
                 return false;
             QString commit = shared::asciiDigits(im->commitString());
-            if (QLineEdit *box = pasteBox(watched)) {
-                const std::optional<QString> line = taken(box, commit);
-                commit = line.value_or(QString());
+            if (QLineEdit *box = typedBox(watched); box && readsItsOwnPastes(box)) {
+                if (commit.size() > 1) {
+                    pasteThroughGuard(box, commit);
+                    commit.clear();
+                } else if (refusedKeyBeyond(box, commit)) {
+                    commit.clear();
+                }
+            } else if (box) {
+                if (!needsTaking(box, commit) && commit == im->commitString())
+                    return false;
+                commit = taken(box, commit).value_or(QString());
             }
-            im->setCommitString(commit, im->replacementStart(), im->replacementLength());
+            if (commit != im->commitString())
+                im->setCommitString(commit, im->replacementStart(), im->replacementLength());
             return false;
         }
         case QEvent::Show: {
@@ -155,10 +229,11 @@ protected:
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
             QLineEdit *box = pasteBox(watched);
-            if (!box || !drop->mimeData()->hasText() || !needsTaking(drop->mimeData()->text()))
+            const std::optional<int> at = box ? std::optional<int>(box->cursorPositionAt(drop->position().toPoint())) : std::nullopt;
+            if (!box || !drop->mimeData()->hasText() || !needsTaking(box, drop->mimeData()->text(), at))
                 return false;
             // The same drop with its text as the box takes it; a refused one drops nothing.
-            const std::optional<QString> line = taken(box, drop->mimeData()->text());
+            const std::optional<QString> line = taken(box, drop->mimeData()->text(), at);
             if (!line) {
                 drop->setDropAction(Qt::IgnoreAction);
                 drop->accept();
@@ -178,7 +253,8 @@ protected:
             auto *mouse = static_cast<QMouseEvent *>(event);
             QLineEdit *box = mouse->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() ? pasteBox(watched) : nullptr;
             const QString selection = box ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString();
-            if (!box || !needsTaking(selection))
+            const std::optional<int> at = box ? std::optional<int>(box->cursorPositionAt(mouse->position().toPoint())) : std::nullopt;
+            if (!box || !needsTaking(box, selection, at))
                 return false;
             box->deselect();
             box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));

@@ -4,6 +4,7 @@
 #include "platform/ui/LeaveCheck.h"
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -122,10 +123,9 @@ public:
             if (grid_->isNumberColumn(col)) {
                 const QString cell = grid_->cellName(grid_->Row(), col);
                 guardPastes(edit, [cell, max](const QString &wouldBe) -> PasteVerdict {
-                    if (wouldBe.size() <= max)
-                        return {wouldBe, {}};
-                    return {{}, QStringLiteral("%1 takes at most %2 characters: what was pasted makes %3.")
-                                    .arg(cell, QString::number(max), QString::number(wouldBe.size()))};
+                    if (const QString tooLong = lengthRefusal(cell, wouldBe, max); !tooLong.isEmpty())
+                        return {{}, tooLong};
+                    return {wouldBe, {}};
                 });
             }
         }

@@ -96,16 +96,8 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
-    // The standard menu's Paste ("&Paste" followed by its shortcut).
-    static QAction *pasteAction(const QMenu *menu)
-    {
-        for (QAction *a : menu->actions())
-            if (a->objectName() == QLatin1String("edit-paste") || a->text().startsWith(QLatin1String("&Paste")))
-                return a;
-        return nullptr;
-    }
-
+public:
+    // `text` pasted at the caret, in place of the selection.
     void pasteAtCursor(const QString &text)
     {
         if (box_->hasSelectedText()) {
@@ -116,14 +108,27 @@ private:
         }
     }
 
-    // The box's text with [from, to) replaced by the pasted text, judged whole.
+private:
+    // The standard menu's Paste ("&Paste" followed by its shortcut).
+    static QAction *pasteAction(const QMenu *menu)
+    {
+        for (QAction *a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") || a->text().startsWith(QLatin1String("&Paste")))
+                return a;
+        return nullptr;
+    }
+
+    // The box's text with [from, to) replaced by the pasted text, judged whole; a text longer than
+    // the box holds is refused naming the box, whatever the judge said of it.
     void paste(const QString &text, int from, int to)
     {
         if (text.isEmpty())
             return;
         const QString current = box_->text();
         const QString wouldBe = current.left(from) + text + current.mid(to);
-        const PasteVerdict verdict = judge_(wouldBe);
+        PasteVerdict verdict = judge_(wouldBe);
+        if (verdict.refusal.isEmpty())
+            verdict.refusal = lengthRefusal(boxName(box_), verdict.text, box_->maxLength());
         if (!verdict.refusal.isEmpty()) {
             refuse(box_, verdict.refusal);
             return;
@@ -140,6 +145,16 @@ private:
 };
 
 } // namespace
+
+bool pasteThroughGuard(QLineEdit *box, const QString &text)
+{
+    auto *filter = box ? dynamic_cast<PasteFilter *>(box->findChild<QObject *>(QStringLiteral("PasteGuard"), Qt::FindDirectChildrenOnly)) : nullptr;
+    if (!filter)
+        return false;
+    if (!text.isEmpty() && !box->isReadOnly() && box->isEnabled())
+        filter->pasteAtCursor(text);
+    return true;
+}
 
 void guardPastes(QLineEdit *box, std::function<PasteVerdict(const QString &wouldBe)> judge)
 {

@@ -3,6 +3,9 @@
 #include "platform/ui/DialogTitleBar.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QBoxLayout>
@@ -87,6 +90,32 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
     return Prompt::showDialog(req, parent);
 }
 
+// A message whose text would make its box taller than the screen shows the text in a scroll area,
+// so that its buttons stay on the screen (a list of many members, of many claims).
+void scrollWhenTall(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !box.layout() || !screen)
+        return;
+    // The room the text has: the screen less the title bar, the buttons and the margins. The text
+    // is measured in the narrowest width a message box gives it.
+    const int room = screen->availableGeometry().height() - 180;
+    const int height = label->fontMetrics().boundingRect(QRect(0, 0, 400, 1 << 20), Qt::TextWordWrap, label->text()).height();
+    if (height <= room)
+        return;
+    auto *scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("qt_msgbox_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.layout()->replaceWidget(label, scroll);
+    label->setWordWrap(true);
+    scroll->setWidget(label);
+    scroll->setMinimumSize(480, room);
+    scroll->setMaximumHeight(room);
+}
+
 } // namespace
 
 Prompt::Reply Prompt::showDialog(const Request &req, QWidget *parent)
@@ -105,6 +134,7 @@ Prompt::Reply Prompt::showDialog(const Request &req, QWidget *parent)
     }
     QMessageBox box(toIcon(req.icon), req.title, req.text, toButtons(req.buttons), parent);
     box.setDefaultButton(toButton(req.defaultAnswer));
+    scrollWhenTall(box);
     useDialogTitleBar(&box);
     Prompt::keepTitleWhole(&box);
     return {fromButton(box.exec()), {}};

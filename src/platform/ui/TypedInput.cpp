@@ -37,10 +37,12 @@ Character characterAt(QStringView text, qsizetype i)
 }
 
 // A character that shows nothing in a line of text: a control or format character of any plane
-// (a NUL, a tab, a right-to-left mark, a tag character, a musical beam), or a lone surrogate.
+// (a NUL, a tab, a right-to-left mark, a tag character, a musical beam), a non-character (U+FFFE,
+// U+FFFF and the last two of every plane, U+FDD0 to U+FDEF: no text holds one, and a database
+// may store it as another), or a lone surrogate.
 bool showsNothing(const Character &c)
 {
-    if (c.lone)
+    if (c.lone || QChar::isNonCharacter(c.point))
         return true;
     const QChar::Category category = QChar::category(c.point);
     return category == QChar::Other_Control || category == QChar::Other_Format;
@@ -105,12 +107,26 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
     return {amount->isZero() ? shared::Money() : *amount, {}};
 }
 
+namespace {
+QString tooLong(const QString &field, QStringView quoted, qsizetype size, int maxLength)
+{
+    return QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field, QString::number(maxLength), shown(quoted), QString::number(size));
+}
+} // namespace
+
 Typed<QString> readText(QStringView text, const QString &field, int maxLength)
 {
     const QString t = shared::asciiDigits(text).trimmed();
     if (t.size() > maxLength)
-        return {std::nullopt, QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field, QString::number(maxLength), shown(text), QString::number(t.size()))};
+        return {std::nullopt, tooLong(field, text, t.size(), maxLength)};
     return {t, {}};
+}
+
+QString lengthRefusal(const QString &field, QStringView wouldBe, int maxLength)
+{
+    if (maxLength <= 0 || wouldBe.size() <= maxLength)
+        return {};
+    return tooLong(field, wouldBe, wouldBe.size(), maxLength);
 }
 
 namespace {
@@ -303,12 +319,9 @@ QString labelInFront(const QWidget *box)
     return label ? captionText(label) : QString();
 }
 
-} // namespace
-
-QString boxName(const QWidget *box)
+// The box's name from its own caption, as boxName says it before telling two boxes apart.
+QString ownName(const QWidget *box)
 {
-    if (!box)
-        return {};
     for (const QLabel *label : box->window()->findChildren<QLabel *>()) {
         if (label->buddy() != box)
             continue;
@@ -346,6 +359,37 @@ QString boxName(const QWidget *box)
     if (const QString caption = labelInFront(box); !caption.isEmpty())
         return caption;
     return box->objectName();
+}
+
+// The caption of the nearest captioned frame around the box; empty where none is.
+QString frameCaption(const QWidget *box)
+{
+    for (const QWidget *p = box->parentWidget(); p && p != box->window(); p = p->parentWidget())
+        if (const auto *frame = qobject_cast<const QGroupBox *>(p); frame && !frame->title().trimmed().isEmpty())
+            return QString(frame->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
+    return {};
+}
+
+} // namespace
+
+QString boxName(const QWidget *box)
+{
+    if (!box)
+        return {};
+    const QString name = ownName(box);
+    // Two boxes of one window under one caption (the patient's and the member's Street) are told
+    // apart by the captions of their frames: "Street, Member Information".
+    const QString frame = frameCaption(box);
+    if (frame.isEmpty() || frame == name)
+        return name;
+    const QWidget *window = box->window();
+    for (const QWidget *other : window->findChildren<QWidget *>()) {
+        if (other == box || other->metaObject() != box->metaObject() || !other->isVisibleTo(window) || other->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (frameCaption(other) != frame && ownName(other) == name)
+            return name + QStringLiteral(", ") + frame;
+    }
+    return name;
 }
 
 bool refuse(QWidget *box, const QString &message)

@@ -99,10 +99,16 @@ QString dateRefusal(const QString &field, const QString &text, const QString &fo
 // such boxes have none and are read here. A blank text is the empty text.
 Typed<QString> readText(QStringView text, const QString &field, int maxLength);
 
+// Why a box that holds at most `maxLength` characters (its length limit) cannot take `wouldBe`,
+// the text it would hold after a key, a paste, a drop or an input method's commit: the refusal
+// naming the box (as readText words it); empty when the text fits or the box has no limit.
+QString lengthRefusal(const QString &field, QStringView wouldBe, int maxLength);
+
 // A text typed, pasted or dropped into a one-line box, as the box takes it: each line break (CR LF,
 // CR, LF, a line or paragraph separator, NEL) is one space, as the box shows it, so that the line
-// the box shows is the line stored; any other control character (NUL, a tab) or mark that does not
-// show (a right-to-left mark, a zero-width space) is refused naming the box. The text is read by
+// the box shows is the line stored; any other control character (NUL, a tab), mark that does not
+// show (a right-to-left mark, a zero-width space) or non-character (U+FFFE, U+FFFF and the last two
+// of every plane, U+FDD0 to U+FDEF) is refused naming the box. The text is read by
 // character, not by 16-bit unit: a format character above the basic plane (a tag character
 // U+E0041, a musical beam U+1D173) is refused as one of the basic plane is, and so is half of a
 // surrogate pair standing alone. Nothing else changes.
@@ -133,7 +139,8 @@ private:
 
 // The clerk's name of a box: the text of the label whose buddy it is ("&Payment" gives
 // "Payment"), else its accessible name (a box of a row under one caption), else the label laid
-// out just in front of it, else its objectName.
+// out just in front of it, else its objectName. Where another box of the window goes by the same
+// name in another frame, the caption of its own frame follows: "Street, Member Information".
 QString boxName(const QWidget *box);
 
 // Shows a refusal through the prompt seam (title "Warning") and puts the focus back into `box`

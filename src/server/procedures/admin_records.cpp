@@ -1,6 +1,7 @@
 // Procedures of the administrator's record screens: the signatories, the member and employer
 // searches of the deletion window, and a patient's activity log.
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/LoadedRows.h"
 #include "platform/db/Procedures.h"
@@ -196,18 +197,18 @@ Recordset membersList(Connection &c, const QVariantList &args)
 {
     const QString typed = argText(args, 0);
     const QString text = startsWith(typed);
-    // A number is found however its dashes and blanks were typed ("190512345673", "19-0512"):
-    // its digits begin the stored number's digits.
-    QString digits = typed;
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-    const bool isNumber = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+    // A number is found however its dashes and blanks were typed ("190512345673", "19-0512"), and
+    // whatever digits it was stored in: its digits begin the stored number's digits
+    // (shared::numberDigits, the database function NumberDigits).
+    const QString digits = shared::numberDigits(typed);
+    const bool isNumber = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar ch) { return shared::isAsciiDigit(ch); });
     QVariantList values{text, text, text};
     if (isNumber)
         values << digits + QLatin1Char('%');
     const Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
                                                "WHERE UPPER(MemberNumber) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(LastName, '')) LIKE UPPER(?) ESCAPE '\\' "
                                                "OR UPPER(COALESCE(FirstName, '')) LIKE UPPER(?) ESCAPE '\\' %1ORDER BY LastName, FirstName, MemberNumber")
-                                    .arg(isNumber ? QStringLiteral("OR REPLACE(REPLACE(MemberNumber, '-', ''), ' ', '') LIKE ? ") : QString()),
+                                    .arg(isNumber ? QStringLiteral("OR NumberDigits(MemberNumber) LIKE ? ") : QString()),
                                 values);
     Recordset out(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("Name")});
     for (int r = 0; r < rs.RecordCount(); ++r)

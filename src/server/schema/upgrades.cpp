@@ -519,6 +519,17 @@ void oneReceiptNumber(db::Connection &c)
 
 void toVersion14(db::Connection &c) { oneReceiptNumber(c); }
 
+// Version 15: the member number's digits are indexed by the database function NumberDigits, which
+// also reads a digit of another script as its ASCII digit (suite::memberNumberDigits), so that a
+// number an earlier version stored in fullwidth digits is found under its digits as any other
+// form is. The indexes of the earlier expression, which read such a number as other text, go; the
+// new ones are made after the steps.
+void toVersion15(db::Connection &c)
+{
+    for (const char *table : {"tbmedpatient", "tbmedmember"})
+        c.execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.ix_%1_replace_replace_replace_membernumber").arg(QLatin1String(table)));
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -533,6 +544,7 @@ const db::schema::UpgradeLadder kLadder{
     {12, "one form of a member's number in every table of the program's own", &toVersion12},
     {13, "the hospital's PhilHealth code in the profile alone, package 1 no case rate", &toVersion13},
     {14, "one number per official receipt in the payment rows and the doctors' payments", &toVersion14},
+    {15, "the member number's digits indexed with the digits of every script read as ASCII digits", &toVersion15},
 };
 
 } // namespace

@@ -273,12 +273,14 @@ TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
     EXPECT_EQ(g->TextMatrix(r, 1), "");
 
     // A fee typed with grouping is kept as its amount; a text that is not an amount is refused in
-    // its cell (the clerk is told, nothing is stored, Escape leaves the edit); ten characters at most.
+    // its cell (the clerk is told, nothing is stored, Escape leaves the edit); ten characters at
+    // most: the eleventh key is refused naming the cell, and the ten typed are the fee.
     const struct {
         QString typed, cell;
         bool refused;
-    } fees[] = {{"1,500.50", "1500.50", false}, {"12a", "1500.50", true}, {"12345678901", "1234567890.00", false}};
-    for (const auto &[typed, cell, refused] : fees) {
+        int told;
+    } fees[] = {{"1,500.50", "1500.50", false, 0}, {"12a", "1500.50", true, 1}, {"12345678901", "1234567890.00", false, 1}};
+    for (const auto &[typed, cell, refused, told] : fees) {
         prompt.clear();
         g->setRow(r);
         g->setCol(4);
@@ -286,7 +288,9 @@ TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
         QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(g->TextMatrix(r, 4), cell) << typed.toStdString();
-        EXPECT_EQ(prompt.texts().size(), refused ? 1 : 0) << typed.toStdString() << ": " << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(prompt.texts().size(), told) << typed.toStdString() << ": " << prompt.texts().join('|').toStdString();
+        if (told && !refused && !prompt.texts().isEmpty())
+            EXPECT_TRUE(prompt.texts()[0].startsWith(g->cellName(r, 4) + " takes at most 10 characters")) << prompt.texts()[0].toStdString();
         if (refused) {
             EXPECT_TRUE(g->isEditing()) << typed.toStdString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

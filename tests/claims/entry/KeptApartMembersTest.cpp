@@ -33,9 +33,21 @@ using claims::entry::MemberInfo;
 
 namespace {
 
-// How the claims' member number was stored, from the twelve digits.
-enum class Form { Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444 };
-const Form kForms[] = {Form::Plain, Form::TwoNineOne, Form::InnerBlanks, Form::OuterBlanks, Form::TrailingLetter, Form::Dashes444};
+// How the claims' member number was stored, from the twelve digits: also 2-9-1 with a blank
+// before it, 2-9-1 in fullwidth digits, and wholly fullwidth (digits and dashes), as an input
+// method typed it into an earlier version.
+enum class Form { Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, FullwidthDigits291, Fullwidth };
+const Form kForms[] = {Form::Plain,     Form::TwoNineOne,     Form::InnerBlanks,        Form::OuterBlanks, Form::TrailingLetter,
+                       Form::Dashes444, Form::BlankBefore291, Form::FullwidthDigits291, Form::Fullwidth};
+
+// The text with each ASCII digit (and, `dashes`, each dash) in its fullwidth form.
+QString fullwidth(const QString &text, bool dashes)
+{
+    QString out;
+    for (const QChar ch : text)
+        out += ch.isDigit() ? QChar(u'\uFF10' + (ch.unicode() - u'0')) : dashes && ch == u'-' ? QChar(u'\uFF0D') : ch;
+    return out;
+}
 // The other record, under the 2-9-1 form (under the plain digits where the claims' form is 2-9-1).
 enum class Other { Agrees, Disagrees, Blank };
 const Other kOthers[] = {Other::Agrees, Other::Disagrees, Other::Blank};
@@ -49,12 +61,16 @@ QString written(Form f, const QString &d)
     case Form::OuterBlanks: return ' ' + d + ' ';
     case Form::TrailingLetter: return d + 'A';
     case Form::Dashes444: return d.left(4) + '-' + d.mid(4, 4) + '-' + d.mid(8);
+    case Form::BlankBefore291: return ' ' + written(Form::TwoNineOne, d);
+    case Form::FullwidthDigits291: return fullwidth(written(Form::TwoNineOne, d), false);
+    case Form::Fullwidth: return fullwidth(written(Form::TwoNineOne, d), true);
     }
     return d;
 }
 const char *formName(Form f)
 {
-    const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes"};
+    const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes",
+                           "2-9-1 after a blank", "2-9-1 in fullwidth digits", "fullwidth digits and dashes"};
     return names[int(f)];
 }
 const char *otherName(Other o)
@@ -177,14 +193,14 @@ protected:
             out << conn().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
         return out;
     }
-    // The member master's rows under the row's digits, whole.
+    // The member master's rows under the row's digits, and under its number as stored, whole.
     QStringList records(const Row &r)
     {
         QStringList out;
         const db::Recordset rs = conn().open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName, Street, BirthDate, EmployerNum "
-                                                            "FROM Medicare..tbMedMember WHERE %1 LIKE ? ORDER BY MemberNumber")
+                                                            "FROM Medicare..tbMedMember WHERE %1 LIKE ? OR MemberNumber = ? ORDER BY MemberNumber")
                                                  .arg(QLatin1String(suite::kMemberNumberDigits)),
-                                             {r.digits + '%'});
+                                             {r.digits + '%', r.number});
         for (const QVariantList &row : rs.rows()) {
             QStringList cells;
             for (const QVariant &v : row)
@@ -274,6 +290,22 @@ protected:
             out << db::valueText(rs.valueAt(i, QStringLiteral("AdmNo"))).trimmed();
         return out;
     }
+    // Claim form 2 of screen `s` on claim `id`, showing `from`: the member's number typed over with
+    // `number` (the list's form, trimmed), Tab, and Save, as the members-to-reconcile list advises.
+    void retype(Screen s, const QString &id, const QString &from, const QString &number, const QString &to)
+    {
+        SCOPED_TRACE(screenName(s));
+        ui::ScriptedPrompt prompt;
+        OnScreen o = show(s, id);
+        EXPECT_EQ(o.firstName->text(), from);
+        o.number->setFocus();
+        o.number->selectAll();
+        QTest::keyClicks(o.number, number.trimmed());
+        QTest::keyClick(o.number, Qt::Key_Tab);
+        EXPECT_EQ(o.firstName->text(), to);
+        o.save->click();
+        EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join('|').toStdString();
+    }
     // Every reader of the claim's member shows `first` under `number`.
     void expectEveryReaderShows(const Row &r, const QString &id, const QString &number, const QString &first)
     {
@@ -329,7 +361,7 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
     std::erase_if(rows, [](const Row &r) { return !r.pair(); });
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 8u);
 
     // The window beside Delete Member, on a start that did not upgrade.
     shared::session().UserValidated = true;
@@ -366,17 +398,7 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
         ASSERT_EQ(elmer, r.otherNumber);
         const QStringList elmerRecord = records(r).filter(QStringLiteral("|ELMER|"));
         const auto moveOnClaimForm2 = [&](Screen s, const QString &id) {
-            SCOPED_TRACE(screenName(s));
-            ui::ScriptedPrompt prompt;
-            OnScreen o = show(s, id);
-            EXPECT_EQ(o.firstName->text(), "ELMO");
-            o.number->setFocus();
-            o.number->selectAll();
-            QTest::keyClicks(o.number, r.otherNumber.trimmed());
-            QTest::keyClick(o.number, Qt::Key_Tab);
-            EXPECT_EQ(o.firstName->text(), "ELMER");
-            o.save->click();
-            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join('|').toStdString();
+            retype(s, id, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
             expectEveryReaderShows(r, id, elmer, QStringLiteral("ELMER"));
         };
         moveOnClaimForm2(Screen::Current, r.current);
@@ -409,6 +431,58 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
         for (const suite::MemberKeptApart &p : suite::membersKeptApart(conn()))
             EXPECT_NE(suite::memberNumberDigits(p.keptUnder), r.digits);
     }
+}
+
+// A member an earlier version stored in fullwidth digits and dashes ("１９－０７６５４０００２４－…")
+// is found by the claims that name him and by Delete Member's list under his first digits: Delete
+// Member refuses him naming each claim while one
+// does, and his row stays; once claim form 2 moved both claims to the other member, Delete Member
+// deletes him, and asked again says that no member is kept under the number, never that it
+// deleted one.
+TEST_P(KeptApartMembersTest, AMemberStoredInTheDigitsOfAnotherScriptIsDeletedOnlyOnceNoClaimNamesHim)
+{
+    std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
+    std::erase_if(rows, [](const Row &r) { return r.form != Form::Fullwidth || r.other != Other::Disagrees; });
+    ASSERT_EQ(rows.size(), 1u);
+    const Row &r = rows.front();
+    const QStringList before = records(r);
+    ASSERT_EQ(before.filter(QStringLiteral("|ELMO|")).size(), 1);
+
+    shared::session().UserValidated = true;
+    admin::frmDeleteMember deletion(conn());
+    deletion.setDeleteType(true);
+    // Delete Member's list finds him by the first digits typed, as it finds the other forms.
+    {
+        QStringList listed;
+        const db::Recordset found = deletion.logic().search(r.digits.left(8));
+        for (int i = 0; i < found.RecordCount(); ++i)
+            listed << db::valueText(found.valueAt(i, 0));
+        EXPECT_TRUE(listed.contains(r.number) && listed.contains(r.otherNumber)) << listed.join('|').toStdString();
+    }
+    {
+        ui::ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes);
+        EXPECT_FALSE(deletion.logic().remove(r.number));
+        const QString told = prompt.texts().value(0);
+        EXPECT_TRUE(told.startsWith("This PhilHealth member is named on claims and cannot be deleted.")) << told.toStdString();
+        for (const QString &id : {r.current, r.older})
+            EXPECT_TRUE(told.contains("Claim " + id + ':')) << told.toStdString();
+        EXPECT_EQ(records(r), before);
+    }
+    retype(Screen::Current, r.current, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
+    retype(Screen::CaseRate, r.older, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
+    for (const QString &id : {r.current, r.older})
+        expectEveryReaderShows(r, id, r.otherNumber, QStringLiteral("ELMER"));
+
+    ui::ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_TRUE(deletion.logic().remove(r.number)) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(records(r), before.filter(QStringLiteral("|ELMER|")));
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_FALSE(deletion.logic().remove(r.number));
+    EXPECT_EQ(prompt.texts().value(prompt.texts().size() - 1), QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(r.number))
+        << prompt.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(KeptApartMembersTest);

@@ -321,6 +321,7 @@ protected:
         c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
         c.DischargeDateTime = discharged_ ? "03/05/2024 14:05:00" : "01/01/1900 00:00:00";
         c.Diagnosis.AdmissionDiagnosis = "FEVER";
+        c.Member.MemberNumber = memberNumber_;
         c.Doctors.Physicians.Add(1, "DR. ANA REYES", "D01", "DAILY ROUNDS", c.AdmissionDateTime, shared::Money::fromPesos(5000),
                                  shared::Money::fromPesos(3000), shared::Money::fromPesos(2000), "1100-0001", "12/31/2025");
         c.Doctors.Physicians.Item(1).ServicesPerformed = services_;
@@ -343,6 +344,7 @@ protected:
 
     int diagnoses_ = 9;
     QString age_ = "34";
+    QString memberNumber_;
     int physicians_ = 1, surgeons_ = 0, anesthesiologists_ = 0;
     QString services_ = "DAILY ROUNDS";
     bool discharged_ = true;
@@ -504,6 +506,24 @@ TEST_P(Form2WholePrintTest, AnUnknownAgePrintsEmpty)
         printForm2Sheets("7001", 3, false, false, false);
         ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
         EXPECT_EQ(values(*sheets_[0], 21), QVariantList{QString::fromLatin1(c.printed)});
+    }
+}
+
+// The member's PhilHealth number prints in its fourteen boxes as its twelve digits, 2-9-1, in
+// whichever form an earlier version stored it: a blank before it, fullwidth digits and dashes.
+TEST_P(Form2WholePrintTest, TheMembersNumberPrintsItsDigitsInItsBoxes)
+{
+    diagnoses_ = 1;
+    seedDiagnoses();
+    const QString fullwidth = QStringLiteral("\uFF11\uFF19\uFF0D\uFF10\uFF15\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF0D\uFF13");
+    for (const QString &stored : {QStringLiteral(" 19-051234567-3"), QStringLiteral("19-051234567-3 "), QStringLiteral("190512345673"), fullwidth}) {
+        SCOPED_TRACE(stored.toStdString());
+        memberNumber_ = stored;
+        sheets_.clear();
+        prompt_.answer(ui::Prompt::Answer::No);
+        printForm2Sheets("7001", 3, false, false, false);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        EXPECT_EQ(values(*sheets_[0], 12), QVariantList{QStringLiteral("19-051234567-3")});
     }
 }
 

@@ -1,6 +1,7 @@
 // A digit of another script typed or pasted anywhere in the program is its ASCII digit: every kind
 // of box a window builds, by every road a text arrives by.
 #include "platform/db/Digits.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
@@ -299,6 +300,10 @@ TEST(OneLineText, EveryOneLineBoxTakesOneLineByEveryRoad)
         {QStringLiteral("DELA") + QChar(0xD834) + QStringLiteral("CRUZ"), {}},
         {QStringLiteral("DELA") + QChar(0xDD73) + QStringLiteral("CRUZ"), {}},
         {QStringLiteral("DELA") + QChar(0xDD73) + QChar(0xD834) + QStringLiteral("CRUZ"), {}},
+        // A non-character, of the basic plane and above it: no text holds one.
+        {QStringLiteral("DELA") + QChar(0xFFFE) + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QChar(0xFDD0) + QStringLiteral("CRUZ"), {}},
+        {QStringLiteral("DELA") + QString::fromUcs4(U"\U0010FFFF") + QStringLiteral("CRUZ"), {}},
         // A character above the basic plane that shows is a character like any other.
         {QStringLiteral("PE") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("NA"), QStringLiteral("PE") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("NA")},
     };
@@ -374,6 +379,14 @@ TEST(OneLineText, TheLineReaderMakesALineBreakASpaceAndRefusesAControlCharacter)
         {QStringLiteral("A") + QString::fromUcs4(U"\U0001D173") + QStringLiteral("B"), QStringLiteral("A?B")},
         {QStringLiteral("A") + QString::fromUcs4(U"\U000E0001") + QStringLiteral("B"), QStringLiteral("A?B")},
         {QStringLiteral("A") + QChar(0xD834), QStringLiteral("A?")},
+        // the non-characters: U+FFFE and U+FFFF of every plane, U+FDD0 to U+FDEF
+        {QStringLiteral("A") + QChar(0xFFFE) + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QChar(0xFFFF) + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QChar(0xFDD0) + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QChar(0xFDEF) + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U0001FFFE") + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QString::fromUcs4(U"\U0010FFFF") + QStringLiteral("B"), QStringLiteral("A?B")},
+        {QStringLiteral("A") + QChar(0xFDCF) + QChar(0xFDF0) + QStringLiteral("B"), {}},
         {QChar(0xDD73) + QStringLiteral("B"), QStringLiteral("?B")},
         {QStringLiteral("A") + QString::fromUcs4(U"\U0001D11E") + QStringLiteral("B"), {}},
         {QStringLiteral("A") + QString::fromUcs4(U"\U00020000") + QStringLiteral("B"), {}},
@@ -387,6 +400,88 @@ TEST(OneLineText, TheLineReaderMakesALineBreakASpaceAndRefusesAControlCharacter)
         }
         ASSERT_FALSE(read.ok());
         EXPECT_TRUE(read.refusal.startsWith(QStringLiteral("Street takes one line of text: \"%1\" holds").arg(k.quoted))) << read.refusal.toStdString();
+    }
+}
+
+// A box with a length limit, of every kind a window builds (a captioned box, an amount box, an
+// editable combo box's, an entry grid's text and number cells), refuses what it cannot hold by
+// every road, naming the box: a key typed into the full box, and a text pasted, dropped or
+// committed by an input method that would make it longer, whole (the box keeps its text, never a
+// cut one). A text it can hold arrives whole by every road.
+TEST(LengthLimit, EveryBoxWithALengthRefusesWhatItCannotHoldByEveryRoad)
+{
+    struct Kind {
+        const char *name;
+        std::function<QLineEdit *(Window &)> make;
+    };
+    const auto grid = [](Window &w, int column) {
+        ui::EntryGrid *g = w.gridOfOneCell(column);
+        g->SetColumnMaxLength(1, 10);
+        QTest::keyClick(g, Qt::Key_F2);
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    };
+    const Kind kinds[] = {
+        {"captioned box",
+         [](Window &w) {
+             auto *caption = w.add(new QLabel(QStringLiteral("&Voucher No.")));
+             auto *box = w.add(new QLineEdit);
+             caption->setBuddy(box);
+             box->setMaxLength(10);
+             return box;
+         }},
+        {"amount box",
+         [](Window &w) {
+             auto *caption = w.add(new QLabel(QStringLiteral("Room && Board")));
+             auto *box = w.add(new QLineEdit);
+             caption->setBuddy(box);
+             ui::AmountBox::attach(box);
+             return box;
+         }},
+        {"editable combo box",
+         [](Window &w) {
+             auto *combo = w.add(new QComboBox);
+             combo->setEditable(true);
+             combo->lineEdit()->setMaxLength(10);
+             combo->lineEdit()->setObjectName(QStringLiteral("cmbCode"));
+             return combo->lineEdit();
+         }},
+        {"entry grid text cell", [&](Window &w) { return grid(w, ui::EntryGrid::FreeText); }},
+        {"entry grid amount cell", [&](Window &w) { return grid(w, ui::EntryGrid::Amount); }},
+    };
+    const QString longer = QStringLiteral("123456789012");
+    const QString fits = QStringLiteral("1234567890");
+    for (const Kind &kind : kinds) {
+        for (const Road road : kRoads) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + nameOf(road));
+            for (const QString &text : {longer, fits}) {
+                ui::ScriptedPrompt prompt;
+                Window w;
+                QLineEdit *box = kind.make(w);
+                ASSERT_NE(box, nullptr);
+                ASSERT_EQ(box->maxLength(), 10);
+                w.show();
+                box->setFocus();
+                const QString name = ui::boxName(box);
+                switch (road) {
+                case Road::ShiftInsert: testing_support::pasteHere(box, text, testing_support::PasteRoad::ShiftInsert); break;
+                case Road::MenuPaste: testing_support::pasteHere(box, text, testing_support::PasteRoad::Menu); break;
+                case Road::Drop: testing_support::pasteHere(box, text, testing_support::PasteRoad::Drop); break;
+                default: arrive(box, text, road);
+                }
+                if (text == fits) {
+                    EXPECT_EQ(box->text(), fits);
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                    continue;
+                }
+                // Typed, the keys it holds are taken and the first it cannot hold is refused;
+                // any other road is refused whole.
+                EXPECT_EQ(box->text(), road == Road::Typed ? fits : QString());
+                ASSERT_FALSE(prompt.texts().isEmpty());
+                EXPECT_TRUE(prompt.texts().first().startsWith(name + QStringLiteral(" takes at most 10 characters: \""))) << prompt.texts().first().toStdString();
+                if (road == Road::Typed)
+                    EXPECT_EQ(prompt.texts().size(), 2) << "one refusal for each key the box cannot hold";
+            }
+        }
     }
 }
 

@@ -169,8 +169,9 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
     // The member is stored and found under the one form of his number, whatever dashes were typed.
     const QString member = suite::memberNumberAsKept(c, d.member.memberNumber);
     const QString hosp = d.hospNum.trimmed();
-    const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
-    const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
+    // The patient records keep a number as its digits, ASCII, without dashes or blanks.
+    const QString memberDigits = suite::memberNumberDigits(member);
+    const QString pinDigits = suite::memberNumberDigits(d.pxPin);
     c.transaction([&] {
         // The claim first, as the claim form 2 save takes it: the two saves never wait on each other crosswise.
         suite::lockClaimForSave(c, id);
@@ -200,17 +201,17 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         // stays in the form it has (another module may keep its dashes). The update log names
         // only a number written.
         const QString stay = isNumeric(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-        auto digits = [](const QVariant &v) { return db::valueText(v).trimmed().remove(QLatin1Char('-')); };
+        auto digits = [](const QVariant &v) { return suite::memberNumberDigits(db::valueText(v)); };
         const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
                                                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
         auto logUpdate = [&](const QString &remarks) {
             c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, remarks, QStringLiteral("PhilHealth"), o.programVersion});
         };
-        if (digits(c.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp})) != pinDigits.trimmed()) {
+        if (digits(c.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp})) != pinDigits) {
             c.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {pinDigits, hosp});
             logUpdate(QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits);
         }
-        if (digits(c.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {id})) != memberDigits.trimmed()) {
+        if (digits(c.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {id})) != memberDigits) {
             c.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {memberDigits, id});
             logUpdate(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
         }

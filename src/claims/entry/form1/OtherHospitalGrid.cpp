@@ -246,9 +246,11 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
         auto t = [&](int col) { return grid.TextMatrix(r, col).trimmed(); };
         auto m = [&](int col) { return storedFee(grid, r, col); };
         const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
-        // The member's cell read by the one reader of member numbers, as every other save reads it.
+        // The member's cell read by the one reader of member numbers, as every other save reads it:
+        // as the cell holds it, so that a number loaded as stored (a member kept apart under his
+        // number with a blank before it) is written back as stored, never as another member's.
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
-               {suite::memberNumberAsKept(c, t(ColMember)), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
+               {suite::memberNumberAsKept(c, grid.TextMatrix(r, ColMember)), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
                 m(ColPhysician), m(ColSurgeon), m(ColAnes), t(ColIcd1), t(ColIcd2), t(ColDx1), t(ColDx2), t(ColRemarks), employeeCode,
                 idNum.trimmed(), hospNum.trimmed()});
     }

@@ -52,7 +52,8 @@ void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid, const s
 // number in its Ctr cell, as a loaded row carries its stored one.
 void noteStoredNumbers(GridModel &grid);
 // Stores every row with a hospital name, under its member cell read as a member number is stored
-// ("190765432108" is 19-076543210-8). A fee that is no amount throws ui::InputRefused naming
+// ("190765432108" is 19-076543210-8; a number left as it was loaded stays as stored, blanks and
+// all). A fee that is no amount throws ui::InputRefused naming
 // the cell (the caller's transaction keeps nothing of the save).
 void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid);
 
