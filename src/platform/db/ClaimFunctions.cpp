@@ -16,10 +16,12 @@ QString sumOf(const QStringList &columns, const QString &table, const QString &c
     return QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 x WHERE x.IDNum = %3)").arg(terms.join(QStringLiteral(" + ")), table, claim);
 }
 
+// Claim form 2's figures where it does not follow a computation (a direct filer, a claim not
+// computed), else the computation's.
 QString byKind(const QString &claim, const QStringList &form2, const QStringList &computation)
 {
-    return QStringLiteral("SELECT CASE WHEN %1 THEN %2 ELSE %3 END")
-        .arg(directFiler(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
+    return QStringLiteral("SELECT CASE WHEN %1 OR NOT EXISTS (SELECT 1 FROM Medicare..tbMedActual c WHERE c.IDNum = %2) THEN %3 ELSE %4 END")
+        .arg(directFiler(claim), claim, sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
              sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim));
 }
 
