@@ -73,9 +73,12 @@ std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &
 {
     const QString id = idNum.trimmed();
     std::optional<ClaimFormCharges> out = storedClaimForm(c, id);
-    if (!out)
+    const std::optional<ComputedAmounts> computed = computedCharges(c, id);
+    if (!out && !computed)
         return out;
-    if (const std::optional<ComputedAmounts> computed = computedCharges(c, id))
+    if (!out)
+        out = ClaimFormCharges{};
+    if (computed)
         for (size_t k = 0; k < 4; ++k) {
             out->actual[k] = computed->actual[k];
             out->hospital[k] = computed->philHealth[k];

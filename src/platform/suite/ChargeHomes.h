@@ -50,7 +50,8 @@ bool followsComputation(db::Connection &c, const QString &idNum);
 std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString &idNum);
 
 // Claim form 2's rows as every form reads them: the stored rows, with a to d taken from the
-// computation where they follow it. None when claim form 2 is not stored.
+// computation where they follow it (also where claim form 2 stored no charges). None when the claim
+// has neither.
 std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &idNum);
 
 // A category whose figures claim form 2 holds of its own and a computation's save replaces.

@@ -220,7 +220,8 @@ public:
     Money PatientClaimRoomBoard, PatientClaimDrugs, PatientClaimXrayLabOthers, PatientClaimOperatingRoom, PatientClaimOutside;
 
     // Loads the charges of a claim into this object as every form reads them (rows a to d of a
-    // computed claim from its computation); false (amounts zero) when claim form 2 is not stored.
+    // computed claim from its computation); false (amounts zero) when the claim has neither stored
+    // charges nor a computation.
     bool Open(const QString &idNum);
 
     // The fifteen amounts in the order the entry screens hand them over: the hospital-claim column
