@@ -124,9 +124,15 @@ protected:
         QTest::keyClick(focused(), Qt::Key_Return);
     }
     Money money(const char *sql, const QString &claim) { return Money::fromVariant(conn().scalar(QString::fromLatin1(sql), {claim})); }
+    // A claim is computed when its computation row holds charges (a direct filer never is).
     bool computed(const QString &claim)
     {
-        return !claim.endsWith(QLatin1Char('D')) && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt() > 0;
+        return !claim.endsWith(QLatin1Char('D'))
+               && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND (ActualRoomBoard <> 0 OR ActualDrug <> 0 OR ActualOthers <> 0 "
+                                "OR ActualOR <> 0 OR MedRoomBoard <> 0 OR MedDrug <> 0 OR MedOthers <> 0 OR MedOR <> 0)",
+                                {claim})
+                          .toInt()
+                      > 0;
     }
     bool filed(const QString &claim) { return !stale_save::scalar(conn(), "SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).isEmpty(); }
     // A home's four categories, from the base tables; none when it has no row.

@@ -47,11 +47,7 @@ const std::array<QString, 4> &categoryNames()
     return names;
 }
 
-bool followsComputation(db::Connection &c, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    return !directFiler(id) && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() > 0;
-}
+bool followsComputation(db::Connection &c, const QString &idNum) { return computedCharges(c, idNum).has_value(); }
 
 std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString &idNum)
 {
@@ -66,6 +62,9 @@ std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString 
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 4; ++k)
             (*columns[s])[size_t(k)] = rs.money(QString::fromLatin1(kComputation[s][k]));
+    // A row that holds none of the charges (the case type or case rates alone) computed nothing.
+    if (out == ComputedAmounts{})
+        return std::nullopt;
     return out;
 }
 

@@ -43,7 +43,8 @@ struct ClaimFormCharges {
 };
 
 // Whether claim form 2's rows a to d of the claim are its computation's: the claim is computed
-// (it has a computation row) and is no direct filer's.
+// (its computation row holds charges: a row of the case type or case rates alone computed none)
+// and is no direct filer's.
 bool followsComputation(db::Connection &c, const QString &idNum);
 
 // The claim's computed charges; none for a claim whose claim form 2 does not follow a computation.
