@@ -17,7 +17,7 @@
 //    2 (Medicare..tbMedClaim, its five lines, the medicines and tests bought outside included), and
 //    so is that of a claim not computed yet.
 //  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way
-//    (the computation's actual charges; a direct filer's claim form 2's).
+//    (the computation's actual charges; claim form 2's of a direct filer or a claim not computed).
 //
 // SQLite runs them as functions of the connection (Connection registers them), PostgreSQL as
 // functions of the medicare schema (the schema makes them); both evaluate the one statement below.
