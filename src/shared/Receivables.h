@@ -64,13 +64,14 @@ QString anyPaymentCondition(const QString &claimColumn);
 
 // A claim's hospital part as an SQL expression of a statement over claims: a computed claim's
 // PhilHealth shares (Medicare..tbMedActual); a direct filer, never computed, claims it on claim
-// form 2 (Medicare..tbMedClaim, its five lines). 0 for a claim with neither. It is the database's
+// form 2 (Medicare..tbMedClaim, its five lines), as does a claim not computed yet. 0 for a claim
+// with neither. It is the database's
 // HospitalPart (platform/db/ClaimFunctions.h), which the report files call by that name: every
 // list and report that prints a claim's benefit reads it so. `claimColumn` is the statement's
 // claim-number column (the caller's code, never input).
 QString hospitalPartSql(const QString &claimColumn);
 // The hospital's charges that part is taken from, read the same way (the database's ActualCharges):
-// the computation's actual charges; a direct filer's claim form 2's.
+// the computation's actual charges; claim form 2's where there is no computation.
 QString actualChargesSql(const QString &claimColumn);
 
 // The hospital takes PhilHealth's payments for direct filers (TWQ); elsewhere the member is paid,

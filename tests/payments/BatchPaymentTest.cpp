@@ -43,6 +43,8 @@ protected:
         // PhilHealth's computed shares (the "Hospital Claim") and the hospital-claim charges.
         exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID) VALUES "
              "('1001', 1000, 234.25, 0, 0, '0'), ('1002', 2000, 0, 0, 0, '0')");
+        // claim form 2's drugs as an earlier version stored them apart from the computation: every
+        // form reads a computed claim's rows a to d from its computation (234.25)
         exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs) VALUES ('1001', 1000, 500.25)");
         exec("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR700', 'PH', 'PHIC', 10000)");
     }
@@ -306,12 +308,12 @@ TEST_P(BatchPaymentTest, AutoComputeTaxRules)
         Money totalClaim, tax, payment;
     };
     const Case cases[] = {
-        {"GEN", "0", 0_php, 2000.25_php, 24.68_php, 1209.57_php},    // 2 % of the shares 1,234.25 (24.685, half to even)
-        {"GEN", "0", 500_php, 2000.25_php, 24.68_php, 1209.57_php},  // no case rate: the doctor's payment is not the hospital's
-        {"GEN", "5", 0_php, 2000.25_php, 24.68_php, 1209.57_php},
+        {"GEN", "0", 0_php, 1734.25_php, 24.68_php, 1209.57_php},    // 2 % of the shares 1,234.25 (24.685, half to even)
+        {"GEN", "0", 500_php, 1734.25_php, 24.68_php, 1209.57_php},  // no case rate: the doctor's payment is not the hospital's
+        {"GEN", "5", 0_php, 1734.25_php, 24.68_php, 1209.57_php},
         {"GEN", "31", 0_php, 2234.25_php, 24.68_php, 1209.57_php},   // not of the doctors' fees, none paid yet
         {"GEN", "31", 500_php, 2234.25_php, 34.68_php, 1199.57_php}, // of the shares and D1's 500.00 (34.685)
-        {"KUVA", "5", 500_php, 2000.25_php, 0_php, 1234.25_php},     // the computed shares, no tax
+        {"KUVA", "5", 500_php, 1734.25_php, 0_php, 1234.25_php},     // the computed shares, no tax
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.site) + " " + c.package + " " + c.doctorPaid.text().toStdString());

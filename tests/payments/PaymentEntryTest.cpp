@@ -254,9 +254,11 @@ TEST_P(PaymentEntryTest, TheReceiptBalanceCountsEveryPesoOnce)
     EXPECT_EQ(edited->ReceiptBalance, 4000_php); // its own 1,000.00 is what the edit takes
 }
 
-// "Total Hospital Claim" by site: claim form 2's hospital claim; the first case rate (TWQ, YOKRA)
-// or both by their multipliers in whole pesos (HUQ) for a case-rate claim admitted after the
-// benefits' date; else at those sites the computation's shares.
+// "Total Hospital Claim" by site: claim form 2's hospital claim (of a computed claim, whose rows a
+// to d are its computation's, the computation's shares, whatever an earlier version stored on
+// claim form 2); the first case rate (TWQ, YOKRA) or both by their multipliers in whole pesos (HUQ)
+// for a case-rate claim admitted after the benefits' date; else at those sites the computation's
+// shares.
 TEST_P(PaymentEntryTest, TotalHospitalClaimBySite)
 {
     exec("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', '2024-05-01 08:00:00')");
@@ -270,7 +272,7 @@ TEST_P(PaymentEntryTest, TotalHospitalClaimBySite)
         const char *shown;
     };
     const Case cases[] = {
-        {"GEN", QDate(2024, 1, 1), " 1200.00"},
+        {"GEN", QDate(2024, 1, 1), " 1234.25"}, // not claim form 2's 1,200.00 as stored apart
         {"TWQ", QDate(2024, 1, 1), " 4500.25"},
         {"YOKRA", QDate(2024, 1, 1), " 4500.25"},
         {"HUQ", QDate(2024, 1, 1), "10500"}, // 9,000.50 to 9,000 and 1,500.50 to 1,500: halves to the even peso

@@ -300,8 +300,10 @@ TEST_P(ClaimWindowsStaleSaveTest, AnotherWorkstationsSaveOfTheClaimRefusesThisSa
         };
         return k;
     };
-    // The out-patient visits as their clerk leaves them before computing them.
+    // The out-patient visits as their clerk leaves them before computing them: no computation,
+    // and no charges on claim form 2 (the computation's save fills its rows a to d).
     conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum IN ('7035B', '7036B')");
+    conn().execute("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('7035B', '7036B')");
     const QVector<Case> cases = {
         entry("claim form 2 entry", entryScreen<frmEntryACR>("2400302", firstNames), "2400302"),
         entry("case-rate era entry", entryScreen<frmEntry>("1103001", firstNames), "1103001"),

@@ -135,7 +135,8 @@ const QString kClaim = QStringLiteral("2400302");
 Opened currentCharges(db::Connection &c)
 {
     auto w = claimForm2(kClaim, EntryPage::Charges);
-    Opened o = gridCell(kept(w), w.get(), w->geCharges, 2, 1);
+    // row e: rows a to d of the computed claim are its computation's, shut
+    Opened o = gridCell(kept(w), w.get(), w->geCharges, 5, 1);
     o.elsewhere = w->txtDays;
     o.save = w->cmdSave;
     o.stored = [&c] { return claimRows(c, kClaim); };
@@ -172,7 +173,8 @@ Opened outsideTotal(db::Connection &c, bool drugs)
     return o;
 }
 
-// An older era's screen on its sample claim: a cell of its charges or doctors grid.
+// An older era's screen on its sample claim: a cell of its charges (row e, which a computed claim
+// keeps open) or doctors grid.
 template <class Screen>
 Opened olderScreen(db::Connection &c, const QString &claim, bool doctors)
 {
@@ -182,7 +184,7 @@ Opened olderScreen(db::Connection &c, const QString &claim, bool doctors)
     showActive(w.get());
     w->ensureLoaded();
     w->stMed->setCurrentIndex(doctors ? EntryPage::Doctors : EntryPage::Charges);
-    Opened o = doctors ? gridCell(kept(w), w.get(), w->geDoctors, 1, 3) : gridCell(kept(w), w.get(), w->geCharges, 2, 1);
+    Opened o = doctors ? gridCell(kept(w), w.get(), w->geDoctors, 1, 3) : gridCell(kept(w), w.get(), w->geCharges, 5, 1);
     o.elsewhere = w->patientFrame->txtDays;
     o.save = w->cmdSave;
     o.stored = [&c, claim] { return claimRows(c, claim); };

@@ -9,6 +9,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
@@ -221,6 +222,8 @@ void ComputationLogic::storeComputation()
 {
     const QString claim = claimNumber();
     rules_->storeAmounts(*this, store_);
+    // Claim form 2's rows a to d are the computation's.
+    suite::charge_homes::claimFormFollowsComputation(db_, claim_.idNum);
     rules_->storeChoices(*this, store_);
     if (site_.qualityObjective) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
@@ -299,6 +302,14 @@ bool ComputationLogic::save()
             return false;
         }
         if (!doctorsQuestionsAnswered()) {
+            ui::setStatusText(QString());
+            return false;
+        }
+        // The charges claim form 2 holds of its own, which a first computation replaces.
+        const QString charges =
+            suite::charge_homes::changesQuestion(suite::charge_homes::changesOnClaimForm(db_, claim_.idNum, computedAmounts()));
+        if (!charges.isEmpty()
+            && Prompt::message(charges, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes) {
             ui::setStatusText(QString());
             return false;
         }

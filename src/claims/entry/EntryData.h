@@ -92,6 +92,8 @@ struct EntryData {
     // --- Charges tab -------------------------------------------------------------------------
     ui::GridModel geCharges;
     bool chargesRow1Locked = false;
+    // Rows a to d are the claim's computation's (suite::charge_homes): shown from it and shut.
+    bool chargesFollowComputation = false;
     QString txtFooter;
 
     // --- Doctors tab -------------------------------------------------------------------------

@@ -157,7 +157,8 @@ bool EntryLogic::patientColumnRecomputed(const EntryData &d)
 void EntryLogic::recomputeCharges(EntryData &d, const EntrySiteRules &site)
 {
     ui::GridModel &g = d.geCharges;
-    if (patientColumnRecomputed(d)) {
+    // Rows that follow the computation keep its patient's share.
+    if (patientColumnRecomputed(d) && !d.chargesFollowComputation) {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }

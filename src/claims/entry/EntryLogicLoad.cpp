@@ -6,6 +6,7 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/HospitalSettings.h"
@@ -168,6 +169,7 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
     for (int r = 1; r <= 5; ++r)
         g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+    d.chargesFollowComputation = suite::charge_homes::followsComputation(db_, d.IdNum);
 }
 
 void EntryLogic::DoctorsGrid_Init(ui::GridModel &g) const

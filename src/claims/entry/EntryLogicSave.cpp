@@ -1,6 +1,7 @@
 // The savers that every era's claim form 2 entry screen shares: the diagnosis texts, the footer
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 
 #include "claims/entry/doctors/FeeCell.h"
@@ -514,6 +515,8 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                                                    "answered. Please save again.")
                                         .arg(id));
                 homes::computationFollowsClaimForm(db_, id);
+                // Rows a to d of a computed claim are its computation's, whatever the screen held.
+                suite::charge_homes::claimFormFollowsComputation(db_, id);
             });
         },
         failedText, title);

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,9 +243,10 @@ inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded
 
 // The charges grid as every era lays it out: four columns (category, actual, hospital claim,
 // patient claim), the five category rows and the locked total row; row 1 locked as the load
-// decided (an out-patient visit has no room and board). Without scroll bars, the grid is as tall
-// as its heading and six rows, so that the total is always in sight.
-inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, bool row1Locked)
+// decided (an out-patient visit has no room and board), rows a to d as well where they follow the
+// claim's computation. Without scroll bars, the grid is as tall as its heading and six rows, so
+// that the total is always in sight.
+inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, bool row1Locked, bool followsComputation)
 {
     grid->setCols(4);
     grid->setRows(7);
@@ -266,10 +268,23 @@ inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, 
         grid->SetColumnNonNegative(c, true); // no charge is negative
         grid->SetColumnMaxLength(c, 12);
     }
-    grid->SetRowLocked(1, row1Locked);
+    grid->SetRowLocked(1, row1Locked || followsComputation);
+    for (int r = 2; r <= 4; ++r)
+        grid->SetRowLocked(r, followsComputation);
     grid->SetRowLocked(6, true);
     grid->setScrollBars(0);
     ui::fitHeightToRows(grid, grid->Rows() - grid->headerRows());
+}
+
+// The charges tab's note that rows a to d of a computed claim are its computation's (shown only
+// on such a claim).
+inline QLabel *chargesFollowNote()
+{
+    auto *note = new QLabel(QStringLiteral("Rows a to d are this claim's computation: change them in the computation window."));
+    note->setObjectName(QStringLiteral("lblChargesFollowComputation"));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
 }
 
 } // namespace claims::entry::widgets

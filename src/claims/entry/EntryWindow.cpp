@@ -145,7 +145,12 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
     auto *l = new QVBoxLayout(page);
     auto *fraCharges = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry")), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
-    (new QHBoxLayout(fraCharges))->addWidget(geCharges);
+    lblChargesFollowComputation = chargesFollowNote();
+    {
+        auto *f = new QVBoxLayout(fraCharges);
+        f->addWidget(geCharges);
+        f->addWidget(lblChargesFollowComputation);
+    }
     // The grid is as tall as its rows: the frame takes no more, the room left stays below.
     l->addWidget(fraCharges);
     if (footer) {
@@ -420,7 +425,8 @@ void EntryWindow::layoutGrids()
 {
     const EntryData &d = values();
     layoutDiagnosisGrid(geDx, d.geDx, options_.diagnosisRows);
-    layoutChargesGrid(geCharges, d.geCharges, d.chargesRow1Locked);
+    layoutChargesGrid(geCharges, d.geCharges, d.chargesRow1Locked, d.chargesFollowComputation);
+    lblChargesFollowComputation->setVisible(d.chargesFollowComputation);
     doctorsPanel->DoctorsGrid_Init();
 }
 

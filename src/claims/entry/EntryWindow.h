@@ -77,6 +77,7 @@ public:
     QLineEdit *txtRVS = nullptr;
     QPushButton *cmdICDSearch = nullptr;
     ui::EntryGrid *geCharges = nullptr;
+    QLabel *lblChargesFollowComputation = nullptr;
     QLineEdit *txtFooter = nullptr;
     ui::EntryGrid *geDoctors = nullptr;
     DoctorsPanel *doctorsPanel = nullptr;

@@ -411,9 +411,11 @@ QWidget *frmEntryACR::buildChargesTab()
     auto *l = new QGridLayout(page);
     fraCharges = group(QStringLiteral("&Actual Charges and Medicare Claim Entry"), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
+    lblChargesFollowComputation = chargesFollowNote();
     {
         auto *f = new QVBoxLayout(fraCharges);
         f->addWidget(geCharges);
+        f->addWidget(lblChargesFollowComputation);
     }
     Frame19 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame19"));
     const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};

@@ -189,6 +189,7 @@ public:
     // Charges tab
     QGroupBox *fraCharges;
     ui::EntryGrid *geCharges;
+    QLabel *lblChargesFollowComputation;
     QGroupBox *Frame19;
     std::array<QCheckBox *, 3> optPaidBy;
     QGroupBox *Frame16;

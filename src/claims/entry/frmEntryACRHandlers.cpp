@@ -131,7 +131,8 @@ void frmEntryACR::Form_Load()
     geDx->SetColumnMaxLength(1, 250);
     geDx->SetColumnType(1, ui::EntryGrid::FreeText);
 
-    layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked);
+    layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked, data_.chargesFollowComputation);
+    lblChargesFollowComputation->setVisible(data_.chargesFollowComputation);
 
     // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
     doctorsPanel->DoctorsGrid_Init();

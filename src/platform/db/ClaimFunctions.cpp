@@ -18,10 +18,24 @@ QString sumOf(const QStringList &columns, const QString &table, const QString &c
         .arg(terms.join(QStringLiteral(" + ")), table, claim);
 }
 
+// Whether the claim's computation holds charges (suite::charge_homes::followsComputation): a row
+// of the case type or case rates alone computed none.
+QString computed(const QString &claim)
+{
+    QStringList held;
+    for (const char *c : {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "PatientRoomBoard",
+                          "PatientDrug", "PatientOthers", "PatientOR"})
+        held << QStringLiteral("COALESCE(claim_computed_.%1, 0) <> 0").arg(QLatin1String(c));
+    // An alias no calling statement uses, as in sumOf.
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_computed_ WHERE claim_computed_.IDNum = %1 AND (%2))").arg(claim, held.join(QStringLiteral(" OR ")));
+}
+
+// Claim form 2's figures where it does not follow a computation (a direct filer, a claim not
+// computed), else the computation's.
 QString byKind(const QString &claim, const QStringList &form2, const QStringList &computation)
 {
-    return QStringLiteral("SELECT CASE WHEN %1 THEN %2 ELSE %3 END")
-        .arg(directFiler(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
+    return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END")
+        .arg(directFiler(claim), computed(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
              sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim));
 }
 

@@ -12,11 +12,12 @@
 //
 //  - HospitalPart(claim): PhilHealth's part of the hospital's charges. A computed claim's is its
 //    computation's shares (Medicare..tbMedActual: room and board, drugs, X-ray/laboratory/others,
-//    operating room). A direct filer (a number ending in an upper-case "D") is never computed: his
-//    is what he claims on claim form 2 (Medicare..tbMedClaim, its five lines, the medicines and
-//    tests bought outside included).
+//    operating room), which claim form 2's rows a to d follow (suite::charge_homes). A direct filer
+//    (a number ending in an upper-case "D") is never computed: his is what he claims on claim form
+//    2 (Medicare..tbMedClaim, its five lines, the medicines and tests bought outside included), and
+//    so is that of a claim not computed yet.
 //  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way
-//    (the computation's actual charges; a direct filer's claim form 2's).
+//    (the computation's actual charges; claim form 2's of a direct filer or a claim not computed).
 //
 // SQLite runs them as functions of the connection (Connection registers them), PostgreSQL as
 // functions of the medicare schema (the schema makes them); both evaluate the one statement below.

@@ -1,5 +1,6 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PaidDoctors.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimRows.h"
 
 #include "platform/db/Connection.h"
@@ -236,25 +237,18 @@ DoctorEntry &SpecialistList::Add(int index, const QString &doctorCode, const QSt
 // ---------------------------------------------------------------------------------------------
 bool ClaimCharges::Open(const QString &idNum)
 {
-    db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedClaim WHERE IDNum = ?"), {idNum.trimmed()});
-    const bool found = !rs.isEmpty();
-    ActualRoomBoard = rs.money("ActualRoomBoard");
-    ActualDrugs = rs.money("ActualDrugs");
-    ActualXrayLabOthers = rs.money("ActualOthers");
-    ActualOperatingRoom = rs.money("ActualOR");
-    ActualOutside = rs.money("ActualOutside");
-    HospitalClaimRoomBoard = rs.money("MedRoomBoard");
-    HospitalClaimDrugs = rs.money("MedDrugs");
-    HospitalClaimXrayLabOthers = rs.money("MedOthers");
-    HospitalClaimOperatingRoom = rs.money("MedOR");
-    HospitalClaimOutside = rs.money("MedOutside");
-    PatientClaimRoomBoard = rs.money("PatientRoomBoard");
-    PatientClaimDrugs = rs.money("PatientDrugs");
-    PatientClaimXrayLabOthers = rs.money("PatientOthers");
-    PatientClaimOperatingRoom = rs.money("PatientOR");
-    PatientClaimOutside = rs.money("PatientOutside");
-    return found;
+    // As every form reads them: rows a to d of a computed claim are its computation's.
+    const std::optional<charge_homes::ClaimFormCharges> rows = charge_homes::readClaimForm(connectionOf(lib_), idNum);
+    const charge_homes::ClaimFormCharges ch = rows.value_or(charge_homes::ClaimFormCharges{});
+    Money *actual[] = {&ActualRoomBoard, &ActualDrugs, &ActualXrayLabOthers, &ActualOperatingRoom, &ActualOutside};
+    Money *hospital[] = {&HospitalClaimRoomBoard, &HospitalClaimDrugs, &HospitalClaimXrayLabOthers, &HospitalClaimOperatingRoom, &HospitalClaimOutside};
+    Money *patient[] = {&PatientClaimRoomBoard, &PatientClaimDrugs, &PatientClaimXrayLabOthers, &PatientClaimOperatingRoom, &PatientClaimOutside};
+    for (size_t k = 0; k < 5; ++k) {
+        *actual[k] = ch.actual[k];
+        *hospital[k] = ch.hospital[k];
+        *patient[k] = ch.patient[k];
+    }
+    return rows.has_value();
 }
 
 void ClaimCharges::SetAmounts(Money hRB, Money hDrugs, Money hXray, Money hOR, Money hOutside, Money pRB,

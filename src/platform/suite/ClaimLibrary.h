@@ -211,14 +211,17 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// The fifteen charge amounts of claim form 2 (tbMedClaim).
+// The fifteen charge amounts of claim form 2 (tbMedClaim); rows a to d of a computed claim are
+// its computation's (suite::charge_homes).
 class ClaimCharges {
 public:
     Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOperatingRoom, ActualOutside;
     Money HospitalClaimRoomBoard, HospitalClaimDrugs, HospitalClaimXrayLabOthers, HospitalClaimOperatingRoom, HospitalClaimOutside;
     Money PatientClaimRoomBoard, PatientClaimDrugs, PatientClaimXrayLabOthers, PatientClaimOperatingRoom, PatientClaimOutside;
 
-    // Loads the stored charges of a claim into this object; false (amounts zero) when none are stored.
+    // Loads the charges of a claim into this object as every form reads them (rows a to d of a
+    // computed claim from its computation); false (amounts zero) when the claim has neither stored
+    // charges nor a computation.
     bool Open(const QString &idNum);
 
     // The fifteen amounts in the order the entry screens hand them over: the hospital-claim column

@@ -27,6 +27,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/suite/ChargeHomes.h"
 #include "server/procedures/CaseRates.h"
 #include "shared/HospitalSettings.h"
 
@@ -129,8 +130,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "ci.ENewbornCareEP, ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, "
         "ci.ENewbornCareHepaB, ci.NewbornHearingScreeningTestRightEar, ci.NewbornHearingScreeningTestLeftEar, ci.LaboratoryNumber, "
         "ci.NCPFilterCardNo, ci.ZBPCode, ci.LMPPackage, ci.IDNum AS CIID, "
-        "cl.ActualRoomBoard, cl.ActualDrugs, cl.ActualOthers, cl.ActualOR, cl.MedRoomBoard, cl.MedDrugs, cl.MedOthers, cl.MedOR, "
-        "cl.PatientRoomBoard, cl.PatientDrugs, cl.PatientOthers, cl.PatientOR, a.DrugsOutside "
+        "a.DrugsOutside "
         "FROM Medicare..tbMedPatient p "
         "LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = p.MemberNumber "
         "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = p.EmployerNum "
@@ -140,7 +140,6 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "LEFT JOIN Medicare..tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = '1' "
         "LEFT JOIN Medicare..tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = '2' "
         "LEFT JOIN Medicare..tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
-        "LEFT JOIN Medicare..tbMedClaim cl ON cl.IDNum = p.IDNum "
         "LEFT JOIN Medicare..tbMedActual a ON a.IDNum = p.IDNum "
         "WHERE p.TransmittalNum = ? ORDER BY p.IDNum"),
                                 {transmittal});
@@ -173,9 +172,14 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         };
         auto infoDate = [&](const char *column) { return dateText(row.value(QLatin1String(column))); };
 
-        const Money hciActual = row.money("ActualRoomBoard") + row.money("ActualDrugs") + row.money("ActualOthers") + row.money("ActualOR");
-        const Money hciBenefit = row.money("MedRoomBoard") + row.money("MedDrugs") + row.money("MedOthers") + row.money("MedOR");
-        const Money hciPatient = row.money("PatientRoomBoard") + row.money("PatientDrugs") + row.money("PatientOthers") + row.money("PatientOR");
+        // Claim form 2's rows a to d as every form reads them (a computed claim's are its computation's).
+        Money hciActual, hciBenefit, hciPatient;
+        if (const auto charges = suite::charge_homes::readClaimForm(c, id))
+            for (size_t k = 0; k < 4; ++k) {
+                hciActual += charges->actual[k];
+                hciBenefit += charges->hospital[k];
+                hciPatient += charges->patient[k];
+            }
         const Fees pf = fees.value(id);
         const Money outside = row.money("DrugsOutside");
 

@@ -1,5 +1,6 @@
 #include "shared/lookups/ChargeLookups.h"
 
+#include "platform/suite/ChargeHomes.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Receivables.h"
 #include "shared/lookups/ClaimId.h"
@@ -145,13 +146,16 @@ Money claimPaymentTotal(db::Connection &c, const QString &, const QString &IdNum
 
 namespace {
 
-// Claim form 2's hospital claim (its five lines), as the payment windows take it. A direct filer,
-// never computed, claims the same lines: the ledger and the reports judge him by them too.
+// Claim form 2's hospital claim (its five lines, a to d a computed claim's computation's), as the
+// payment windows take it. A direct filer, never computed, claims the same lines: the ledger and
+// the reports judge him by them too.
 Money form2HospitalClaim(db::Connection &c, const QString &id)
 {
-    return Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
-                                                      "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?"),
-                                       {id}));
+    Money total;
+    if (const auto rows = suite::charge_homes::readClaimForm(c, id))
+        for (const Money m : rows->hospital)
+            total += m;
+    return total;
 }
 
 Money doctorsColumn(db::Connection &c, const char *column, const QString &id)

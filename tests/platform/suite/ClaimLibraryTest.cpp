@@ -348,8 +348,10 @@ TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
         c.Doctors.Physicians.Item(1).PhilHealthFee = 0.1_php + 0.2_php;
         c.Doctors.Physicians.Item(1).PatientFee = -0.05_php;
         c.Save();
-        ASSERT_TRUE(c.Amounts.Computation.Save("1001", "H1", amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5], amounts[6],
-                                               amounts[7], amounts[8], amounts[9], amounts[10], amounts[11], "EMP1", 0, 1, 0, "", true));
+        // The computation of the same four categories (claim form 2's rows a to d of a computed
+        // claim are its computation's): actual, PhilHealth's and the patient's.
+        ASSERT_TRUE(c.Amounts.Computation.Save("1001", "H1", amounts[10], amounts[11], amounts[12], amounts[13], amounts[0], amounts[1], amounts[2],
+                                               amounts[3], amounts[5], amounts[6], amounts[7], amounts[8], "EMP1", 0, 1, 0, "", true));
     }
     ClaimLibrary c(&conn());
     ASSERT_TRUE(c.Open("1001"));
@@ -369,8 +371,9 @@ TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
     const shared::Money computed[12] = {comp.ActualRoomBoard,     comp.ActualDrugs,          comp.ActualXrayLabOthers,  comp.ActualOperatingRoom,
                                         comp.PhilHealthRoomBoard, comp.PhilHealthDrugs,      comp.PhilHealthXrayLabOthers, comp.PhilHealthOperatingRoom,
                                         comp.PatientRoomBoard,    comp.PatientDrugs,         comp.PatientXrayLabOthers, comp.PatientOperatingRoom};
+    const int stored[12] = {10, 11, 12, 13, 0, 1, 2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(computed[i].centavos(), amounts[i].centavos()) << "computed " << i;
+        EXPECT_EQ(computed[i].centavos(), amounts[stored[i]].centavos()) << "computed " << i;
     // Reopened and saved again unchanged, nothing is seen as modified.
     EXPECT_FALSE(c.isModified());
 }

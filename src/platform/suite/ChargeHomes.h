@@ -1,0 +1,78 @@
+#pragma once
+// A claim's charges by category (room and board, drugs and medicines, X-ray/laboratory/others,
+// operating room: the actual charge, PhilHealth's part and the patient's) are kept in two places:
+// claim form 2's rows a to d (Medicare..tbMedClaim, with its row e of what was bought or done
+// outside, which the computation has no row of) and the claim's computation (Medicare..tbMedActual).
+//
+// Once a claim is computed, its computation holds them. What the computation window computes (by
+// case rate, rate tables, slashing, distribution or manual allocation) is what the hospital claims
+// from PhilHealth; Part 3 and 4, every report, the payments and the database's HospitalPart read it
+// there. Claim form 2's rows a to d of a computed claim follow it: every form reads them from the
+// computation (readClaimForm), the entry screens show them shut and say so, and each save of
+// either window leaves claim form 2's stored rows equal to it (claimFormFollowsComputation). Row e
+// stays claim form 2's own, and so do all five rows of a claim never computed (a direct filer is
+// never computed: his claim form 2 is his hospital part).
+//
+// The first computation of a claim whose claim form 2 already holds charges of its own replaces
+// them; its save asks first (changesQuestion), naming each category and both amounts.
+#include "platform/db/ComputationCalls.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace suite::charge_homes {
+
+using shared::Money;
+using db::calls::ComputedAmounts;
+
+// The four categories as the clerk reads them ("room and board", ...), in the order of the rows a
+// to d and of ComputedAmounts.
+const std::array<QString, 4> &categoryNames();
+
+// Claim form 2's five rows: actual, hospital claim and patient claim of a to e.
+struct ClaimFormCharges {
+    std::array<Money, 5> actual, hospital, patient;
+    bool operator==(const ClaimFormCharges &) const = default;
+};
+
+// Whether claim form 2's rows a to d of the claim are its computation's: the claim is computed
+// (its computation row holds charges: a row of the case type or case rates alone computed none)
+// and is no direct filer's.
+bool followsComputation(db::Connection &c, const QString &idNum);
+
+// The claim's computed charges; none for a claim whose claim form 2 does not follow a computation.
+std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString &idNum);
+
+// Claim form 2's rows as every form reads them: the stored rows, with a to d taken from the
+// computation where they follow it (also where claim form 2 stored no charges). None when the claim
+// has neither.
+std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &idNum);
+
+// A category whose figures claim form 2 holds of its own and a computation's save replaces.
+struct ChargeChange {
+    int category = 0; // 0 room and board .. 3 operating room
+    Money actualBefore, hospitalBefore, patientBefore; // claim form 2's
+    Money actualAfter, hospitalAfter, patientAfter;    // the computation's
+};
+
+// What storing `computed` as the claim's computation replaces on claim form 2: nothing when claim
+// form 2 is not stored or already follows a computation (its rows are that computation's, which
+// this save brings along); otherwise each category of its own (not left at 0.00) that differs.
+QVector<ChargeChange> changesOnClaimForm(db::Connection &c, const QString &idNum, const ComputedAmounts &computed);
+
+// The clerk's question about the changes (empty without any): names each category and both
+// amounts, and asks whether the save goes on.
+QString changesQuestion(const QVector<ChargeChange> &changes);
+
+// Claim form 2's stored rows a to d take the computation's figures (inside the writer's
+// transaction), where claim form 2 is stored and follows a computation; nothing otherwise.
+void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
+
+} // namespace suite::charge_homes
