@@ -326,6 +326,10 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
     if (from == Home::ClaimForm && !computationKept(c, idNum))
         return {};
     const QVector<Stored> target = stored(c, idNum, other);
+    // Claim form 2's doctors added to a computation that lists none replace nothing there: they
+    // are written without a question (claim form 2, the form that is filed, is always asked).
+    if (from == Home::ClaimForm && target.isEmpty())
+        return {};
     QVector<Stored> source;
     for (const FeeLine &l : lines) {
         if (l.doctor.trimmed().isEmpty())

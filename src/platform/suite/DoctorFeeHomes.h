@@ -75,7 +75,8 @@ QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home)
 bool computationKept(db::Connection &c, const QString &idNum);
 
 // What storing `lines` in `from` changes in the other home (nothing from claim form 2 while the
-// claim has no computation). Refused before anything is asked: a paid doctor taken off claim
+// claim has no computation, or a computation that lists no doctor: adding to it replaces
+// nothing). Refused before anything is asked: a paid doctor taken off claim
 // form 2 (suite::PaidDoctorError), a PhilHealth fee above the actual fee the other home keeps
 // (db::Error naming the doctor).
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
