@@ -778,24 +778,22 @@ TEST_P(ComputedFeeFormsTest, AComputationMadeStaleByAFeeSavedElsewhereIsRefusedB
     bool printSaves = false;
     answerFeeQuestions(told, printSaves);
     for (const Road &k : roads()) {
-        if (k.era == RatesEra::Pre2009 && k.kind == PatientKind::OutPatient)
-            continue; // claim form 2 of this claim lists nobody
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         auto w = computation(k);
         {
-            // at the other workstation: claim form 2's fee of the doctor
+            // at the other workstation: the doctor's fee saved in its computation window, which
+            // makes claim form 2's fee alike
             auto other = otherWorkstation();
             testing_support::OtherProgram program(*other);
-            const Entry entry = k.entry(claim);
-            ui::EntryGrid *grid = entryGrid(entry);
-            ASSERT_TRUE(grid);
-            const int row = entryRow(grid, doctor);
-            ASSERT_GT(row, 0);
-            type(grid, row, 4, (Money::readOrZero(grid->TextMatrix(row, 4)) - 1.00_php).plainText());
+            auto there = computation(k);
+            ui::EntryGrid *g = there->fraDoctors->geDoctor;
+            type(g, doctorRow(*there, doctor), k.column, (k.computed + 7.00_php).plainText());
             told.clear();
-            entry.saveLastName(stale_save::scalar(*other, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}));
+            saveComputation(*there, printSaves);
+            ASSERT_TRUE(told.join('|').contains(QStringLiteral("alike?"))) << told.join('|').toStdString();
         }
+        QApplication::setActiveWindow(w.get());
         const QString before = homes(claim);
         ui::EntryGrid *g = w->fraDoctors->geDoctor;
         type(g, doctorRow(*w, doctor), k.column, k.computed.plainText());
@@ -866,7 +864,8 @@ TEST_P(ComputedFeeFormsTest, AFeeStoredWithoutAnActualFeeIsItsPhilHealthFeeOnEve
             w->setReportShower([&](const reports::ReportRequest &r) { part34 << r; });
             w->cmdPrint34->click();
             const QString said = told.join('|');
-            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("alike?"))) << said.toStdString();
+            // (a doctor claim form 2 does not list is asked about: it lists him after the save)
+            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || (listed && said.contains(QStringLiteral("alike?")))) << said.toStdString();
             if (filed)
                 EXPECT_EQ(homes(claim), before) << "nothing stored on a filed claim";
             ASSERT_EQ(part34.size(), 1) << said.toStdString();
