@@ -90,10 +90,10 @@ void feeTyped(ui::GridModel &grid, bool totalFromShares)
     const int r = grid.Row(), col = grid.Col();
     if (r < grid.FixedRows() || col < 3 || col > 5)
         return;
+    if (col != 5)
+        setPatientPart(grid, r);
     if (totalFromShares && col != 3)
         grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
-    else if (col != 5)
-        setPatientPart(grid, r);
 }
 
 QString formatString()
