@@ -22,6 +22,7 @@
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "claims/printing/ClaimFormWindows.h"
 #include "claims/printing/Form2Print.h"
 #include "claims/transmittal/ClaimFile.h"
 #include "claims/transmittal/ClaimFileTestSupport.h"
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +68,7 @@ Entry entryOf(const QString &claim)
     auto w = std::make_shared<W>(claims::entry::entrySiteRules(shared::hospital().ClientName));
     w->setIdNum(claim);
     w->show();
+    QApplication::setActiveWindow(w.get());
     w->ensureLoaded();
     QLineEdit *last = nullptr;
     if constexpr (std::is_same_v<W, frmEntryACR>)
@@ -98,7 +101,9 @@ protected:
     // The clerk's keys in a grid cell: a click, the text, Enter.
     static void type(ui::EntryGrid *g, int row, int col, const QString &text)
     {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(g->modelRow(row), col)).center());
+        const QModelIndex at = g->model()->index(g->modelRow(row), col);
+        g->scrollTo(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
         QTest::keyClicks(g, text.left(1));
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -173,12 +178,27 @@ protected:
         };
         seams.showReport = [](const reports::ReportRequest &) {};
         seams.part34OnEntry = [](const QString &) {};
+        // more doctors of a role than one sheet holds (older forms): each sheet, as its button prints it
+        seams.showMultiSheet = [](const QString &id, int count, bool preprinted, bool hideDoctor) {
+            claims::printing::frmForm2 w;
+            w.IdNum = id;
+            w.FormCount = count;
+            w.Preprinted = preprinted;
+            w.HideDoctor = hideDoctor;
+            w.Form_Load();
+            for (int i = 0; i < count && i < int(w.cmdPart.size()); ++i)
+                w.cmdPart[i]->click();
+        };
         claims::printing::printForm2Sheets(claim, 3, false, false, false);
         claims::printing::resetForm2PrintSeams();
-        ASSERT_EQ(sheets.size(), 1);
-        const QString onForm2 = texts(sheets[0]->document()).join('|');
+        ASSERT_GE(sheets.size(), 1);
+        QStringList onSheets;
+        for (const auto &sheet : sheets) {
+            onSheets << texts(sheet->document());
+            EXPECT_EQ(negativeAmounts(sheet->document()), QStringList()) << "claim form 2";
+        }
+        const QString onForm2 = onSheets.join('|');
         EXPECT_TRUE(onForm2.contains(printed(fee))) << onForm2.toStdString();
-        EXPECT_EQ(negativeAmounts(sheets[0]->document()), QStringList()) << "claim form 2";
         // Part 4 and 5, as the main window's command asks for it
         reports::ReportRequest part45;
         part45.WhatReport = 37;
@@ -291,6 +311,87 @@ protected:
         static const QRegularExpression negative(QStringLiteral("^(-[\\d,]*\\d\\.\\d\\d|\\([\\d,]*\\d\\.\\d\\d\\))$"));
         return texts(doc).filter(negative);
     }
+    // The window's save: its Save button, or where the window keeps it closed (the current forms
+    // save a claim through Part 3 and 4), the print's save, asked for.
+    static void saveComputation(ComputationWindow &w, bool &printSaves)
+    {
+        if (w.cmdSave->isEnabled()) {
+            w.cmdSave->click();
+            return;
+        }
+        printSaves = true;
+        w.setReportShower([](const reports::ReportRequest &) {});
+        w.cmdPrint34->click();
+        printSaves = false;
+    }
+    // Claim form 2's doctors grid the clerk edits on the entry screen: the one-row-per-doctor grid,
+    // or the fixed-row grid where it stands alone; and the doctor's row on it (-1: none).
+    static ui::EntryGrid *entryGrid(const Entry &entry)
+    {
+        auto *grid = entry.window->findChild<ui::EntryGrid *>(QStringLiteral("geDoctorsNew"));
+        if (!grid || grid->isHidden())
+            grid = entry.window->findChild<ui::EntryGrid *>(QStringLiteral("geDoctors"));
+        // the tab that holds it in front, as the clerk clicks it
+        for (QWidget *w = grid; w && w != entry.window.get(); w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr); tabs && tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        return grid;
+    }
+    static int entryRow(ui::EntryGrid *grid, const QString &doctor)
+    {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1).trimmed() == doctor)
+                return r;
+        return -1;
+    }
+    // One patient's share of each doctor on every form: claim form 2's lines as stored add up
+    // (PhilHealth and the patient's share make the actual fee), claim form 2 and Part 3 and 4 (as
+    // the database reads a line), Part 4 and 5 (the computation's rows) and the claim file's
+    // co-pays of the claim give one total share; and the hospital part and the doctors' fees make
+    // one total benefit on Part 4 and 5 and in the claim file.
+    void oneShareOnEveryForm(const QString &claim)
+    {
+        const db::Recordset lines = conn().open("SELECT DocCode, actualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim});
+        for (const QVariantList &r : lines.rows()) {
+            const Money actual = Money::fromVariant(r[1]), fee = Money::fromVariant(r[2]), patient = Money::fromVariant(r[3]);
+            if (actual.isPositive())
+                EXPECT_EQ(fee + patient, actual) << "claim form 2's line of " << db::valueText(r[0]).toStdString();
+        }
+        const Money onClaimForm = Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) "
+                                                                   "FROM Medicare..tbMedDoctors WHERE IDNum = ?",
+                                                                   {claim}));
+        const Money computed = Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(DoctorActualPF(ActualPF, MedicarePF, 0) - MedicarePF), 0) "
+                                                                "FROM Medicare..tbMedActualDoctor WHERE IDNum = ?",
+                                                                {claim}));
+        EXPECT_EQ(onClaimForm, computed) << "the patient's share on claim form 2 and on Part 4 and 5";
+        EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim})),
+                  Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim})))
+            << "the doctors' PhilHealth fees on claim form 2 and in the computation";
+        const QString transmittal = stale_save::scalar(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
+        if (transmittal.isEmpty())
+            return;
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const auto outcome = claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(transmittal, out.path());
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        Money coPays;
+        bool ours = false;
+        for (const auto &e : claimfile_test::parseClaimFile(outcome.path)) {
+            if (e.path.endsWith(QLatin1String("/CLAIM")))
+                ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
+            else if (ours && e.path.endsWith(QLatin1String("/PROFESSIONALS")))
+                coPays += Money::readOrZero(e.attr(QStringLiteral("pDoctorCoPay")));
+        }
+        EXPECT_EQ(coPays, onClaimForm) << "the claim file's co-pays";
+    }
+    enum class Filed { No, Transmitted, Paid };
+    Filed filedState(const QString &claim)
+    {
+        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?", {claim}).toInt() > 0)
+            return Filed::Paid;
+        return stale_save::scalar(conn(), "SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).isEmpty() ? Filed::No
+                                                                                                                                          : Filed::Transmitted;
+    }
     // The roads: a claim and a doctor of each era's windows and patient kind.
     std::vector<Road> roads() const
     {
@@ -325,7 +426,8 @@ protected:
             ui::Prompt::Reply reply;
             reply.answer = r.defaultAnswer;
             reply.text = r.defaultText;
-            if (r.text.contains(QStringLiteral("alike?")) || (printSaves && r.text.contains(QStringLiteral("before printing"))))
+            if (r.text.contains(QStringLiteral("alike?")) || (printSaves && r.text.contains(QStringLiteral("before printing")))
+                || r.text.startsWith(QStringLiteral("Do you want to remove this Doctor?")))
                 reply.answer = ui::Prompt::Answer::Yes;
             return reply;
         });
@@ -343,23 +445,11 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
     QStringList told;
     bool printSaves = false;
     answerFeeQuestions(told, printSaves);
-    // The window's save: its Save button, or where the window keeps it closed (the current forms
-    // save a claim through Part 3 and 4), the print's save, asked for.
-    const auto save = [&](ComputationWindow &w) {
-        if (w.cmdSave->isEnabled()) {
-            w.cmdSave->click();
-            return;
-        }
-        printSaves = true;
-        w.setReportShower([](const reports::ReportRequest &) {});
-        w.cmdPrint34->click();
-        printSaves = false;
-    };
+    const auto save = [&](ComputationWindow &w) { saveComputation(w, printSaves); };
     using claims::computation::fees::ColActual;
     for (const Road &k : roads()) {
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const bool listed = linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0;
         const bool filed = !stale_save::scalar(conn(), "SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).isEmpty();
 
         // 1. The computation: a fee above the actual fee is refused, naming the doctor; one doctor
@@ -408,14 +498,14 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
             save(*w);
             const QString said = told.join('|');
             EXPECT_TRUE(w->SavedEntry()) << said.toStdString();
-            if (listed)
-                EXPECT_TRUE(said.contains(doctor) && said.contains(printed(k.computed)) && said.contains(QStringLiteral("claim form 2"))) << said.toStdString();
+            // asked also where claim form 2 lists nobody: it lists him after the save
+            EXPECT_TRUE(said.contains(doctor) && said.contains(printed(k.computed)) && said.contains(QStringLiteral("claim form 2"))) << said.toStdString();
         }
         // the entry that showed the claim before does not write what it showed back
         told.clear();
         stale.saveLastName(QStringLiteral("DELA PAZ"));
         EXPECT_TRUE(told.join('|').contains(stale_save::kShownElsewhere)) << told.join('|').toStdString();
-        everyFormShows(claim, doctor, k.computed, listed);
+        everyFormShows(claim, doctor, k.computed, true);
 
         // 3. Claim form 2's save of another fee asks what it changes in the computation, naming the
         // doctor and both fees; on Yes both homes hold it. (A claim form 2 that lists nobody takes
@@ -518,6 +608,204 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
     ui::Prompt::setResponder({});
 }
 
+// Every road of a doctor's fee, in every era's windows and patient kind, on the claim not
+// transmitted, transmitted and paid (each as its sample state allows, then transmitted and paid as
+// the transmittal's Generate and the payment screens store them), each through the clerk's keys:
+// - the fee typed in the computation, also where claim form 2 lists nobody (or not him): the save
+//   asks, naming the doctor, and claim form 2 lists him with the fee;
+// - only the PhilHealth fee typed on claim form 2: the patient's share follows in the grid, the
+//   question names the doctor, both fees (and on a paid claim the payment and its receipt), and the
+//   stored line adds up;
+// - an actual fee of 0.00 and another PhilHealth fee typed in the computation: claim form 2's
+//   entered actual fee stays, and both homes hold it;
+// - the doctor twice in the computation, his second row without a role: refused, naming him;
+// - the doctor cleared from claim form 2 (Remove Doctor on the current forms, the code emptied on
+//   the fixed-row grids): asked, and he leaves the computation too; a paid doctor is refused,
+//   naming the payment, and stays.
+// After each, every form shows one fee and one patient's share per doctor.
+TEST_P(ComputedFeeFormsTest, EveryFeeRoadKeepsOneFeeAndShareOnEveryFormInEveryState)
+{
+    conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
+    ASSERT_TRUE(startProgram());
+    const testing_support::ProgramReportFolder folder;
+    site_ = claims::computation::computationSiteRules(shared::hospital());
+    QStringList told;
+    bool printSaves = false;
+    answerFeeQuestions(told, printSaves);
+    using claims::computation::fees::ColActual;
+    using claims::computation::fees::ColCode;
+    for (const Road &k : roads()) {
+        SCOPED_TRACE(k.what);
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        for (const Filed state : {Filed::No, Filed::Transmitted, Filed::Paid}) {
+            if (state < filedState(claim))
+                continue;
+            if (state != Filed::No && filedState(claim) == Filed::No)
+                transmit(claim);
+            SCOPED_TRACE(state == Filed::No ? "not transmitted" : state == Filed::Transmitted ? "transmitted" : "paid");
+            const Money step = Money::fromCentavos(1000 * (int(state) + 1));
+
+            // The fee typed in the computation: claim form 2 (listing nobody, or not him) follows.
+            {
+                const Money fee = k.computed + step;
+                auto w = computation(k);
+                ui::EntryGrid *g = w->fraDoctors->geDoctor;
+                const int row = doctorRow(*w, doctor);
+                if (Money::readOrZero(g->TextMatrix(row, ColActual)) < fee)
+                    type(g, row, ColActual, QStringLiteral("6000"));
+                type(g, row, k.column, fee.plainText());
+                told.clear();
+                saveComputation(*w, printSaves);
+                const QString said = told.join('|');
+                EXPECT_TRUE(said.contains(doctor) && said.contains(printed(fee)) && said.contains(QStringLiteral("No saves nothing"))) << said.toStdString();
+                everyFormShows(claim, doctor, fee, true);
+                oneShareOnEveryForm(claim);
+            }
+            // paid as the payment screens store it, under the receipt the questions name
+            if (state == Filed::Paid)
+                pay(claim, doctor);
+
+            // Only the PhilHealth fee typed on claim form 2: the patient's share follows.
+            {
+                const Money fee = k.entered + step;
+                const Entry entry = k.entry(claim);
+                ui::EntryGrid *grid = entryGrid(entry);
+                ASSERT_TRUE(grid);
+                const int row = entryRow(grid, doctor);
+                ASSERT_GT(row, 0) << "claim form 2 shows the doctor";
+                const Money actual = Money::readOrZero(grid->TextMatrix(row, 3));
+                type(grid, row, 4, fee.plainText());
+                EXPECT_EQ(Money::readOrZero(grid->TextMatrix(row, 5)), actual - fee) << "the grid's patient share";
+                told.clear();
+                entry.saveLastName(stale_save::scalar(conn(), "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}));
+                const QString said = told.join('|');
+                EXPECT_TRUE(said.contains(doctor) && said.contains(printed(fee)) && said.contains(QStringLiteral("the computation"))) << said.toStdString();
+                if (state == Filed::Paid)
+                    EXPECT_TRUE(said.contains(kReceipt)) << "the question names the payment: " << said.toStdString();
+                EXPECT_EQ(stored("actualPF", claim, doctor), actual);
+                EXPECT_EQ(stored("PatientPF", claim, doctor), actual - fee);
+                everyFormShows(claim, doctor, fee, true);
+                oneShareOnEveryForm(claim);
+            }
+
+            // Another PhilHealth fee and an actual fee of 0.00 typed in the computation: the actual
+            // fee claim form 2 keeps stays (where the era's Enter rule leaves the cell at 0.00; the
+            // older in-patient grids copy the PhilHealth fee into it).
+            {
+                const Money fee = k.computed - 50.00_php + step, kept = stored("actualPF", claim, doctor);
+                auto w = computation(k);
+                ui::EntryGrid *g = w->fraDoctors->geDoctor;
+                const int row = doctorRow(*w, doctor);
+                type(g, row, k.column, fee.plainText());
+                type(g, row, ColActual, QStringLiteral("0"));
+                const Money typed = Money::readOrZero(g->TextMatrix(row, ColActual));
+                told.clear();
+                saveComputation(*w, printSaves);
+                const Money actual = typed.isZero() ? kept : typed;
+                EXPECT_EQ(stored("actualPF", claim, doctor), actual) << told.join('|').toStdString();
+                EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT SUM(ActualPF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?", {claim, doctor})),
+                          actual)
+                    << "the computation keeps the entered actual fee too";
+                everyFormShows(claim, doctor, fee, true);
+                oneShareOnEveryForm(claim);
+            }
+
+            // The doctor twice in the computation, his second row without a role: refused.
+            {
+                const QString before = homes(claim);
+                auto w = computation(k);
+                ui::EntryGrid *g = w->fraDoctors->geDoctor;
+                doctorRow(*w, doctor);
+                w->fraDoctors->cmdAdd->click();
+                const int twice = g->Rows() - 1;
+                type(g, twice, ColCode, doctor);
+                type(g, twice, k.column, QStringLiteral("0"));
+                told.clear();
+                saveComputation(*w, printSaves);
+                const QString said = told.join('|');
+                EXPECT_TRUE(said.contains(doctor) && said.contains(QStringLiteral("stands twice"))) << said.toStdString();
+                EXPECT_FALSE(said.contains(QStringLiteral("alike?"))) << said.toStdString();
+                EXPECT_EQ(homes(claim), before);
+            }
+
+            // The doctor cleared from claim form 2.
+            {
+                const QString before = homes(claim);
+                const Money fee = computedFee(claim, doctor);
+                const Entry entry = k.entry(claim);
+                ui::EntryGrid *grid = entryGrid(entry);
+                ASSERT_TRUE(grid);
+                const int row = entryRow(grid, doctor);
+                ASSERT_GT(row, 0);
+                told.clear();
+                const QModelIndex code = grid->model()->index(grid->modelRow(row), 1);
+                grid->scrollTo(code);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(code).center());
+                if (grid->objectName() == QLatin1String("geDoctorsNew")) {
+                    entry.window->findChild<QPushButton *>(QStringLiteral("cmdDelete"))->click();
+                } else {
+                    QTest::keyClick(grid, Qt::Key_Delete);
+                    QTest::keyClick(grid, Qt::Key_Return);
+                    entry.saveLastName(stale_save::scalar(conn(), "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}));
+                }
+                const QString said = told.join('|');
+                if (state == Filed::Paid) {
+                    EXPECT_TRUE(said.contains(kReceipt)) << "refused, naming the payment: " << said.toStdString();
+                    EXPECT_EQ(homes(claim), before);
+                    everyFormShows(claim, doctor, fee, true);
+                } else {
+                    EXPECT_TRUE(said.contains(doctor) && said.contains(printed(fee)) && said.contains(QStringLiteral("computation"))) << said.toStdString();
+                    EXPECT_EQ(linesOf("tbMedDoctors", "DocCode", claim, doctor), 0) << said.toStdString();
+                    EXPECT_EQ(linesOf("tbMedActualDoctor", "DoctorID", claim, doctor), 0) << "he leaves the computation too";
+                }
+                oneShareOnEveryForm(claim);
+            }
+        }
+    }
+    ui::Prompt::setResponder({});
+}
+
+// A computation window opened before another workstation saved a doctor's fee on claim form 2 is
+// refused at once on its save, naming the change, before any question about making the fees alike
+// from the other workstation's values; nothing is written.
+TEST_P(ComputedFeeFormsTest, AComputationMadeStaleByAFeeSavedElsewhereIsRefusedBeforeAnyQuestion)
+{
+    conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
+    ASSERT_TRUE(startProgram());
+    const testing_support::ProgramReportFolder folder;
+    site_ = claims::computation::computationSiteRules(shared::hospital());
+    QStringList told;
+    bool printSaves = false;
+    answerFeeQuestions(told, printSaves);
+    for (const Road &k : roads()) {
+        SCOPED_TRACE(k.what);
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        auto w = computation(k);
+        {
+            // at the other workstation: the doctor's fee saved in its computation window, which
+            // makes claim form 2's fee alike
+            auto other = otherWorkstation();
+            testing_support::OtherProgram program(*other);
+            auto there = computation(k);
+            ui::EntryGrid *g = there->fraDoctors->geDoctor;
+            type(g, doctorRow(*there, doctor), k.column, (k.computed + 7.00_php).plainText());
+            told.clear();
+            saveComputation(*there, printSaves);
+            ASSERT_TRUE(told.join('|').contains(QStringLiteral("alike?"))) << told.join('|').toStdString();
+        }
+        QApplication::setActiveWindow(w.get());
+        const QString before = homes(claim);
+        ui::EntryGrid *g = w->fraDoctors->geDoctor;
+        type(g, doctorRow(*w, doctor), k.column, k.computed.plainText());
+        told.clear();
+        saveComputation(*w, printSaves);
+        EXPECT_FALSE(told.filter(stale_save::kShownElsewhere).isEmpty()) << told.join('|').toStdString();
+        EXPECT_TRUE(told.filter(QStringLiteral("alike?")).isEmpty()) << told.join('|').toStdString();
+        EXPECT_EQ(homes(claim), before);
+    }
+    ui::Prompt::setResponder({});
+}
+
 // A fee stored without an actual fee, as an earlier version stored it (the computation's row with
 // an actual fee of 0.00 beside the PhilHealth fee; claim form 2's line with 0.00 too and the
 // patient's share below 0.00 that the computation's save wrote there), in every era's windows:
@@ -576,7 +864,8 @@ TEST_P(ComputedFeeFormsTest, AFeeStoredWithoutAnActualFeeIsItsPhilHealthFeeOnEve
             w->setReportShower([&](const reports::ReportRequest &r) { part34 << r; });
             w->cmdPrint34->click();
             const QString said = told.join('|');
-            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || said.contains(QStringLiteral("alike?"))) << said.toStdString();
+            // (a doctor claim form 2 does not list is asked about: it lists him after the save)
+            EXPECT_FALSE(said.contains(QStringLiteral("above his actual fee")) || (listed && said.contains(QStringLiteral("alike?")))) << said.toStdString();
             if (filed)
                 EXPECT_EQ(homes(claim), before) << "nothing stored on a filed claim";
             ASSERT_EQ(part34.size(), 1) << said.toStdString();

@@ -201,6 +201,7 @@ void ReportCatalogueSampleTest::computeRivera(const char *secondShare, const cha
             type(cc::fees::ColSecondCase, QString::fromLatin1(secondShare), Qt::Key_Tab);
         ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
         ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+        prompts.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctor
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
     }

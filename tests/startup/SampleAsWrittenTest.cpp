@@ -289,9 +289,9 @@ protected:
 
     // Each claim's doctors' fees in their two homes, claim form 2's lines and the computation's
     // fee rows, as the program's writers leave them: fee rows only on a computed claim, and on a
-    // computed claim whose claim form 2 lists doctors the same doctors with the same actual and
-    // PhilHealth fees, line by line (what claim form 2's save would change in the computation:
-    // nothing).
+    // computed claim the same doctors on both (also where one lists nobody) with the same actual
+    // and PhilHealth fees, line by line (what claim form 2's save would change in the computation:
+    // nothing), each claim form 2 line's three amounts making one fee.
     QStringList checkDoctorLines()
     {
         namespace homes = suite::fee_homes;
@@ -301,9 +301,9 @@ protected:
             wrong << QStringLiteral("%1: the computation's fee rows of a claim never computed").arg(claim);
         for (const QString &claim : column(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual ORDER BY IDNum"))) {
             const QVector<homes::FeeLine> form2 = homes::storedLines(conn(), claim, homes::Home::ClaimForm);
-            if (form2.isEmpty())
-                continue;
-            if (homes::storedLines(conn(), claim, homes::Home::Computation).isEmpty())
+            if (const QString refusal = homes::feeRefusal(form2, homes::Home::ClaimForm); !refusal.isEmpty())
+                wrong << claim + QStringLiteral(": ") + refusal;
+            if (!form2.isEmpty() && homes::storedLines(conn(), claim, homes::Home::Computation).isEmpty())
                 wrong << QStringLiteral("%1: claim form 2 lists doctors, the computation none").arg(claim);
             const QString changes = homes::changesQuestion(homes::changesInOther(conn(), claim, homes::Home::ClaimForm, form2), homes::Home::ClaimForm);
             if (!changes.isEmpty())

@@ -95,20 +95,7 @@ QString ComputationLogic::doctorsRefusal() const
 {
     if (!doctorFees_)
         return {};
-    const QVector<fees::FeeLine> lines = doctorFees_->lines();
-    if (const QString refusal = suite::fee_homes::feeRefusal(homeLines(lines), suite::fee_homes::Home::Computation); !refusal.isEmpty())
-        return refusal;
-    // One doctor stands once in a role: two rows of him would be two fees of one service.
-    for (int i = 0; i < lines.size(); ++i)
-        for (int j = i + 1; j < lines.size(); ++j)
-            if (lines[i].doctorId.trimmed().compare(lines[j].doctorId.trimmed(), Qt::CaseInsensitive) == 0
-                && suite::fee_homes::roleBase(lines[i].role).compare(suite::fee_homes::roleBase(lines[j].role), Qt::CaseInsensitive) == 0) {
-                const QString name = lines[i].doctorName.trimmed().isEmpty() ? lines[i].doctorId.trimmed()
-                                                                             : QStringLiteral("%1 (%2)").arg(lines[i].doctorName.trimmed(), lines[i].doctorId.trimmed());
-                const QString role = lines[i].role.trimmed().isEmpty() ? QStringLiteral("without a role") : QStringLiteral("as %1").arg(lines[i].role.trimmed());
-                return QStringLiteral("Dr. %1 stands twice in the doctors' grid %2. Please keep one row of him in a role, with his whole fee.").arg(name, role);
-            }
-    return {};
+    return suite::fee_homes::feeRefusal(homeLines(doctorFees_->lines()), suite::fee_homes::Home::Computation);
 }
 
 bool ComputationLogic::doctorsQuestionsAnswered()
@@ -301,6 +288,9 @@ bool ComputationLogic::save()
             Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
             return false;
         }
+        // A claim saved elsewhere since this window showed it is refused at once, before any
+        // question about what this save would change.
+        db_.transaction([&] { opened_.lockUnchanged(db_); });
         if (!doctorsQuestionsAnswered()) {
             ui::setStatusText(QString());
             return false;

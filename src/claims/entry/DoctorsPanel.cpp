@@ -85,7 +85,10 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
             mnuDoctors->popup(QCursor::pos());
     });
     ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
-    ui::connect(geDoctorsNew, &ui::EntryGrid::CellChanged, this, [this] { DoctorsNewGrid::codeChanged(*geDoctorsNew); });
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellChanged, this, [this] {
+        DoctorsNewGrid::codeChanged(*geDoctorsNew);
+        FixedDoctorsGrid::feeTyped(*geDoctorsNew, values().totalFromShares);
+    });
     connectFixedGrid();
 }
 
@@ -95,6 +98,7 @@ void DoctorsPanel::connectFixedGrid()
     ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
     ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
     ui::connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
+    ui::connect(geDoctors, &ui::EntryGrid::CellChanged, this, [this] { FixedDoctorsGrid::feeTyped(fixedGrid(), values().totalFromShares); });
 }
 
 void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)

@@ -25,6 +25,8 @@
 #include "shared/Session.h"
 #include "shared/lookups/Lookups.h"
 
+#include <algorithm>
+
 namespace claims::entry {
 
 namespace {
@@ -448,12 +450,22 @@ bool sameChanges(const QVector<homes::FeeChange> &a, const QVector<homes::FeeCha
     return true;
 }
 
+bool sameLine(const homes::FeeLine &a, const homes::FeeLine &b)
+{
+    return a.doctor == b.doctor && a.role == b.role && a.actual == b.actual && a.philHealth == b.philHealth && a.patient == b.patient;
+}
+
 // What claim form 2's lines as just written (inside the save's transaction) change in the
-// computation; a fee that cannot be one of them is refused (db::Error naming the doctor).
-QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &id)
+// computation; a fee the save wrote that cannot be one is refused (db::Error naming the doctor).
+// A line the save left as stored (`before`: the lines before its writes) is no fee it wrote.
+QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &id, const QVector<homes::FeeLine> &before)
 {
     const QVector<homes::FeeLine> lines = homes::storedLines(c, id, homes::Home::ClaimForm);
-    if (const QString refusal = homes::feeRefusal(lines, homes::Home::ClaimForm); !refusal.isEmpty())
+    QVector<homes::FeeLine> written;
+    for (const homes::FeeLine &l : lines)
+        if (std::none_of(before.cbegin(), before.cend(), [&](const homes::FeeLine &b) { return sameLine(b, l); }))
+            written << l;
+    if (const QString refusal = homes::feeRefusal(written, homes::Home::ClaimForm); !refusal.isEmpty())
         throw db::Error(refusal);
     return homes::changesInOther(c, id, homes::Home::ClaimForm, lines);
 }
@@ -465,6 +477,7 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
     const QString id = idNum.trimmed();
     const std::shared_ptr<const suite::ClaimLibrary::Held> before = suite::ClaimLib().held();
     // The claim's lock, the checks before the first write and the screen's writes.
+    QVector<homes::FeeLine> storedBefore;
     const auto lockedWrites = [&] {
         // The claim is locked before anything of it is written, as every save of a claim does.
         suite::lockClaimForSave(db_, id);
@@ -477,18 +490,19 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
         const suite::OpenedClaim &shown = suite::ClaimLib().openedClaim();
         if (shown.isOpen() && shown.idNum() == id)
             shown.lockUnchanged(db_);
+        storedBefore = homes::storedLines(db_, id, homes::Home::ClaimForm);
         writes();
     };
     // What the save changes in the computation's fees, learnt from a first run of the writes that
     // is rolled back, and asked with no transaction open.
     QVector<homes::FeeChange> asked;
-    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}).toInt() > 0) {
+    if (homes::computationKept(db_, id)) {
         std::optional<Outcome> stopped = storeOrTell(
             [&] {
                 try {
                     db_.transaction([&] {
                         lockedWrites();
-                        asked = feeChangesOfWrites(db_, id);
+                        asked = feeChangesOfWrites(db_, id, storedBefore);
                         throw FirstRunDone{};
                     });
                 } catch (const FirstRunDone &) {
@@ -510,7 +524,7 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 lockedWrites();
                 // The computation's fees changed since the clerk was asked (at another
                 // workstation): what was answered no longer stands.
-                if (!sameChanges(feeChangesOfWrites(db_, id), asked))
+                if (!sameChanges(feeChangesOfWrites(db_, id, storedBefore), asked))
                     throw db::Error(QStringLiteral("The doctors' fees in the computation of claim %1 were changed at another workstation while you "
                                                    "answered. Please save again.")
                                         .arg(id));

@@ -11,7 +11,9 @@
 // is what PhilHealth and the patient pay of it: his PhilHealth fee, plus the patient's share where
 // a line keeps one (a share below 0.00, which only an earlier version stored, counts as none), so
 // the patient's share is never below 0.00 and no PhilHealth fee is above the actual fee. An actual
-// fee that was entered reads as it stands: a PhilHealth fee above it is refused where it is typed.
+// fee that was entered reads as it stands, and the patient's share is its rest after the
+// PhilHealth fee (a line stored with another share, as an earlier version did, reads so too; no
+// save stores one): a PhilHealth fee above it is refused where it is typed.
 //
 // The database has the same rule for the report files: DoctorActualPF(actual, PhilHealth,
 // patient) and DoctorPatientPF(actual, PhilHealth, patient) (the computation's rows, which keep

@@ -73,11 +73,12 @@ const char *const kPostgresFunctions[] = {
     "(SELECT d.DoctorID FROM build_file.tbcoDoctor d WHERE length(btrim($1)) > 0 AND upper(btrim(d.DoctorID)) = upper(btrim($1)) "
     "ORDER BY d.DoctorID LIMIT 1)); END' LANGUAGE plpgsql STABLE",
     // A doctor's fee as forms read it (shared::doctorFee): an actual fee of 0.00 or below is none
-    // entered, and the actual fee is then the PhilHealth fee and the patient's share not below 0.00.
+    // entered, and the actual fee is then the PhilHealth fee and the patient's share not below 0.00;
+    // of an entered actual fee the patient pays the rest, not below 0.00.
     "CREATE OR REPLACE FUNCTION medicare.DoctorActualPF(numeric, numeric, numeric) RETURNS numeric AS 'SELECT CASE WHEN COALESCE($1, 0) > 0 "
     "THEN $1 ELSE COALESCE($2, 0) + GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
     "CREATE OR REPLACE FUNCTION medicare.DoctorPatientPF(numeric, numeric, numeric) RETURNS numeric AS 'SELECT CASE WHEN COALESCE($1, 0) > 0 "
-    "THEN COALESCE($3, 0) ELSE GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
+    "THEN GREATEST($1 - COALESCE($2, 0), 0) ELSE GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
 };
 
 // NumberDigits(text), the key of a number's written forms (shared::numberDigits): the dashes,

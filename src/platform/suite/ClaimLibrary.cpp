@@ -4,6 +4,7 @@
 #include "platform/suite/ClaimRows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
 #include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
@@ -859,7 +860,8 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
                 performed = physician ? unsetClaimDateTime() : zeroDateTime();
             const Money actual = Money::fromVariant(v("actualPF"));
             const Money philHealth = Money::fromVariant(v("MedicarePF"));
-            const Money patient = Money::fromVariant(v("PatientPF"));
+            // the patient's share as every form reads it (shared::doctorFee)
+            const Money patient = shared::doctorFee(actual, philHealth, Money::fromVariant(v("PatientPF"))).patient;
             if constexpr (std::is_same_v<std::decay_t<decltype(list)>, PhysicianList>)
                 list.Add(k, v("DoctorName").toString(), v("DocCode").toString(), v("ServicePerformed").toString(), performed,
                          actual, philHealth, patient, v("AttributeA").toString(), v("AttributeB").toString(), v("Remarks").toString());

@@ -34,7 +34,7 @@ QVector<Stored> stored(db::Connection &c, const QString &idNum, Home home)
     if (home == Home::ClaimForm) {
         const db::Recordset rs = c.open(QStringLiteral("SELECT m.DocCode, m.DocType, m.OrderNum, m.actualPF, m.MedicarePF, m.PatientPF, "
                                                        "COALESCE(DoctorFileCode(m.DocCode), TRIM(m.DocCode)) AS DoctorKey, %1 AS FileName, "
-                                                       "m.DoctorName FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d "
+                                                       "m.DoctorName, COALESCE(m.Payment, 0) AS Payment, COALESCE(m.ornumber, '') AS Receipt FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d "
                                                        "ON d.DoctorID = DoctorFileCode(m.DocCode) WHERE m.IDNum = ? AND COALESCE(TRIM(m.DocCode), '') <> '' "
                                                        "ORDER BY m.OrderNum, m.DocType")
                                             .arg(QLatin1String(kName)),
@@ -49,6 +49,8 @@ QVector<Stored> stored(db::Connection &c, const QString &idNum, Home home)
             if (s.line.name.isEmpty() || s.line.name.startsWith(QLatin1Char(',')))
                 s.line.name = db::valueText(r[8]).trimmed();
             s.key = db::valueText(r[6]).trimmed();
+            s.line.paid = Money::fromVariant(r[9]);
+            s.line.receipt = db::valueText(r[10]).trimmed();
             out << s;
         }
         return out;
@@ -77,12 +79,30 @@ QVector<Stored> stored(db::Connection &c, const QString &idNum, Home home)
 struct Step {
     FeeChange::Kind kind;
     int source = -1, target = -1;
+    bool differs = true; // a pair: false when both read alike already
 };
 
-bool sameFee(const FeeLine &a, const FeeLine &b) { return a.read().actual == b.read().actual && a.philHealth == b.philHealth; }
+// The fee the target's line takes from the source's: its PhilHealth fee, and its actual fee where
+// one was entered; an actual fee of 0.00 (none entered) leaves the target's entered actual fee.
+// (A claim form 2 line without an actual fee but with a patient's share has one: the two shares.)
+bool actualEntered(const FeeLine &l) { return shared::actualFeeEntered(l.actual) || l.read().patient.isPositive(); }
 
-// The steps, doctor by doctor in the source's order, then the doctors only the target has.
-QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target)
+shared::DoctorFee takenFee(const FeeLine &source, const FeeLine *target)
+{
+    if (!actualEntered(source) && target && actualEntered(*target))
+        return shared::computedDoctorFee(target->read().actual, source.philHealth);
+    return source.read();
+}
+
+bool sameFee(const FeeLine &source, const FeeLine &target)
+{
+    const shared::DoctorFee taken = takenFee(source, &target);
+    return taken.actual == target.read().actual && taken.philHealth == target.philHealth;
+}
+
+// The steps, doctor by doctor in the source's order, then the doctors only the target has; with
+// `alike`, also the pairs that read alike.
+QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target, bool alike = false)
 {
     QStringList doctors;
     QHash<QString, QVector<int>> ofSource, ofTarget;
@@ -112,8 +132,9 @@ QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target
                 continue;
             }
             paired[pairs[i]] = true;
-            if (!sameFee(a[i], b[pairs[i]]))
-                out << Step{FeeChange::Kind::Changed, s[i], t[pairs[i]]};
+            const bool differs = !sameFee(a[i], b[pairs[i]]);
+            if (differs || alike)
+                out << Step{FeeChange::Kind::Changed, s[i], t[pairs[i]], differs};
         }
         for (int j = 0; j < b.size(); ++j)
             if (!paired[j])
@@ -121,6 +142,13 @@ QVector<Step> steps(const QVector<Stored> &source, const QVector<Stored> &target
     }
     return out;
 }
+
+QString whom(const QString &name, const QString &doctor)
+{
+    return name.isEmpty() ? QStringLiteral("Dr. %1").arg(doctor) : QStringLiteral("Dr. %1 (%2)").arg(name, doctor);
+}
+
+QString fee(Money philHealth, Money actual) { return QStringLiteral("PhilHealth %1 of %2").arg(philHealth.display(), actual.display()); }
 
 QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored> &target)
 {
@@ -138,20 +166,25 @@ QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored
             c.feeBefore = target[s.target].line.philHealth;
         }
         if (s.source >= 0) {
-            c.actualAfter = source[s.source].line.read().actual;
-            c.feeAfter = source[s.source].line.philHealth;
+            const shared::DoctorFee taken = takenFee(source[s.source].line, s.target >= 0 ? &target[s.target].line : nullptr);
+            c.actualAfter = taken.actual;
+            c.feeAfter = taken.philHealth;
+            // the other home's entered actual fee kept: the PhilHealth fee must be a part of it
+            if (taken.philHealth > taken.actual)
+                throw db::Error(QStringLiteral("The PhilHealth fee of %1, %2, is above his actual fee, %3, which the other form keeps: no actual fee "
+                                               "was entered here. Please enter his actual fee.")
+                                    .arg(whom(c.name, c.doctor), taken.philHealth.display(), taken.actual.display()));
         }
+        // a payment recorded on his claim form 2 line, on either side
+        for (const FeeLine *l : {s.source >= 0 ? &source[s.source].line : nullptr, s.target >= 0 ? &target[s.target].line : nullptr})
+            if (l && !l->paid.isZero()) {
+                c.paid = l->paid;
+                c.receipt = l->receipt;
+            }
         out << c;
     }
     return out;
 }
-
-QString whom(const QString &name, const QString &doctor)
-{
-    return name.isEmpty() ? QStringLiteral("Dr. %1").arg(doctor) : QStringLiteral("Dr. %1 (%2)").arg(name, doctor);
-}
-
-QString fee(Money philHealth, Money actual) { return QStringLiteral("PhilHealth %1 of %2").arg(philHealth.display(), actual.display()); }
 
 const QStringList kBases{QStringLiteral("P"), QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("C"),
                          QStringLiteral("OB"), QStringLiteral("PD"), QStringLiteral("R")};
@@ -198,6 +231,42 @@ void removeComputationRow(db::Connection &c, const QString &id, const Stored &ro
               {id, row.code, row.type});
 }
 
+// A claim form 2 line takes a fee, the patient's share its rest.
+void writeClaimFormLine(db::Connection &c, const QString &id, const Stored &line, const shared::DoctorFee &fee)
+{
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET actualPF = ?, MedicarePF = ?, PatientPF = ? WHERE %1").arg(QLatin1String(kLineKey)),
+              {fee.actual.toVariant(), fee.philHealth.toVariant(), fee.patient.toVariant(), id, line.code, line.type, line.order});
+}
+
+// A computation row takes a fee; its split over the two case rates keeps the second case's share
+// where it fits, the first case takes the rest.
+void writeComputationRow(db::Connection &c, const QString &id, const Stored &row, const shared::DoctorFee &fee)
+{
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ?, MedicarePF = ? WHERE %1").arg(QLatin1String(kRowKey)),
+              {fee.actual.toVariant(), fee.philHealth.toVariant(), id, row.code, row.type, row.order});
+    const db::Recordset split = c.open(QStringLiteral("SELECT COALESCE(FirstCase, 0) AS FirstCase, COALESCE(SecondCase, 0) AS SecondCase "
+                                                      "FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? "
+                                                      "AND COALESCE(DocType, '') = COALESCE(?, '')"),
+                                       {id, row.code, row.type});
+    if (split.isEmpty())
+        return;
+    const Money second = std::min(split.money(QStringLiteral("SecondCase")), fee.philHealth);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor_Package SET ActualPF = ?, MedicarePF = ?, FirstCase = ?, SecondCase = ? "
+                             "WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
+              {fee.actual.toVariant(), fee.philHealth.toVariant(), (fee.philHealth - second).toVariant(), second.toVariant(), id, row.code, row.type});
+}
+
+// The home just written had no actual fee entered where the other keeps one: it takes that one,
+// so that both read one actual fee (nothing the clerk typed is replaced).
+void keepActualFee(db::Connection &c, const QString &id, Home written, const Stored &line, const shared::DoctorFee &fee)
+{
+    if (actualEntered(line.line) || fee.actual == line.line.read().actual)
+        return;
+    if (written == Home::ClaimForm)
+        writeClaimFormLine(c, id, line, fee);
+    else
+        writeComputationRow(c, id, line, fee);
+}
 } // namespace
 
 QString roleBase(const QString &role)
@@ -242,13 +311,24 @@ QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home)
     return out;
 }
 
+bool computationKept(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() > 0
+           || c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}).toInt() > 0;
+}
+
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines)
 {
     const Home other = from == Home::ClaimForm ? Home::Computation : Home::ClaimForm;
+    // Claim form 2 follows the computation always; the computation follows claim form 2 once the
+    // claim is computed. Either follows also where one side lists nobody.
+    if (from == Home::ClaimForm && !computationKept(c, idNum))
+        return {};
     const QVector<Stored> target = stored(c, idNum, other);
-    // Claim form 2 follows once it lists doctors; the computation follows a claim form 2 that
-    // lists doctors, and adding a row to a computation without any replaces nothing.
-    if (target.isEmpty() || (from == Home::ClaimForm && lines.isEmpty()))
+    // Claim form 2's doctors added to a computation that lists none replace nothing there: they
+    // are written without a question (claim form 2, the form that is filed, is always asked).
+    if (from == Home::ClaimForm && target.isEmpty())
         return {};
     QVector<Stored> source;
     for (const FeeLine &l : lines) {
@@ -259,7 +339,17 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
         s.key = doctorKey(c, l.doctor);
         source << s;
     }
-    return changesOf(source, target);
+    const QVector<FeeChange> changes = changesOf(source, target);
+    // A paid doctor keeps his claim form 2 line: the save is refused before anything is asked.
+    if (other == Home::ClaimForm) {
+        QVector<QPair<QString, QString>> taken;
+        for (const Step &s : steps(source, target))
+            if (s.kind == FeeChange::Kind::Removed)
+                taken << qMakePair(db::valueText(target[s.target].type).trimmed(), db::valueText(target[s.target].code).trimmed());
+        if (!taken.isEmpty())
+            refuseRemovingPaidDoctors(c, idNum, [&](const QString &type, const QString &code) { return taken.contains(qMakePair(type, code)); });
+    }
+    return changes;
 }
 
 QString changesQuestion(const QVector<FeeChange> &changes, Home from)
@@ -272,36 +362,57 @@ QString changesQuestion(const QVector<FeeChange> &changes, Home from)
     QStringList lines;
     for (const FeeChange &c : changes) {
         const QString who = whom(c.name, c.doctor);
+        QString line;
         switch (c.kind) {
         case FeeChange::Kind::Changed:
-            lines << QStringLiteral("%1: %2 on %3, %4 on %5").arg(who, fee(c.feeBefore, c.actualBefore), there, fee(c.feeAfter, c.actualAfter), here);
+            line = QStringLiteral("%1: %2 on %3, %4 on %5").arg(who, fee(c.feeBefore, c.actualBefore), there, fee(c.feeAfter, c.actualAfter), here);
             break;
         case FeeChange::Kind::Added:
-            lines << QStringLiteral("%1: not on %2; added to it with %3").arg(who, there, fee(c.feeAfter, c.actualAfter));
+            line = QStringLiteral("%1: not on %2; added to it with %3").arg(who, there, fee(c.feeAfter, c.actualAfter));
             break;
         case FeeChange::Kind::Removed:
-            lines << QStringLiteral("%1: on %2 with %3, not on %4; taken off %2").arg(who, there, fee(c.feeBefore, c.actualBefore), here);
+            line = QStringLiteral("%1: on %2 with %3, not on %4; taken off %2").arg(who, there, fee(c.feeBefore, c.actualBefore), here);
             break;
         }
+        // a fee PhilHealth already paid: the question says so, as Remove Doctor's refusal does
+        if (!c.paid.isZero())
+            line += c.receipt.isEmpty() ? QStringLiteral(" (he was paid %1 by PhilHealth)").arg(c.paid.display())
+                                        : QStringLiteral(" (he was paid %1 by PhilHealth under OR # %2)").arg(c.paid.display(), c.receipt);
+        lines << line;
     }
-    return QStringLiteral("Saving %1 changes the doctors' fees on %2:\n\n%3\n\nSave %1 and %2 alike?")
-        .arg(fromComputation ? QStringLiteral("this computation") : QStringLiteral("claim form 2"), there, lines.join(QLatin1Char('\n')));
+    const QString saved = fromComputation ? QStringLiteral("this computation") : QStringLiteral("claim form 2");
+    return QStringLiteral("Saving %1 changes the doctors' fees on %2:\n\n%3\n\nSave %1 and %2 alike?\n\nYes saves both alike; No saves nothing, "
+                          "neither %1 nor %2.")
+        .arg(saved, there, lines.join(QLatin1Char('\n')));
 }
 
 QString feeRefusal(const QVector<FeeLine> &lines, Home home)
 {
+    QStringList seen;
     for (const FeeLine &l : lines) {
         if (l.doctor.trimmed().isEmpty())
             continue;
         const QString who = whom(l.name, l.doctor.trimmed());
+        // One doctor stands once in the computation, whatever the role of a second row: two rows
+        // of him would be his fee twice.
+        if (home == Home::Computation) {
+            if (seen.contains(l.doctor.trimmed(), Qt::CaseInsensitive))
+                return QStringLiteral("%1 stands twice in the doctors' grid. Please keep one row of him, in one role, with his whole fee.").arg(who);
+            seen << l.doctor.trimmed();
+        }
         if (l.actual.isNegative() || l.philHealth.isNegative())
             return QStringLiteral("The fee of %1 is below 0.00 (%2). Please correct it.").arg(who, fee(l.philHealth, l.actual));
         const shared::DoctorFee read = l.read();
         if (l.philHealth > read.actual)
             return QStringLiteral("The PhilHealth fee of %1, %2, is above his actual fee, %3: PhilHealth pays a part of the actual fee. Please correct it.")
                 .arg(who, l.philHealth.display(), read.actual.display());
-        if (home == Home::ClaimForm && read.patient.isNegative())
-            return QStringLiteral("The patient's share of the fee of %1 is below 0.00 (%2). Please correct it.").arg(who, read.patient.display());
+        if (home == Home::ClaimForm && l.patient.isNegative() && shared::actualFeeEntered(l.actual))
+            return QStringLiteral("The patient's share of the fee of %1 is below 0.00 (%2). Please correct it.").arg(who, l.patient.display());
+        // the patient pays the rest of an entered actual fee: the three amounts add up
+        if (home == Home::ClaimForm && shared::actualFeeEntered(l.actual) && l.patient != read.patient)
+            return QStringLiteral("The patient's share of the fee of %1, %2, is not what PhilHealth leaves of his actual fee: %3 less PhilHealth %4 "
+                                  "is %5. Please correct it.")
+                .arg(who, l.patient.display(), l.actual.display(), l.philHealth.display(), read.patient.display());
     }
     return {};
 }
@@ -311,16 +422,12 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
     const QString id = idNum.trimmed();
     const QVector<Stored> source = stored(c, id, Home::Computation);
     QVector<Stored> target = stored(c, id, Home::ClaimForm);
-    if (target.isEmpty())
-        return;
-    for (const Step &s : steps(source, target)) {
+    for (const Step &s : steps(source, target, true)) {
         if (s.kind == FeeChange::Kind::Changed) {
-            const Stored &line = target[s.target];
-            const shared::DoctorFee was = line.line.read(), row = source[s.source].line.read();
-            // The patient's part stays the rest of the fee where it was the rest.
-            const Money patient = was.patient == was.actual - was.philHealth ? row.patient : was.patient;
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET actualPF = ?, MedicarePF = ?, PatientPF = ? WHERE %1").arg(QLatin1String(kLineKey)),
-                      {row.actual.toVariant(), row.philHealth.toVariant(), patient.toVariant(), id, line.code, line.type, line.order});
+            const shared::DoctorFee fee = takenFee(source[s.source].line, &target[s.target].line);
+            if (s.differs)
+                writeClaimFormLine(c, id, target[s.target], fee);
+            keepActualFee(c, id, Home::Computation, source[s.source], fee);
         } else if (s.kind == FeeChange::Kind::Added) {
             const FeeLine &row = source[s.source].line;
             const shared::DoctorFee fee = row.read();
@@ -342,32 +449,17 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
 void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
-    const QVector<Stored> source = stored(c, id, Home::ClaimForm);
-    if (source.isEmpty())
-        return;
-    const QVector<Stored> target = stored(c, id, Home::Computation);
     // A claim never computed (a direct filer's) has no computation to follow.
-    if (target.isEmpty() && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() == 0)
+    if (!computationKept(c, id))
         return;
-    for (const Step &s : steps(source, target)) {
+    const QVector<Stored> source = stored(c, id, Home::ClaimForm);
+    const QVector<Stored> target = stored(c, id, Home::Computation);
+    for (const Step &s : steps(source, target, true)) {
         if (s.kind == FeeChange::Kind::Changed) {
-            const Stored &row = target[s.target];
-            const shared::DoctorFee line = source[s.source].line.read();
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ?, MedicarePF = ? WHERE %1").arg(QLatin1String(kRowKey)),
-                      {line.actual.toVariant(), line.philHealth.toVariant(), id, row.code, row.type, row.order});
-            // The fee's split over the two case rates keeps the second case's share where it
-            // fits, the first case takes the rest.
-            const db::Recordset split = c.open(QStringLiteral("SELECT COALESCE(FirstCase, 0) AS FirstCase, COALESCE(SecondCase, 0) AS SecondCase "
-                                                              "FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ? AND DoctorID = ? "
-                                                              "AND COALESCE(DocType, '') = COALESCE(?, '')"),
-                                               {id, row.code, row.type});
-            if (!split.isEmpty()) {
-                const Money second = std::min(split.money(QStringLiteral("SecondCase")), line.philHealth);
-                c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor_Package SET ActualPF = ?, MedicarePF = ?, FirstCase = ?, SecondCase = ? "
-                                         "WHERE IDNum = ? AND DoctorID = ? AND COALESCE(DocType, '') = COALESCE(?, '')"),
-                          {line.actual.toVariant(), line.philHealth.toVariant(), (line.philHealth - second).toVariant(), second.toVariant(), id, row.code,
-                           row.type});
-            }
+            const shared::DoctorFee fee = takenFee(source[s.source].line, &target[s.target].line);
+            if (s.differs)
+                writeComputationRow(c, id, target[s.target], fee);
+            keepActualFee(c, id, Home::ClaimForm, source[s.source], fee);
         } else if (s.kind == FeeChange::Kind::Added) {
             const FeeLine &line = source[s.source].line;
             const shared::DoctorFee fee = line.read();

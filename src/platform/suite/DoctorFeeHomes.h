@@ -12,13 +12,14 @@
 // lines on claim form 2 and his rows in the computation are paired by role (the role without its
 // rank: "P2" is a physician), then the rest in their order. A pair holds one actual and one
 // PhilHealth fee; a doctor on one side only is added to the other, or taken off the side that
-// follows. Claim form 2 follows only once it lists doctors (before that its screen takes the
-// computation's rows when it opens); the computation follows always.
+// follows, also where one side lists nobody (the last doctor cleared on claim form 2 leaves the
+// computation too). Claim form 2 follows always; the computation once the claim is computed.
 //
 // Fees are compared, asked about and carried over as every form reads them (shared::doctorFee):
-// an actual fee of 0.00 is one nobody entered, and reads as the PhilHealth fee (with the patient's
-// share a claim form 2 line keeps). The home that follows takes that actual fee, so that both
-// read alike.
+// an actual fee of 0.00 is one nobody entered. Where the other home keeps an entered actual fee,
+// it stays, and the home just written takes it too; else the actual fee reads as the PhilHealth
+// fee (with the patient's share a claim form 2 line keeps), and the home that follows takes it.
+// A claim form 2 line's patient share is the rest of its actual fee.
 #include "platform/db/DoctorFee.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ struct FeeLine {
     Money actual, philHealth;
     Money patient;       // claim form 2's column; the computation's patient part is the rest
     QString name;        // for the clerk's messages (the doctors' file's where known)
+    Money paid = {};     // a claim form 2 line's PhilHealth payment, under
+    QString receipt = {};
     // The fee as forms read it (a computation row's patient is the rest of its actual fee).
     shared::DoctorFee read() const { return shared::doctorFee(actual, philHealth, patient); }
 };
@@ -60,22 +63,34 @@ struct FeeChange {
     QString doctor, name;
     Money actualBefore, feeBefore; // as the other home holds it (Added: none)
     Money actualAfter, feeAfter;   // as the save stores it (Removed: none)
+    Money paid;                    // the payment recorded on his claim form 2 line, under
+    QString receipt;
 };
 
 // The stored lines of a home, in their order, with the doctor's name.
 QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home);
 
-// What storing `lines` in `from` changes in the other home: nothing while claim form 2 lists no
-// doctor (from the computation) or the computation has no row (from claim form 2).
+// Whether the claim has a computation for claim form 2's doctors to follow (a direct filer's has
+// none).
+bool computationKept(db::Connection &c, const QString &idNum);
+
+// What storing `lines` in `from` changes in the other home (nothing from claim form 2 while the
+// claim has no computation, or a computation that lists no doctor: adding to it replaces
+// nothing). Refused before anything is asked: a paid doctor taken off claim
+// form 2 (suite::PaidDoctorError), a PhilHealth fee above the actual fee the other home keeps
+// (db::Error naming the doctor).
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
 
-// The clerk's question about the changes (empty without any): names each doctor and both
-// amounts, and asks whether the save goes on.
+// The clerk's question about the changes (empty without any): names each doctor, both amounts
+// and a payment recorded on his line, asks whether the save goes on, and says that No saves
+// nothing.
 QString changesQuestion(const QVector<FeeChange> &changes, Home from);
 
-// Why the lines cannot be stored as one fee per doctor (empty when they can): a PhilHealth fee
-// above an actual fee that was entered, a negative fee or patient share; each named. A line
-// without an actual fee (0.00) is not refused: its actual fee is its PhilHealth fee.
+// Why the lines cannot be stored as one fee per doctor (empty when they can): one doctor twice,
+// whatever his roles; a PhilHealth fee above an actual fee that was entered, a negative fee or
+// patient share, and (claim form 2) a patient share that is not the rest of the entered actual
+// fee; each named. A line without an actual fee (0.00) is not refused: its actual fee is its
+// PhilHealth fee and its share.
 QString feeRefusal(const QVector<FeeLine> &lines, Home home);
 
 // The other home follows the one just written (inside the writer's transaction): pairs take the

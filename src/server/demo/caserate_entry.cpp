@@ -101,18 +101,17 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
               {QStringLiteral("1104001B"), QStringLiteral("S-000107")});
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES (?, '1', ?, ?)"),
               {QStringLiteral("1104001B"), QStringLiteral("ESRD ON HEMODIALYSIS"), QStringLiteral("N18.0")});
-    // Its doctor as the computation has him, on claim form 2 as the entry screen stores him.
+    // Its doctor as the computation's save put him on claim form 2, with what the entry screen
+    // stores beside him: the session's date and his accreditation.
     for (const ComputedClaim &k : claims) {
         if (QLatin1String(k.id) != QLatin1String("1104001B"))
             continue;
-        for (int i = 0; i < k.doctors.size(); ++i) {
-            const ComputedLine &d = k.doctors[i];
+        for (const ComputedLine &d : k.doctors) {
             const SampleDoctor *doctor = sampleDoctor(QString::fromLatin1(d.doctor));
             Q_ASSERT(doctor);
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
-                                     "DatePerformed, AttributeA, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {QString::fromLatin1(k.id), QString::fromLatin1(d.doctor), QString::fromLatin1(d.role), doctorName(*doctor), amountValue(d.fee),
-                       amountValue(d.benefit), amountValue(d.fee - d.benefit), QDateTime(k.admitted, QTime(0, 0)), QString::fromLatin1(doctor->accreditation), i + 1});
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DoctorName = ?, DatePerformed = ?, AttributeA = ? WHERE IDNum = ? AND DocCode = ?"),
+                      {doctorName(*doctor), QDateTime(k.admitted, QTime(0, 0)), QString::fromLatin1(doctor->accreditation), QString::fromLatin1(k.id),
+                       QString::fromLatin1(d.doctor)});
         }
     }
     // The first mother's record, as the maternity screen saves it.

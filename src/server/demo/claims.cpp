@@ -7,6 +7,7 @@
 // appear: bill, computation, claim, work rows, forms and payments. All of it is made up.
 #include "platform/db/CaseTypeCeilings.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 #include "platform/db/Money.h"
@@ -300,8 +301,11 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     if (*k.rvs)
         insert(c, QStringLiteral("Patient_Data..tbMRProcedure"), {QStringLiteral("IDNum"), QStringLiteral("LineNum"), QStringLiteral("ICDCode"), QStringLiteral("Description")},
                {id, 1, text(k.rvs), text(k.operation)});
-    if (!k.progress.entered)
+    if (!k.progress.entered) {
+        // claim form 2's doctors as the computation's save writes them
+        suite::fee_homes::claimFormFollowsComputation(c, id);
         return;
+    }
 
     // Claim form 2 as the clerk entered it.
     const Progress &p = k.progress;

@@ -1,5 +1,6 @@
 // Computed claims nobody entered yet, as the sample steps of the entry screens make them.
 #include "platform/db/Connection.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "server/demo/SampleData.h"
 
 namespace server::demo {
@@ -62,6 +63,8 @@ void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
         lines.append({text(l.doctor), text(l.role), l.fee, l.benefit});
     const SamplePackage *package = samplePackage(text(k.package));
     saveFeeLines(c, id, k.admitted, lines, package ? package->professionalFee : 0);
+    // claim form 2's doctors as the computation's save writes them
+    suite::fee_homes::claimFormFollowsComputation(c, id);
 }
 
 

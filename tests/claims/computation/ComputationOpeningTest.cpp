@@ -192,6 +192,7 @@ TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
     w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
     ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
     w.cmdSave_Click();
     ASSERT_TRUE(w.SavedEntry()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' AND DoctorID = 'D8'")), 750.00_php);

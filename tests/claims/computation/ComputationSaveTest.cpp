@@ -52,6 +52,7 @@ TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
         f->fees->refreshTotal();
         l.setCasePF(0, 2000.00_php); // the picker's fee part of the case rate
         ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
         ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     const db::Recordset rs = conn().open("SELECT DoctorID, DocType, ActualPF, MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' ORDER BY OrderNum");
@@ -102,6 +103,7 @@ TEST_P(ComputationSaveTest, SiteStepsAroundTheFeeLines)
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         ProcedureSpy spy({QStringLiteral("Medicare..Medic_DeleteDoctor")});
         ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
         ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD'").toInt(), c.mdLinesLeft);
         EXPECT_EQ(spy.calls, c.deleteDoctor ? QStringList{QStringLiteral("Medicare..Medic_DeleteDoctor(1001)")} : QStringList{});
@@ -150,6 +152,7 @@ TEST_P(ComputationSaveTest, StatementOfAccountPaths)
         ProcedureSpy spy({QStringLiteral("Medic_SavePHICSOA"), QStringLiteral("Medic_SavePHICSOANew"), QStringLiteral("Medic_SavePHICSOA_Package"),
                           QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew")});
         ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
         ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
         QStringList expected;
         for (const QString &call : c.calls)
@@ -183,6 +186,7 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
                    "VALUES ('PH', 150.25, '1001', 'ITEM1', 'L1', 'E1')");
     l.openedClaim().open(conn(), QStringLiteral("1001")); // the rows as the window's dialogs wrote them, through its claim
     ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT PHICAmount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID = 'ITEM1'")),
               150.25_php);
@@ -227,6 +231,7 @@ TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
         ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
         ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     const char *select = "SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier, FirstICDRVS, SecondICDRVS, FirstICDRVSAmount, "
@@ -280,6 +285,7 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
                    {(others + 1.00_php).toVariant()});
     l.openedClaim().open(conn(), QStringLiteral("1001")); // distributed through the window's claim
     ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     const db::Recordset soa = conn().open("SELECT Category, Amount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID IS NULL ORDER BY Category");
     QMap<QString, Money> byCategory;
@@ -325,6 +331,7 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         row(theirs->grid, 1, {"D2", "DR TWO", "1,000.00", "500.00", "500.00", "", "S"});
         theirs->fees->refreshTotal();
         ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
         ASSERT_TRUE(there.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     const auto lines = [&] {
@@ -343,8 +350,8 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(prompt.requests()[0].text,
                   QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the "
-                                 "computation was added, the computed fee of doctor D2 was added. It is shown again as stored now; make your "
-                                 "changes again and save."));
+                                 "surgeon D2 was added, the computation was added, the computed fee of doctor D2 was added. It is shown again "
+                                 "as stored now; make your changes again and save."));
         EXPECT_EQ(lines(), QStringList{"D2"});
         // A print command saves first: it is refused the same way and prints nothing.
         prompt.clear();
@@ -361,6 +368,7 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
     row(again->grid, 2, {"D1", "DR ONE", "3,500.00", "1,000.00", "2,500.00", "", "C"});
     again->fees->refreshTotal();
     ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes D1 too
     ASSERT_TRUE(here.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(here.claimChangedOnSave());
     EXPECT_EQ(lines(), (QStringList{"D2", "D1"}));

@@ -145,6 +145,83 @@ TEST_P(DoctorEntryTest, UnknownCodeOnANewRowLeavesItWithoutADoctor)
     }
 }
 
+// A name typed in the name column (open to typing where the clerk may type fees) finds the doctor
+// through the picker, as a typed code does, and the row holds his code, name and fees; no
+// accreditation message is given about a row without a code. A name the picker finds nobody by
+// leaves the row as it was: without a doctor (the clerk told to type the code), or with its own.
+TEST_P(DoctorEntryTest, ANameTypedInTheNameColumnFindsTheDoctorOrLeavesTheRowAsItWas)
+{
+    struct Case {
+        const char *what, *own, *typed, *picks, *code, *name;
+        QString told;
+    };
+    const Case cases[] = {
+        {"found, new row", "", "REYES", "DR2", "DR2", "REYES, ANA", {}},
+        {"found over another doctor", "DR1", "REYES", "DR2", "DR2", "REYES, ANA", {}},
+        {"nobody, new row", "", "NOBODY", "", "", "",
+         "No doctor was found by the name \"NOBODY\". Type the doctor's code in the Code column, or press F3 there to pick him."},
+        {"nobody, the row's own doctor kept", "DR1", "NOBODY", "", "DR1", "CRUZ, ANA", "No doctor was found by the name \"NOBODY\". The row keeps Dr. CRUZ, ANA."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ui::ScriptedPrompt prompt;
+        grid = ui::GridModel();
+        auto f = make();
+        if (*k.own) {
+            type(QString::fromLatin1(k.own));
+            ASSERT_TRUE(grid.commitEdit());
+            f->cellKeyPress(13);
+        }
+        prompt.clear();
+        picked.clear();
+        pickAnswer = QString::fromLatin1(k.picks);
+        grid.setRow(1);
+        grid.setCol(ColName);
+        grid.typeText(QString::fromLatin1(k.typed));
+        ASSERT_TRUE(grid.commitEdit()); // Enter: the text committed, then the grid's key event
+        f->cellKeyPress(13);
+        EXPECT_EQ(picked, QStringList{QString::fromLatin1(k.typed)});
+        EXPECT_EQ(grid.TextMatrix(1, ColCode), QString::fromLatin1(k.code));
+        EXPECT_EQ(grid.TextMatrix(1, ColName).trimmed(), QString::fromLatin1(k.name));
+        for (const QString &t : prompt.texts())
+            EXPECT_FALSE(t.contains(QStringLiteral("Non-Philhealth"))) << t.toStdString();
+        if (!k.told.isEmpty())
+            EXPECT_EQ(prompt.texts(), QStringList{k.told});
+        EXPECT_TRUE(f->settleRowsForSave().isEmpty()) << "no row shows fees without a code";
+    }
+}
+
+// A fee typed in the 1st or 2nd Case cell of a doctor's row without a role: the clerk is told that
+// the row keeps no role and how to give it one; a row with a role is told nothing.
+TEST_P(DoctorEntryTest, AFeeTypedInACaseShareOfARowWithoutARoleTellsTheClerkToChooseOne)
+{
+    for (const int col : {int(ColFirstCase), int(ColSecondCase)})
+        for (const bool role : {false, true}) {
+            SCOPED_TRACE(testing::Message() << col << (role ? " with a role" : " without a role"));
+            ui::ScriptedPrompt prompt;
+            grid = ui::GridModel();
+            auto f = make();
+            type(QStringLiteral("DR1"));
+            ASSERT_TRUE(grid.commitEdit());
+            f->cellKeyPress(13);
+            if (role)
+                grid.setTextMatrix(1, ColSpec, QStringLiteral("P"));
+            prompt.clear();
+            grid.setRow(1);
+            grid.setCol(col);
+            grid.typeText(QStringLiteral("1500"));
+            ASSERT_TRUE(grid.commitEdit());
+            f->cellKeyPress(13);
+            const QStringList told = prompt.texts();
+            if (role)
+                EXPECT_TRUE(told.filter(QStringLiteral("no role")).isEmpty()) << told.join('|').toStdString();
+            else
+                EXPECT_EQ(told.filter(QStringLiteral("no role")),
+                          QStringList{"Dr. CRUZ, ANA has no role in the claim yet, so his row keeps no role and his fee is no share of a role's. "
+                                      "Right-click his row to choose his role."});
+        }
+}
+
 TEST_P(DoctorEntryTest, PfTotalCheckComparesExactAmounts)
 {
     settings.ClientName = QStringLiteral("NOXEL");

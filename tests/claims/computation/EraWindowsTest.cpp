@@ -88,7 +88,9 @@ protected:
     }
     void writeFeeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &lines)
     {
+        // the claim's fee lines anew in both homes (claim form 2 follows the computation's saves)
         conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
+        conn().execute("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim});
         for (db::calls::SaveDoctorPF line : lines) {
             line.idNum = claim;
             conn().call("Medic_SaveDoctorPF", line.toArgs());
@@ -200,6 +202,7 @@ TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
         EXPECT_EQ(g->TextMatrix(physician, ColActual), c.zeroActualRule ? QStringLiteral("850.00") : QStringLiteral("0.00"));
         const Money surgeonPhilHealth = Money::readOrZero(g->TextMatrix(surgeon, ColPhilHealth));
         ASSERT_TRUE(win->cmdSave->isEnabled());
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the doctors' fees alike
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "ActualPF"), 8000.00_php);
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), surgeonPhilHealth);
@@ -242,6 +245,7 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
         EXPECT_EQ(g->TextMatrix(surgeon, ColActual), QStringLiteral("10000.00"));
         EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QString::fromLatin1(c.philHealth));
         ASSERT_TRUE(win->cmdSave->isEnabled());
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the doctors' fees alike
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "ActualPF"), 10000.00_php);
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(QString::fromLatin1(c.philHealth)));
@@ -313,6 +317,7 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
             EXPECT_EQ(shown.size(), 2);
             prompt.clear();
             ASSERT_TRUE(win->cmdSave->isEnabled());
+            prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the doctors' fees alike
             win->cmdSave->click();
             EXPECT_TRUE(win->SavedEntry()) << prompt.texts().join('|').toStdString();
             EXPECT_EQ(storedLines(claim), shown);
@@ -358,8 +363,9 @@ TEST_P(EraWindowsTest, LoadedDoctorLinesKeepTheirCodes)
         conn().execute("DELETE FROM Build_File..tbCoDoctor WHERE DoctorID = 'DR7'");
         const QStringList loaded = storedLines(claim);
         ASSERT_EQ(loaded.size(), 3);
-        const auto save = [&](ComputationWindow &win, const ScriptedPrompt &prompt) {
+        const auto save = [&](ComputationWindow &win, ScriptedPrompt &prompt) {
             EXPECT_TRUE(win.cmdSave->isEnabled());
+            prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the doctors' fees alike
             QTest::mouseClick(win.cmdSave, Qt::LeftButton);
             EXPECT_TRUE(win.SavedEntry()) << prompt.texts().join('|').toStdString();
         };
@@ -611,6 +617,7 @@ TEST_P(EraWindowsTest, ActivationKeepsThePickAndTypedFees)
         EXPECT_EQ(win->lblRUV->text().trimmed(), QStringLiteral("20"));
         EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), fee);
         ASSERT_TRUE(win->cmdSave->isEnabled());
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the doctors' fees alike
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(fee));
         EXPECT_EQ(conn().scalar("SELECT RVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString().trimmed(), QStringLiteral("44950"));

@@ -115,7 +115,7 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     g.setCol(3);
     FixedDoctorsGrid::enterPressed(g, lookup, screen);
     EXPECT_EQ(g.TextMatrix(1, 4), "1800.00");
-    EXPECT_EQ(g.TextMatrix(1, 5), "9");
+    EXPECT_EQ(g.TextMatrix(1, 5), "700.00") << "the patient's share follows the PhilHealth fee the actual fee gave";
     g.setCol(4);
     FixedDoctorsGrid::enterPressed(g, lookup, screen);
     EXPECT_EQ(g.TextMatrix(1, 5), "700.00");
@@ -123,8 +123,8 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     g.setTextMatrix(2, 4, "300");
     g.setRow(2);
     FixedDoctorsGrid::enterPressed(g, lookup, screen);
-    EXPECT_EQ(g.TextMatrix(2, 5), "-300.00");
-    EXPECT_EQ(g.TextMatrix(2, 3), "0.00");
+    EXPECT_EQ(g.TextMatrix(2, 5), "0.00") << "no share of an actual fee nobody entered, never below 0.00";
+    EXPECT_EQ(g.TextMatrix(2, 3), "300.00");
 }
 
 // The doctor master of two doctors, with a scripted picker, and no database.

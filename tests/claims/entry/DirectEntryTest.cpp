@@ -138,6 +138,7 @@ TEST_P(DirectEntryTest, SaveAndReopenKeepWhatIsShownAndWhatIsNot)
     d.geDx.setTextMatrix(3, 1, "ACUTE GASTROENTERITIS");
     d.geDoctors.setTextMatrix(6, 1, "D3"); // anesthesiologist 2
     d.geDoctors.setTextMatrix(6, 3, "1,250.00");
+    d.geDoctors.setTextMatrix(6, 5, "1,250.00"); // the patient's share follows the actual fee
     d.geDoctors.setTextMatrix(6, 6, "SPINAL ANESTHESIA");
     d.geCharges.setTextMatrix(2, 1, "2,500.50");
     ASSERT_EQ(logic.save(d), DirectEntryLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();

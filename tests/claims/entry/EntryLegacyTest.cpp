@@ -204,6 +204,7 @@ TEST_P(LegacyEntryTest, PrefilledClaimSavesAndReopensWithEveryLabelledRow)
     prompt.clear();
     d.geDoctors.setTextMatrix(10, 1, "D2");
     d.geDoctors.setTextMatrix(10, 3, "1,250.50");
+    d.geDoctors.setTextMatrix(10, 5, "1,250.50"); // the patient's share follows the actual fee
     d.geDoctors.setTextMatrix(10, 6, "O'BRIEN'S TECHNIQUE");
     d.geDoctors.setTextMatrix(10, 7, "3/5/2005");
     d.txtFooter = "PATIENT'S COPY";

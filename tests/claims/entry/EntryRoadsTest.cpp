@@ -265,17 +265,18 @@ TEST_P(EntryRoadsTest, NoFeeIsNegativeOnAnyScreen)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(g->TextMatrix(1, 3), before);
     }
-    // The case-rate screen computes the patient's share on Enter: 500 less 600 is refused at the save.
+    // The case-rate screen computes the patient's share on Enter (never below 0.00): a PhilHealth
+    // fee of 600 above an actual fee of 500 is refused at the save, naming the doctor.
     ui::ScriptedPrompt prompt;
     OnScreen o = show(Screen::CaseRate);
     o.pages->setCurrentIndex(EntryPage::Doctors);
     typeInCell(o.doctors, 1, 3, "500");
     typeInCell(o.doctors, 1, 4, "600");
-    ASSERT_EQ(o.doctors->TextMatrix(1, 5), "-100.00");
+    ASSERT_EQ(o.doctors->TextMatrix(1, 5), "0.00");
     prompt.clear();
     o.save->click();
     EXPECT_TRUE(o.window->isVisible());
-    EXPECT_TRUE(prompt.texts().join("|").contains(o.doctors->cellName(1, 5) + " cannot be negative.")) << prompt.texts().join("|").toStdString();
+    EXPECT_TRUE(prompt.texts().join("|").contains(QStringLiteral("is above his actual fee, 500.00"))) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE actualPF < 0 OR MedicarePF < 0 OR PatientPF < 0").toInt(), 0);
 }
 

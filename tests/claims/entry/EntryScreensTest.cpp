@@ -155,8 +155,8 @@ protected:
 };
 
 // Enter in the doctors grid's amounts: the case-rate era computes the fees (the daily ceiling of
-// case B for three days is 1,800.00); the legacy and direct screens change no amount, but the
-// legacy screen sums the shares into Actual at the site that asks for it.
+// case B for three days is 1,800.00); on every screen the patient's share follows a typed Actual
+// or PhilHealth fee; the legacy screen sums the shares into Actual at the site that asks for it.
 TEST_P(EntryScreensTest, EnterInTheDoctorsAmountsFollowsEachScreensFeeRule)
 {
     ui::ScriptedPrompt prompt;
@@ -169,8 +169,8 @@ TEST_P(EntryScreensTest, EnterInTheDoctorsAmountsFollowsEachScreensFeeRule)
     };
     const Case cases[] = {
         {Screen::CaseRate, "VLQ", "1800.00", "1500.00", "1700.00"}, {Screen::CaseRate, "WIB", "1800.00", "1500.00", "1700.00"},
-        {Screen::Legacy, "VLQ", "", "1500", "2500.00"},             {Screen::Legacy, "WIB", "", "1500", "1700.00"},
-        {Screen::Direct, "VLQ", "", "1500", "2500.00"},             {Screen::Direct, "WIB", "", "1500", "2500.00"},
+        {Screen::Legacy, "VLQ", "", "1500.00", "2500.00"},          {Screen::Legacy, "WIB", "", "1500.00", "1700.00"},
+        {Screen::Direct, "VLQ", "", "1500.00", "2500.00"},          {Screen::Direct, "WIB", "", "1500.00", "2500.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(name(c.screen)) + " at " + c.site);
@@ -688,6 +688,7 @@ TEST_P(EntryScreensTest, EachStoredCardiologistComesBackInHisOwnRow)
     Loaded l = load(Screen::CaseRate, "1101");
     l.data->geDoctors.setTextMatrix(15, 1, "D3");
     l.data->geDoctors.setTextMatrix(15, 3, "800");
+    l.data->geDoctors.setTextMatrix(15, 5, "800"); // the patient's share follows the actual fee
     prompt.answer(ui::Prompt::Answer::Yes); // the computation's fees follow claim form 2's
     ASSERT_EQ(l.save(), Outcome::Saved) << prompt.texts().join("|").toStdString();
     suite::resetLibraries();

@@ -63,6 +63,7 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     g->setTextMatrix(2, 1, "D002");
     g->setTextMatrix(2, 2, "DOC, D002");
     g->setTextMatrix(2, 3, "2,000");
+    g->setTextMatrix(2, 5, "1,500"); // the patient's share follows the actual fee
     g->setRows(4);
     const QStringList anes{"Anesthesiologist", "D003", "DOC, D003", "700", "700", "0", "GA", ""};
     for (int c = 0; c < 8; ++c)

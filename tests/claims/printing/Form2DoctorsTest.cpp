@@ -194,12 +194,13 @@ TEST(Form2Doctors, TwepRemainingFeesOfAnOlderClaim)
     EXPECT_EQ(valueAt(a, 124), "250.00");
     EXPECT_EQ(valueAt(a, 125), "150.00");
     EXPECT_FALSE(has(a, 66));
-    // an empty row of the same era prints zero fees; a current-era claim prints the patient fee
+    // an empty row of the same era prints zero fees; a current-era claim prints the patient fee,
+    // what PhilHealth leaves of the actual fee (whatever share the line kept beside it)
     const Form2Values empty = physicianValues(f, d, 2, "C1", kBeforeForms, s, twep, src);
     EXPECT_EQ(valueAt(empty, 120), "0.00");
     EXPECT_EQ(valueAt(empty, 121), "0.00");
     const Form2Values now = physicianValues(f, d, 1, "C1", kCurrent, s, twep, src);
-    EXPECT_EQ(valueAt(now, 59), "0.00");
+    EXPECT_EQ(valueAt(now, 59), "2,000.00");
     EXPECT_FALSE(has(now, 120));
 }
 

@@ -22,7 +22,7 @@ const db::schema::Registrar kFeeLines{
 
 class DoctorFeeTest : public DbTest {};
 
-TEST_P(DoctorFeeTest, AnActualFeeNobodyEnteredReadsAsWhatPhilHealthAndThePatientPay)
+TEST_P(DoctorFeeTest, AnActualFeeNobodyEnteredReadsAsWhatPhilHealthAndThePatientPayAndAnEnteredOneLeavesThePatientTheRest)
 {
     struct Case {
         const char *what;
@@ -31,6 +31,10 @@ TEST_P(DoctorFeeTest, AnActualFeeNobodyEnteredReadsAsWhatPhilHealthAndThePatient
         Money readActual, readPatient;
     } cases[] = {
         {"an actual fee entered reads as it stands", 10000.00_php, 850.00_php, 9150.00_php, false, 10000.00_php, 9150.00_php},
+        // the patient pays what PhilHealth leaves of an entered actual fee, whatever share an
+        // earlier version stored beside it
+        {"a share kept that does not make the actual fee", 15000.00_php, 670.22_php, 15000.00_php, false, 15000.00_php, 14329.78_php},
+        {"a share kept below the rest", 3600.00_php, 1800.00_php, 1600.00_php, false, 3600.00_php, 1800.00_php},
         {"none entered: the PhilHealth fee", Money(), 850.00_php, Money(), false, 850.00_php, Money()},
         {"none entered (NULL)", Money(), 850.00_php, Money(), true, 850.00_php, Money()},
         {"none entered, a share below 0.00 as an earlier version stored it", Money(), 850.00_php, -850.00_php, false, 850.00_php, Money()},

@@ -129,6 +129,9 @@ bool DoctorsFees::pfTotalCheck()
 void DoctorsFees::accreditationReminder()
 {
     const int r = grid_.Row();
+    // a row without a doctor has no accreditation to remind of
+    if (cell(r, ColCode).trimmed().isEmpty())
+        return;
     const QString expiry = shared::CheckDoctorAccreditation(cell(r, ColCode));
     if (expiry.isEmpty() || expiry == QLatin1String(shared::blankMaskedDate()))
         return;
@@ -173,6 +176,12 @@ void DoctorsFees::cellKeyPress(int keyAscii)
         if (!ip && checkSites && !pfTotalCheck())
             return;
     }
+    if (grid_.Col() == ColName && !findNamedDoctor(r)) {
+        refreshTotal();
+        return;
+    }
+    if ((grid_.Col() == firstCaseCol() || grid_.Col() == secondCaseCol()) && grid_.Col() >= 0)
+        tellNoRole(r);
     // A row without an Actual fee takes its PhilHealth fee as the Actual: the case-share grid
     // when the cell is empty, the older in-patient grid when it reads zero ("0.00" too).
     const bool noActual = levelled ? readMoney(cell(r, ColActual)).isZero() : cell(r, ColActual).isEmpty();
@@ -190,6 +199,43 @@ void DoctorsFees::cellKeyPress(int keyAscii)
         return;
     recomputeRow();
     refreshTotal();
+}
+
+bool DoctorsFees::findNamedDoctor(int row)
+{
+    const QString typed = cell(row, ColName).trimmed();
+    auto &d = claims::doctors::doctorLookup();
+    const QString own = cell(row, ColCode).trimmed();
+    // the row's own doctor's name: nothing typed
+    if (typed.isEmpty() || (!own.isEmpty() && d.FindDoctor(own) && d.DoctorName().trimmed() == typed))
+        return true;
+    // A typed name finds the doctor through the picker, as a typed code does; the row then holds
+    // his code, name and fees.
+    const QString code = d.PickDoctor(typed);
+    if (!code.isEmpty() && d.FindDoctor(code)) {
+        fillFromDoctor();
+        return true;
+    }
+    const bool kept = !own.isEmpty() && d.FindDoctor(own);
+    setCell(row, ColName, kept ? d.DoctorName() : QString());
+    ui::Prompt::message(QStringLiteral("No doctor was found by the name \"%1\". ").arg(typed) +
+                            (kept ? QStringLiteral("The row keeps Dr. %1.").arg(d.DoctorName().trimmed())
+                                  : QStringLiteral("Type the doctor's code in the Code column, or press F3 there to pick him.")),
+                        QString(), ui::Prompt::Icon::Warning);
+    grid_.setRow(row);
+    grid_.setCol(kept ? ColName : ColCode);
+    return false;
+}
+
+void DoctorsFees::tellNoRole(int row)
+{
+    if (cell(row, ColCode).trimmed().isEmpty() || !cell(row, roleCol()).trimmed().isEmpty())
+        return;
+    const QString name = cell(row, ColName).trimmed();
+    ui::Prompt::message(QStringLiteral("Dr. %1 has no role in the claim yet, so his row keeps no role and his fee is no share of a role's. "
+                                       "Right-click his row to choose his role.")
+                            .arg(name.isEmpty() ? cell(row, ColCode).trimmed() : name),
+                        QString(), ui::Prompt::Icon::Information);
 }
 
 void DoctorsFees::leaveCell()

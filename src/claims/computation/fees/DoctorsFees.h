@@ -166,6 +166,12 @@ private:
     // doctor's code goes back (a row without one is emptied), the clerk is told, and the cursor
     // goes to the row's name.
     void keepOwnDoctor(int row, const QString &typed);
+    // A name typed in the name column finds the doctor through the picker (false: none found; the
+    // row keeps its own doctor or is left without one, and the clerk is told).
+    bool findNamedDoctor(int row);
+    // A fee typed in a case-share cell of a doctor's row without a role: the clerk is told to
+    // choose one.
+    void tellNoRole(int row);
     // The doctor code a row was last filled with, and whether the cell now holds another.
     void rememberCode(int row, const QString &code);
     bool codeTypedSinceFill(int row) const;

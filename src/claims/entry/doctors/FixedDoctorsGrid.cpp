@@ -85,6 +85,17 @@ void setPatientPart(ui::GridModel &grid, int row)
     grid.setTextMatrix(row, 5, shared::computedDoctorFee(cellAmount(grid, row, 3), cellAmount(grid, row, 4)).patient.text());
 }
 
+void feeTyped(ui::GridModel &grid, bool totalFromShares)
+{
+    const int r = grid.Row(), col = grid.Col();
+    if (r < grid.FixedRows() || col < 3 || col > 5)
+        return;
+    if (col != 5)
+        setPatientPart(grid, r);
+    if (totalFromShares && col != 3)
+        grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
+}
+
 QString formatString()
 {
     return QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
@@ -335,12 +346,14 @@ void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues 
         break;
     }
     case 3:
-        if (screen.feeArithmetic)
+        if (screen.feeArithmetic) {
             grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
+            setPatientPart(grid, r);
+        }
         break;
     case 4:
         if (screen.feeArithmetic)
-            grid.setTextMatrix(r, 5, (cellAmount(grid, r, 3) - cellAmount(grid, r, 4)).text());
+            setPatientPart(grid, r);
         break;
     case 5:
         if (screen.feeArithmetic)

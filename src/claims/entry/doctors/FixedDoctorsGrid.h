@@ -29,6 +29,12 @@ QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
 // (shared::computedDoctorFee): none of a fee whose actual fee nobody entered.
 void setPatientPart(ui::GridModel &grid, int row);
 
+// The clerk typed a fee in the current row of this grid or the one-row-per-doctor grid (the same
+// fee columns): after the Actual or PhilHealth fee the Patient share follows (setPatientPart), so
+// that the three make one fee; at the site whose actual fee follows the shares, the Actual fee
+// then follows the two shares (after a typed Patient share too).
+void feeTyped(ui::GridModel &grid, bool totalFromShares);
+
 // Lays the grid out (the layout's rows and a header row, eight columns with their captions,
 // widths, lengths and kinds, the name locked, the date performed locked and hidden unless
 // showPerformedDate, the code the look-up column) and writes the layout's row labels; data cells
