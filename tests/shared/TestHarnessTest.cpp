@@ -106,10 +106,12 @@ TEST(LeftState, DISABLED_2_FindsItAsTheProgramStarted)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Output/Folder")));
     EXPECT_FALSE(qEnvironmentVariableIsSet("CLAIMS_LEFT_BEHIND"));
     EXPECT_NE(QLocale().language(), QLocale::German);
-    // A prompt is answered unattended (its default), not by the first test's script.
-    EXPECT_EQ(ui::Prompt::message(QStringLiteral("Left?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
-                                  ui::Prompt::Answer::No),
-              ui::Prompt::Answer::No);
+    // Not the first test's script: the question fails this test, naming it, with its default answer.
+    ui::Prompt::Answer answer = ui::Prompt::Answer::Yes;
+    EXPECT_NONFATAL_FAILURE(answer = ui::Prompt::message(QStringLiteral("Left?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
+                                                         ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No),
+                            "\"MESSAGE\" Left?");
+    EXPECT_EQ(answer, ui::Prompt::Answer::No);
 }
 
 TEST(LeftState, DoesNotReachTheNextTest)

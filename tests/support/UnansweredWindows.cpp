@@ -55,7 +55,7 @@ void UnansweredWindows::check()
     }
     if (idleMs_ < limitMs_)
         return;
-    ADD_FAILURE() << "A window that no test script answers was left waiting for " << idleMs_ / 1000.0
+    ADD_FAILURE() << "A window that no test script answers was left waiting for " << QString::number(idleMs_ / 1000.0, 'f', 1).toStdString()
                   << " s and is closed: " << describe(top).toStdString();
     reported_ = true;
     close(top, false);

@@ -26,17 +26,23 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ctime>
 
 namespace testing_support {
 
 namespace {
 
-// A dialog asked outside a test's script (a window closed by a fixture's tear-down, say) takes
-// its default answer instead of waiting for a click that never comes.
+// A message that no test script answers fails the running test, naming it, and takes its default
+// answer (an input box: Cancel) instead of waiting for a click that never comes.
 ui::Prompt::Reply unattendedAnswer(const ui::Prompt::Request &r)
 {
-    std::fprintf(stderr, "Unscripted prompt answered with its default: %s\n", qPrintable(r.text));
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << "A message that no test script answers, answered with its default: \"" << r.title.toStdString() << "\" "
+                      << r.text.toStdString();
+    else
+        std::fprintf(stderr, "A message that no test script answers, answered with its default: \"%s\" %s\n", qPrintable(r.title),
+                     qPrintable(r.text));
     return ui::Prompt::Reply{r.input ? ui::Prompt::Answer::Cancel : r.defaultAnswer, {}};
 }
 
