@@ -422,6 +422,8 @@ QWidget *frmMedicare::buildTab(int tab)
     txtSearch[tab] = new QLineEdit(fraSearch[tab]);
     txtSearch[tab]->setObjectName(QStringLiteral("txtSearch_%1").arg(tab));
     txtSearch[tab]->setMaxLength(15);
+    // Named in a refusal by its frame's caption (the frame also holds the Search button).
+    txtSearch[tab]->setAccessibleName(fraSearch[tab]->title().remove(QLatin1Char('&')).simplified());
     txtSearch[tab]->installEventFilter(this);
     cmdSearch[tab] = new QPushButton(QStringLiteral("Search"), fraSearch[tab]);
     cmdSearch[tab]->setObjectName(QStringLiteral("cmdSearch_%1").arg(tab));

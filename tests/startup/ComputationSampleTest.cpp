@@ -469,20 +469,16 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
             ASSERT_EQ(doctors->TextMatrix(row, 3), QStringLiteral("750.00"));
             ASSERT_EQ(philHealth[others - 1], QStringLiteral("100.00")) << "the typed X-ray/lab/others amount, within its allowed amount";
             ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
-            // Where claim form 2 lists the claim's doctors, the save asks what it changes there
-            // (the fees the window computed, the doctor added), naming each doctor and both fees;
-            // the clerk says Yes. Elsewhere nothing is asked.
-            const bool listed = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}).toInt() > 0;
+            // The save asks what it changes on claim form 2 (the doctor added there, whether or
+            // not claim form 2 lists other doctors), naming him and his fee; the clerk says Yes.
             prompts.clear();
-            if (listed)
-                prompts.answer(ui::Prompt::Answer::Yes);
+            prompts.answer(ui::Prompt::Answer::Yes);
             w.cmdSave->click();
             ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
             const QString said = prompts.texts().join('|');
-            EXPECT_EQ(prompts.texts().size(), listed ? 1 : 0) << said.toStdString();
-            if (listed)
-                EXPECT_TRUE(said.contains(QStringLiteral("D004")) && said.contains(QStringLiteral("not on claim form 2; added to it with PhilHealth 750.00 of 750.00")))
-                    << said.toStdString();
+            EXPECT_EQ(prompts.texts().size(), 1) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("D004")) && said.contains(QStringLiteral("not on claim form 2; added to it with PhilHealth 750.00 of 750.00")))
+                << said.toStdString();
         }
         const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, RVS, "
                                                 "CaseType FROM Medicare..tbMedActual WHERE IDNum = ?",
@@ -497,10 +493,9 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
         }
         EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = 'D004'", {claim})),
                   Money::fromPesos(750));
-        // one fee of him on every form: claim form 2 lists him with it where it lists doctors
-        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}).toInt() > 0)
-            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D004'", {claim})),
-                      Money::fromPesos(750));
+        // one fee of him on every form: claim form 2 lists him with it
+        EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D004'", {claim})),
+                  Money::fromPesos(750));
         ComputationWindow again(computationProfile(road.era, road.kind), site, main);
         again.setIdNum(claim);
         again.show();

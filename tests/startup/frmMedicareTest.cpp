@@ -288,8 +288,16 @@ TEST_P(frmMedicareTest, SearchBoxesFiltersAndAutoSearch)
     EXPECT_EQ(w.txtSearch[1]->text(), "DELA CRUZ");
     EXPECT_TRUE(w.cmdSearch[1]->isEnabled());
     w.txtSearch[1]->clear();
-    QTest::keyClicks(w.txtSearch[1], "1234567890123456");
-    EXPECT_EQ(w.txtSearch[1]->text().size(), 15);
+    {
+        // The sixteenth key is refused naming the box by its frame's caption.
+        ui::ScriptedPrompt refused;
+        refused.answer(ui::Prompt::Answer::Ok);
+        QTest::keyClicks(w.txtSearch[1], "1234567890123456");
+        EXPECT_EQ(w.txtSearch[1]->text().size(), 15);
+        ASSERT_EQ(refused.texts().size(), 1);
+        EXPECT_EQ(refused.texts().first(),
+                  QStringLiteral("C. Type Lastname or OPD no. to search takes at most 15 characters: \"1234567890123456\" has 16."));
+    }
 
     w.txtSearch[1]->clear();
     for (QPushButton *b : w.cmdSearch)

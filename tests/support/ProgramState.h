@@ -1,6 +1,9 @@
 #pragma once
 // A database test that starts and ends with the program's shared state as at start-up: no
-// hospital settings, no session, the suite's libraries closed, the main menu as laid out.
+// hospital settings, no session, the suite's libraries closed, the main menu as laid out. Every
+// test has all of the process-wide state put back around it already (support/ProcessState.h);
+// resetProgramState() is for a test that starts the program again on the same database (it keeps
+// the connection and the test's scripts).
 #include "admin/MenuModel.h"
 #include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"

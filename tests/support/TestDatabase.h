@@ -50,7 +50,9 @@ std::vector<db::Backend> allBackends();
 std::string backendName(const ::testing::TestParamInfo<db::Backend> &info);
 
 // A test fixture over both backends: TEST_P(MyTest, ...) with `class MyTest : public DbTest {}`
-// and INSTANTIATE_DB_TEST(MyTest).
+// and INSTANTIATE_DB_TEST(MyTest). The process-wide state (settings, session, hooks, libraries) is
+// put back before the fixture is made and after it is gone (support/ProcessState.h), so a test
+// sets what it needs and restores nothing.
 class DbTest : public ::testing::TestWithParam<db::Backend> {
 protected:
     void SetUp() override;

@@ -1,28 +1,47 @@
 #include "platform/db/LocalTimeZone.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Prompt.h"
+#include "support/ProcessState.h"
+#include "support/UnansweredWindows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A test that ends the program's event loop (the splash's EXIT, closing the main window) leaves
-// Qt's quit request standing, and every later modal dialog of the same process would then return
-// at once. After each test one short application loop runs: it clears that request and deletes
-// what the test left for deferred deletion, so the next test starts as a fresh program would.
-class ClearQuitRequest : public ::testing::EmptyTestEventListener {
+// Around every test: the process-wide state put back as the program started (before the test's
+// fixture is made and after it is gone), and the watch over unanswered windows started afresh.
+// After each test one short application loop runs as well: a test that ends the program's event
+// loop (the splash's EXIT, closing the main window) leaves Qt's quit request standing, and every
+// later modal dialog of the same process would then return at once; the loop clears that request
+// and deletes what the test left for deferred deletion, so the next test starts as a fresh program
+// would.
+class ProgramStateListener : public ::testing::EmptyTestEventListener {
+public:
+    explicit ProgramStateListener(testing_support::UnansweredWindows &watch) : watch_(watch) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        testing_support::resetProcessState();
+        watch_.restart();
+    }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // First, so that nothing deleted in the loop calls a hook into the test's fixture.
+        testing_support::resetProcessState();
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
+        testing_support::resetProcessState();
     }
+    testing_support::UnansweredWindows &watch_;
 };
+
+// How long a window may wait for an answer that no script gives, the event loop otherwise idle.
+constexpr int kUnansweredWindowMs = 5000;
 
 } // namespace
 
@@ -55,12 +74,10 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE-TEST"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearQuitRequest);
-    // A dialog asked outside a test's script (a window closed by a fixture's tear-down, say) takes
-    // its default answer instead of waiting for a click that never comes.
-    ui::Prompt::setUnattendedResponder([](const ui::Prompt::Request &r) {
-        std::fprintf(stderr, "Unscripted prompt answered with its default: %s\n", qPrintable(r.text));
-        return ui::Prompt::Reply{r.input ? ui::Prompt::Answer::Cancel : r.defaultAnswer, {}};
-    });
+    // The state the tests are put back to is the state here; it also answers a prompt asked
+    // outside any test's script.
+    testing_support::resetProcessState();
+    testing_support::UnansweredWindows watch(kUnansweredWindowMs);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStateListener(watch));
     return RUN_ALL_TESTS();
 }

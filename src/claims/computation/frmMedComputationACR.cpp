@@ -883,6 +883,12 @@ void ComputationWindow::layOut()
 
 bool ComputationWindow::blnShowHBPS() const { return hbpsFlag(kind_); }
 
+void ComputationWindow::resetHBPS()
+{
+    hbpsFlag(PatientKind::InPatient) = false;
+    hbpsFlag(PatientKind::OutPatient) = false;
+}
+
 void ComputationWindow::Form_Resize()
 {
     if (!logic_ || blnShowHBPS())

@@ -79,6 +79,8 @@ public:
     // Whether the HBPS button froze the layout; one value per window kind that lasts for the run
     // of the program (the opening does not reset it).
     bool blnShowHBPS() const;
+    // Both kinds back to the unfrozen layout, as at the program's start (tests, between cases).
+    static void resetHBPS();
 
     // Controls, named as the window's design names them. The controls of a section the profile
     // does not list (case rates, split grid, credit memo, operation size) stay null.

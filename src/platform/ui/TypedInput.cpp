@@ -110,7 +110,7 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
 namespace {
 QString tooLong(const QString &field, QStringView quoted, qsizetype size, int maxLength)
 {
-    return QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field, QString::number(maxLength), shown(quoted), QString::number(size));
+    return QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field.isEmpty() ? QStringLiteral("This box") : field, QString::number(maxLength), shown(quoted), QString::number(size));
 }
 } // namespace
 

@@ -346,7 +346,8 @@ TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
                       amounts[9], amounts[10], amounts[11], amounts[12], amounts[13], amounts[14]);
         c.Doctors.Physicians.Item(1).ActualFee = 9'999'999'999.99_php;
         c.Doctors.Physicians.Item(1).PhilHealthFee = 0.1_php + 0.2_php;
-        c.Doctors.Physicians.Item(1).PatientFee = -0.05_php;
+        // the patient's share is the rest of the actual fee, as every form reads a line
+        c.Doctors.Physicians.Item(1).PatientFee = 9'999'999'999.69_php;
         c.Save();
         // The computation of the same four categories (claim form 2's rows a to d of a computed
         // claim are its computation's): actual, PhilHealth's and the patient's.
@@ -366,7 +367,7 @@ TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
     const auto &p = c.Doctors.Physicians.Item(1);
     EXPECT_EQ(p.ActualFee, 9'999'999'999.99_php);
     EXPECT_EQ(p.PhilHealthFee, 0.30_php);
-    EXPECT_EQ(p.PatientFee, -0.05_php);
+    EXPECT_EQ(p.PatientFee, 9'999'999'999.69_php);
     const auto &comp = c.Amounts.Computation;
     const shared::Money computed[12] = {comp.ActualRoomBoard,     comp.ActualDrugs,          comp.ActualXrayLabOthers,  comp.ActualOperatingRoom,
                                         comp.PhilHealthRoomBoard, comp.PhilHealthDrugs,      comp.PhilHealthXrayLabOthers, comp.PhilHealthOperatingRoom,

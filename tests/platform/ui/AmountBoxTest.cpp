@@ -55,8 +55,17 @@ TEST(AmountBox, TakesWhatCanContinueAnAmountAndRefusesTheRest)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         Window w;
+        // A key past the box's length is refused with a word, never cut silently.
+        const bool tooLong = qstrlen(c.typed) > 10;
+        ui::ScriptedPrompt prompt;
+        if (tooLong)
+            prompt.answer(ui::Prompt::Answer::Ok);
         QTest::keyClicks(w.amount, QString::fromLatin1(c.typed));
         EXPECT_EQ(w.amount->text(), QString::fromLatin1(c.shown));
+        if (tooLong) {
+            ASSERT_EQ(prompt.texts().size(), 1);
+            EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("takes at most 10 characters"))) << prompt.texts().first().toStdString();
+        }
         EXPECT_EQ(w.box().value(), Money::readOrZero(QString::fromLatin1(c.shown)));
     }
     AmountBox::Options negative;

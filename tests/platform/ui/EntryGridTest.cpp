@@ -145,8 +145,14 @@ TEST(EntryGrid, MaxLengthLimitsTypedText)
     g.show();
     QApplication::setActiveWindow(&g);
     g.setFocus();
+    // Each key past the limit is refused naming the cell; the cell keeps what it holds.
+    ui::ScriptedPrompt prompt;
+    for (int i = 0; i < 3; ++i)
+        prompt.answer(ui::Prompt::Answer::Ok);
     typeInto(g, 1, 1, QStringLiteral("ABCDEFG"));
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("ABCD"));
+    ASSERT_EQ(prompt.texts().size(), 3);
+    EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("row 1 takes at most 4 characters"))) << prompt.texts().first().toStdString();
 }
 
 TEST(EntryGrid, SumColumnAddsDataRowsAboveTheTotalRow)
