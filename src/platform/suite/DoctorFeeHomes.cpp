@@ -325,11 +325,9 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
     // claim is computed. Either follows also where one side lists nobody.
     if (from == Home::ClaimForm && !computationKept(c, idNum))
         return {};
+    // A computation that lists nobody is asked about too: claim form 2's doctors added to it
+    // change the benefit it computes and prints.
     const QVector<Stored> target = stored(c, idNum, other);
-    // Claim form 2's doctors added to a computation that lists none replace nothing there: they
-    // are written without a question (claim form 2, the form that is filed, is always asked).
-    if (from == Home::ClaimForm && target.isEmpty())
-        return {};
     QVector<Stored> source;
     for (const FeeLine &l : lines) {
         if (l.doctor.trimmed().isEmpty())

@@ -74,11 +74,10 @@ QVector<FeeLine> storedLines(db::Connection &c, const QString &idNum, Home home)
 // none).
 bool computationKept(db::Connection &c, const QString &idNum);
 
-// What storing `lines` in `from` changes in the other home (nothing from claim form 2 while the
-// claim has no computation, or a computation that lists no doctor: adding to it replaces
-// nothing). Refused before anything is asked: a paid doctor taken off claim
-// form 2 (suite::PaidDoctorError), a PhilHealth fee above the actual fee the other home keeps
-// (db::Error naming the doctor).
+// What storing `lines` in `from` changes in the other home, also where the other lists nobody
+// (nothing from claim form 2 while the claim has no computation). Refused before anything is
+// asked: a paid doctor taken off claim form 2 (suite::PaidDoctorError), a PhilHealth fee above
+// the actual fee the other home keeps (db::Error naming the doctor).
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
 
 // The clerk's question about the changes (empty without any): names each doctor, both amounts

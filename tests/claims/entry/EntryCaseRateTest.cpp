@@ -47,6 +47,7 @@ protected:
         storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(23, 0)), QDateTime(QDate(2011, 3, 4), QTime(1, 0)),
                         QStringLiteral("CRUZ, ANA"));
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, PackageID) VALUES ('1101', 'H1', 'I', 'P99')");
+        computationListsItsDoctors(QStringLiteral("1101"));
     }
 
     void lines(const QString &idNum, const QStringList &typesAndDoctors)
@@ -186,7 +187,10 @@ TEST_P(CaseRateEntryTest, SaveAndReopenKeepsEveryDoctorRow)
     d.geDoctors.setTextMatrix(7, 7, "03/15/2011");
     d.txtFooter = "FOR FOLLOW-UP";
     d.cmbpackage[0].clear();
+    // The claim is computed: the doctors added are asked about for its computation.
+    prompt.answer(ui::Prompt::Answer::Yes);
     ASSERT_EQ(logic.save(d), EntryCaseRateLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_TRUE(prompt.texts().first().contains("REYES, BEN (D2): not on the computation; added")) << prompt.texts().first().toStdString();
 
     QStringList stored;
     db::Recordset rs = conn().open("SELECT DocType, DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1101' ORDER BY DocType");

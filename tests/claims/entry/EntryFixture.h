@@ -1,6 +1,7 @@
 #pragma once
 #include "claims/entry/EntryACRLogic.h"
 #include "claims/printing/ClaimForm2Print.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
@@ -95,9 +96,14 @@ protected:
         claim.Save();
         conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, FirstICDRVS, SecondICDRVS, FirstPF, SecondPF) "
                        "VALUES ('1001', 'H1', 'I', 'J18.9', '', 4500, 0)");
+        computationListsItsDoctors(QStringLiteral("1001"));
         conn().execute("UPDATE Medicare..tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
                        "DateOfOperation = '03/02/2024', Laterality = 'R' WHERE IDNum = '1001' AND DiagID = '2'");
     }
+
+    // A computed claim's computation lists claim form 2's doctors with their fees, as a save of
+    // claim form 2 answered Yes to the fee question leaves it.
+    void computationListsItsDoctors(const QString &id) { suite::fee_homes::computationFollowsClaimForm(conn(), id); }
 
     // The older forms' eras: the case-rate era from 1 January 2010, the current one from
     // 1 January 2013 (before 2010 the legacy era).

@@ -125,6 +125,7 @@ protected:
                                                        QDateTime(QDate(2009, 3, 2), QTime(0, 0)), 6000_php, 2400_php, 3600_php, {}, {});
                         });
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('0901', 'H1', 'I')");
+        computationListsItsDoctors(QStringLiteral("0901"));
     }
 
     void lines(const QString &idNum, const QStringList &typesAndDoctors)

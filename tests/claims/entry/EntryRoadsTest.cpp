@@ -89,6 +89,7 @@ protected:
         storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0)),
                         QStringLiteral("DOC, ONE"), [](suite::ClaimLibrary &claim) { claim.Relationship = QStringLiteral("S"); });
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('1101', 'H1', 'I')");
+        computationListsItsDoctors(QStringLiteral("1101"));
         // Claim form 1 of both claims, as its save writes it.
         for (const char *id : {"1001", "1101"})
             c.call("Medicare..Medic_InsertUpdateForm1", {QString::fromLatin1(id), QStringLiteral("M-1"), QStringLiteral("E1")});

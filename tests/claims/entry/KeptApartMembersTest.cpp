@@ -135,6 +135,7 @@ protected:
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, FirstICDRVS, SecondICDRVS, FirstPF, SecondPF) "
                   "VALUES (?, 'H1', 'I', ?, '', ?, 0)",
                   {id, older ? QString() : QStringLiteral("J18.9"), older ? 0 : 4500});
+        computationListsItsDoctors(id);
         c.call("Medicare..Medic_InsertUpdateForm1", {id, QStringLiteral("M-1"), QStringLiteral("E1")});
         QVariantList line{QStringLiteral("M-1"), QStringLiteral("01/02/2011 - 01/05/2011"), QStringLiteral("FAR HOSPITAL")};
         for (int i = 3; i < 7; ++i)

@@ -68,8 +68,12 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     const QStringList anes{"Anesthesiologist", "D003", "DOC, D003", "700", "700", "0", "GA", ""};
     for (int c = 0; c < 8; ++c)
         g->setTextMatrix(3, c, anes[c]);
+    // The claim is computed: the doctors added on claim form 2 are asked about for its computation.
+    prompt.answer(ui::Prompt::Answer::Yes);
     form.cmdSave->click();
-    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+    for (const char *added : {"DOC, D002 (D002): not on the computation; added", "DOC, D003 (D003): not on the computation; added"})
+        EXPECT_TRUE(prompt.texts().first().contains(QLatin1String(added))) << added;
 
     // The cardiologist the clerk wrote over stays stored: only Remove Doctor deletes a doctor.
     const db::Recordset rs = conn().open("SELECT DocCode, DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY OrderNum, DocCode");
