@@ -440,10 +440,7 @@ protected:
         if (!page.report)
             return {};
         reports::pointTablesAtDatabase(page);
-        QStringList out = texts(page.report->document());
-        for (const QString &n : negativeAmounts(page.report->document()))
-            out << QStringLiteral("NEGATIVE ") + n;
-        return out;
+        return printedTexts(*page.report);
     }
     // The claim transmitted as the transmittal's Generate records it: the filing, its number.
     void transmit(const QString &claim)
@@ -495,6 +492,14 @@ protected:
                     out << op.text.simplified();
         return out;
     }
+    // A printed report's texts, each amount printed below 0.00 also told apart, "NEGATIVE" before it.
+    static QStringList printedTexts(report::Report &r)
+    {
+        QStringList out = texts(r.document());
+        for (const QString &n : negativeAmounts(r.document()))
+            out << QStringLiteral("NEGATIVE ") + n;
+        return out;
+    }
     static QString printed(Money m) { return m.format(u"#,##0.00"); }
     static double pesos(Money m) { return double(m.centavos()) / 100.0; }
     // How often a page's texts print the amount (alone, or after a caption: "Fee 4,100.25").
@@ -535,11 +540,8 @@ protected:
         claims::printing::printForm2Sheets(claim, 3, false, false, false);
         claims::printing::resetForm2PrintSeams();
         QStringList out;
-        for (const auto &sheet : sheets) {
-            out << texts(sheet->document());
-            for (const QString &n : negativeAmounts(sheet->document()))
-                out << QStringLiteral("NEGATIVE ") + n;
-        }
+        for (const auto &sheet : sheets)
+            out << printedTexts(*sheet);
         return out;
     }
     // Part 4 and 5 as the main window's command asks for it.
@@ -553,10 +555,7 @@ protected:
         if (!page.report)
             return {};
         reports::pointTablesAtDatabase(page);
-        QStringList out = texts(page.report->document());
-        for (const QString &n : negativeAmounts(page.report->document()))
-            out << QStringLiteral("NEGATIVE ") + n;
-        return out;
+        return printedTexts(*page.report);
     }
     // A report of the catalogue over one day.
     const report::Document &report(int code, const QDateTime &day)

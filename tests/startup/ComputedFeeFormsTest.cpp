@@ -304,21 +304,8 @@ TEST_P(ComputedFeeFormsTest, AFeeStoredWithoutAnActualFeeIsItsPhilHealthFeeOnEve
         feeIs(claim, doctor, fee);
         everyFormShowsOneValue(k);
         // claim form 2 prints his PhilHealth fee as his actual fee
-        {
-            QVector<std::shared_ptr<report::Report>> sheets;
-            claims::printing::Form2PrintSeams &seams = claims::printing::form2PrintSeams();
-            seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
-                sheets << r;
-                return true;
-            };
-            seams.showReport = [](const reports::ReportRequest &) {};
-            seams.part34OnEntry = [](const QString &) {};
-            claims::printing::printForm2Sheets(claim, 3, false, false, false);
-            claims::printing::resetForm2PrintSeams();
-            ASSERT_EQ(sheets.size(), 1);
-            const QStringList onForm2 = texts(sheets[0]->document());
-            EXPECT_GE(timesPrinted(onForm2, fee), 2) << onForm2.join('|').toStdString();
-        }
+        const QStringList onForm2 = claimForm2Printed(claim);
+        EXPECT_GE(timesPrinted(onForm2, fee), 2) << onForm2.join('|').toStdString();
     }
 }
 
