@@ -1,6 +1,7 @@
 // The test programs' own harness: a window that no script answers fails the running test within
 // seconds, naming it, rather than hanging the program; and what one test leaves in the process's
 // state does not reach the next.
+#include "platform/db/Procedures.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -92,6 +94,9 @@ TEST(LeftState, DISABLED_1_ChangesEverything)
     QSettings().setValue(QStringLiteral("Output/Folder"), QStringLiteral("/left"));
     qputenv("CLAIMS_LEFT_BEHIND", "1");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto fake = [](db::Connection &, const QVariantList &) -> db::Recordset { throw std::runtime_error("left behind"); };
+    db::registerProcedure(QStringLiteral("Medicare..Medic_LeftBehind"), fake);
+    db::registerProcedure(QStringLiteral("Medicare..Medic_LeftBehind"), fake);
     SUCCEED();
 }
 
@@ -106,6 +111,8 @@ TEST(LeftState, DISABLED_2_FindsItAsTheProgramStarted)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Output/Folder")));
     EXPECT_FALSE(qEnvironmentVariableIsSet("CLAIMS_LEFT_BEHIND"));
     EXPECT_NE(QLocale().language(), QLocale::German);
+    EXPECT_EQ(db::findProcedure(QStringLiteral("Medicare..Medic_LeftBehind")), nullptr);
+    EXPECT_FALSE(db::duplicateProcedureNames().contains(QStringLiteral("Medic_LeftBehind"), Qt::CaseInsensitive));
     // Not the first test's script: the question fails this test, naming it, with its default answer.
     ui::Prompt::Answer answer = ui::Prompt::Answer::Yes;
     EXPECT_NONFATAL_FAILURE(answer = ui::Prompt::message(QStringLiteral("Left?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,

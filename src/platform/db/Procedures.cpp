@@ -39,6 +39,14 @@ const Procedure *findProcedure(const QString &name)
 
 QStringList procedureNames() { return registry().keys(); }
 
+ProcedureRegistry procedureRegistry() { return {registry(), duplicates()}; }
+
+void restoreProcedureRegistry(const ProcedureRegistry &r)
+{
+    registry() = r.procedures;
+    duplicates() = r.duplicates;
+}
+
 QString argText(const QVariantList &args, int index) { return valueText(args.value(index)); }
 shared::Money argMoney(const QVariantList &args, int index) { return shared::Money::fromVariant(args.value(index)); }
 int argInt(const QVariantList &args, int index) { return int(valueDouble(args.value(index))); }

@@ -2,7 +2,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 
@@ -20,6 +22,15 @@ const Procedure *findProcedure(const QString &name);
 QStringList procedureNames();
 // Names registered more than once: the later registration replaced the earlier one.
 QStringList duplicateProcedureNames();
+
+// Every registration as it stands, and putting one back: a test program keeps the registry its
+// start left and puts it back around each test, whatever fake a test registered.
+struct ProcedureRegistry {
+    QHash<QString, Procedure> procedures;
+    QStringList duplicates;
+};
+ProcedureRegistry procedureRegistry();
+void restoreProcedureRegistry(const ProcedureRegistry &registry);
 
 // Registers at static initialisation: `static const db::ProcedureRegistrar reg("Medic_X", &medicX);`
 struct ProcedureRegistrar {

@@ -185,7 +185,10 @@ Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
     const QString idNum = argText(args, 17);
     const QString member = suite::memberNumberAsKept(c, argText(args, 0));
     const int order = argInt(args, 7);
-    if (suite::isCompleteMemberNumber(member)) {
+    // A claim's line stored under another form of the number is this line (the claim moved to
+    // its member). Lines of the member's own list name no claim: there another form is another
+    // member kept apart, whose line stays his.
+    if (!idNum.trimmed().isEmpty() && suite::isCompleteMemberNumber(member)) {
         const auto match = suite::memberNumberMatch(QStringLiteral("MemberNumber"), member);
         const Recordset kept = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND OrderNum = ? AND %1")
                                           .arg(match.condition),

@@ -175,15 +175,14 @@ TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
     ASSERT_TRUE(l.save());
     const Money before = Money::fromVariant(conn().scalar("SELECT MedDrug FROM Medicare..tbMedActual WHERE IDNum = '1001'"));
     // The member-type update fails half-way through the writes.
-    const db::Procedure *original = db::findProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"));
-    ASSERT_TRUE(original);
-    const db::Procedure keep = *original;
-    db::registerProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"), [](db::Connection &, const QVariantList &) -> db::Recordset {
-        throw db::Error(QStringLiteral("disk full"));
-    });
-    l.editPhilHealth(2, 100.00_php);
-    EXPECT_FALSE(l.save());
-    db::registerProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"), keep);
+    {
+        ASSERT_TRUE(db::findProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType")));
+        const ProcedureFake diskFull(QStringLiteral("Medicare..Medic_UpdateMemberType"), [](db::Connection &, const QVariantList &) -> db::Recordset {
+            throw db::Error(QStringLiteral("disk full"));
+        });
+        l.editPhilHealth(2, 100.00_php);
+        EXPECT_FALSE(l.save());
+    }
     EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("disk full")));
     EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedDrug FROM Medicare..tbMedActual WHERE IDNum = '1001'")), before);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 1);

@@ -891,6 +891,22 @@ TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
     EXPECT_EQ(back.TextMatrix(1, ml::ColOrder), "1");
     EXPECT_EQ(back.TextMatrix(2, ml::ColOrder), "5");
     EXPECT_EQ(back.TextMatrix(2, ml::ColMember), "M9");
+    // Two members kept apart under one number's digits: the list shows both members' rows, and a
+    // save of it writes each row back under the member it was stored under.
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName) VALUES (' 19-051234567-3', 'BLANCO'), ('19-051234567-3', 'DELA CRUZ')");
+    GridModel kept(2, ml::kCols);
+    kept.setTextMatrix(1, ml::ColPeriod, "02/01/2021-02/03/2021");
+    kept.setTextMatrix(1, ml::ColHospital, "HOSP LEA");
+    ml::save(conn(), " 19-051234567-3", kept);
+    kept.setTextMatrix(1, ml::ColHospital, "HOSP JUAN");
+    ml::save(conn(), "19-051234567-3", kept);
+    GridModel both(2, ml::kCols);
+    ml::load(conn(), "19-051234567-3", both);
+    ASSERT_EQ(both.Rows(), 3);
+    ml::save(conn(), "19-051234567-3", both);
+    EXPECT_EQ(conn().scalar("SELECT HospitalName FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ' 19-051234567-3'").toString(), "HOSP LEA");
+    EXPECT_EQ(conn().scalar("SELECT HospitalName FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = '19-051234567-3'").toString(), "HOSP JUAN");
+
     GridModel none(2, ml::kCols);
     ml::load(conn(), "NOBODY", none);
     EXPECT_EQ(none.Rows(), 2);

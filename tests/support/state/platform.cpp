@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/NewRates.h"
+#include "platform/db/Procedures.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/PickerDialog.h"
@@ -56,6 +57,7 @@ struct Started {
     QString displayName = QGuiApplication::applicationDisplayName();
     QVariantMap settings = settingsNow();
     int passwordRounds = suite::UserStore::defaultRounds();
+    db::ProcedureRegistry procedures = db::procedureRegistry();
 
     static QVariantMap settingsNow()
     {
@@ -140,6 +142,8 @@ void resetPlatformAndShared()
     suite::clsCF4::setHandler({});
     suite::PatientResultsViewer::setHandler({});
     db::setDefaultConnection(nullptr);
+    // The stored procedures: a fake a test registered gives way to the program's own.
+    db::restoreProcedureRegistry(started().procedures);
 
     // The shared settings, session and look-ups.
     shared::hospital() = shared::HospitalSettings{};

@@ -292,8 +292,12 @@ void save(db::Connection &c, const QString &memberNumber, const GridModel &grid)
                 continue;
             auto m = [&](int col) { return storedFee(grid, r, col); };
             const QString order = grid.TextMatrix(r, ColOrder).trimmed();
+            // A loaded row goes back under the member text it was stored under: the list finds
+            // the rows of every form of the number's digits, and a member kept apart under one of
+            // them keeps his own. A row typed here takes the window's member.
+            const QString rowMember = grid.TextMatrix(r, ColMember);
             c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
-                   {memberNumber, grid.TextMatrix(r, ColPeriod), grid.TextMatrix(r, ColHospital), m(ColRoom), m(ColRoom + 1), m(ColRoom + 2),
+                   {rowMember.trimmed().isEmpty() ? memberNumber : rowMember, grid.TextMatrix(r, ColPeriod), grid.TextMatrix(r, ColHospital), m(ColRoom), m(ColRoom + 1), m(ColRoom + 2),
                     m(ColRoom + 3), order.isEmpty() ? r : int(shared::val(order)), m(ColFirstFee), m(ColFirstFee + 1), m(ColAnes)});
         }
     });
