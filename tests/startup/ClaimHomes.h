@@ -646,6 +646,11 @@ protected:
                 EXPECT_EQ(d->actual, inComputation.value(d.key()).actual) << "the actual fee of " << d.key().toStdString();
             }
         }
+        // the current forms' computation grid: where the computation splits its fees over the two
+        // case rates, each doctor's shares make his PhilHealth fee (a doctor added from claim form 2 too)
+        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}).toInt() > 0)
+            for (const QVariantList &r : conn().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {claim}).rows())
+                EXPECT_EQ(Money::fromVariant(r[6]) + Money::fromVariant(r[7]), Money::fromVariant(r[4])) << "the case shares of " << db::valueText(r[1]).toStdString();
         const Money claimForm2Fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
         const Money computedFees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim);
         const Money claimForm2Share = money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);

@@ -258,12 +258,13 @@ void writeComputationRow(db::Connection &c, const QString &id, const Stored &row
               {fee.actual.toVariant(), fee.philHealth.toVariant(), (fee.philHealth - second).toVariant(), second.toVariant(), id, row.code, row.type});
 }
 
-// A computation row added from claim form 2 of a claim whose computation splits its fees over the
-// two case rates (its window stored a split) gets his split too, as that window's save stores it:
-// the first case carries his PhilHealth fee.
+// A computation row added from claim form 2 gets his split over the two case rates where the
+// computation's own save stores one (the hospital splits the case rates' fees, or the claim's rows
+// have one): the first case carries his PhilHealth fee, so that the computation grid's shares
+// make his fee.
 void addSplitRow(db::Connection &c, const QString &id, const FeeLine &line, const shared::DoctorFee &fee)
 {
-    const bool splits = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual_Package WHERE IDNum = ?"), {id}).toInt() > 0
+    const bool splits = db::valueDouble(c.scalar(QStringLiteral("SELECT COALESCE(MAX(isallowSplitCaserate), 0) FROM Medicare..tbMedHospital"))) > 0
                         || c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {id}).toInt() > 0;
     if (!splits)
         return;
