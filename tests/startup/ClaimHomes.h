@@ -647,8 +647,10 @@ protected:
             }
         }
         // the current forms' computation grid: where the computation splits its fees over the two
-        // case rates, each doctor's shares make his PhilHealth fee (a doctor added from claim form 2 too)
-        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}).toInt() > 0)
+        // case rates, each doctor's shares make his PhilHealth fee (a doctor added from claim form 2
+        // too); the older windows keep no shares
+        if (k.computation && k.era() == RatesEra::AllCaseRate
+            && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}).toInt() > 0)
             for (const QVariantList &r : conn().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {claim}).rows())
                 EXPECT_EQ(Money::fromVariant(r[6]) + Money::fromVariant(r[7]), Money::fromVariant(r[4])) << "the case shares of " << db::valueText(r[1]).toStdString();
         const Money claimForm2Fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
@@ -805,9 +807,10 @@ protected:
             if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) != claim)
                 continue;
             found = true;
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), hospital) << "the claim file";
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal() + x.outsideActual) << "the claim file";
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), patients) << "the claim file";
+            // the hospital's fees of rows a to d (row e's purchases outside go as the file's purchases)
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), x.hospitalTotal()) << "the claim file";
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal()) << "the claim file";
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), x.patientTotal()) << "the claim file";
             if (fees) {
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), computedFees) << "the claim file's doctors' fees";
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pTotalActualCharges"))),

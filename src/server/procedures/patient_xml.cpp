@@ -172,11 +172,10 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         };
         auto infoDate = [&](const char *column) { return dateText(row.value(QLatin1String(column))); };
 
-        // Claim form 2's five rows as every form reads them (a computed claim's a to d are its
-        // computation's), as HospitalPart, ActualCharges and PatientPart sum them.
+        // Claim form 2's rows a to d as every form reads them (a computed claim's are its computation's).
         Money hciActual, hciBenefit, hciPatient;
         if (const auto charges = suite::charge_homes::readClaimForm(c, id))
-            for (size_t k = 0; k < 5; ++k) {
+            for (size_t k = 0; k < 4; ++k) {
                 hciActual += charges->actual[k];
                 hciBenefit += charges->hospital[k];
                 hciPatient += charges->patient[k];
