@@ -143,10 +143,10 @@ inline std::vector<Road> feeRoads()
 }
 
 // Four categories (room and board, drugs and medicines, X-ray/laboratory/others, operating room)
-// of the three columns, and row e's hospital claim.
+// of the three columns, and row e's (claim form 2's own on every claim).
 struct Charges {
     std::array<Money, 4> actual, hospital, patient;
-    Money outside;
+    Money outside, outsideActual, outsidePatient;
     Money hospitalTotal() const { return hospital[0] + hospital[1] + hospital[2] + hospital[3]; }
     Money actualTotal() const { return actual[0] + actual[1] + actual[2] + actual[3]; }
     Money patientTotal() const { return patient[0] + patient[1] + patient[2] + patient[3]; }
@@ -391,7 +391,11 @@ protected:
             out.hospital[k] = rs.money(QLatin1String(hospital[k]));
             out.patient[k] = rs.money(QLatin1String(patient[k]));
         }
-        out.outside = computation ? Money() : rs.money(QStringLiteral("MedOutside"));
+        if (!computation) {
+            out.outside = rs.money(QStringLiteral("MedOutside"));
+            out.outsideActual = rs.money(QStringLiteral("ActualOutside"));
+            out.outsidePatient = rs.money(QStringLiteral("PatientOutside"));
+        }
         return out;
     }
     // The one figure of each category every form must show: a computed claim's computation's,
@@ -401,6 +405,8 @@ protected:
         const std::optional<Charges> form2 = home("tbMedClaim", claim);
         Charges out = computed(claim) ? *home("tbMedActual", claim) : form2.value_or(Charges{});
         out.outside = form2 ? form2->outside : Money();
+        out.outsideActual = form2 ? form2->outsideActual : Money();
+        out.outsidePatient = form2 ? form2->outsidePatient : Money();
         return out;
     }
 
@@ -640,6 +646,13 @@ protected:
                 EXPECT_EQ(d->actual, inComputation.value(d.key()).actual) << "the actual fee of " << d.key().toStdString();
             }
         }
+        // the current forms' computation grid: where the computation splits its fees over the two
+        // case rates, each doctor's shares make his PhilHealth fee (a doctor added from claim form 2
+        // too); the older windows keep no shares
+        if (k.computation && k.era() == RatesEra::AllCaseRate
+            && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}).toInt() > 0)
+            for (const QVariantList &r : conn().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {claim}).rows())
+                EXPECT_EQ(Money::fromVariant(r[6]) + Money::fromVariant(r[7]), Money::fromVariant(r[4])) << "the case shares of " << db::valueText(r[1]).toStdString();
         const Money claimForm2Fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
         const Money computedFees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim);
         const Money claimForm2Share = money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
@@ -677,17 +690,19 @@ protected:
                     EXPECT_TRUE(prints(onForm2, x.hospital[c])) << "claim form 2, category " << c << ": " << onForm2.join('|').toStdString();
             if (reading.typedCharge)
                 EXPECT_FALSE(prints(onForm2, *reading.typedCharge)) << "claim form 2";
+            if (!x.outside.isZero())
+                EXPECT_TRUE(prints(onForm2, x.outside)) << "claim form 2, row e: " << onForm2.join('|').toStdString();
             for (auto d = onClaimForm.cbegin(); d != onClaimForm.cend(); ++d)
                 if (!d->philHealth.isZero())
                     EXPECT_TRUE(onForm2.join('|').contains(printed(d->philHealth))) << "claim form 2, " << d.key().toStdString() << ": " << onForm2.join('|').toStdString();
             EXPECT_EQ(onForm2.filter(QStringLiteral("NEGATIVE")), QStringList()) << "claim form 2";
         }
-        // HospitalPart and ActualCharges: the computation's four categories, or claim form 2's five
-        // lines where it is not computed
-        const Money hospital = x.hospitalTotal() + (follows ? Money() : x.outside);
+        // HospitalPart, ActualCharges and PatientPart: claim form 2's five lines as every form reads
+        // them (a computed claim's four categories its computation's, row e claim form 2's own)
+        const Money hospital = x.hospitalTotal() + x.outside, patients = x.patientTotal() + x.outsidePatient;
         EXPECT_EQ(money("SELECT HospitalPart(?)", claim), hospital);
-        const Money outsideActual = follows ? Money() : money("SELECT COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?", claim);
-        EXPECT_EQ(money("SELECT ActualCharges(?)", claim), x.actualTotal() + outsideActual);
+        EXPECT_EQ(money("SELECT ActualCharges(?)", claim), x.actualTotal() + x.outsideActual);
+        EXPECT_EQ(money("SELECT PatientPart(?)", claim), patients);
         // Part 3 and 4 of a computed claim: each category, each doctor's fee where it lists them,
         // no amount below 0.00; the print stores nothing and asks nothing about the other home
         if (reading.part34 && k.computation && follows) {
@@ -715,6 +730,8 @@ protected:
             EXPECT_FALSE(onPart45.isEmpty()) << "Part 4 and 5 printed";
             if (!(hospital + doctors).isZero())
                 EXPECT_TRUE(prints(onPart45, hospital + doctors)) << "Part 4 and 5: " << onPart45.join('|').toStdString();
+            if (!(patients + claimForm2Share).isZero())
+                EXPECT_TRUE(prints(onPart45, patients + claimForm2Share)) << "Part 4 and 5, the share: " << onPart45.join('|').toStdString();
             EXPECT_EQ(onPart45.filter(QStringLiteral("NEGATIVE")), QStringList()) << "Part 4 and 5";
         }
         // the payment window: the claim it judges payments against, and "<<<"'s categories
@@ -790,6 +807,7 @@ protected:
             if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) != claim)
                 continue;
             found = true;
+            // the hospital's fees of rows a to d (row e's purchases outside go as the file's purchases)
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), x.hospitalTotal()) << "the claim file";
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal()) << "the claim file";
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), x.patientTotal()) << "the claim file";

@@ -117,6 +117,27 @@ protected:
         reading.typedCharge = kTyped;
     }
 
+    // Row e (the medicines and tests bought outside) typed on claim form 2's charges and saved: it
+    // is claim form 2's own on every claim, computed or not, and every form adds it to the hospital
+    // part (a computed claim's rows a to d are its computation's).
+    void outsideTyped(const Road &k, Filed state, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim);
+        const Money actual = 800.00_php + step(state), hospital = 300.00_php + step(state);
+        const Entry e = k.entry(claim);
+        EXPECT_TRUE(e.charges->isCellEditable(5, 2)) << "row e is claim form 2's own";
+        type(e.charges, 5, 1, actual.plainText());
+        type(e.charges, 5, 2, hospital.plainText());
+        if (Money::readOrZero(e.charges->TextMatrix(5, 3)) != actual - hospital)
+            type(e.charges, 5, 3, (actual - hospital).plainText());
+        told.clear();
+        saveEntry(e, claim);
+        EXPECT_FALSE(said().contains(QStringLiteral("charges of its own"))) << said().toStdString();
+        EXPECT_EQ(money("SELECT MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), hospital) << said().toStdString();
+        EXPECT_EQ(money("SELECT ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), actual);
+        EXPECT_EQ(money("SELECT HospitalPart(?)", claim), expected(claim).hospitalTotal() + hospital);
+    }
+
     // --- a doctor's fee ------------------------------------------------------------------------
 
     // A step of the fees per state, so that each state's fees differ from the last.
@@ -202,6 +223,44 @@ protected:
         EXPECT_TRUE(said().contains(doctor) && said().contains(QStringLiteral("stands twice"))) << said().toStdString();
         EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
         EXPECT_EQ(homes(claim), before);
+    }
+    // The doctor on a second line of claim form 2 (another row of the fixed-row grid, another row of
+    // the one-row-per-doctor grid), with a fee: the computation lists a doctor once, so the save is
+    // refused before anything is asked, naming him; nothing stored.
+    void doctorTwiceOnClaimForm(const Road &k, Filed, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const QString before = homes(claim);
+        const Entry entry = k.entry(claim);
+        ui::EntryGrid *grid = entryGrid(entry);
+        ASSERT_TRUE(grid);
+        ASSERT_GT(entryRow(grid, doctor), 0) << "claim form 2 lists him";
+        int row = -1;
+        if (grid->objectName() == QLatin1String("geDoctorsNew")) {
+            row = grid->Rows() - 1;
+            if (!grid->TextMatrix(row, 1).trimmed().isEmpty()) {
+                entry.window->findChild<QPushButton *>(QStringLiteral("cmdAddDoc"))->click();
+                row = grid->Rows() - 1;
+            }
+            type(grid, row, 1, doctor);
+            if (grid->TextMatrix(row, 0).trimmed().isEmpty()) {
+                grid->setRow(row);
+                entry.window->findChild<QAction *>(QStringLiteral("mnuPhysician"))->trigger();
+            }
+        } else {
+            for (int r = 1; r < grid->Rows() && row < 0; ++r)
+                if (grid->TextMatrix(r, 1).trimmed().isEmpty())
+                    row = r;
+            ASSERT_GT(row, 0) << "a free row";
+            type(grid, row, 1, doctor);
+        }
+        type(grid, row, 3, QStringLiteral("900"));
+        type(grid, row, 4, QStringLiteral("400"));
+        told.clear();
+        saveEntry(entry, claim);
+        EXPECT_TRUE(said().contains(doctor) && said().contains(QStringLiteral("stands twice"))) << said().toStdString();
+        EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+        EXPECT_EQ(homes(claim), before) << "nothing stored";
     }
     // Every doctor cleared from claim form 2 as the era's grid clears him (Remove Doctor on the
     // current forms, the code emptied on the fixed-row grids), one after another: each is asked
@@ -300,11 +359,15 @@ protected:
             {"claim form 2's charges as an earlier version stored them apart from the computation",
              [this](const Road &k, Filed) { return computed(QString::fromLatin1(k.claim)); }, run(&ClaimHomesFormsTest::chargesStoredApart)},
             {"the hospital claim typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::chargesTyped)},
+            {"row e typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::outsideTyped)},
             {"the computation's save, or Part 3 and 4 of a filed claim", computes, run(&ClaimHomesFormsTest::computationSaved)},
             {"the fee typed in the computation", computes, run(&ClaimHomesFormsTest::feeInComputation)},
             {"only the PhilHealth fee typed on claim form 2", computes, run(&ClaimHomesFormsTest::philHealthOnClaimForm)},
             {"an actual fee of 0.00 typed in the computation", computes, run(&ClaimHomesFormsTest::actualZeroInComputation)},
             {"the doctor twice in the computation", computes, run(&ClaimHomesFormsTest::doctorTwice)},
+            {"the doctor on a second line of claim form 2",
+             [this](const Road &k, Filed) { return k.computation && doctorsOnClaimForm(QString::fromLatin1(k.claim)).contains(QString::fromLatin1(k.doctor)); },
+             run(&ClaimHomesFormsTest::doctorTwiceOnClaimForm)},
             {"every doctor cleared from claim form 2", computes, run(&ClaimHomesFormsTest::everyDoctorCleared)},
             {"a doctor added on claim form 2 where the computation lists nobody",
              [this](const Road &k, Filed) { return k.computation && doctorsIn("tbMedActualDoctor", QString::fromLatin1(k.claim)) == 0; },

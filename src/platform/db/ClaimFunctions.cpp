@@ -30,28 +30,29 @@ QString computed(const QString &claim)
     return QStringLiteral("EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_computed_ WHERE claim_computed_.IDNum = %1 AND (%2))").arg(claim, held.join(QStringLiteral(" OR ")));
 }
 
-// Claim form 2's figures where it does not follow a computation (a direct filer, a claim not
-// computed), else the computation's.
-QString byKind(const QString &claim, const QStringList &form2, const QStringList &computation)
+// Claim form 2's five lines as every form reads them: rows a to d its own where it does not follow a
+// computation (a direct filer, a claim not computed), else the computation's; row e (what was
+// bought or done outside, of which the computation has no row) always its own.
+QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QStringList &computation)
 {
-    return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END")
+    return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5")
         .arg(directFiler(claim), computed(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
-             sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim));
+             sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim), sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim));
 }
 
-QString hospitalPart(const QString &claim)
+// The sum of one of the three columns (actual, PhilHealth's, the patient's) of a claim's charges.
+QString claimAmount(const QString &claim, const char *prefix)
 {
-    return byKind(claim, {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"), QStringLiteral("MedOutside")},
-                  {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")});
+    const QString p = QLatin1String(prefix);
+    return byKind(claim, {p + QStringLiteral("RoomBoard"), p + QStringLiteral("Drugs"), p + QStringLiteral("Others"), p + QStringLiteral("OR")},
+                  p + QStringLiteral("Outside"), {p + QStringLiteral("RoomBoard"), p + QStringLiteral("Drug"), p + QStringLiteral("Others"), p + QStringLiteral("OR")});
 }
 
-QString actualCharges(const QString &claim)
-{
-    return byKind(claim,
-                  {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"),
-                   QStringLiteral("ActualOutside")},
-                  {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR")});
-}
+QString hospitalPart(const QString &claim) { return claimAmount(claim, "Med"); }
+
+QString actualCharges(const QString &claim) { return claimAmount(claim, "Actual"); }
+
+QString patientPart(const QString &claim) { return claimAmount(claim, "Patient"); }
 
 bool identifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
@@ -150,7 +151,7 @@ QString inlineClaimFunctions(const QString &sql)
 
 const QVector<ClaimFunction> &claimFunctions()
 {
-    static const QVector<ClaimFunction> functions{{"HospitalPart", &hospitalPart}, {"ActualCharges", &actualCharges}};
+    static const QVector<ClaimFunction> functions{{"HospitalPart", &hospitalPart}, {"ActualCharges", &actualCharges}, {"PatientPart", &patientPart}};
     return functions;
 }
 

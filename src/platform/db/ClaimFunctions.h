@@ -10,14 +10,15 @@
 // rule. Each takes a claim number (Medicare..tbMedPatient.IDNum) and answers an amount, 0 for a
 // claim with no row to read it from:
 //
-//  - HospitalPart(claim): PhilHealth's part of the hospital's charges. A computed claim's is its
-//    computation's shares (Medicare..tbMedActual: room and board, drugs, X-ray/laboratory/others,
-//    operating room), which claim form 2's rows a to d follow (suite::charge_homes). A direct filer
-//    (a number ending in an upper-case "D") is never computed: his is what he claims on claim form
-//    2 (Medicare..tbMedClaim, its five lines, the medicines and tests bought outside included), and
-//    so is that of a claim not computed yet.
-//  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way
-//    (the computation's actual charges; claim form 2's of a direct filer or a claim not computed).
+//  - HospitalPart(claim): PhilHealth's part of the hospital's charges, claim form 2's five lines as
+//    every form reads them (suite::charge_homes::readClaimForm). A computed claim's rows a to d are
+//    its computation's shares (Medicare..tbMedActual: room and board, drugs, X-ray/laboratory/others,
+//    operating room), which claim form 2's follow; a direct filer's (a number ending in an
+//    upper-case "D", never computed) and those of a claim not computed (or whose computation holds
+//    no charges) are claim form 2's own (Medicare..tbMedClaim). Row e, the medicines and tests
+//    bought outside, is claim form 2's on every claim: the computation has no row of it.
+//  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way.
+//  - PatientPart(claim): the patient's part of them, read the same way.
 //
 // SQLite runs them as functions of the connection (Connection registers them), PostgreSQL as
 // functions of the medicare schema (the schema makes them); both evaluate the one statement below.

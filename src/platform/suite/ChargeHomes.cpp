@@ -90,7 +90,9 @@ QVector<ChargeChange> changesOnClaimForm(db::Connection &c, const QString &idNum
 {
     const QString id = idNum.trimmed();
     QVector<ChargeChange> out;
-    if (directFiler(id) || followsComputation(c, id))
+    // A computation that holds no charges (the case type or case rates alone) computes nothing:
+    // claim form 2's rows stay its own, and nothing is replaced.
+    if (directFiler(id) || computed == ComputedAmounts{} || followsComputation(c, id))
         return out;
     const std::optional<ClaimFormCharges> own = storedClaimForm(c, id);
     if (!own)

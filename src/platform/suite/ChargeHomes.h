@@ -10,11 +10,13 @@
 // there. Claim form 2's rows a to d of a computed claim follow it: every form reads them from the
 // computation (readClaimForm), the entry screens show them shut and say so, and each save of
 // either window leaves claim form 2's stored rows equal to it (claimFormFollowsComputation). Row e
-// stays claim form 2's own, and so do all five rows of a claim never computed (a direct filer is
-// never computed: his claim form 2 is his hospital part).
+// stays claim form 2's own on every claim, and every form adds it to the hospital part (the
+// database's HospitalPart, ActualCharges and PatientPart sum the five rows as readClaimForm gives
+// them); so do all five rows of a claim never computed (a direct filer is never computed: his
+// claim form 2 is his hospital part).
 //
-// The first computation of a claim whose claim form 2 already holds charges of its own replaces
-// them; its save asks first (changesQuestion), naming each category and both amounts.
+// The first computation that holds charges, of a claim whose claim form 2 already holds charges of
+// its own, replaces them; its save asks first (changesQuestion), naming each category and both amounts.
 #include "platform/db/ComputationCalls.h"
 
 #include <QString>
@@ -64,7 +66,8 @@ struct ChargeChange {
 
 // What storing `computed` as the claim's computation replaces on claim form 2: nothing when claim
 // form 2 is not stored or already follows a computation (its rows are that computation's, which
-// this save brings along); otherwise each category of its own (not left at 0.00) that differs.
+// this save brings along), or when `computed` holds no charges (it computes nothing, and claim
+// form 2 keeps its own); otherwise each category of its own (not left at 0.00) that differs.
 QVector<ChargeChange> changesOnClaimForm(db::Connection &c, const QString &idNum, const ComputedAmounts &computed);
 
 // The clerk's question about the changes (empty without any): names each category and both

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace suite::fee_homes {
 
 namespace {
@@ -256,6 +258,27 @@ void writeComputationRow(db::Connection &c, const QString &id, const Stored &row
               {fee.actual.toVariant(), fee.philHealth.toVariant(), (fee.philHealth - second).toVariant(), second.toVariant(), id, row.code, row.type});
 }
 
+// A computation row added from claim form 2 gets his split over the two case rates where the
+// computation's own save stores one (the hospital splits the case rates' fees, or the claim's rows
+// have one): the first case carries his PhilHealth fee, so that the computation grid's shares
+// make his fee.
+void addSplitRow(db::Connection &c, const QString &id, const FeeLine &line, const shared::DoctorFee &fee)
+{
+    const bool splits = db::valueDouble(c.scalar(QStringLiteral("SELECT COALESCE(MAX(isallowSplitCaserate), 0) FROM Medicare..tbMedHospital"))) > 0
+                        || c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {id}).toInt() > 0;
+    if (!splits)
+        return;
+    // the claim's figures every split row of it holds alike
+    const db::Recordset claim = c.open(QStringLiteral("SELECT MAX(TotalPF) AS TotalPF, MAX(FirstPF) AS FirstPF, MAX(SecondPF) AS SecondPF, MAX(UserID) AS UserID "
+                                                      "FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"),
+                                       {id});
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor_Package (IDNum, DoctorID, DocType, MedicarePF, ActualPF, TotalPF, FirstPF, SecondPF, "
+                             "FirstCase, SecondCase, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {id, line.doctor, line.role, fee.philHealth.toVariant(), fee.actual.toVariant(), claim.money(QStringLiteral("TotalPF")).toVariant(),
+               claim.money(QStringLiteral("FirstPF")).toVariant(), claim.money(QStringLiteral("SecondPF")).toVariant(), fee.philHealth.toVariant(),
+               Money().toVariant(), claim.isEmpty() ? QVariant() : claim.value(QStringLiteral("UserID"))});
+}
+
 // The home just written had no actual fee entered where the other keeps one: it takes that one,
 // so that both read one actual fee (nothing the clerk typed is replaced).
 void keepActualFee(db::Connection &c, const QString &id, Home written, const Stored &line, const shared::DoctorFee &fee)
@@ -336,6 +359,22 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
         s.line = l;
         s.key = doctorKey(c, l.doctor);
         source << s;
+    }
+    // The computation lists a doctor once, whatever his role (its own save refuses a second row of
+    // him): claim form 2 listing one doctor on more lines than the computation has rows of him
+    // would add another. A claim stored so by an earlier version (as many rows of him in both)
+    // still saves.
+    if (from == Home::ClaimForm) {
+        QHash<QString, int> lines, rows;
+        for (const Stored &s : source)
+            ++lines[s.key];
+        for (const Stored &t : target)
+            ++rows[t.key];
+        for (const Stored &s : source)
+            if (lines.value(s.key) > std::max(1, rows.value(s.key)))
+                throw db::Error(QStringLiteral("%1 stands twice on claim form 2, and the computation lists a doctor once, whatever his role. "
+                                               "Please keep one line of him, in one role, with his whole fee.")
+                                    .arg(whom(s.line.name, s.line.doctor.trimmed())));
     }
     const QVector<FeeChange> changes = changesOf(source, target);
     // A paid doctor keeps his claim form 2 line: the save is refused before anything is asked.
@@ -463,6 +502,7 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
             const shared::DoctorFee fee = line.read();
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
                       {id, line.doctor, line.role, fee.actual.toVariant(), fee.philHealth.toVariant(), nextOrder(c, "tbMedActualDoctor", id)});
+            addSplitRow(c, id, line, fee);
         } else {
             removeComputationRow(c, id, target[s.target]);
         }

@@ -77,7 +77,8 @@ bool computationKept(db::Connection &c, const QString &idNum);
 // What storing `lines` in `from` changes in the other home, also where the other lists nobody
 // (nothing from claim form 2 while the claim has no computation). Refused before anything is
 // asked: a paid doctor taken off claim form 2 (suite::PaidDoctorError), a PhilHealth fee above
-// the actual fee the other home keeps (db::Error naming the doctor).
+// the actual fee the other home keeps, one doctor on more claim form 2 lines than the computation
+// has rows of him (which would list him twice there) (db::Error naming the doctor).
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
 
 // The clerk's question about the changes (empty without any): names each doctor, both amounts

@@ -1,9 +1,10 @@
-// A claim's hospital part and charges read through the claim functions, on both backends: written
-// inline into a list's statement (a claim column), called on a bound claim number (the function
-// itself, its statement kept between calls on SQLite), each claim alike and equal to the sums of
-// the base tables.
+// A claim's hospital part, charges and patient's part read through the claim functions, on both
+// backends: written inline into a list's statement (a claim column), called on a bound claim number
+// (the function itself, its statement kept between calls on SQLite), each claim alike and equal to
+// the sums of claim form 2's five rows as every form reads them.
 #include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/ChargeHomes.h"
 #include "support/TestDatabase.h"
 
 using shared::Money;
@@ -21,23 +22,52 @@ TEST_P(ClaimFunctionsTest, InlineAndCalledTheyReadEveryClaimAsTheBaseTables)
         c.execute("INSERT INTO Medicare..tbMedPatient (IDNum) VALUES (?)", {id});
     c.execute("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) "
               "VALUES ('1001', 1000.25, 2000, 300, 0, 1500.25, 2500, 400, 0), ('1002', 0, 0, 0, 4000, 0, 0, 0, 5000)");
+    // 4004's computation row holds the case rates alone: it computed no charges
+    c.execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES ('4004', 'ACR-J189')");
+    // claim form 2: a direct filer's five lines; a computed claim's rows a to d as an earlier
+    // version stored them apart from its computation, and its row e; a claim whose computation
+    // computed nothing keeps its own
     c.execute("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs, MedOthers, MedOR, MedOutside, ActualRoomBoard, ActualDrugs, ActualOthers, "
-              "ActualOR, ActualOutside) VALUES ('3003D', 500, 600, 700, 0, 250, 900, 800, 700, 0, 300)");
+              "ActualOR, ActualOutside, PatientRoomBoard, PatientOutside) VALUES ('3003D', 500, 600, 700, 0, 250, 900, 800, 700, 0, 300, 400, 50), "
+              "('1001', 1, 1, 1, 1, 150, 1, 1, 1, 1, 200, 1, 50), ('4004', 100, 0, 0, 0, 20, 150, 0, 0, 0, 30, 50, 10)");
     const struct {
         const char *id;
-        Money part, charges;
-    } cases[] = {{"1001", 3300.25_php, 4400.25_php}, {"1002", 4000_php, 5000_php}, {"3003D", 2050_php, 2700_php}, {"4004", 0_php, 0_php}};
+        Money part, charges, patient;
+    } cases[] = {{"1001", 3450.25_php, 4600.25_php, 50_php}, {"1002", 4000_php, 5000_php, 0_php}, {"3003D", 2050_php, 2700_php, 450_php}, {"4004", 120_php, 180_php, 60_php}};
     // a list's statement: each claim's amounts inline, the sums of every claim
-    const db::Recordset list = c.open("SELECT p.IDNum, HospitalPart(p.IDNum) AS Part, actualcharges ( TRIM(p.IDNum) ) AS Charges FROM Medicare..tbMedPatient p "
-                                      "ORDER BY p.IDNum");
+    const db::Recordset list = c.open("SELECT p.IDNum, HospitalPart(p.IDNum) AS Part, actualcharges ( TRIM(p.IDNum) ) AS Charges, PatientPart(p.IDNum) AS Patient "
+                                      "FROM Medicare..tbMedPatient p ORDER BY p.IDNum");
     ASSERT_EQ(list.RecordCount(), 4);
     for (int r = 0; r < list.RecordCount(); ++r) {
         SCOPED_TRACE(cases[r].id);
         EXPECT_EQ(list.valueAt(r, 0).toString(), QLatin1String(cases[r].id));
         EXPECT_EQ(Money::fromVariant(list.valueAt(r, 1)), cases[r].part);
         EXPECT_EQ(Money::fromVariant(list.valueAt(r, 2)), cases[r].charges);
+        EXPECT_EQ(Money::fromVariant(list.valueAt(r, 3)), cases[r].patient);
+        // as every form reads claim form 2's five rows
+        const auto rows = suite::charge_homes::readClaimForm(c, QLatin1String(cases[r].id));
+        Money hospital, actual;
+        for (size_t k = 0; rows && k < 5; ++k) {
+            hospital += rows->hospital[k];
+            actual += rows->actual[k];
+        }
+        EXPECT_EQ(hospital, cases[r].part);
+        EXPECT_EQ(actual, cases[r].charges);
     }
-    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT SUM(HospitalPart(p.IDNum)) FROM Medicare..tbMedPatient p")), 9350.25_php);
+    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT SUM(HospitalPart(p.IDNum)) FROM Medicare..tbMedPatient p")), 9620.25_php);
+    // a computation saved over claim form 2's own charges: one holding none (the case rates alone)
+    // replaces nothing, so nothing is asked; one holding charges names what it replaces
+    namespace ch = suite::charge_homes;
+    EXPECT_TRUE(ch::changesOnClaimForm(c, "4004", {}).isEmpty());
+    db::calls::ComputedAmounts computed;
+    computed.actual[0] = 150_php;
+    computed.philHealth[0] = 90_php;
+    computed.patient[0] = 60_php;
+    const QVector<ch::ChargeChange> replaced = ch::changesOnClaimForm(c, "4004", computed);
+    ASSERT_EQ(replaced.size(), 1);
+    EXPECT_EQ(replaced[0].category, 0);
+    EXPECT_EQ(replaced[0].hospitalBefore, 100_php);
+    EXPECT_EQ(replaced[0].hospitalAfter, 90_php);
     // the function itself on a bound number, twice over each claim: the statement it keeps answers
     // each call afresh
     for (int round = 0; round < 2; ++round)
