@@ -1,12 +1,14 @@
 // Member records as an earlier version stored them (a number under several forms), upgraded on
 // both backends: no record is lost or mixed with another, and each claim reads back the member it
 // was filed with on every road that shows him (claim form 2's load and save, claim form 1's load
-// and look-up, the printed claim form 1); the start that upgraded names the records kept apart.
+// and look-up, the printed claim form 1 and claim signature form, each PIN's digits in its boxes);
+// the start that upgraded names the records kept apart.
 #include "TestPaths.h"
 #include "admin/records/DeleteMemberLogic.h"
 #include "claims/entry/form1/Form1Logic.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
+#include "reports/viewer/ReportLoad.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "startup/UpgradeNotice.h"
@@ -14,6 +16,7 @@
 #include "admin/records/MembersToReconcile.h"
 #include "platform/suite/MemberNumber.h"
 #include "support/PrintedTexts.h"
+#include "support/ProgramReportFolder.h"
 #include "support/ProgramState.h"
 #include "support/WindowFit.h"
 
@@ -28,12 +31,15 @@ namespace {
 QStringList fields(const char *row) { return QString::fromLatin1(row).split(QLatin1Char('|')); }
 
 // One number's rows as the earlier version stored them, the rows after the upgrade, and its claims
-// with the number each is stored under after it and the member's first name each shows.
+// with the number each is stored under after it and the member's first name each shows; a
+// dependent's claim names the relationship and the patient's own number as claim form 1 of the
+// earlier version kept it in the patient master.
 struct Case {
     const char *what;
     QStringList before, after;
     struct Claim {
         const char *id, *storedAs, *numberAfter, *firstName;
+        const char *relationship = "", *ownNumber = nullptr;
     };
     QVector<Claim> claims;
 };
@@ -72,7 +78,26 @@ const Case kCases[] = {
      {"\uFF11\uFF19\uFF0D\uFF10\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF0D\uFF14|AQUINO|NENA|R|4 DAMO ST.|1975-03-03|EMP-0001|H110"},
      {"19-088888888-4|AQUINO|NENA|R|4 DAMO ST.|1975-03-03|EMP-0001|H110"},
      {{"2300700", "\uFF11\uFF19\uFF0D\uFF10\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF18\uFF0D\uFF14", "19-088888888-4", "NENA"}}},
+    {"fullwidth digits and dashes beside another record, a dependent's own number after a blank",
+     {"\uFF11\uFF19\uFF0D\uFF10\uFF14\uFF14\uFF14\uFF15\uFF15\uFF15\uFF16\uFF16\uFF0D\uFF17|PASCUAL|LINA|B|5 ILOG ST.|1978-04-04|EMP-0001|H111",
+      "19-044455566-7|PASCUAL|LITO|C|6 BUROL ST.|1977-05-05|EMP-0002|H112"},
+     {"\uFF11\uFF19\uFF0D\uFF10\uFF14\uFF14\uFF14\uFF15\uFF15\uFF15\uFF16\uFF16\uFF0D\uFF17|PASCUAL|LINA|B|5 ILOG ST.|1978-04-04|EMP-0001|H111",
+      "19-044455566-7|PASCUAL|LITO|C|6 BUROL ST.|1977-05-05|EMP-0002|H112"},
+     {{"2300800", "\uFF11\uFF19\uFF0D\uFF10\uFF14\uFF14\uFF14\uFF15\uFF15\uFF15\uFF16\uFF16\uFF0D\uFF17",
+       "\uFF11\uFF19\uFF0D\uFF10\uFF14\uFF14\uFF14\uFF15\uFF15\uFF15\uFF16\uFF16\uFF0D\uFF17", "LINA", "C", " 02-012345678-9"},
+      {"2300801", "19-044455566-7", "19-044455566-7", "LITO", "S", "\uFF10\uFF12\uFF0D\uFF10\uFF18\uFF17\uFF16\uFF15\uFF14\uFF13\uFF12\uFF11\uFF0D\uFF10"}}},
 };
+
+// The texts a printed form draws in the boxes of a comb of `cells` boxes, one character a box.
+QStringList inBoxes(const report::Document &doc, int cells)
+{
+    QStringList out;
+    for (const auto &page : doc.pages)
+        for (const report::DrawOp &op : page)
+            if (op.kind == report::DrawOp::Kind::Text && op.comb == cells && op.fromData && !op.text.isEmpty())
+                out << op.text;
+    return out;
+}
 
 class UpgradedMembersTest : public testing_support::ProgramStateTest {
 protected:
@@ -108,11 +133,14 @@ protected:
                                 f.value(7)});
             }
             for (const Case::Claim &c : k.claims) {
-                conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberNumber, MemberType, AdmDate) "
-                               "VALUES (?, ?, 'PATIENT', ?, ?, '1', ?)",
-                               {c.id, QStringLiteral("P") + c.id, c.id, c.storedAs, QDateTime(QDate(2023, 6, 1), QTime(8, 0))});
+                conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberNumber, MemberType, AdmDate, Relationship) "
+                               "VALUES (?, ?, 'PATIENT', ?, ?, '1', ?, ?)",
+                               {c.id, QStringLiteral("P") + c.id, c.id, c.storedAs, QDateTime(QDate(2023, 6, 1), QTime(8, 0)), c.relationship});
+                if (c.ownNumber)
+                    conn().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, Own_PHICMemberNumber) VALUES (?, 'PATIENT', ?, ?)",
+                                   {QStringLiteral("P") + c.id, c.id, QString::fromUtf8(c.ownNumber)});
                 conn().execute("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES (?, ?)", {c.id, c.storedAs});
-                conn().execute("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, '')", {c.id, c.storedAs});
+                conn().execute("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?)", {c.id, c.storedAs, c.relationship});
             }
         }
         conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
@@ -126,6 +154,7 @@ protected:
 
 TEST_P(UpgradedMembersTest, EveryRecordStaysWholeAndEachClaimShowsItsOwnMember)
 {
+    const testing_support::ProgramReportFolder folder;
     storeAsEarlierVersion();
     const QStringList asStored = members();
 
@@ -157,12 +186,12 @@ TEST_P(UpgradedMembersTest, EveryRecordStaysWholeAndEachClaimShowsItsOwnMember)
                 SCOPED_TRACE(c.id);
                 const QString id = QString::fromLatin1(c.id), first = QString::fromLatin1(c.firstName);
                 for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
-                    EXPECT_EQ(stored(table, id), QString::fromLatin1(c.numberAfter)) << table;
+                    EXPECT_EQ(stored(table, id), QString::fromUtf8(c.numberAfter)) << table;
                 // Claim form 2's load.
                 suite::ClaimLibrary claim(&conn());
                 ASSERT_TRUE(claim.Open(id));
                 EXPECT_EQ(claim.Member.FirstName, first);
-                EXPECT_EQ(claim.Member.MemberNumber, QString::fromLatin1(c.numberAfter));
+                EXPECT_EQ(claim.Member.MemberNumber, QString::fromUtf8(c.numberAfter));
                 // Claim form 1's load, and its look-up of the number it shows.
                 const auto form1 = claims::form1::loadMemberInformation(conn(), id, QStringLiteral("P") + id);
                 ASSERT_TRUE(form1.has_value());
@@ -170,21 +199,43 @@ TEST_P(UpgradedMembersTest, EveryRecordStaysWholeAndEachClaimShowsItsOwnMember)
                 const auto lookedUp = claims::form1::lookUpMember(conn(), form1->memberNumber);
                 ASSERT_TRUE(lookedUp.has_value());
                 EXPECT_EQ(lookedUp->firstName, first);
-                EXPECT_EQ(lookedUp->memberNumber, QString::fromLatin1(c.numberAfter));
-                // The printed claim form 1.
-                auto printed = report::Report::open(QStringLiteral(CLAIMS_SOURCE_DIR "/reports/ClaimForm1ACR.rpt"));
-                printed->setConnection(&conn());
-                printed->parameter(QStringLiteral("@IDNUM"))->AddCurrentValue(id);
-                printed->parameter(QStringLiteral("@USERID"))->AddCurrentValue(QStringLiteral("CLERK01"));
-                const QStringList printedTexts = testing_support::printedTexts(printed->document());
-                const QString texts = printedTexts.join(QLatin1Char('|'));
-                EXPECT_TRUE(texts.contains(QLatin1Char(' ') + first)) << texts.toStdString();
-                // The number in its fourteen boxes: its twelve digits, 2-9-1, each box one
-                // character (no blank in the first, no check digit pushed out).
+                EXPECT_EQ(lookedUp->memberNumber, QString::fromUtf8(c.numberAfter));
+                // The printed forms, through the report window's own load: claim form 1 prints the
+                // member's number 2-9-1 in its fourteen boxes, the claim signature form (complete on
+                // plain paper, and on the pre-printed stock) the number's twelve digits in its
+                // twelve, a dependent's own number in the boxes below; each box one character (no
+                // blank in the first, no check digit pushed out of the last).
                 const QString pin = suite::memberNumberAsStored(QString::fromUtf8(c.numberAfter));
-                EXPECT_TRUE(printedTexts.contains(pin)) << pin.toStdString() << " not printed: " << texts.toStdString();
-                for (const QString &finding : testing_support::layoutFindings(printed->document()))
-                    EXPECT_FALSE(finding.contains(pin.left(5))) << finding.toStdString();
+                const QString digits = QString(pin).remove(QLatin1Char('-'));
+                QStringList signatureBoxes{digits};
+                if (c.ownNumber)
+                    signatureBoxes << suite::memberNumberAsStored(QString::fromUtf8(c.ownNumber)).remove(QLatin1Char('-'));
+                ASSERT_EQ(digits.size(), 12);
+                struct Print {
+                    int code, type, cells;
+                    QStringList boxes;
+                } prints[] = {{91, 2, 14, {pin}}, {86, 2, 12, signatureBoxes}, {86, 5, 12, signatureBoxes}};
+                for (const Print &p : prints) {
+                    SCOPED_TRACE(testing::Message() << "report code " << p.code << ", variant " << p.type);
+                    reports::ReportRequest request;
+                    request.WhatReport = p.code;
+                    request.ReportType = p.type;
+                    request.IdNum = id;
+                    request.UserID = QStringLiteral("CLERK01");
+                    request.DocCount1 = 1;
+                    request.DocCount2 = 2;
+                    request.DocCount3 = 3;
+                    reports::LoadedReport printed = reports::openRequestedReport(request, conn());
+                    reports::pointTablesAtDatabase(printed);
+                    const report::Document &doc = printed.report->document();
+                    const QStringList items = testing_support::printedTexts(doc);
+                    const QString texts = items.join(QLatin1Char('|'));
+                    EXPECT_TRUE(p.code == 91 ? texts.contains(QLatin1Char(' ') + first) : items.contains(first)) << texts.toStdString();
+                    EXPECT_EQ(inBoxes(doc, p.cells), p.boxes);
+                    for (const QString &finding : testing_support::layoutFindings(doc))
+                        for (const QString &inABox : p.boxes)
+                            EXPECT_FALSE(finding.contains(inABox.left(5))) << finding.toStdString();
+                }
             }
         }
     };

@@ -1,7 +1,7 @@
 // A claim PhilHealth paid keeps the transmittal it was filed and paid under, on every road that
 // files a claim or takes it out of a batch: Recompute in every era's computation window, then the
 // transmittal windows (Add by patient and through the picker, Generate, the batch window's
-// exclusion and Generate, TB-DOTS). The claims are filed by the transmittal screen's own Add and
+// exclusion and Generate, TB-DOTS Add, Generate and Delete). The claims are filed by the transmittal screen's own Add and
 // Generate and paid by the payment windows' store.
 #include "ComputationFixture.h"
 #include "../transmittal/TransmittalFixture.h"
@@ -37,6 +37,14 @@ protected:
         claims_ = std::make_unique<suite::ClaimLibrary>(&conn());
         types_ = std::make_unique<suite::MembershipTypeLibrary>();
         types_->setConnection(&conn());
+        // The claims' member, as claim form 2 saves him (the TB-DOTS window files no claim without one).
+        for (const QString id : {claimOf(kACR), claimOf(kACROP)}) {
+            ASSERT_TRUE(claims_->Open(id));
+            claims_->Member.MemberNumber = QStringLiteral("19-089912345-0");
+            claims_->Member.LastName = QStringLiteral("REYES");
+            claims_->Member.FirstName = QStringLiteral("ANA");
+            claims_->Save();
+        }
     }
     void TearDown() override
     {
@@ -110,6 +118,34 @@ protected:
         f.staged = conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?", {id}).toInt() > 0;
         return f;
     }
+    // The claim's filing as recorded: its record (who recorded it, when, for which day and class)
+    // and the claim's class and programme letter.
+    QStringList recorded(const QString &id)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open("SELECT UserID, TransDate, LetterDate, TransBatch, RecordedOn FROM Medicare..tbMedTransmittal "
+                                             "WHERE IDNum = ? ORDER BY isRefiled",
+                                             {id});
+        for (const QVariantList &row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << db::valueText(v);
+            out << cells.join('|');
+        }
+        const db::Recordset p = conn().open("SELECT TransBatch, BatchType, TagTransmittal FROM Medicare..tbMedPatient WHERE IDNum = ?", {id});
+        out << db::valueText(p.value("TransBatch")) + '|' + db::valueText(p.value("BatchType")) + '|' + db::valueText(p.value("TagTransmittal"));
+        return out;
+    }
+    // The TB-DOTS window of `day` (its list of the day's TB-DOTS claims loaded), of another clerk
+    // than the one who filed the claims.
+    std::unique_ptr<TransmittalTBDots> tbDots(const QDate &day)
+    {
+        auto tb = std::make_unique<TransmittalTBDots>(conn(), *claims_, windows_);
+        tb->employeeCode = QStringLiteral("E2");
+        tb->transDate = day;
+        tb->LoadList(day);
+        return tb;
+    }
 
     transmittal_test::FakeWindows windows_;
     std::unique_ptr<suite::ClaimLibrary> claims_;
@@ -169,6 +205,62 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
             const bool inBatch = !filing(id).number.isEmpty();
             const QString kept = QStringLiteral("Claim %1 was paid under receipt OR-77: a paid claim stays in the transmittal it was filed and paid under.").arg(id);
 
+            // The TB-DOTS window (the claim a TB-DOTS patient, as the entry of an earlier version
+            // flagged it): Add on a later day, then Generate.
+            conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum = ?", {id});
+            {
+                ScriptedPrompt prompt;
+                auto tb = tbDots(kFiled.addDays(5));
+                tb->txtAdmNum = id;
+                tb->add();
+                if (inBatch) {
+                    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Patients already transmitted.! 03/08/2024")});
+                    EXPECT_EQ(tb->SearchFromList(id), 0);
+                    EXPECT_EQ(filing(id), before);
+                } else {
+                    // Out of its batch and unpaid: filed by Generate once, and taken out whole by Delete.
+                    ASSERT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                    ASSERT_EQ(tb->SearchFromList(id), 1);
+                    tb->generate();
+                    const Filing tbFiled = filing(id);
+                    EXPECT_EQ(tbFiled.date, kFiled.addDays(5));
+                    EXPECT_EQ(tbFiled.records, 1);
+                    EXPECT_FALSE(tbFiled.staged);
+                    prompt.answer(Prompt::Answer::Yes);
+                    tb->grid.setCurrentRow(1);
+                    tb->deleteClaim();
+                    EXPECT_EQ(filing(id), Filing{});
+                }
+            }
+            if (paid) {
+                const QStringList record = recorded(id);
+                // Generate of the filing day's TB-DOTS list, which shows the paid claim: its filing
+                // is not recorded again.
+                {
+                    ScriptedPrompt prompt;
+                    auto tb = tbDots(kFiled);
+                    ASSERT_EQ(tb->SearchFromList(id), 1);
+                    tb->generate();
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                    EXPECT_EQ(filing(id), before);
+                    EXPECT_EQ(recorded(id), record);
+                }
+                // Generate of a later day with the paid claim on its list: neither dated anew nor
+                // recorded a second time.
+                {
+                    ScriptedPrompt prompt;
+                    auto tb = tbDots(kFiled.addDays(9));
+                    tb->grid.setText(tb->grid.rows() - 1, 1, id);
+                    tb->grid.addRow();
+                    tb->grid.numberRows();
+                    ASSERT_TRUE(tb->ThereAreEntries());
+                    tb->generate();
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                    EXPECT_EQ(filing(id), before);
+                    EXPECT_EQ(recorded(id), record);
+                }
+            }
+
             // Add by patient on a new batch of another day, then Generate.
             {
                 ScriptedPrompt prompt;
@@ -199,7 +291,8 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 s->AddForTransmittal();
                 EXPECT_FALSE(s->blnAddForTransmittal);
             }
-            // Direct filing's Add and a claim paid before it was ever filed: refused naming the receipt.
+            // Direct filing's Add, the picker's and TB-DOTS Add, and a claim paid before it was ever
+            // filed: refused naming the receipt.
             if (paid) {
                 conn().execute("UPDATE Medicare..tbMedPatient SET TransDate = NULL WHERE IDNum = ?", {id});
                 ScriptedPrompt prompt;
@@ -209,7 +302,11 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 s->txtAdmNum = id;
                 s->AddForTransmittal();
                 EXPECT_FALSE(s->blnAddForTransmittal);
-                EXPECT_EQ(prompt.texts(), (QStringList{kept, kept}));
+                auto tb = tbDots(kFiled.addDays(5));
+                tb->txtAdmNum = id;
+                tb->add();
+                EXPECT_EQ(tb->SearchFromList(id), 0);
+                EXPECT_EQ(prompt.texts(), (QStringList{kept, kept, kept}));
                 EXPECT_FALSE(filing(id).staged);
                 // nor does the picker's list of claims ready for transmittal offer it (a computed
                 // claim, as an earlier version stored its computation), until it has no payment

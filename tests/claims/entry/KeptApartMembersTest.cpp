@@ -18,6 +18,7 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "platform/db/Digits.h"
 #include "platform/db/Schema.h"
 #include "platform/suite/MemberNumber.h"
 
@@ -34,18 +35,33 @@ using claims::entry::MemberInfo;
 namespace {
 
 // How the claims' member number was stored, from the twelve digits: also 2-9-1 with a blank
-// before it, 2-9-1 in fullwidth digits, and wholly fullwidth (digits and dashes), as an input
-// method typed it into an earlier version.
-enum class Form { Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, FullwidthDigits291, Fullwidth };
-const Form kForms[] = {Form::Plain,     Form::TwoNineOne,     Form::InnerBlanks,        Form::OuterBlanks, Form::TrailingLetter,
-                       Form::Dashes444, Form::BlankBefore291, Form::FullwidthDigits291, Form::Fullwidth};
+// before it, 2-9-1 in fullwidth digits, wholly fullwidth (digits and dashes), as an input method
+// typed it into an earlier version, and 2-9-1 in the decimal digits of other scripts (Arabic-Indic,
+// Extended Arabic-Indic, Devanagari, Thai, and Adlam beyond the basic plane), as pasted from a
+// document into an earlier version.
+enum class Form {
+    Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, FullwidthDigits291, Fullwidth,
+    ArabicIndic291, ExtendedArabicIndic291, Devanagari291, Thai291, Adlam291
+};
+const Form kForms[] = {Form::Plain,          Form::TwoNineOne,     Form::InnerBlanks,        Form::OuterBlanks,   Form::TrailingLetter,
+                       Form::Dashes444,      Form::BlankBefore291, Form::FullwidthDigits291, Form::Fullwidth,     Form::ArabicIndic291,
+                       Form::ExtendedArabicIndic291, Form::Devanagari291, Form::Thai291,     Form::Adlam291};
+// The forms whose digits are not ASCII.
+bool otherScript(Form f) { return f >= Form::FullwidthDigits291; }
 
-// The text with each ASCII digit (and, `dashes`, each dash) in its fullwidth form.
-QString fullwidth(const QString &text, bool dashes)
+// The text with each ASCII digit written in the script whose zero is `zero` (and, `dashes`, each
+// dash in its fullwidth form).
+QString inDigits(const QString &text, char32_t zero, bool dashes = false)
 {
     QString out;
-    for (const QChar ch : text)
-        out += ch.isDigit() ? QChar(u'\uFF10' + (ch.unicode() - u'0')) : dashes && ch == u'-' ? QChar(u'\uFF0D') : ch;
+    for (const QChar ch : text) {
+        if (ch.isDigit()) {
+            const char32_t digit = zero + (ch.unicode() - u'0');
+            out += QString::fromUcs4(&digit, 1);
+        } else {
+            out += dashes && ch == u'-' ? QChar(u'\uFF0D') : ch;
+        }
+    }
     return out;
 }
 // The other record, under the 2-9-1 form (under the plain digits where the claims' form is 2-9-1).
@@ -62,15 +78,22 @@ QString written(Form f, const QString &d)
     case Form::TrailingLetter: return d + 'A';
     case Form::Dashes444: return d.left(4) + '-' + d.mid(4, 4) + '-' + d.mid(8);
     case Form::BlankBefore291: return ' ' + written(Form::TwoNineOne, d);
-    case Form::FullwidthDigits291: return fullwidth(written(Form::TwoNineOne, d), false);
-    case Form::Fullwidth: return fullwidth(written(Form::TwoNineOne, d), true);
+    case Form::FullwidthDigits291: return inDigits(written(Form::TwoNineOne, d), 0xFF10);
+    case Form::Fullwidth: return inDigits(written(Form::TwoNineOne, d), 0xFF10, true);
+    case Form::ArabicIndic291: return inDigits(written(Form::TwoNineOne, d), 0x0660);
+    case Form::ExtendedArabicIndic291: return inDigits(written(Form::TwoNineOne, d), 0x06F0);
+    case Form::Devanagari291: return inDigits(written(Form::TwoNineOne, d), 0x0966);
+    case Form::Thai291: return inDigits(written(Form::TwoNineOne, d), 0x0E50);
+    case Form::Adlam291: return inDigits(written(Form::TwoNineOne, d), 0x1E950);
     }
     return d;
 }
 const char *formName(Form f)
 {
     const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes",
-                           "2-9-1 after a blank", "2-9-1 in fullwidth digits", "fullwidth digits and dashes"};
+                           "2-9-1 after a blank", "2-9-1 in fullwidth digits", "fullwidth digits and dashes",
+                           "2-9-1 in Arabic-Indic digits", "2-9-1 in Extended Arabic-Indic digits", "2-9-1 in Devanagari digits",
+                           "2-9-1 in Thai digits", "2-9-1 in Adlam digits"};
     return names[int(f)];
 }
 const char *otherName(Other o)
@@ -325,6 +348,13 @@ TEST_P(KeptApartMembersTest, EveryScreenShowsTheClaimsOwnMemberUnderEveryStoredF
     const std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what());
+        // The database's key of a number, on this backend, is the program's: of the form as stored
+        // before the upgrade and of the member's number kept after it.
+        EXPECT_EQ(conn().scalar("SELECT NumberDigits(?)", {r.number}).toString(), shared::numberDigits(r.number));
+        EXPECT_EQ(conn().scalar("SELECT NumberDigits(MemberNumber) FROM Medicare..tbMedMember WHERE MemberNumber = ?", {r.numberAfter()}).toString(),
+                  shared::numberDigits(r.numberAfter()));
+        if (otherScript(r.form))
+            EXPECT_EQ(shared::numberDigits(r.number), r.digits);
         const QStringList records = this->records(r);
         for (const QString &id : {r.current, r.older})
             expectEveryReaderShows(r, id, r.numberAfter(), QStringLiteral("ELMO"));
@@ -362,7 +392,7 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
     std::erase_if(rows, [](const Row &r) { return !r.pair(); });
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 13u);
 
     // The window beside Delete Member, on a start that did not upgrade.
     shared::session().UserValidated = true;
@@ -434,56 +464,60 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
     }
 }
 
-// A member an earlier version stored in fullwidth digits and dashes ("１９－０７６５４０００２４－…")
+// A member an earlier version stored in the digits of another script (fullwidth digits and dashes,
+// "１９－０７６５４０００２４－…", or 2-9-1 in Arabic-Indic, Devanagari, Thai or Adlam digits)
 // is found by the claims that name him and by Delete Member's list under his first digits: Delete
-// Member refuses him naming each claim while one
-// does, and his row stays; once claim form 2 moved both claims to the other member, Delete Member
-// deletes him, and asked again says that no member is kept under the number, never that it
-// deleted one.
+// Member refuses him naming each claim while one does, and his row stays; once claim form 2 moved
+// both claims to the other member, Delete Member deletes him, and asked again says that no member
+// is kept under the number, never that it deleted one.
 TEST_P(KeptApartMembersTest, AMemberStoredInTheDigitsOfAnotherScriptIsDeletedOnlyOnceNoClaimNamesHim)
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
-    std::erase_if(rows, [](const Row &r) { return r.form != Form::Fullwidth || r.other != Other::Disagrees; });
-    ASSERT_EQ(rows.size(), 1u);
-    const Row &r = rows.front();
-    const QStringList before = records(r);
-    ASSERT_EQ(before.filter(QStringLiteral("|ELMO|")).size(), 1);
+    std::erase_if(rows, [](const Row &r) { return !otherScript(r.form) || r.form == Form::FullwidthDigits291 || r.other != Other::Disagrees; });
+    ASSERT_EQ(rows.size(), 6u);
 
     shared::session().UserValidated = true;
     admin::frmDeleteMember deletion(conn());
     deletion.setDeleteType(true);
-    // Delete Member's list finds him by the first digits typed, as it finds the other forms.
-    {
-        QStringList listed;
-        const db::Recordset found = deletion.logic().search(r.digits.left(8));
-        for (int i = 0; i < found.RecordCount(); ++i)
-            listed << db::valueText(found.valueAt(i, 0));
-        EXPECT_TRUE(listed.contains(r.number) && listed.contains(r.otherNumber)) << listed.join('|').toStdString();
-    }
-    {
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what());
+        ASSERT_EQ(r.numberAfter(), r.number) << "kept apart as stored";
+        const QStringList before = records(r);
+        ASSERT_EQ(before.filter(QStringLiteral("|ELMO|")).size(), 1);
+        // Delete Member's list finds him by the first digits typed, as it finds the other forms.
+        {
+            QStringList listed;
+            const db::Recordset found = deletion.logic().search(r.digits.left(8));
+            for (int i = 0; i < found.RecordCount(); ++i)
+                listed << db::valueText(found.valueAt(i, 0));
+            EXPECT_TRUE(listed.contains(r.number) && listed.contains(r.otherNumber)) << listed.join('|').toStdString();
+        }
+        {
+            ui::ScriptedPrompt prompt;
+            prompt.answer(ui::Prompt::Answer::Yes);
+            EXPECT_FALSE(deletion.logic().remove(r.number));
+            const QString told = prompt.texts().value(0);
+            EXPECT_TRUE(told.startsWith("This PhilHealth member is named on claims and cannot be deleted.")) << told.toStdString();
+            for (const QString &id : {r.current, r.older})
+                EXPECT_TRUE(told.contains("Claim " + id + ':')) << told.toStdString();
+            EXPECT_EQ(records(r), before);
+        }
+        retype(Screen::Current, r.current, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
+        retype(Screen::CaseRate, r.older, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
+        for (const QString &id : {r.current, r.older})
+            expectEveryReaderShows(r, id, r.otherNumber, QStringLiteral("ELMER"));
+
         ui::ScriptedPrompt prompt;
         prompt.answer(ui::Prompt::Answer::Yes);
+        EXPECT_TRUE(deletion.logic().remove(r.number)) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(records(r), before.filter(QStringLiteral("|ELMER|")));
+        prompt.clear();
+        prompt.answer(ui::Prompt::Answer::Yes);
         EXPECT_FALSE(deletion.logic().remove(r.number));
-        const QString told = prompt.texts().value(0);
-        EXPECT_TRUE(told.startsWith("This PhilHealth member is named on claims and cannot be deleted.")) << told.toStdString();
-        for (const QString &id : {r.current, r.older})
-            EXPECT_TRUE(told.contains("Claim " + id + ':')) << told.toStdString();
-        EXPECT_EQ(records(r), before);
+        EXPECT_EQ(prompt.texts().value(prompt.texts().size() - 1),
+                  QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(r.number))
+            << prompt.texts().join('|').toStdString();
     }
-    retype(Screen::Current, r.current, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
-    retype(Screen::CaseRate, r.older, QStringLiteral("ELMO"), r.otherNumber, QStringLiteral("ELMER"));
-    for (const QString &id : {r.current, r.older})
-        expectEveryReaderShows(r, id, r.otherNumber, QStringLiteral("ELMER"));
-
-    ui::ScriptedPrompt prompt;
-    prompt.answer(ui::Prompt::Answer::Yes);
-    EXPECT_TRUE(deletion.logic().remove(r.number)) << prompt.texts().join('|').toStdString();
-    EXPECT_EQ(records(r), before.filter(QStringLiteral("|ELMER|")));
-    prompt.clear();
-    prompt.answer(ui::Prompt::Answer::Yes);
-    EXPECT_FALSE(deletion.logic().remove(r.number));
-    EXPECT_EQ(prompt.texts().value(prompt.texts().size() - 1), QStringLiteral("No PhilHealth member is kept under the number \"%1\": nothing was deleted.").arg(r.number))
-        << prompt.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(KeptApartMembersTest);
