@@ -94,11 +94,12 @@ void PaymentListLogic::TotalRefunded()
 void PaymentListLogic::LoadList()
 {
     rows.clear();
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount FROM Medicare..tbMedPayment WHERE IDNum = ? "
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? "
                                                     "ORDER BY PaymentOrder"),
                                      {IdNum.trimmed()});
     for (int r = 0; r < rs.RecordCount(); ++r)
-        rows.append({rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toString(), db::toDateTime(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3))});
+        rows.append({rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toString(), db::toDateTime(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3)),
+                     Money::fromVariant(rs.valueAt(r, 4))});
     // A doctor's fee paid counts as every payment does, also when the hospital's part has no
     // payment row yet: the deductions show what the balance counts.
     showsDeductions = !rows.isEmpty() || !MedicarePaymentAmount.isZero() || !DoctorPaymentAmount.isZero();

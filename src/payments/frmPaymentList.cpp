@@ -315,7 +315,7 @@ void frmPaymentList::LoadList()
         const auto &row = logic_.rows[r];
         lstPayments->setItem(r, 0, new QTableWidgetItem(row.orNumber));
         lstPayments->setItem(r, 1, new QTableWidgetItem(row.datePaid.toString(QStringLiteral("MM/dd/yyyy"))));
-        auto *amount = new QTableWidgetItem(row.amount.text());
+        auto *amount = new QTableWidgetItem(row.paid().text());
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lstPayments->setItem(r, 2, amount);
     }

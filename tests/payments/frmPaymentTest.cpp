@@ -98,7 +98,8 @@ TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
     EXPECT_TRUE(reloaded);
     ASSERT_EQ(list.lstPayments->rowCount(), 1);
     EXPECT_EQ(list.lstPayments->item(0, 0)->text(), "OR500");
-    EXPECT_EQ(list.lstPayments->item(0, 2)->text(), "1370.00");
+    // the list shows what PhilHealth paid, 1,370.00 cash and 30.00 withheld
+    EXPECT_EQ(list.lstPayments->item(0, 2)->text(), "1400.00");
 }
 
 // A receipt number the register does not know never opens Save, whatever amounts are typed; the

@@ -16,6 +16,7 @@
 #include "support/PrintedTexts.h"
 #include "support/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

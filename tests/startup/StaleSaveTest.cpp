@@ -568,7 +568,7 @@ Opened paymentDeletion(db::Connection &c)
         if (row < 0)
             return QStringLiteral("not listed");
         const shared::Money listed = shared::Money::readOrZero(w->lstPayments->item(row, 2)->text());
-        const shared::Money stored = c.open("SELECT SUM(Amount) AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
+        const shared::Money stored = c.open("SELECT SUM(Amount + COALESCE(Tax, 0)) AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
                                          .money("Amount");
         return listed == stored ? QStringLiteral("as stored") : "listed " + listed.text();
     };
