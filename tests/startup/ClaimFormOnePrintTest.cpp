@@ -16,7 +16,6 @@
 #include "support/PrintedTexts.h"
 #include "support/TestDatabase.h"
 
-#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
