@@ -224,44 +224,6 @@ protected:
         EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
         EXPECT_EQ(homes(claim), before);
     }
-    // The doctor on a second line of claim form 2 (another row of the fixed-row grid, another row of
-    // the one-row-per-doctor grid), with a fee: the computation lists a doctor once, so the save is
-    // refused before anything is asked, naming him; nothing stored.
-    void doctorTwiceOnClaimForm(const Road &k, Filed, Reading &)
-    {
-        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const QString before = homes(claim);
-        const Entry entry = k.entry(claim);
-        ui::EntryGrid *grid = entryGrid(entry);
-        ASSERT_TRUE(grid);
-        ASSERT_GT(entryRow(grid, doctor), 0) << "claim form 2 lists him";
-        int row = -1;
-        if (grid->objectName() == QLatin1String("geDoctorsNew")) {
-            row = grid->Rows() - 1;
-            if (!grid->TextMatrix(row, 1).trimmed().isEmpty()) {
-                entry.window->findChild<QPushButton *>(QStringLiteral("cmdAddDoc"))->click();
-                row = grid->Rows() - 1;
-            }
-            type(grid, row, 1, doctor);
-            if (grid->TextMatrix(row, 0).trimmed().isEmpty()) {
-                grid->setRow(row);
-                entry.window->findChild<QAction *>(QStringLiteral("mnuPhysician"))->trigger();
-            }
-        } else {
-            for (int r = 1; r < grid->Rows() && row < 0; ++r)
-                if (grid->TextMatrix(r, 1).trimmed().isEmpty())
-                    row = r;
-            ASSERT_GT(row, 0) << "a free row";
-            type(grid, row, 1, doctor);
-        }
-        type(grid, row, 3, QStringLiteral("900"));
-        type(grid, row, 4, QStringLiteral("400"));
-        told.clear();
-        saveEntry(entry, claim);
-        EXPECT_TRUE(said().contains(doctor) && said().contains(QStringLiteral("stands twice"))) << said().toStdString();
-        EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
-        EXPECT_EQ(homes(claim), before) << "nothing stored";
-    }
     // Every doctor cleared from claim form 2 as the era's grid clears him (Remove Doctor on the
     // current forms, the code emptied on the fixed-row grids), one after another: each is asked
     // about, naming him, and leaves the computation too; the last one leaves both homes listing
@@ -365,9 +327,6 @@ protected:
             {"only the PhilHealth fee typed on claim form 2", computes, run(&ClaimHomesFormsTest::philHealthOnClaimForm)},
             {"an actual fee of 0.00 typed in the computation", computes, run(&ClaimHomesFormsTest::actualZeroInComputation)},
             {"the doctor twice in the computation", computes, run(&ClaimHomesFormsTest::doctorTwice)},
-            {"the doctor on a second line of claim form 2",
-             [this](const Road &k, Filed) { return k.computation && doctorsOnClaimForm(QString::fromLatin1(k.claim)).contains(QString::fromLatin1(k.doctor)); },
-             run(&ClaimHomesFormsTest::doctorTwiceOnClaimForm)},
             {"every doctor cleared from claim form 2", computes, run(&ClaimHomesFormsTest::everyDoctorCleared)},
             {"a doctor added on claim form 2 where the computation lists nobody",
              [this](const Road &k, Filed) { return k.computation && doctorsIn("tbMedActualDoctor", QString::fromLatin1(k.claim)) == 0; },

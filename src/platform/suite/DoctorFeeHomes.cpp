@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace suite::fee_homes {
 
 namespace {
@@ -359,22 +357,6 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
         s.line = l;
         s.key = doctorKey(c, l.doctor);
         source << s;
-    }
-    // The computation lists a doctor once, whatever his role (its own save refuses a second row of
-    // him): claim form 2 listing one doctor on more lines than the computation has rows of him
-    // would add another. A claim stored so by an earlier version (as many rows of him in both)
-    // still saves.
-    if (from == Home::ClaimForm) {
-        QHash<QString, int> lines, rows;
-        for (const Stored &s : source)
-            ++lines[s.key];
-        for (const Stored &t : target)
-            ++rows[t.key];
-        for (const Stored &s : source)
-            if (lines.value(s.key) > std::max(1, rows.value(s.key)))
-                throw db::Error(QStringLiteral("%1 stands twice on claim form 2, and the computation lists a doctor once, whatever his role. "
-                                               "Please keep one line of him, in one role, with his whole fee.")
-                                    .arg(whom(s.line.name, s.line.doctor.trimmed())));
     }
     const QVector<FeeChange> changes = changesOf(source, target);
     // A paid doctor keeps his claim form 2 line: the save is refused before anything is asked.
