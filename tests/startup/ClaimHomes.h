@@ -180,7 +180,7 @@ struct Reading {
 inline const QString kReceipt = QStringLiteral("OR-HOMES-1");
 
 class ClaimHomesTest : public testing_support::SampleTest {
-protected:
+public: // the drivers of the table of values a claim keeps twice call these too (ClaimValuesDrivers.h)
     bool sharedDatabase() const override { return true; }
     void TearDown() override
     {

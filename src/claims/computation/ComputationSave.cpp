@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/ClaimValues.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
@@ -210,7 +211,7 @@ void ComputationLogic::storeComputation()
     const QString claim = claimNumber();
     rules_->storeAmounts(*this, store_);
     // Claim form 2's rows a to d are the computation's.
-    suite::charge_homes::claimFormFollowsComputation(db_, claim_.idNum);
+    suite::claim_values::bringInLine(db_, claim_.idNum, suite::claim_values::Writer::Computation);
     rules_->storeChoices(*this, store_);
     if (site_.qualityObjective) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});

@@ -3,6 +3,7 @@
 #include "claims/entry/EntryLogic.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
+#include "platform/suite/ClaimValues.h"
 
 #include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
@@ -528,9 +529,9 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                     throw db::Error(QStringLiteral("The doctors' fees in the computation of claim %1 were changed at another workstation while you "
                                                    "answered. Please save again.")
                                         .arg(id));
-                homes::computationFollowsClaimForm(db_, id);
-                // Rows a to d of a computed claim are its computation's, whatever the screen held.
-                suite::charge_homes::claimFormFollowsComputation(db_, id);
+                // The computation's fee rows follow claim form 2's lines; rows a to d of a computed
+                // claim are its computation's, whatever the screen held.
+                suite::claim_values::bringInLine(db_, id, suite::claim_values::Writer::ClaimForm2);
             });
         },
         failedText, title);

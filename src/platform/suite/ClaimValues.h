@@ -1,0 +1,96 @@
+#pragma once
+// Every value a claim keeps in more than one table, declared once.
+//
+// Claim form 2 (tbMedPatient, tbMedClaim, tbMedDoctors), the computation (tbMedActual,
+// tbMedActualDoctor and its case-rate split), claim form 1 (tbMedForm1, tbMedRelationship) and the
+// member record each keep some of a claim's values: amounts, the case rate and its codes, the case
+// type, marks, member facts, dates, a doctor's attributes. For each such value this list names its
+// leading home (the one that decides), the homes that follow it, the windows and procedures that
+// write it, the readers that print or send it, and the keeper: the function that brings the
+// followers in line inside the writer's transaction.
+//
+// A window's save calls bringInLine for the writer it is, after its own writes and inside its
+// transaction, so that no window is a road around a value's keeper or the bound it keeps. What a
+// keeper would replace of what the clerk typed elsewhere is asked by the window before its
+// transaction opens (the keeper's own question, as charge_homes and fee_homes ask).
+//
+// The tests generate their table from this list: each value changed through each of its writers, in
+// each era, read by each of its readers.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+namespace suite::claim_values {
+
+// The windows and procedures that write a claim's values.
+enum class Writer {
+    ClaimForm2,    // claim form 2's entry screens of every era, Save and the print's save (EntryLogic::storeClaim)
+    DirectFiling,  // a direct filer's claim form 2
+    Computation,   // the computation windows of every era: Save, Recompute, Part 3 and 4's save
+    ClaimForm1,    // claim form 1's window
+    RemoveDoctor,  // claim form 2's Remove Doctor
+    Payments,      // the payment windows and the doctors' payment dialog
+    SampleMaker,   // the sample database, written as the windows write it
+};
+
+// The readers that show, print or send a claim's values.
+enum class Reader {
+    ClaimForm2Screen,
+    ClaimForm2Print,
+    ClaimForm1Screen,
+    ClaimForm1Print,
+    ComputationWindow,
+    Part34,
+    Part45,
+    ClaimFunctions, // the database's HospitalPart, ActualCharges, PatientPart
+    Reports,        // the catalogue's reports and ledgers (54, 82, ...)
+    ClaimFile,      // the electronic claim file
+    PaymentWindow,  // the payment window's claim and "<<<", the payment list
+    BatchPayment,
+    DoctorsPayment,
+    UnderpaymentLetter,
+};
+
+QString writerName(Writer w);
+QString readerName(Reader r);
+
+// Where a value is kept: a table and its columns.
+struct Home {
+    QString table;       // "Medicare..tbMedActual"
+    QStringList columns; // "CaseType"
+};
+
+// Brings a value's followers in line with its leader after `writer` wrote (inside its transaction).
+using Keeper = void (*)(db::Connection &c, const QString &idNum);
+
+struct Follow {
+    Writer writer;
+    Keeper keeper;       // none: the writer writes every home itself (named in `how`)
+    QString how;         // the keeper's name, or how the writer keeps the homes alike
+};
+
+struct ClaimValue {
+    QString key;             // "charges", "caseType", ...
+    QString what;            // as the clerk reads it
+    Home leader;
+    QVector<Home> followers;
+    QString rule;            // when the leader leads, and what a follower's screen shows meanwhile
+    QVector<Follow> writers;
+    QVector<Reader> readers;
+};
+
+// The list, in the order the keepers run.
+const QVector<ClaimValue> &claimValues();
+
+// The value of the key; none for an unknown key.
+const ClaimValue *claimValue(const QString &key);
+
+// Runs, inside the writer's transaction, the keeper of every value `writer` writes, in the list's
+// order.
+void bringInLine(db::Connection &c, const QString &idNum, Writer writer);
+
+} // namespace suite::claim_values
