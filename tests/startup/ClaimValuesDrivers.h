@@ -1,12 +1,25 @@
 #pragma once
 // The drivers of the table test generated from the list of values a claim keeps in more than one
-// table (suite::claim_values::claimValues()): for each value of the list, how each of its writers
-// changes it through the clerk's window on a claim, and how each of its readers reads it. The test
-// runs every value x writer x road x state and reads every reader; a value, writer or reader of the
-// list without a driver fails the test, naming it.
+// table (suite::claim_values::claimValues()). For each value of the list the test runs, on each of
+// the value's roads (a claim of each era's windows and patient kind) and in each state (not
+// transmitted, transmitted, paid), the change of each writer the list names, and then reads the
+// leading home and every reader the list names: all show the one value the change left. A value
+// with no driver, or a writer or reader of the list that its driver cannot drive or read, fails the
+// test, naming it; so does a reader that never shows the value on any road.
 //
-// Each value's drivers live in a file of their own beside the test, registered at start:
-//     const claim_values_test::Registered charges{"charges", [] { return claim_values_test::Driver{...}; }};
+// The sample as written (Writer::SampleMaker) is the test's own first step: before any change, on
+// every road, every reader shows what the leading home holds.
+//
+// Each value's drivers live in a file of their own beside the test (ClaimValues<Key>Drivers.cpp),
+// registered at start under the value's key:
+//     const claim_values_test::Registered caseType{"caseType", [] {
+//         claim_values_test::Driver d;
+//         d.roads = [] { return std::vector<claim_homes::Road>{...}; };
+//         d.stored = [](Fixture &f, const Road &k) { return ...; };            // the leading home
+//         d.change[Writer::ClaimForm2] = [](Fixture &f, const Road &k, Filed s) { ...; return Outcome{...}; };
+//         d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> { ... };
+//         return d;
+//     }};
 #include "ClaimHomes.h"
 
 #include "platform/suite/ClaimValues.h"
@@ -23,15 +36,17 @@ using claim_homes::ClaimHomesTest;
 using claim_homes::Filed;
 using claim_homes::Road;
 
-// What a writer's change leaves: the value every reader must now show (as the reader gives it
-// back), or the refusal the clerk was told (nothing written).
+// What a writer's change leaves: the value every reader and the leading home must now show (the
+// value as it was, where the change was refused), and, when refused or asked, a part of what the
+// clerk was told (the runner finds it among the texts told during the change).
 struct Outcome {
-    std::optional<QString> value;  // the one value every reader shows
-    QString refusal;               // when refused: what the clerk was told
+    QString value;
+    QString told;
 };
 
-// The test fixture the drivers run in: the sample started as ClaimHomesTest starts it.
-// (ClaimHomesTest's own helpers are public; the database's are brought out here.)
+// The test fixture the drivers run in: the program started on the sample as
+// ClaimHomesTest::startOnSample starts it (no slashing before the computation's save, the report
+// files in place, the clerk's answers scripted; every text told kept in `told`).
 class Fixture : public ClaimHomesTest {
 public:
     using ClaimHomesTest::conn;
@@ -39,15 +54,20 @@ public:
 };
 
 struct Driver {
-    // The claims the value is tried on (each era's windows and patient kind), and whether a state
-    // applies to a road (a direct filer is never transmitted by the tests).
+    // The claims the value is tried on: a claim of each era's windows and patient kind that keeps
+    // the value twice (ClaimHomes.h's roads() or a list of the driver's own).
     std::function<std::vector<Road>()> roads;
-    std::function<bool(const Road &, Filed)> applies = [](const Road &, Filed) { return true; };
-    // The writer changes the value on the road's claim as the clerk does, and says what every
-    // reader must show after it.
+    // Whether the writer's change is tried on the road in the state (a direct filer has no
+    // computation and is never transmitted by the tests). The runner skips the rest.
+    std::function<bool(const Road &, Filed, Writer)> applies = [](const Road &, Filed, Writer) { return true; };
+    // The value in its leading home, read from the base tables, as the readers give it back.
+    std::function<QString(Fixture &, const Road &)> stored;
+    // The writer changes the value on the road's claim as the clerk does (keys, Tab, Enter, clicks),
+    // asserts what it itself shows and asks, and says what every reader must show after it. Each
+    // call on a road changes the value to one it did not hold before, where the writer can.
     std::map<Writer, std::function<Outcome(Fixture &, const Road &, Filed)>> change;
-    // The reader's value on the road's claim (none: the reader does not show this claim's value,
-    // as the claim file before the claim is transmitted).
+    // The reader's value on the road's claim; none where the reader does not show this claim (the
+    // claim file before the claim is transmitted).
     std::map<Reader, std::function<std::optional<QString>(Fixture &, const Road &)>> read;
 };
 

@@ -231,13 +231,13 @@ std::string backendName(const ::testing::TestParamInfo<db::Backend> &info)
 
 void DbTest::SetUp()
 {
-    if (GetParam() == db::Backend::PostgreSQL && !TestDatabase::postgresAvailable()) {
+    if (backend() == db::Backend::PostgreSQL && !TestDatabase::postgresAvailable()) {
         // The test body is skipped; a fixture's own set-up after this one still runs, so it gets
         // a throwaway SQLite database to work on instead of no connection at all.
         db_ = TestDatabase::create(db::Backend::SQLite);
         GTEST_SKIP() << "No PostgreSQL server: set CLAIMS_TEST_PG (scripts/test starts one).";
     }
-    db_ = TestDatabase::create(GetParam(), true, sharedDatabase());
+    db_ = TestDatabase::create(backend(), true, sharedDatabase());
 }
 
 void DbTest::TearDown() { db_.reset(); }

@@ -57,6 +57,8 @@ class DbTest : public ::testing::TestWithParam<db::Backend> {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The backend of the test: its parameter (a test registered otherwise names its own).
+    virtual db::Backend backend() const { return GetParam(); }
     db::Connection &conn() { return db_->conn(); }
     // A fixture whose tests work with two workstations answers true: its SQLite database is a
     // folder that otherWorkstation() opens again.
