@@ -525,6 +525,14 @@ public: // the drivers of the table of values a claim keeps twice call these too
     // told apart, "NEGATIVE" before them.
     QStringList claimForm2Printed(const QString &claim)
     {
+        QStringList out;
+        for (const auto &sheet : claimForm2Sheets(claim))
+            out << printedTexts(*sheet);
+        return out;
+    }
+    // The sheets of claim form 2 as printed, each with the values its print gave it.
+    QVector<std::shared_ptr<report::Report>> claimForm2Sheets(const QString &claim)
+    {
         QVector<std::shared_ptr<report::Report>> sheets;
         claims::printing::Form2PrintSeams &seams = claims::printing::form2PrintSeams();
         seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
@@ -545,10 +553,7 @@ public: // the drivers of the table of values a claim keeps twice call these too
         };
         claims::printing::printForm2Sheets(claim, 3, false, false, false);
         claims::printing::resetForm2PrintSeams();
-        QStringList out;
-        for (const auto &sheet : sheets)
-            out << printedTexts(*sheet);
-        return out;
+        return sheets;
     }
     // Part 4 and 5 as the main window's command asks for it.
     QStringList part45(const QString &claim)

@@ -5,6 +5,7 @@
 // the value's key; the drivers are registered beside this file (ClaimValuesDrivers.h).
 #include "ClaimValuesDrivers.h"
 
+#include <iostream>
 #include <set>
 
 namespace {
@@ -88,6 +89,10 @@ private:
                     const Outcome o = d.change.at(f.writer)(*this, k, state);
                     if (HasFatalFailure())
                         return;
+                    // CLAIM_VALUES_TRACE set: each step of the table as it runs.
+                    if (qEnvironmentVariableIsSet("CLAIM_VALUES_TRACE"))
+                        std::cerr << key_.toStdString() << " | " << k.what << " | " << claim_homes::stateName(state) << " | "
+                                  << writerName(f.writer).toStdString() << " -> \"" << o.value.toStdString() << "\"" << std::endl;
                     if (!o.told.isEmpty())
                         EXPECT_TRUE(said().contains(o.told)) << "told: " << said().toStdString() << "\nexpected among it: " << o.told.toStdString();
                     everyReaderShows(*v, d, k, o.value);
