@@ -1,5 +1,6 @@
 #include "claims/computation/ComputationLogic.h"
 #include "platform/suite/DoctorFeeHomes.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/EraRules.h"
 #include "claims/computation/PackageGrid.h"
@@ -220,6 +221,11 @@ void ComputationLogic::open(const QString &idNum)
         claim_.maximize = flags.toBool(QStringLiteral("isMaximize"));
         claim_.cataract = flags.toBool(QStringLiteral("isCataract"));
     }
+    // A computation that holds no hospital-claim answer opens with claim form 2's PTB answer (PTB
+    // Yes: not a hospital claim): the claim has one.
+    if (!suite::fact_homes::computedPtb(db_, claimNumber()))
+        if (const std::optional<bool> enteredPtb = suite::fact_homes::claimPtb(db_, claimNumber()))
+            claim_.ptb = !*enteredPtb;
     if (s.isAllowSlashing) {
         if (claim_.caseIndex >= 0 && CheckCompensable()) {
             // The in-patient windows leave Save and Part 3 and 4 to the site.
@@ -652,8 +658,7 @@ void ComputationLogic::loadSavedCaseType()
 {
     const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {claim_.idNum});
     if (rs.isEmpty()) {
-        if (!inPatient())
-            return;
+        // Claim form 2's case, the claim's one while the computation holds none (both windows).
         const db::Recordset entered = db_.call(QStringLiteral("Medic_GetCaseType"), {claim_.idNum});
         const QString letter = entered.isEmpty() ? QString() : entered.text(QStringLiteral("CaseType")).trimmed();
         const int i = QStringLiteral("ABCD").indexOf(letter);

@@ -210,8 +210,6 @@ void ComputationLogic::storeComputation()
 {
     const QString claim = claimNumber();
     rules_->storeAmounts(*this, store_);
-    // Claim form 2's rows a to d are the computation's.
-    suite::claim_values::bringInLine(db_, claim_.idNum, suite::claim_values::Writer::Computation);
     rules_->storeChoices(*this, store_);
     if (site_.qualityObjective) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
@@ -236,6 +234,9 @@ void ComputationLogic::storeComputation()
     rules_->storeFigures(*this, store_);
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
+    // What claim form 2 and claim form 1 keep of the computation follows it: rows a to d, the case
+    // type, the PTB answer, the member facts (the membership type written above) and the dates.
+    suite::claim_values::bringInLine(db_, claim_.idNum, suite::claim_values::Writer::Computation);
 }
 
 bool ComputationLogic::save()

@@ -54,6 +54,12 @@ struct EntryData {
     QString storedCaseCode;         // the claim's case code as loaded (kept while no option is chosen)
     QString openedCaseCode;         // the case code the screen opened with (GetCase after the load)
     OptionIndex optPTB = -1;        // YesNo
+    // The claim's facts another record holds (suite::fact_homes): its computation the case type and
+    // the PTB answer, the admission's or visit's record the dates; shown from there and shut.
+    bool caseFollowsComputation = false;
+    bool ptbFollowsComputation = false;
+    bool datesFollowRecord = false;
+    bool caseOpen() const { return fraCaseEnabled && !caseFollowsComputation; }
     bool chkCashMeds = false;
     bool chkFiled = false;
     QStringList memberTypes;        // the membership types in list order

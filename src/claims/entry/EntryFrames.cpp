@@ -65,6 +65,22 @@ void connectZip(QLineEdit *zip, QLineEdit *place, const bool &applying)
     });
 }
 
+// The note under the options naming what another record holds of the claim, and where it changes.
+QString factsFollowNote(const EntryData &d)
+{
+    QStringList out;
+    if (d.caseFollowsComputation && d.ptbFollowsComputation)
+        out << QStringLiteral("The case type and the PTB answer are this claim's computation's: change them in the computation window.");
+    else if (d.caseFollowsComputation)
+        out << QStringLiteral("The case type is this claim's computation's: change it in the computation window.");
+    else if (d.ptbFollowsComputation)
+        out << QStringLiteral("The PTB answer is this claim's computation's: change it in the computation window.");
+    if (d.datesFollowRecord)
+        out << (d.IdNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("The dates are the visit's record's.")
+                                                            : QStringLiteral("The dates are the admission's record's."));
+    return out.join(QLatin1Char(' '));
+}
+
 void setTwoOptions(QRadioButton *first, QRadioButton *second, int index)
 {
     setOption(std::array<QRadioButton *, 2>{first, second}, index);
@@ -226,6 +242,11 @@ EntryPatientFrame::EntryPatientFrame(const Options &options, QWidget *parent)
             opts->addWidget(w);
         pg->addLayout(opts, r, 0, 1, 7);
     }
+    ++r;
+    lblFactsFollow = named(new QLabel, QStringLiteral("lblFactsFollow"));
+    lblFactsFollow->setWordWrap(true);
+    lblFactsFollow->hide();
+    pg->addWidget(lblFactsFollow, r, 0, 1, 7);
 
     connectZip(txtPatInfo[PatInfo::ZipCode], txtPatInfo[PatInfo::Place], applying_);
     ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
@@ -306,9 +327,18 @@ void EntryPatientFrame::showEnables(const EntryData &d)
     dpAdmTime->setEnabled(d.dpAdmTimeEnabled);
     dpDcrTime->setEnabled(d.dpDcrTimeEnabled);
     fraCondition->setEnabled(d.fraConditionEnabled);
-    fraCase->setEnabled(d.fraCaseEnabled);
+    showFacts(d);
     chkCashMeds->setVisible(d.chkCashMedsVisible);
     fraPayOrService->setVisible(d.fraPayOrServiceVisible);
+}
+
+void EntryPatientFrame::showFacts(const EntryData &d)
+{
+    fraCase->setEnabled(d.caseOpen());
+    optPTBYes->setEnabled(!d.ptbFollowsComputation);
+    optPTBNo->setEnabled(!d.ptbFollowsComputation);
+    lblFactsFollow->setText(factsFollowNote(d));
+    lblFactsFollow->setVisible(!lblFactsFollow->text().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,6 +40,9 @@ public:
     void collectValues(EntryData &d) const;
     // What the load decided: pickers, condition and case enabled, "Cash Meds." shown.
     void showEnables(const EntryData &d);
+    // The case type and PTB answer open or shut (shut where the claim's computation holds them),
+    // and the note that says which another record holds.
+    void showFacts(const EntryData &d);
 
     std::array<QLineEdit *, PatInfo::BoxCount> txtPatInfo;
     std::array<QLabel *, PatInfo::CaptionCount> lblPatInfo;
@@ -69,6 +72,9 @@ public:
     QCheckBox *chkCashMeds;
     QGroupBox *fraPayOrService;
     std::array<QRadioButton *, 2> optPS;
+    // Which of the claim's facts shown here another record holds (the case type and PTB answer its
+    // computation, the dates the admission's or visit's record), shown on such a claim only.
+    QLabel *lblFactsFollow;
 
 private:
     void stepAge(int direction);

@@ -344,6 +344,11 @@ protected:
     // The same from the admission or visit record of a claim never stored, its computation and the
     // shared look-ups; nothing when the registry does not find the admission or visit.
     void loadNewClaim(EntryData &d, bool outPatient);
+    // What another record holds of the claim, shown from there and shut (suite::fact_homes): the
+    // case type and PTB answer its computation holds, the dates its admission's or visit's record
+    // holds (an admission's discharge stays open where the hospital lets claim form 2 change it,
+    // until the claim is computed). The end of both loads.
+    void showClaimFacts(EntryData &d, bool outPatient);
     // The claim object's physicians, surgeons and anesthesiologists into their rows of the grid;
     // those without a row are noted (storedDoctorsWithoutRow).
     void fillDoctorsFromClaim(EntryData &d);

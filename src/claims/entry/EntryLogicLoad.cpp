@@ -7,6 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/HospitalSettings.h"
@@ -398,7 +399,29 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         loadComputedDoctors(d, outPatient);
     loadStoredSpecialists(d);
     GetRVSInfo(d, true);
+    showClaimFacts(d, outPatient);
     d.openedCaseCode = GetCase(d);
+}
+
+void EntryLogic::showClaimFacts(EntryData &d, bool outPatient)
+{
+    namespace facts = suite::fact_homes;
+    if (const std::optional<QString> letter = facts::computedCase(db_, d.IdNum)) {
+        selectCase(d, *letter);
+        d.caseFollowsComputation = true;
+    }
+    if (const std::optional<bool> ptb = facts::computedPtb(db_, d.IdNum)) {
+        d.optPTB = *ptb ? YesNo::Yes : YesNo::No;
+        d.ptbFollowsComputation = true;
+    }
+    if (const std::optional<facts::StayDates> record = facts::recordedDates(db_, d.IdNum)) {
+        d.datesFollowRecord = true;
+        d.dtpAdmEnabled = d.dpAdmTimeEnabled = false;
+        // A discharge the hospital lets claim form 2 change is changed on the record too, until the
+        // computation counted its days from it.
+        if (outPatient || suite::charge_homes::followsComputation(db_, d.IdNum))
+            d.dtpDcrEnabled = d.dpDcrTimeEnabled = false;
+    }
 }
 
 void EntryLogic::loadComputedDoctors(EntryData &, bool) {}
@@ -542,6 +565,7 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     }
 
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
+    showClaimFacts(d, outPatient);
     d.openedCaseCode = GetCase(d);
     if (patientOnly)
         return;

@@ -2,6 +2,7 @@
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/ClaimValues.h"
 
@@ -94,6 +95,11 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
         claim.AdmissionDateTime = joined(d.dtpAdm, d.dpAdmTime);
         claim.DischargeDateTime = joined(d.dtpDcr, d.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     }
+
+    // A discharge claim form 2 may change on a claim whose admission's record holds the dates is
+    // changed there too: the claim has one set of dates.
+    if (d.datesFollowRecord && d.dtpDcrEnabled && isWholeNumber(claim.IdNum))
+        suite::fact_homes::storeRecordDischarge(db_, d.IdNum, suite::parseClaimDateTime(claim.DischargeDateTime));
 
     claim.Relationship = GetRelationship(d);
     claim.Condition = GetCondition(d);
@@ -205,12 +211,6 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     store(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P"), inClaim), true, false);
     store(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S"), inClaim), false, false);
     store(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A"), inClaim), false, true);
-
-    // The computation keeps the case it was computed under unless the clerk chose another.
-    if (GetCase(d) != d.openedCaseCode) {
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
-        d.openedCaseCode = GetCase(d);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

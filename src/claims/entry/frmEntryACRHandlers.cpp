@@ -393,7 +393,7 @@ void frmEntryACR::updateEnables()
     dpAdmTime->setEnabled(d.dpAdmTimeEnabled);
     dpDcrTime->setEnabled(d.dpDcrTimeEnabled);
     fraCondition->setEnabled(d.fraConditionEnabled);
-    fraCase->setEnabled(d.fraCaseEnabled);
+    patientFrame->showFacts(d);
     cmdMedDiag->setEnabled(d.cmdMedDiagEnabled);
     for (int i = 0; i < 9; ++i)
         txtProcedures[i]->setReadOnly(!chkProcedure[i]->isChecked());
@@ -568,7 +568,7 @@ void frmEntryACR::connectRules()
         ui::connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
             collect();
             logic_->cmbpackage_Click(data_, k);
-            fraCase->setEnabled(data_.fraCaseEnabled);
+            fraCase->setEnabled(data_.caseOpen());
         });
     }
     ui::connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });

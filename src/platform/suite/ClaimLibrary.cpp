@@ -7,6 +7,7 @@
 #include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
 #include "platform/db/KeptRow.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/MemberNumber.h"
 
 #include <QLocale>
@@ -792,10 +793,18 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
     PatientSex = rs.text("Sex");
     Relationship = rs.text("Relationship");
     Condition = rs.text("Condition");
-    CaseType = rs.text("CaseType");
-    IsPTB = rs.toBool("isPTB");
+    // The facts another record holds are the claim's as that record holds them (suite::fact_homes):
+    // the case type and PTB answer its computation's, the dates its admission's or visit's record's.
+    const std::optional<QString> computedCase = fact_homes::computedCase(c, id);
+    CaseType = computedCase ? *computedCase : rs.text("CaseType");
+    IsPTB = fact_homes::computedPtb(c, id).value_or(rs.toBool("isPTB"));
     AdmissionDateTime = loadedDate(rs, QStringLiteral("AdmDate"));
     DischargeDateTime = dischargeText(loadedDate(rs, QStringLiteral("dcrdate")));
+    if (const std::optional<fact_homes::StayDates> record = fact_homes::recordedDates(c, id)) {
+        AdmissionDateTime = record->admitted;
+        if (record->discharged.isValid())
+            DischargeDateTime = dischargeText(record->discharged);
+    }
     const QDateTime claimDate = loadedDate(rs, QStringLiteral("ClaimDate"));
     claimDate_ = claimDate.isValid() ? claimDate.date() : QDate(1900, 1, 1);
     isDenied_ = rs.toBool("isDenied");

@@ -1,6 +1,7 @@
 #include "platform/suite/ClaimValues.h"
 
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 
 namespace suite::claim_values {
@@ -53,6 +54,101 @@ QVector<ClaimValue> makeList()
           {W::Computation, &suite::charge_homes::claimFormFollowsComputation, QStringLiteral("charge_homes::claimFormFollowsComputation")},
           {W::SampleMaker, nullptr, QStringLiteral("charge_homes::claimFormFollowsComputation")}},
          everyAmountReader},
+
+        // --- The claim's facts that are not amounts (suite::fact_homes) ---
+        {QStringLiteral("caseType"),
+         QStringLiteral("the case type (A to D) the benefit is computed under"),
+         {QStringLiteral("Medicare..tbMedActual"), cols({"CaseType"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"CaseType"})}},
+         QStringLiteral("the computation leads once its row holds a case type: claim form 2 shows it shut, with a note, and stores the "
+                        "computation's; the computation window changes it and recomputes; a claim whose computation holds none keeps claim form "
+                        "2's, which the computation window opens with"),
+         {{W::ClaimForm2, &suite::fact_homes::claimFormFollowsComputationCase, QStringLiteral("fact_homes::claimFormFollowsComputationCase")},
+          {W::Computation, &suite::fact_homes::claimFormFollowsComputationCase, QStringLiteral("fact_homes::claimFormFollowsComputationCase")},
+          {W::SampleMaker, nullptr, QStringLiteral("the computation's case on both homes")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Reports}},
+        {QStringLiteral("ptb"),
+         QStringLiteral("the PTB mark (claim form 2's PTB Yes: the computation's hospital claim No)"),
+         {QStringLiteral("Medicare..tbMedActual"), cols({"isPTB"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"isPTB"})}},
+         QStringLiteral("the computation leads once its row holds the hospital-claim answer: claim form 2 shows its PTB answer shut, with a "
+                        "note, and stores the computation's; a claim whose computation holds none keeps claim form 2's, which the computation "
+                        "window opens with"),
+         {{W::ClaimForm2, &suite::fact_homes::claimFormFollowsComputationPtb, QStringLiteral("fact_homes::claimFormFollowsComputationPtb")},
+          {W::Computation, &suite::fact_homes::claimFormFollowsComputationPtb, QStringLiteral("fact_homes::claimFormFollowsComputationPtb")},
+          {W::SampleMaker, nullptr, QStringLiteral("the computation's answer on both homes")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::Part45, R::ComputationWindow}},
+        // The member facts the claim is filed under: the claim's row leads once claim form 2 stored it
+        // with a member, written alike by claim form 1, claim form 2 and (the membership type) the
+        // computation; claim form 1's rows follow; before claim form 2 is stored claim form 1's rows
+        // are the claim's. The member master is the member's current record, not what a filed claim
+        // says: no form reads it for the claim.
+        {QStringLiteral("memberNumber"),
+         QStringLiteral("the member's PhilHealth number the claim is filed for"),
+         {QStringLiteral("Medicare..tbMedPatient"), cols({"MemberNumber"})},
+         {{QStringLiteral("Medicare..tbMedForm1"), cols({"MemberNumber"})}, {QStringLiteral("Medicare..tbMedRelationship"), cols({"MemberNumber"})}},
+         QStringLiteral("the claim's row leads once claim form 2 stored it; claim form 1's rows follow (a member kept apart under a number spelled "
+                        "otherwise keeps his own: suite::memberNumberAsKept)"),
+         {{W::ClaimForm2, &suite::fact_homes::claimForm1FollowsClaim, QStringLiteral("fact_homes::claimForm1FollowsClaim")},
+          {W::ClaimForm1, &suite::fact_homes::claimForm1FollowsClaim,
+           QStringLiteral("form1::saveForm1 writes the claim's row (fact_homes::storeMemberFactsFromClaimForm1), then fact_homes::claimForm1FollowsClaim")},
+          {W::SampleMaker, nullptr, QStringLiteral("the claim's facts on claim form 1's rows")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ClaimForm1Screen, R::ClaimForm1Print, R::ClaimFile}},
+        {QStringLiteral("relationship"),
+         QStringLiteral("the patient's relationship to the member (the member himself, spouse, child, parent)"),
+         {QStringLiteral("Medicare..tbMedPatient"), cols({"Relationship"})},
+         {{QStringLiteral("Medicare..tbMedRelationship"), cols({"Relationship"})}},
+         QStringLiteral("the claim's row leads once claim form 2 stored it; claim form 1's relationship row follows"),
+         {{W::ClaimForm2, &suite::fact_homes::claimForm1FollowsClaim, QStringLiteral("fact_homes::claimForm1FollowsClaim")},
+          {W::ClaimForm1, &suite::fact_homes::claimForm1FollowsClaim,
+           QStringLiteral("form1::saveForm1 writes the claim's row (fact_homes::storeMemberFactsFromClaimForm1), then fact_homes::claimForm1FollowsClaim")},
+          {W::SampleMaker, nullptr, QStringLiteral("the claim's relationship on claim form 1's row")}},
+         {R::ClaimForm2Screen, R::ClaimForm1Screen, R::ClaimFile}},
+        {QStringLiteral("employer"),
+         QStringLiteral("the member's employer the claim is filed with"),
+         {QStringLiteral("Medicare..tbMedPatient"), cols({"EmployerNum"})},
+         {{QStringLiteral("Medicare..tbMedForm1"), cols({"employernum"})}},
+         QStringLiteral("the claim's row leads once claim form 2 stored it with a member (none where it names none); claim form 1's row follows; "
+                        "the member master's employer is the member's current one"),
+         {{W::ClaimForm2, &suite::fact_homes::claimForm1FollowsClaim, QStringLiteral("fact_homes::claimForm1FollowsClaim")},
+          {W::ClaimForm1, &suite::fact_homes::claimForm1FollowsClaim,
+           QStringLiteral("form1::saveForm1 writes the claim's row (fact_homes::storeMemberFactsFromClaimForm1), then fact_homes::claimForm1FollowsClaim")},
+          {W::SampleMaker, nullptr, QStringLiteral("the claim's employer on claim form 1's row")}},
+         {R::ClaimForm2Screen, R::ClaimForm1Screen, R::ClaimForm1Print, R::ClaimFile}},
+        {QStringLiteral("membershipType"),
+         QStringLiteral("the membership type the claim is filed under"),
+         {QStringLiteral("Medicare..tbMedPatient"), cols({"MemberType"})},
+         {},
+         QStringLiteral("the claim's row, written alike by claim form 1, claim form 2 and the computation; the member master's type is the "
+                        "member's current one (what claim form 1 and claim form 2 also write there), which no form reads for a stored claim"),
+         {{W::ClaimForm2, nullptr, QStringLiteral("the claim object's save (ClaimLibrary::Save)")},
+          {W::ClaimForm1, nullptr, QStringLiteral("form1::saveForm1 (fact_homes::storeMemberFactsFromClaimForm1)")},
+          {W::Computation, nullptr, QStringLiteral("Medic_UpdateMemberType")},
+          {W::SampleMaker, nullptr, QStringLiteral("the claim's row")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ClaimForm1Screen, R::ClaimForm1Print, R::ComputationWindow, R::ClaimFile}},
+        // The dates of the stay: the admission's or visit's record leads (the routers, the lists and the
+        // computation's era, eligibility and days read it); claim form 2 shows its date boxes shut where
+        // the record holds the dates and stores the record's; a direct filer's claim form 2 keeps his own.
+        {QStringLiteral("admissionDate"),
+         QStringLiteral("the day and time of admission (a visit's day)"),
+         {QStringLiteral("Patient_Data..tbPatient / tbOutPatient"), cols({"AdmDate"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"AdmDate"})}},
+         QStringLiteral("the admission's or visit's record leads; claim form 2's box is shut where the record holds it, with a note"),
+         {{W::ClaimForm2, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
+          {W::Computation, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
+          {W::SampleMaker, nullptr, QStringLiteral("the record's dates on claim form 2")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part45, R::ClaimFile}},
+        {QStringLiteral("dischargeDate"),
+         QStringLiteral("the day and time of discharge"),
+         {QStringLiteral("Patient_Data..tbPatient / tbOutPatient"), cols({"DcrDate"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"dcrdate"})}},
+         QStringLiteral("the admission's or visit's record leads once it holds a discharge; claim form 2's box is shut where the record holds "
+                        "it, but for an admission not computed yet at a hospital that lets claim form 2 change the discharge, whose save "
+                        "changes the record too (fact_homes::storeRecordDischarge)"),
+         {{W::ClaimForm2, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
+          {W::Computation, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
+          {W::SampleMaker, nullptr, QStringLiteral("the record's dates on claim form 2")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part45, R::ClaimFile}},
     };
 }
 

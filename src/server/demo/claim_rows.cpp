@@ -3,7 +3,8 @@
 // patient's names and address, the member's number, the stay's dates and the day the claim was
 // entered, so that the lists that read the claim row (claim form 1 cancellation, the activity
 // logs, the payment windows' "Date of Claim") show them; and a claim without a case of its own
-// carries its computation's, as claim form 2 shows and saves it.
+// carries its computation's, as claim form 2 shows and saves it; a claim whose claim form 1 names
+// the member's employer carries it too, as claim form 2 saves it.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 
@@ -16,8 +17,9 @@ bool isBlank(const QVariant &v) { return v.isNull() || v.toString().trimmed().is
 void completeClaimRows(db::Connection &c, const SampleOptions &)
 {
     const db::Recordset rows = c.open(QStringLiteral(
-        "SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName, Street, Barangay, ZipCode, MemberNumber, AdmDate, dcrdate, ClaimDate, "
-        "CaseType FROM Medicare..tbMedPatient WHERE COALESCE(LastName, '') = '' OR COALESCE(MemberNumber, '') = '' OR COALESCE(Street, '') = '' "
+        "SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName, Street, Barangay, ZipCode, MemberNumber, EmployerNum, AdmDate, dcrdate, "
+        "ClaimDate, CaseType FROM Medicare..tbMedPatient WHERE COALESCE(LastName, '') = '' OR COALESCE(MemberNumber, '') = '' OR COALESCE(Street, '') = '' "
+        "OR COALESCE(EmployerNum, '') = '' "
         "OR ClaimDate IS NULL OR COALESCE(CaseType, '') = '' ORDER BY IDNum"));
     for (int r = 0; r < rows.RecordCount(); ++r) {
         const QString id = rows.valueAt(r, QStringLiteral("IDNum")).toString().trimmed();
@@ -32,6 +34,7 @@ void completeClaimRows(db::Connection &c, const SampleOptions &)
                                                     .arg(visit ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient")),
                                                 {id});
         const QString form1 = c.scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {id}).toString().trimmed();
+        const QVariant form1Employer = c.scalar(QStringLiteral("SELECT employernum FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {id});
         const QVariant computedCase = c.scalar(QStringLiteral("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
         QStringList sets;
         QVariantList params;
@@ -50,6 +53,8 @@ void completeClaimRows(db::Connection &c, const SampleOptions &)
             fill("ZipCode", who.value(QStringLiteral("ZipCode")));
             fill("MemberNumber", form1.isEmpty() ? who.value(QStringLiteral("SSSGSIS")) : QVariant(form1));
         }
+        if (!form1.isEmpty() && (isBlank(rows.valueAt(r, QStringLiteral("MemberNumber"))) || rows.valueAt(r, QStringLiteral("MemberNumber")).toString().trimmed() == form1))
+            fill("EmployerNum", form1Employer);
         fill("CaseType", computedCase);
         QVariant admitted = rows.valueAt(r, QStringLiteral("AdmDate")), discharged = rows.valueAt(r, QStringLiteral("dcrdate"));
         if (!stay.isEmpty()) {

@@ -104,7 +104,7 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             QStringLiteral("PatientDays"), QStringLiteral("isFiled"), QStringLiteral("RVS"), QStringLiteral("IllnessCode"), QStringLiteral("FirstICDRVS"),
             QStringLiteral("TrackingNumber"), QStringLiteral("ClaimDate")},
            {id, hosp, who.valueAt(0, 0), who.valueAt(0, 1), who.valueAt(0, 2), QString::number(age), who.valueAt(0, 3), QStringLiteral("D"),
-            QStringLiteral("B"), admitted, discharged, who.valueAt(0, 5), QStringLiteral("1"), text(k.admDiagnosis), clerk, k.stayDays, k.filed,
+            QStringLiteral("I"), admitted, discharged, who.valueAt(0, 5), QStringLiteral("1"), text(k.admDiagnosis), clerk, k.stayDays, k.filed,
             text(k.diagnoses.first().rvs), text(k.diagnoses.first().icd), text(k.diagnoses.first().icd), text(k.tracking),
             QDateTime(discharged.date().addDays(1), QTime(9, 0))});
     insert(c, QStringLiteral("Medicare..tbMedActual"),

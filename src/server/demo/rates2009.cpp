@@ -30,7 +30,7 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
     billItems(c, false, "1000601",
          {{"RB", "RB-WARD", php(2000)}, {"PH", "INV011", php(6500)}, {"LB", "LB001", php(1800)}, {"XR", "XR001", php(950)},
           {"OR", "OR-MAJ", php(12000)}});
-    claimRow(c, "1000601", "S-000113", "B");
+    claimRow(c, "1000601", "S-000113", "I");
     takeForm1(c, today, QStringLiteral("1000601"), QString(), june2010 - 4);
     // The doctors claim form 2's entry recorded, stored as the entry stores them, with the fees
     // they charged; PhilHealth's share of each is still to be computed (the computation stores it
@@ -70,7 +70,7 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
     admitPatient(c, today, {"2400603", "S-000115", 12, 3, "MEM", "W-102", "D001", "FEVER AND COUGH", "PNEUMONIA", "", false});
     billItems(c, false, "2400603",
          {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(4200)}, {"LB", "LB001", php(1300)}, {"XR", "XR001", php(700)}});
-    claimRow(c, "2400603", "S-000115", "A");
+    claimRow(c, "2400603", "S-000115", "O");
     takeForm1(c, today, QStringLiteral("2400603"), QString(), 8);
 
     // Packages with their fixed split over room and board, drugs, X-ray/lab/others and O.R.

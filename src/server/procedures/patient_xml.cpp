@@ -28,6 +28,7 @@
 #include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "server/procedures/CaseRates.h"
 #include "shared/HospitalSettings.h"
 
@@ -117,7 +118,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
 
     const Recordset rs = c.open(QStringLiteral(
         "SELECT p.IDNum, p.TransmittalNum, p.TrackingNumber, p.LastName, p.FirstName, p.MiddleName, p.Sex, p.Relationship, p.AdmDate, "
-        "p.dcrdate, p.MemberNumber, p.MemberType, p.EmployerNum, p.AdmDiagnosis, "
+        "p.dcrdate, p.MemberNumber, p.MemberType, COALESCE(NULLIF(TRIM(p.EmployerNum), ''), m.EmployerNum) AS EmployerNum, p.AdmDiagnosis, "
         "m.LastName AS MLast, m.FirstName AS MFirst, m.MiddleName AS MMiddle, m.BirthDate AS MBirth, m.MemberType AS MType, "
         "m.Street AS MStreet, m.Barangay AS MBarangay, m.ZipCode AS MZip, m.MemberSex AS MSex, e.EmployerName, "
         "pm.BirthDate AS PBirth, pm.Own_PHICMemberNumber AS PPin, op.ERNum, oh.Findings, "
@@ -133,7 +134,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "a.DrugsOutside "
         "FROM Medicare..tbMedPatient p "
         "LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = p.MemberNumber "
-        "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = p.EmployerNum "
+        "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = COALESCE(NULLIF(TRIM(p.EmployerNum), ''), m.EmployerNum) "
         "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = p.HospNum "
         "LEFT JOIN Patient_Data..tbOutPatient op ON op.IDNum = p.IDNum "
         "LEFT JOIN Patient_Data..tbOutPatientHistory oh ON oh.IDNum = p.IDNum "
@@ -189,6 +190,16 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
             address += (address.isEmpty() ? QString() : QStringLiteral(", ")) + barangay;
         const QString hearing = (row.text("NewbornHearingScreeningTestRightEar") + row.text("NewbornHearingScreeningTestLeftEar")).trimmed();
         const QVariant none;
+        // The membership type the claim is filed under (the member's record is his current one),
+        // and the dates of the stay as its admission's or visit's record holds them.
+        const QString filedType = row.text("MemberType").trimmed();
+        const QVariant membership = !filedType.isEmpty() && filedType != QLatin1String("0") ? textOf(row, "MemberType") : textOf(row, "MType");
+        QVariant admitted = row.value("AdmDate"), discharged = row.value("dcrdate");
+        if (const std::optional<suite::fact_homes::StayDates> record = suite::fact_homes::recordedDates(c, id)) {
+            admitted = record->admitted;
+            if (record->discharged.isValid())
+                discharged = record->discharged;
+        }
 
         QVariantList v;
         v << id << textOf(account, "UserName") << textOf(account, "UserPassword") << hospitalCode << textOf(account, "HospitalEmail")
@@ -196,14 +207,14 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
           << (admission ? QStringLiteral("I") : QStringLiteral("O")) << flag(!admission && !row.text("ERNum").trimmed().isEmpty())
           // The member and the patient (claim form 1).
           << textOf(row, "MemberNumber") << textOf(row, "MLast") << textOf(row, "MFirst") << textOf(row, "MMiddle") << dateText(row.value("MBirth"))
-          << (row.isNull("MType") ? textOf(row, "MemberType") : textOf(row, "MType")) << QVariant(address) << textOf(row, "MZip")
+          << membership << QVariant(address) << textOf(row, "MZip")
           << textOf(row, "MSex") << none << none << none << (isMember ? QStringLiteral("M") : row.text("Relationship").trimmed())
           << (isMember ? textOf(row, "MemberNumber") : textOf(row, "PPin")) << textOf(row, "LastName") << textOf(row, "FirstName")
           << textOf(row, "MiddleName") << dateText(row.value("PBirth")) << textOf(row, "Sex") << textOf(row, "EmployerNum")
           << textOf(row, "EmployerName")
           // The confinement (claim form 2).
-          << infoFlag("isPatientReferred") << info("pReferredIHCPAccreCode") << dateText(row.value("AdmDate")) << timeText(row.value("AdmDate"))
-          << dateText(row.value("dcrdate")) << timeText(row.value("dcrdate")) << info("PatientDisposition") << dateText(row.value("DeathOfDate"))
+          << infoFlag("isPatientReferred") << info("pReferredIHCPAccreCode") << dateText(admitted) << timeText(admitted)
+          << dateText(discharged) << timeText(discharged) << info("PatientDisposition") << dateText(row.value("DeathOfDate"))
           << timeText(row.value("DeathOfDate")) << none << info("ReferralReason") << info("AccomodationType") << textOf(row, "AdmDiagnosis")
           << textOf(row, "Dx1") << textOf(row, "Dx2")
           << info("HemoProcedureDates") << info("ChemoProcedureDates") << info("PDProcedureDates") << info("RLINACProcedureDates")

@@ -196,8 +196,13 @@ bool LoadMemberRelationship(const QString &IdNum, const QString &HospNum) { retu
 
 bool LoadMemberRelationship(db::Connection &c, const QString &IdNum, const QString &HospNum)
 {
-    db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"),
-                                  {IdNum.trimmed()});
+    // The relationship the claim is filed with (claim form 2's claim row where it names a member,
+    // which claim form 1's row follows), else claim form 1's row.
+    db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedPatient WHERE IDNum = ? "
+                                             "AND COALESCE(TRIM(MemberNumber), '') <> ''"),
+                              {IdNum.trimmed()});
+    if (!anyRow(rs))
+        rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"), {IdNum.trimmed()});
     if (!anyRow(rs)) {
         // Without the claim's own row, the relationship recorded on any in-patient claim of the patient.
         rs = c.open(QStringLiteral("SELECT COALESCE(F.Relationship, '') AS Relationship FROM Medicare..tbMedMember D "

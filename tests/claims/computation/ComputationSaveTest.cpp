@@ -348,10 +348,13 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         EXPECT_FALSE(here.save());
         EXPECT_TRUE(here.claimChangedOnSave());
         ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        // (The other save brought claim form 2's case and dates in line with its computation and the
+        // admission's record.)
         EXPECT_EQ(prompt.requests()[0].text,
-                  QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the "
-                                 "surgeon D2 was added, the computation was added, the computed fee of doctor D2 was added. It is shown again "
-                                 "as stored now; make your changes again and save."));
+                  QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved:\n"
+                                 "- the case type is now \"O\"\n- the admission date is now \"03/01/2024 08:30 AM\"\n"
+                                 "- the discharge date is now \"03/05/2024 10:00 AM\"\n- the surgeon D2 was added\n- the computation was added\n"
+                                 "- the computed fee of doctor D2 was added\nIt is shown again as stored now; make your changes again and save."));
         EXPECT_EQ(lines(), QStringList{"D2"});
         // A print command saves first: it is refused the same way and prints nothing.
         prompt.clear();

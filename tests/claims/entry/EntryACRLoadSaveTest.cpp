@@ -78,8 +78,10 @@ TEST_P(EntryACRLoadTest, StoredOutPatientClaimShowsFiveDiagnosesAndTheVisitDate)
         claim.Save();
     }
     const EntryACRData d = loaded(QStringLiteral("2001B"));
-    EXPECT_TRUE(d.dtpAdmEnabled);
-    EXPECT_TRUE(d.dtpDcrEnabled);
+    // The visit's record holds its dates: the boxes show them shut.
+    EXPECT_TRUE(d.datesFollowRecord);
+    EXPECT_FALSE(d.dtpAdmEnabled);
+    EXPECT_FALSE(d.dtpDcrEnabled);
     EXPECT_TRUE(d.fraConditionEnabled);
     EXPECT_EQ(d.optCondition, 1);
     // A stored noon time is the visit's own time of the patient tables.
@@ -320,7 +322,9 @@ TEST_P(EntryACRSaveTest, SaveAndReloadGivesEverythingBack)
     const EntryACRData r = loaded(QStringLiteral("1001"));
     EXPECT_EQ(r.txtPatInfo[7], "53");
     EXPECT_EQ(r.txtDays, "4");
-    EXPECT_EQ(r.optCase, 2);
+    // The claim's computation holds case B: the claim keeps it (the computation window changes it).
+    EXPECT_EQ(r.optCase, 1);
+    EXPECT_TRUE(r.caseFollowsComputation);
     EXPECT_EQ(r.optPTB, 0);
     EXPECT_EQ(r.txtAdmDx, "HIGH FEVER");
     EXPECT_EQ(r.geDx.TextMatrix(2, 5), "03/03/2024");

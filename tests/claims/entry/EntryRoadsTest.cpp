@@ -282,8 +282,9 @@ TEST_P(EntryRoadsTest, NoFeeIsNegativeOnAnyScreen)
 }
 
 // A claim without a case of its own shows its computation's case on every screen, and a save that
-// leaves it alone keeps the computation's case as computed (the claim then carries it too); a
-// case the clerk chooses goes to both.
+// leaves it alone keeps the computation's case as computed (the claim then carries it too); the
+// computation's case is shut on claim form 2, so that a click on another changes neither (the
+// computation window changes it and recomputes).
 TEST_P(EntryRoadsTest, ASaveThatLeavesTheCaseAloneKeepsTheComputationsCase)
 {
     for (const Screen s : kScreens) {
@@ -311,11 +312,13 @@ TEST_P(EntryRoadsTest, ASaveThatLeavesTheCaseAloneKeepsTheComputationsCase)
         EXPECT_EQ(caseOf("tbMedPatient"), "C");
         suite::resetLibraries();
         OnScreen o = show(s);
+        EXPECT_FALSE(o.cases[CaseType::B]->isEnabled());
         o.cases[CaseType::B]->click();
+        EXPECT_TRUE(o.cases[CaseType::C]->isChecked());
         o.save->click();
         EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
-        EXPECT_EQ(caseOf("tbMedActual"), "I");
-        EXPECT_EQ(caseOf("tbMedPatient"), "I");
+        EXPECT_EQ(caseOf("tbMedActual"), "C");
+        EXPECT_EQ(caseOf("tbMedPatient"), "C");
     }
 }
 

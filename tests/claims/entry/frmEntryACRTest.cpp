@@ -200,7 +200,11 @@ TEST_P(frmEntryACRTest, UnattendedPrintLoadsTheClaimHiddenAndPrints)
     form.setIdNum(QStringLiteral("2001B"));
     form.ensureLoaded();
     EXPECT_TRUE(form.txtPatInfo[2]->text() == "SANTOS");
-    EXPECT_TRUE(form.dtpAdm->isEnabled());
+    // (the visit's dates are its record's, shut, where the admission's were the admission's)
+    EXPECT_FALSE(form.dtpAdm->isEnabled());
+    const QLabel *note = form.findChild<QLabel *>(QStringLiteral("lblFactsFollow"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->text().contains(QStringLiteral("visit's record"))) << note->text().toStdString();
 }
 
 TEST_P(frmEntryACRTest, ASaveAfterAnotherWorkstationsSaveShowsTheClaimAsStoredNow)

@@ -209,7 +209,7 @@ void frmEntry::cmbPackage_Click(int index)
 {
     collect();
     logic_->cmbpackage_Click(data_, index);
-    fraCase->setEnabled(data_.fraCaseEnabled);
+    fraCase->setEnabled(data_.caseOpen());
 }
 
 // A blank confinement-days box is marked red, its frame "Conf." and its caption "Days": the save

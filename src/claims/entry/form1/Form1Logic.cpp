@@ -6,7 +6,9 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/ClaimRows.h"
+#include "platform/suite/ClaimValues.h"
 #include "platform/suite/MemberNumber.h"
 
 namespace claims::form1 {
@@ -84,11 +86,36 @@ MemberInfo memberOf(const db::Recordset &rs)
 std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
 {
     const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
-    if (rs.isEmpty())
+    // The member facts the claim is filed under where claim form 2 stored it (claim form 1's rows
+    // follow them): its member, with his record, its employer and its membership type.
+    const std::optional<suite::fact_homes::MemberFacts> filed = suite::fact_homes::filedMemberFacts(c, idNum);
+    if (rs.isEmpty() && !filed)
         return std::nullopt;
-    MemberInfo m = memberOf(rs);
-    m.form1User = rs.text("Form1User");
-    m.form1Date = validDate(rs.value("Form1date"));
+    MemberInfo m;
+    if (!rs.isEmpty()) {
+        m = memberOf(rs);
+        m.form1User = rs.text("Form1User");
+        m.form1Date = validDate(rs.value("Form1date"));
+    }
+    if (filed) {
+        if (filed->memberNumber != m.memberNumber) {
+            const MemberInfo kept = m;
+            m = lookUpMember(c, filed->memberNumber).value_or(MemberInfo{});
+            m.memberNumber = filed->memberNumber;
+            m.form1User = kept.form1User;
+            m.form1Date = kept.form1Date;
+        }
+        const int type = filed->memberType.toInt();
+        if (type > 0)
+            m.memberType = type;
+        if (filed->employerNumber.trimmed() != m.employerNum.trimmed()) {
+            const std::optional<EmployerInfo> employer = lookUpEmployer(c, filed->employerNumber);
+            m.employerNum = filed->employerNumber;
+            m.employerName = employer ? employer->name : QString();
+            m.employerAddress = employer ? employer->address : QString();
+            m.contactNum = employer ? employer->contactNum : QString();
+        }
+    }
     return m;
 }
 
@@ -234,6 +261,15 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
                     c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
                               {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
             }
+        }
+        // The claim's member facts, where claim form 2 stored the claim: claim form 1's, as on its
+        // own rows (a relationship or membership type nobody chose keeps the claim's).
+        {
+            const std::optional<suite::fact_homes::MemberFacts> before = suite::fact_homes::claimMemberFacts(c, id);
+            suite::fact_homes::MemberFacts facts{member, d.relationship >= 0 ? relationshipCode(d.relationship) : before ? before->relationship : QString(),
+                                                 d.member.employerNum, d.typeIndex >= 0 ? QString::number(d.typeIndex + 1) : before ? before->memberType : QString()};
+            suite::fact_homes::storeMemberFactsFromClaimForm1(c, id, facts);
+            suite::claim_values::bringInLine(c, id, suite::claim_values::Writer::ClaimForm1);
         }
         shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
         if (memberRows)
