@@ -13,12 +13,29 @@
 namespace claim_facts_test {
 
 using claim_homes::Entry;
+using claim_homes::Filed;
+using claim_homes::Road;
 using claim_values_test::Fixture;
 using claim_values_test::Outcome;
+using claim_values_test::Reader;
+using claim_values_test::Writer;
+using shared::Money;
+using namespace shared::money_literals;
 
 inline QString text(Fixture &f, const char *sql, const QString &claim) { return stale_save::scalar(f.conn(), sql, {claim}); }
 inline QString claimOf(const claim_homes::Road &k) { return QString::fromLatin1(k.claim); }
 inline bool directFiler(const claim_homes::Road &k) { return claimOf(k).endsWith(QLatin1Char('D')); }
+
+// A driver over every era's roads (ClaimHomes.h's, the direct filer's too) with its leading home,
+// whose computation changes the value where the road has a computation window.
+inline claim_values_test::Driver overEveryRoad(std::function<QString(Fixture &, const Road &)> stored)
+{
+    claim_values_test::Driver d;
+    d.roads = [] { return claim_homes::roads(); };
+    d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
+    d.stored = std::move(stored);
+    return d;
+}
 
 // The window's option buttons of a group named `name_0`, `name_1`, ... (claim form 2's optCase_0).
 inline std::vector<QRadioButton *> options(QWidget &w, const QString &name, int count)

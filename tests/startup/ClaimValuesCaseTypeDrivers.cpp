@@ -11,10 +11,6 @@
 namespace {
 
 using namespace claim_facts_test;
-using claim_homes::Filed;
-using claim_homes::Road;
-using claim_values_test::Reader;
-using claim_values_test::Writer;
 
 const char *const kLetters[] = {"O", "I", "C", "D"};
 QString letterOf(int option) { return option >= 0 && option < 4 ? QString::fromLatin1(kLetters[option]) : QString(); }
@@ -127,10 +123,7 @@ std::optional<QString> onClassification(Fixture &f, const Road &k)
 }
 
 const claim_values_test::Registered caseType{"caseType", [] {
-    claim_values_test::Driver d;
-    d.roads = [] { return claim_homes::roads(); };
-    d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
-    d.stored = stored;
+    claim_values_test::Driver d = overEveryRoad(stored);
     d.change[Writer::ClaimForm2] = onClaimForm2;
     d.change[Writer::Computation] = inComputation;
     d.read[Reader::ClaimForm2Screen] = [](Fixture &f, const Road &k) -> std::optional<QString> {

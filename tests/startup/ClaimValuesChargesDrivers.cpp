@@ -15,12 +15,6 @@
 namespace {
 
 using namespace claim_facts_test;
-using claim_homes::Filed;
-using claim_homes::Road;
-using claim_values_test::Reader;
-using claim_values_test::Writer;
-using shared::Money;
-using namespace shared::money_literals;
 
 QString total(Money m) { return m.text(); }
 
@@ -80,10 +74,7 @@ Outcome inComputation(Fixture &f, const Road &k, Filed)
 }
 
 const claim_values_test::Registered charges{"charges", [] {
-    claim_values_test::Driver d;
-    d.roads = [] { return claim_homes::roads(); };
-    d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
-    d.stored = stored;
+    claim_values_test::Driver d = overEveryRoad(stored);
     d.change[Writer::ClaimForm2] = onClaimForm2;
     d.change[Writer::Computation] = inComputation;
     d.read[Reader::ClaimForm2Screen] = [](Fixture &, const Road &k) -> std::optional<QString> {

@@ -11,12 +11,6 @@
 namespace {
 
 using namespace claim_facts_test;
-using claim_homes::Filed;
-using claim_homes::Road;
-using claim_values_test::Reader;
-using claim_values_test::Writer;
-using shared::Money;
-using namespace shared::money_literals;
 using claims::computation::fees::ColCode;
 using claims::computation::fees::ColActual;
 using claims::computation::fees::ColPhilHealth;

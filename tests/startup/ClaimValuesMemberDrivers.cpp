@@ -16,10 +16,6 @@
 namespace {
 
 using namespace claim_facts_test;
-using claim_homes::Filed;
-using claim_homes::Road;
-using claim_values_test::Reader;
-using claim_values_test::Writer;
 
 enum class Fact { Number, Relationship, Employer, Type };
 
@@ -92,6 +88,11 @@ Outcome onClaimForm1(Fixture &f, const Road &k, Fact fact)
     EXPECT_TRUE(form && form->isVisible());
     if (!form)
         return {stored(f, k, fact), {}};
+    // A claim form 1 not taken yet: the clerk takes it with the claim's member first.
+    if (form->txtMemNumber->text().trimmed().isEmpty()) {
+        stale_save::typeOver(form->txtMemNumber, stored(f, k, Fact::Number));
+        QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
+    }
     QString value;
     switch (fact) {
     case Fact::Number:
@@ -198,13 +199,11 @@ QString typeNamed(Fixture &f, const QString &name)
 
 claim_values_test::Driver driver(Fact fact)
 {
-    claim_values_test::Driver d;
-    d.roads = [] { return claim_homes::roads(); };
+    claim_values_test::Driver d = overEveryRoad([fact](Fixture &f, const Road &k) { return stored(f, k, fact); });
     // Claim form 1's window opens on an admission or a visit: a direct filer files his own.
     d.applies = [](const Road &k, Filed, Writer w) {
         return (w != Writer::Computation || k.computation.has_value()) && (w != Writer::ClaimForm1 || !directFiler(k));
     };
-    d.stored = [fact](Fixture &f, const Road &k) { return stored(f, k, fact); };
     d.change[Writer::ClaimForm1] = [fact](Fixture &f, const Road &k, Filed) { return onClaimForm1(f, k, fact); };
     d.change[Writer::ClaimForm2] = [fact](Fixture &f, const Road &k, Filed) { return onClaimForm2(f, k, fact); };
     if (fact == Fact::Type)
@@ -225,8 +224,9 @@ claim_values_test::Driver driver(Fact fact)
         }
         return std::nullopt;
     };
-    d.read[Reader::ClaimForm1Screen] = [fact](Fixture &, const Road &k) -> std::optional<QString> {
-        if (directFiler(k))
+    // Claim form 1's window, where claim form 1 was taken (not yet: it opens to take it, empty).
+    d.read[Reader::ClaimForm1Screen] = [fact](Fixture &f, const Road &k) -> std::optional<QString> {
+        if (directFiler(k) || text(f, "SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = ?", claimOf(k)) == QLatin1String("0"))
             return std::nullopt;
         ClaimForm1 w(claimOf(k));
         frmForm1Entry *form = w.form;
@@ -234,6 +234,9 @@ claim_values_test::Driver driver(Fact fact)
         case Fact::Number:
             return form->txtMemNumber->text();
         case Fact::Relationship:
+            // (where claim form 1 took the relationship: else the window offers another claim's)
+            if (text(f, "SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE IDNum = ?", claimOf(k)) == QLatin1String("0"))
+                return std::nullopt;
             for (int i = 0; i < 4; ++i)
                 if (form->optRelative[i]->isChecked())
                     return QString::fromLatin1(kRelationships[i]);

@@ -13,10 +13,6 @@
 namespace {
 
 using namespace claim_facts_test;
-using claim_homes::Filed;
-using claim_homes::Road;
-using claim_values_test::Reader;
-using claim_values_test::Writer;
 
 enum class Day { Admission, Discharge };
 
@@ -85,10 +81,7 @@ Outcome inComputation(Fixture &f, const Road &k, Filed, Day day)
 
 claim_values_test::Driver driver(Day day)
 {
-    claim_values_test::Driver d;
-    d.roads = [] { return claim_homes::roads(); };
-    d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
-    d.stored = [day](Fixture &f, const Road &k) { return stored(f, k, day); };
+    claim_values_test::Driver d = overEveryRoad([day](Fixture &f, const Road &k) { return stored(f, k, day); });
     d.change[Writer::ClaimForm2] = [day](Fixture &f, const Road &k, Filed s) { return onClaimForm2(f, k, s, day); };
     d.change[Writer::Computation] = [day](Fixture &f, const Road &k, Filed s) { return inComputation(f, k, s, day); };
     d.read[Reader::ClaimForm2Screen] = [day](Fixture &, const Road &k) -> std::optional<QString> {

@@ -565,7 +565,9 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     }
 
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
-    showClaimFacts(d, outPatient);
+    // (A filing that takes the patient only from an admission or visit takes none of its facts.)
+    if (!patientOnly)
+        showClaimFacts(d, outPatient);
     d.openedCaseCode = GetCase(d);
     if (patientOnly)
         return;

@@ -25,6 +25,13 @@ QString recordTable(const QString &id)
 // with nothing).
 QString bound(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
+// The member facts of a row that names them as MemberNumber, Relationship, EmployerNum, MemberType.
+MemberFacts factsOf(const db::Recordset &rs)
+{
+    return MemberFacts{rs.text(QStringLiteral("MemberNumber")), rs.text(QStringLiteral("Relationship")).trimmed(), rs.text(QStringLiteral("EmployerNum")),
+                       rs.text(QStringLiteral("MemberType")).trimmed()};
+}
+
 // A stored date that is a date (the unset 1900-01-01 is none).
 QDateTime dateOf(const QVariant &v)
 {
@@ -117,8 +124,7 @@ std::optional<MemberFacts> filedMemberFacts(db::Connection &c, const QString &id
                {idNum.trimmed()});
     if (claim.isEmpty() || claim.text(QStringLiteral("MemberNumber")).trimmed().isEmpty())
         return std::nullopt;
-    return MemberFacts{claim.text(QStringLiteral("MemberNumber")), claim.text(QStringLiteral("Relationship")).trimmed(),
-                       claim.text(QStringLiteral("EmployerNum")), claim.text(QStringLiteral("MemberType")).trimmed()};
+    return factsOf(claim);
 }
 
 std::optional<MemberFacts> claimMemberFacts(db::Connection &c, const QString &idNum)
@@ -133,8 +139,7 @@ std::optional<MemberFacts> claimMemberFacts(db::Connection &c, const QString &id
                                        {id});
     if (form1.isEmpty())
         return std::nullopt;
-    return MemberFacts{form1.text(QStringLiteral("MemberNumber")), form1.text(QStringLiteral("Relationship")).trimmed(),
-                       form1.text(QStringLiteral("EmployerNum")), form1.text(QStringLiteral("MemberType")).trimmed()};
+    return factsOf(form1);
 }
 
 void claimForm1FollowsClaim(db::Connection &c, const QString &idNum)
@@ -149,14 +154,13 @@ void claimForm1FollowsClaim(db::Connection &c, const QString &idNum)
     c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET MemberNumber = ?, employernum = ? WHERE IDNum = ? "
                              "AND (COALESCE(MemberNumber, '') <> ? OR COALESCE(employernum, '') <> ?)"),
               {member, employer, id, member, employer});
-    // The relationship's row: the member and the relationship the claim is filed with (a row that
-    // says the same stays as it is, its blank or NULL for the member himself included).
+    // The relationship's row, where claim form 1 took one: the member and the relationship the claim
+    // is filed with (a row that says the same stays as it is, its blank or NULL for the member
+    // himself included).
     const db::Recordset related = c.open(QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber, COALESCE(Relationship, '') AS Relationship "
                                                         "FROM Medicare..tbMedRelationship WHERE IDNum = ?"),
                                          {id});
-    if (related.isEmpty())
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?)"), {id, member, relationship});
-    else if (related.text(QStringLiteral("MemberNumber")) != member || related.text(QStringLiteral("Relationship")).trimmed() != relationship)
+    if (!related.isEmpty() && (related.text(QStringLiteral("MemberNumber")) != member || related.text(QStringLiteral("Relationship")).trimmed() != relationship))
         c.execute(QStringLiteral("UPDATE Medicare..tbMedRelationship SET MemberNumber = ?, Relationship = ? WHERE IDNum = ?"), {member, relationship, id});
 }
 

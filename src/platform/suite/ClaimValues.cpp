@@ -131,7 +131,7 @@ QVector<ClaimValue> makeList()
         // the record holds the dates and stores the record's; a direct filer's claim form 2 keeps his own.
         {QStringLiteral("admissionDate"),
          QStringLiteral("the day and time of admission (a visit's day)"),
-         {QStringLiteral("Patient_Data..tbPatient / tbOutPatient"), cols({"AdmDate"})},
+         {QStringLiteral("Patient_Data..tbPatient / Patient_Data..tbOutPatient"), cols({"AdmDate"})},
          {{QStringLiteral("Medicare..tbMedPatient"), cols({"AdmDate"})}},
          QStringLiteral("the admission's or visit's record leads; claim form 2's box is shut where the record holds it, with a note"),
          {{W::ClaimForm2, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
@@ -140,7 +140,7 @@ QVector<ClaimValue> makeList()
          {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part45, R::ClaimFile}},
         {QStringLiteral("dischargeDate"),
          QStringLiteral("the day and time of discharge"),
-         {QStringLiteral("Patient_Data..tbPatient / tbOutPatient"), cols({"DcrDate"})},
+         {QStringLiteral("Patient_Data..tbPatient / Patient_Data..tbOutPatient"), cols({"DcrDate"})},
          {{QStringLiteral("Medicare..tbMedPatient"), cols({"dcrdate"})}},
          QStringLiteral("the admission's or visit's record leads once it holds a discharge; claim form 2's box is shut where the record holds "
                         "it, but for an admission not computed yet at a hospital that lets claim form 2 change the discharge, whose save "
@@ -213,6 +213,104 @@ QString readerName(Reader r)
 const QVector<ClaimValue> &claimValues()
 {
     static const QVector<ClaimValue> list = makeList();
+    return list;
+}
+
+const QVector<OtherCopy> &otherCopies()
+{
+    // "table.*": every column of the table; "Database..*": every table of another module.
+    static const QVector<OtherCopy> list = {
+        {cols({"Medicare..Medic_DumpActual.*", "Medicare..Medic_DumpActualDoctor.*", "Medicare..Medic_DumpCharges.*", "Medicare..Medic_DumpCompensable.*",
+               "Medicare..Medic_Compensable.*", "Medicare..medic_dumptable.*", "Medicare..Medic_DumpTransmittal.*", "Medicare..Medic_Underpaid.*",
+               "Medicare..tbMedDocDump.*", "Medicare..tbMedTempActual.*", "Medicare..tbMedTempCharges.*", "Medicare..tbMedRepCharges.*",
+               "Medicare..tbMedRepChargesSummary.*", "Medicare..tbMedRepDailyMedicare.*", "Medicare..tbMedRepLogBook.*"}),
+         QStringLiteral("work rows of one user's print, slashing, transmittal staging or report, made again from the homes each time it runs")},
+        {cols({"Medicare..tbMedLogs.*", "Medicare..tbMedComputedLog.*", "Patient_Data..tbAdmPatientInfoUpdate.*", "Medicare..tbMedLetterOfUnderpaid.*"}),
+         QStringLiteral("logs and letters: what was done or printed, when and by whom")},
+        {cols({"Billing..*", "Inventory..*", "Station..*"}),
+         QStringLiteral("the bills, receipts, stock cards and nurses' notices of the suite's other modules, which the computation reads (the nurse's "
+                        "note on the doctors' fees is copied from the station's discharge notice)")},
+        {cols({"Medicare..tbMedDoctorsFee.MedicalFees"}), QStringLiteral("the nurse's note on the doctors' fees, copied from the station's discharge notice")},
+        {cols({"Medicare..tbMedActual.UserID", "Medicare..tbMedActual.TransDate", "Medicare..tbMedActual.Status", "Medicare..tbMedActual.PatientType",
+               "Medicare..tbMedActual_Package.UserID", "Medicare..tbMedActual_Package.TransDate", "Medicare..tbMedActualDoctor_Package.UserID",
+               "Medicare..tbMedPatient.UserID", "Medicare..tbMedCM.UserID", "Medicare..tbmedsoa.UserID", "Medicare..tbmedsoa.TransDate",
+               "Medicare..tbMedSOA_Package.UserID", "Medicare..tbMedPayment.UserID", "Medicare..tbMedPettyCash.UserID",
+               "Medicare..tbMedQualityObjective.UserID", "Medicare..tbMedQualityObjective.TransDate", "Medicare..tbMedTransmittal.UserID",
+               "Medicare..tbMedDoctors.OrderNum", "Medicare..tbMedActualDoctor.OrderNum", "Medicare..tbMedicOutDischarges.OrderNum",
+               "Medicare..tbPHICOtherHospital.OrderNum", "Medicare..tbMedDoctors.Remarks", "Medicare..tbPHICOtherHospital.Remarks",
+               "Medicare..tbQualityObjective.Remarks", "Patient_Data..tbMRDiagnosis.LineNum", "Patient_Data..tbMRProcedure.LineNum"}),
+         QStringLiteral("each row's own: who saved it and when, its line number, its remark, the computation's patient kind and filing status")},
+        {cols({"Medicare..tbMedPayment.Amount", "Medicare..tbMedPayment.DatePaid", "Medicare..tbMedPayment.ORNumber", "Medicare..tbMedDoctors.DatePaid",
+               "Medicare..tbMedDoctors.ornumber", "Medicare..tbMedPettyCash.*"}),
+         QStringLiteral("payments: PhilHealth's payment of the hospital's part and of each doctor's fee are payments of their own under one receipt "
+                        "(the payment windows keep them)")},
+        {cols({"Medicare..tbMedPatient.TransDate", "Medicare..tbMedPatient.TransBatch", "Medicare..tbMedPatient.isPBEF", "Medicare..tbMedPatient.TrackingNumber",
+               "Medicare..tbMedTransmittal.TransDate", "Medicare..tbMedTransmittal.TransBatch", "Medicare..tbMedTransmittal.isPBEF",
+               "Medicare..tbMedTransmittal.isRefiled"}),
+         QStringLiteral("the record of each filing (first filing and refiling), written with the claim's last filing by the transmittal's Generate in "
+                        "one transaction; the tracking number is the claim's own")},
+        {cols({"Medicare..tbMedPatient.LastName", "Medicare..tbMedPatient.FirstName", "Medicare..tbMedPatient.MiddleName", "Medicare..tbMedPatient.Street",
+               "Medicare..tbMedPatient.Barangay", "Medicare..tbMedPatient.ZipCode", "Medicare..tbMedPatient.Sex", "Medicare..tbMedPatient.PatientName",
+               "Patient_Data..tbMaster.*", "Medicare..tbMedMember.*"}),
+         QStringLiteral("the patient's (Patient_Data..tbMaster) and the member's (tbMedMember) current records; the claim keeps the names and "
+                        "address it is filed with, and a direct filer's name")},
+        {cols({"Medicare..tbMedPatient.HospNum", "Medicare..tbMedActual.HospNum", "Medicare..tbMedActual_Package.HospNum", "Medicare..tbPHICOtherHospital.HospNum",
+               "Patient_Data..tbPatient.HospNum", "Patient_Data..tbOutPatient.HospNum"}),
+         QStringLiteral("the patient's hospital number, the registry's, copied when a row is made; no window changes it")},
+        {cols({"Patient_Data..tbPatient.AccountNum", "Patient_Data..tbOutPatient.AccountNum", "Patient_Data..tbPatient.Age", "Patient_Data..tbOutPatient.Age",
+               "Patient_Data..tbPatient.AttendingDoctor1", "Patient_Data..tbOutPatient.AttendingDoctor1", "Patient_Data..tbPatient.BillingDate",
+               "Patient_Data..tbOutPatient.BillingDate", "Patient_Data..tbPatient.InvoiceNumber", "Patient_Data..tbOutPatient.InvoiceNumber",
+               "Patient_Data..tbPatient.isAdjust", "Patient_Data..tbOutPatient.isAdjust", "Patient_Data..tbPatient.IsChemo", "Patient_Data..tbOutPatient.IsChemo",
+               "Patient_Data..tbPatient.IsHemodialysis", "Patient_Data..tbOutPatient.IsHemodialysis", "Patient_Data..tbPatient.IsRadiotherapy",
+               "Patient_Data..tbOutPatient.IsRadiotherapy", "Patient_Data..tbPatient.MedicareType", "Patient_Data..tbOutPatient.MedicareType"}),
+         QStringLiteral("the admitting module's record of a stay: an admission's or a visit's, one of the two (the admitting PhilHealth type is a "
+                        "list of its own, not the membership type)")},
+        {cols({"Patient_Data..tbPatient.Used_PHICMemberNumber", "Patient_Data..tbOutPatient.Used_PHICMemberNumber"}),
+         QStringLiteral("the registry's note of the number a stay was filed under, as digits, for the other modules: claim form 1 and the current "
+                        "forms' claim form 2 write it; no form of this program reads it")},
+        {cols({"Medicare..tbMedDiagnosis.Diagnosis", "Medicare..tbMedDiagnosis.ICDCode", "Patient_Data..tbMRDiagnosis.ICDCode", "Patient_Data..tbMRProcedure.ICDCode",
+               "Patient_Data..tbMRProcedure.Description", "Patient_Data..tbPatientHistory.Procedures", "Patient_Data..tbOutPatientHistory.Procedures",
+               "Medicare..tbMedPatient.AdmDiagnosis", "Patient_Data..tbPatientHistory.AdmDiagnosis", "Patient_Data..tbOutPatientHistory.AdmDiagnosis"}),
+         QStringLiteral("the medical records' coding of the stay, from which claim form 2's diagnoses are filled when the claim starts: the claim's "
+                        "lines are the claim's")},
+        {cols({"Medicare..tbMedMaternity.AdmDiagnosis", "Medicare..tbMedMaternity.DCRDate", "Medicare..tbMedMaternity.Sex"}),
+         QStringLiteral("not yet one value: the maternity care package record keeps the texts typed on its own screen (the admitting diagnosis, the "
+                        "discharge day, the baby's sex), which its print reads")},
+        {cols({"Medicare..tbMedPatient.Condition", "Patient_Data..tbPatient.Condition"}),
+         QStringLiteral("not yet one value: claim form 2's condition (discharged or expired), filled from the registry's when the claim starts and "
+                        "typed on claim form 2, which its print reads; the registry's is the admitting module's")},
+        {cols({"Medicare..tbMedPatient.RVS", "Medicare..tbMedActual.RVS"}),
+         QStringLiteral("not yet one value: claim form 2's RVS code (filled from the computation's when the claim starts; its print) and the "
+                        "computation's operation code of the operating-room rate")},
+        {cols({"Medicare..tbMedPatient.FirstICDRVS", "Medicare..tbMedPatient.SecondICDRVS", "Medicare..tbMedActual.FirstICDRVS",
+               "Medicare..tbMedActual.SecondICDRVS", "Medicare..tbMedActual.PackageID", "Medicare..tbMedActual.PackageIDSecondary",
+               "Medicare..tbMedActual.FirstMultiplier", "Medicare..tbMedActual.SecondMultiplier", "Medicare..tbMedActual.FirstICDRVSAmount",
+               "Medicare..tbMedActual.SecondICDRVSAmount", "Medicare..tbMedActual.FirstPF", "Medicare..tbMedActual.SecondPF",
+               "Medicare..tbMedActual_Package.*", "Medicare..tbMedActualDoctor_Package.FirstPF", "Medicare..tbMedActualDoctor_Package.SecondPF",
+               "Medicare..tbMedActualDoctor_Package.DoctorID", "Medicare..tbMedActualDoctor_Package.DocType", "Medicare..tbPHICOtherHospital.FirstICDRVS",
+               "Medicare..tbPHICOtherHospital.SecondICDRVS"}),
+         QStringLiteral("the case rates, their codes and figures: the computation's, which the case rate's own value keeps on claim form 2 and on "
+                        "the split rows (another hospital's confinement keeps its own codes)")},
+        {cols({"Medicare..tbMedDoctors.DocCode", "Medicare..tbMedDoctors.DocType", "Medicare..tbMedDoctors.DoctorName", "Medicare..tbMedDoctors.ServicePerformed",
+               "Medicare..tbMedDoctors.DatePerformed", "Medicare..tbMedActualDoctor.DoctorID", "Medicare..tbMedActualDoctor.DocType"}),
+         QStringLiteral("the doctors on the claim and their roles, kept with their fees by suite::fee_homes (a doctor on one home is added to or "
+                        "taken off the other); his name, attributes and services as the doctor master gives them on claim form 2's line")},
+        {cols({"Medicare..tbMedForm1.doctorid"}),
+         QStringLiteral("claim form 1's attending doctor (the eClaims member check's); the registry's attending doctor is the admitting one")},
+        {cols({"Medicare..tbPHICOtherHospital.MemberNumber", "Medicare..tbPHICOtherHospital.Others", "Medicare..tbMedQualityObjective.MemberNumber"}),
+         QStringLiteral("the member's confinements in other hospitals (claim form 1 writes them under its member, claim form 2's save moves them to "
+                        "the claim's) and a site's quality stamps (the number at each step)")},
+        {cols({"Medicare..tbMedCM.Others", "Medicare..tbmedsoa.*", "Medicare..tbMedSOA_Package.*", "Medicare..tbMedSOADeduction.*", "Medicare..tbMedCategory.Category",
+               "Medicare..tbMedWaiver.*"}),
+         QStringLiteral("records of their own: the credit memo, the statement of account and its allocation, the transmittal category, a direct "
+                        "filer's receipts")},
+        {cols({"Medicare..tbMedPatientCase.CaseType"}),
+         QStringLiteral("the case letter the pharmacy slashes under (the department's slashing window reads it back); the claim's case type is the "
+                        "computation's")},
+        {cols({"Medicare..tbMedActual.admdate", "Medicare..tbMedActual.isMaximize", "Medicare..tbMedActual.RUV"}),
+         QStringLiteral("the computation's own: its maximize flag and RUV (their print copies are work rows); its admission column no window "
+                        "writes (the admission is the record's)")},
+    };
     return list;
 }
 

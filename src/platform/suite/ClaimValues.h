@@ -86,6 +86,17 @@ struct ClaimValue {
 // The list, in the order the keepers run.
 const QVector<ClaimValue> &claimValues();
 
+// A column the schema keeps in more than one of a claim's tables (or beside the member's or the
+// patient's record) that is no value of the list, and why: a work row one print or screen rebuilds,
+// a record of its own (a filing, another hospital's confinement, the member's current record), a
+// key copied when a row is made, or a value not yet made one (named so). With the list it is the
+// inventory of every such column; a test reads the schema and finds each in one or the other.
+struct OtherCopy {
+    QStringList homes; // "Medicare..tbMedActual.admdate"
+    QString why;
+};
+const QVector<OtherCopy> &otherCopies();
+
 // The value of the key; none for an unknown key.
 const ClaimValue *claimValue(const QString &key);
 

@@ -196,13 +196,12 @@ bool LoadMemberRelationship(const QString &IdNum, const QString &HospNum) { retu
 
 bool LoadMemberRelationship(db::Connection &c, const QString &IdNum, const QString &HospNum)
 {
-    // The relationship the claim is filed with (claim form 2's claim row where it names a member,
-    // which claim form 1's row follows), else claim form 1's row.
-    db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedPatient WHERE IDNum = ? "
-                                             "AND COALESCE(TRIM(MemberNumber), '') <> ''"),
+    // Claim form 1's relationship of the claim: as the claim is filed with it where claim form 2
+    // stored the claim with a member (claim form 1's row follows the claim's).
+    db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(CASE WHEN COALESCE(TRIM(p.MemberNumber), '') <> '' THEN p.Relationship ELSE r.Relationship END, '') "
+                                             "AS Relationship FROM Medicare..tbMedRelationship r LEFT JOIN Medicare..tbMedPatient p ON p.IDNum = r.IDNum "
+                                             "WHERE r.IDNum = ?"),
                               {IdNum.trimmed()});
-    if (!anyRow(rs))
-        rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"), {IdNum.trimmed()});
     if (!anyRow(rs)) {
         // Without the claim's own row, the relationship recorded on any in-patient claim of the patient.
         rs = c.open(QStringLiteral("SELECT COALESCE(F.Relationship, '') AS Relationship FROM Medicare..tbMedMember D "

@@ -86,18 +86,15 @@ MemberInfo memberOf(const db::Recordset &rs)
 std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
 {
     const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
+    // A claim form 1 not taken yet shows nothing: taking it is the clerk's.
+    if (rs.isEmpty())
+        return std::nullopt;
+    MemberInfo m = memberOf(rs);
+    m.form1User = rs.text("Form1User");
+    m.form1Date = validDate(rs.value("Form1date"));
     // The member facts the claim is filed under where claim form 2 stored it (claim form 1's rows
     // follow them): its member, with his record, its employer and its membership type.
-    const std::optional<suite::fact_homes::MemberFacts> filed = suite::fact_homes::filedMemberFacts(c, idNum);
-    if (rs.isEmpty() && !filed)
-        return std::nullopt;
-    MemberInfo m;
-    if (!rs.isEmpty()) {
-        m = memberOf(rs);
-        m.form1User = rs.text("Form1User");
-        m.form1Date = validDate(rs.value("Form1date"));
-    }
-    if (filed) {
+    if (const std::optional<suite::fact_homes::MemberFacts> filed = suite::fact_homes::filedMemberFacts(c, idNum)) {
         if (filed->memberNumber != m.memberNumber) {
             const MemberInfo kept = m;
             m = lookUpMember(c, filed->memberNumber).value_or(MemberInfo{});
@@ -208,6 +205,15 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
         if (memberRows)
             memberRows->lockUnchanged(c);
+        // The claim's member facts before this save: the member's record keeps its own type unless
+        // the clerk chose another than the claim's.
+        const std::optional<suite::fact_homes::MemberFacts> before = suite::fact_homes::claimMemberFacts(c, id);
+        int recordType = d.typeIndex + 1;
+        if (before && before->memberType == QString::number(recordType)) {
+            const int kept = c.scalar(QStringLiteral("SELECT MemberType FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toString().trimmed().toInt();
+            if (kept > 0)
+                recordType = kept;
+        }
         if (o.qualityObjective && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"), {d.idNum, o.userName, QStringLiteral("1"), member, o.employeeCode});
         c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {d.idNum, member, o.employeeCode});
@@ -216,7 +222,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         if (sex.trimmed().isEmpty())
             sex = c.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toString();
         c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-               {member, d.typeIndex + 1, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
+               {member, recordType, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
                 d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
                 d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
                 d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
@@ -265,7 +271,6 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         // The claim's member facts, where claim form 2 stored the claim: claim form 1's, as on its
         // own rows (a relationship or membership type nobody chose keeps the claim's).
         {
-            const std::optional<suite::fact_homes::MemberFacts> before = suite::fact_homes::claimMemberFacts(c, id);
             suite::fact_homes::MemberFacts facts{member, d.relationship >= 0 ? relationshipCode(d.relationship) : before ? before->relationship : QString(),
                                                  d.member.employerNum, d.typeIndex >= 0 ? QString::number(d.typeIndex + 1) : before ? before->memberType : QString()};
             suite::fact_homes::storeMemberFactsFromClaimForm1(c, id, facts);
