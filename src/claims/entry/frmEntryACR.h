@@ -190,6 +190,7 @@ public:
     QGroupBox *fraCharges;
     ui::EntryGrid *geCharges;
     QLabel *lblChargesFollowComputation;
+    QLabel *lblOutsideCaseRate;
     QGroupBox *Frame19;
     std::array<QCheckBox *, 3> optPaidBy;
     QGroupBox *Frame16;
@@ -326,6 +327,8 @@ private:
     void employerLookup();
     void selfCopy();
     void geCharges_CellChanged();
+    // The two boxes of purchases and examinations paid outside make row e's actual charge.
+    void outsideBoxes_Change();
     void geDx_CellKeyPress(int &key);
     void geDx_LeaveCell();
     void geDx_CellClick();
