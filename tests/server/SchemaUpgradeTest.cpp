@@ -747,6 +747,11 @@ TEST_P(SchemaUpgradeTest, WhatWasBoughtOutsideMovesIntoRowEWithItsExaminationsPa
                                   shared::Money::fromVariant(r[3]).plainText(), shared::Money::fromVariant(r[4]).plainText()}
                           .join('|');
         EXPECT_EQ(stored, after);
+        // the computation's two parts follow row e
+        QStringList parts;
+        for (const QVariantList &r : conn().open("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").rows())
+            parts << QStringList{db::valueText(r[0]), shared::Money::fromVariant(r[1]).plainText(), shared::Money::fromVariant(r[2]).plainText()}.join('|');
+        EXPECT_EQ(parts, (QStringList{"C1|800|400.5", "C2|800|400", "C3|0|300", "C4|156.06|0", "C5|250|50"})) << "C5 has no claim form 2";
     }
 }
 

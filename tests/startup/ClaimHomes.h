@@ -2,11 +2,15 @@
 // The amounts a claim keeps in two homes, on the sample database (SQLite and PostgreSQL): the
 // hospital claim by category on claim form 2's rows a to d and in the computation, and each
 // doctor's actual, PhilHealth and patient fee on claim form 2's lines and in the computation's fee
-// rows. The fixture of the tests that drive them through the windows of every era and patient kind
-// (the roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
-// screen and printed), Part 3 and 4, Part 4 and 5, the claim file, HospitalPart and ActualCharges,
-// the account status (54), the paid and unpaid monitoring (82), the payment window's claim and its
-// "<<<", the payment list, the doctors' payment dialog and the doctors' receivable report.
+// rows; with them row e (what was bought or done outside, claim form 2's own, no PhilHealth part
+// under a case rate) and the case rates with their codes and figures (the computation's). The
+// fixture of the tests that drive them through the windows of every era and patient kind (the
+// roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
+// screen and printed), Part 3 and 4, Part 4 and 5, the claim file (hospital and professional fees,
+// purchases, grand total, case rates), HospitalPart and ActualCharges, the account status (54), the
+// paid and unpaid monitoring (82), the payment window's claim, its "Total Hospital Claim" and its
+// "<<<" (paid in full, no balance left), the batch payment window, the underpayment letter, the
+// payment list, the doctors' payment dialog and the doctors' receivable report.
 #include "SampleFixture.h"
 #include "StaleSaveCases.h"
 

@@ -1,7 +1,9 @@
-// Every amount a claim keeps in two homes (the hospital claim by category, each doctor's actual,
-// PhilHealth and patient fee) shows one value on every form after every road that writes it, in
-// every era's windows and patient kind, on a claim not transmitted, transmitted, paid and with the
-// doctor's fee paid: one table of road x case x state, every form read after each case.
+// Every amount a claim keeps in two homes (the hospital claim by category, row e, each doctor's
+// actual, PhilHealth and patient fee, the case rates with their codes and figures) shows one value
+// on every form after every road that writes it, in every era's windows and patient kind, on a
+// claim not transmitted, transmitted, paid and with the doctor's fee paid, and no form claims more
+// than a case rate changed in the computation: one table of road x case x state, every form read
+// after each case.
 #include "ClaimHomes.h"
 #include "SampleCaseRate.h"
 

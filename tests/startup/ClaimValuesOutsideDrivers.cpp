@@ -178,6 +178,23 @@ QString pickAnotherCaseRate(Fixture &f, const Road &k)
     return icd;
 }
 
+// The claim file's CASERATE lines of the claim (none while it is not transmitted).
+std::optional<QVector<claimfile_test::Element>> caseRateLines(Fixture &f, const QString &claim)
+{
+    const auto file = f.claimFile(claim);
+    if (!file)
+        return std::nullopt;
+    QVector<claimfile_test::Element> out;
+    bool ours = false;
+    for (const auto &e : *file) {
+        if (e.path.endsWith(QLatin1String("/CLAIM")))
+            ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
+        else if (ours && e.path.endsWith(QLatin1String("/CASERATE")))
+            out << e;
+    }
+    return out;
+}
+
 QString codeIn(Fixture &f, const char *table, const QString &claim)
 {
     return stale_save::scalar(f.conn(), QStringLiteral("SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {claim});
@@ -218,18 +235,10 @@ Driver codesDriver()
         return page.join('|').contains(code) ? code : QStringLiteral("not printed");
     };
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) -> std::optional<QString> {
-        const QString claim = QString::fromLatin1(k.claim);
-        const auto file = f.claimFile(claim);
-        if (!file)
+        const auto lines = caseRateLines(f, QString::fromLatin1(k.claim));
+        if (!lines)
             return std::nullopt;
-        bool ours = false;
-        for (const auto &e : *file) {
-            if (e.path.endsWith(QLatin1String("/CLAIM")))
-                ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
-            else if (ours && e.path.endsWith(QLatin1String("/CASERATE")))
-                return e.attr(QStringLiteral("pICDCode")) + e.attr(QStringLiteral("pRVSCode"));
-        }
-        return QStringLiteral("not sent");
+        return lines->isEmpty() ? QStringLiteral("not sent") : lines->first().attr(QStringLiteral("pICDCode")) + lines->first().attr(QStringLiteral("pRVSCode"));
     };
     return d;
 }
@@ -261,18 +270,12 @@ Driver caseRateDriver()
     };
     d.read[Reader::ClaimForm2Print] = [printedWhole](Fixture &f, const Road &k) { return printedWhole(f, k, f.claimForm2Printed(QString::fromLatin1(k.claim))); };
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) -> std::optional<QString> {
-        const QString claim = QString::fromLatin1(k.claim);
-        const auto file = f.claimFile(claim);
-        if (!file)
+        const auto lines = caseRateLines(f, QString::fromLatin1(k.claim));
+        if (!lines)
             return std::nullopt;
-        bool ours = false;
         Money total;
-        for (const auto &e : *file) {
-            if (e.path.endsWith(QLatin1String("/CLAIM")))
-                ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
-            else if (ours && e.path.endsWith(QLatin1String("/CASERATE")))
-                total += Money::readOrZero(e.attr(QStringLiteral("pCaseRateAmount")));
-        }
+        for (const claimfile_test::Element &e : *lines)
+            total += Money::readOrZero(e.attr(QStringLiteral("pCaseRateAmount")));
         return total.text();
     };
     d.read[Reader::ComputationWindow] = [](Fixture &f, const Road &k) -> std::optional<QString> {

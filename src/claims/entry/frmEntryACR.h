@@ -329,6 +329,8 @@ private:
     void geCharges_CellChanged();
     // The two boxes of purchases and examinations paid outside make row e's actual charge.
     void outsideBoxes_Change();
+    // The charges grid after a change of a cell (false) or of the two boxes (true).
+    void chargesChanged(bool boxes);
     void geDx_CellKeyPress(int &key);
     void geDx_LeaveCell();
     void geDx_CellClick();

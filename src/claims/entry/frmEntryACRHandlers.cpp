@@ -296,6 +296,11 @@ void frmEntryACR::showData(const EntryACRData &d)
         cmbPackageID[k]->setCurrentIndex(d.packageIndex[k]);
         cmbpackage[k]->setEditText(d.cmbpackage[k]);
         cmbPackageID[k]->setEditText(d.cmbPackageID[k]);
+        // A computed claim's case rates are its computation's: chosen there.
+        cmbpackage[k]->setEnabled(!d.caseRateCodesFollowComputation);
+        cmbpackage[k]->setToolTip(d.caseRateCodesFollowComputation
+                                      ? QStringLiteral("The claim's computation holds its case rates: change them in the computation window.")
+                                      : QString());
     }
     printFrame->showValues(d);
     chkMaternity->setChecked(d.chkMaternity);
@@ -826,20 +831,20 @@ void frmEntryACR::employerLookup()
 
 void frmEntryACR::outsideBoxes_Change()
 {
-    if (applying_)
-        return;
-    collect();
-    EntryACRLogic::outsideFromBoxes(data_);
-    EntryACRLogic::recomputeCharges(data_, logic_->site());
-    applying_ = true;
-    applyGrid(geCharges, data_.geCharges);
-    applying_ = false;
+    if (!applying_)
+        chargesChanged(true);
 }
 
-void frmEntryACR::geCharges_CellChanged()
+void frmEntryACR::geCharges_CellChanged() { chargesChanged(false); }
+
+void frmEntryACR::chargesChanged(bool boxes)
 {
     collect();
-    EntryACRLogic::outsidePatientFollows(data_);
+    // Row e follows the two boxes, or its patient's claim its hospital claim.
+    if (boxes)
+        EntryACRLogic::outsideFromBoxes(data_);
+    else
+        EntryACRLogic::outsidePatientFollows(data_);
     EntryACRLogic::recomputeCharges(data_, logic_->site());
     applying_ = true;
     applyGrid(geCharges, data_.geCharges);

@@ -560,6 +560,14 @@ void outsideInRowE(db::Connection &c)
                       {std::clamp(lab, shared::Money(), actual).toVariant(), id});
         }
     }
+    // The computation's two parts follow row e.
+    const db::Recordset rows = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(m.ActualOutside, 0) - COALESCE(m.LabOutside, 0) AS Drugs, "
+                                                     "COALESCE(m.LabOutside, 0) AS Lab FROM Medicare..tbMedActual a JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
+                                                     "WHERE COALESCE(a.DrugsOutside, 0) <> COALESCE(m.ActualOutside, 0) - COALESCE(m.LabOutside, 0) "
+                                                     "OR COALESCE(a.LabOutside, 0) <> COALESCE(m.LabOutside, 0)"));
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET DrugsOutside = ?, LabOutside = ? WHERE IDNum = ?"),
+                  {rows.valueAt(r, 1), rows.valueAt(r, 2), rows.valueAt(r, 0)});
 }
 
 void toVersion17(db::Connection &c) { outsideInRowE(c); }
