@@ -319,7 +319,8 @@ bool ComputationLogic::save()
         // PhilHealth part of its row e, which the case rate takes.
         for (const QString &question :
              {suite::charge_homes::changesQuestion(suite::charge_homes::changesOnClaimForm(db_, claim_.idNum, computedAmounts())),
-              suite::outside_homes::caseRateQuestion(db_, claim_.idNum, claim_.caseRates[0].packageId)})
+              suite::outside_homes::caseRateQuestion(db_, claim_.idNum, claim_.caseRates[0].packageId,
+                                                     claim_.firstICDRVS.isEmpty() ? claim_.caseRates[0].code : claim_.firstICDRVS)})
             if (!question.isEmpty()
                 && Prompt::message(question, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes) {
                 ui::setStatusText(QString());

@@ -84,7 +84,7 @@ QString refusal(const Outside &t, const QString &caseRate)
     return {};
 }
 
-QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString &packageId)
+QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString &packageId, const QString &code)
 {
     const QString id = idNum.trimmed();
     if (directFiler(id) || noPackage(packageId))
@@ -92,7 +92,6 @@ QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString 
     const std::optional<Outside> row = stored(c, id);
     if (!row || row->hospital.isZero())
         return {};
-    const QString code = db::valueText(c.scalar(QStringLiteral("SELECT FirstICDRVS FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}));
     return QStringLiteral("Claim form 2's row e (bought or done outside) holds a hospital claim of %1 of %2 (patient %3). Under the case rate %4 "
                           "PhilHealth pays no part of it: this computation leaves row e's hospital claim at 0.00 and the patient's at %2.\n\n"
                           "Save this computation and claim form 2 alike?")

@@ -52,10 +52,11 @@ Outside read(db::Connection &c, const QString &idNum);
 // `caseRate` (empty: none).
 QString refusal(const Outside &typed, const QString &caseRate);
 
-// The clerk's question before a computation's save whose case rate `caseRate` (the package
-// about to be stored; none or "1": no question) takes the PhilHealth part claim form 2's row e
-// holds: names row e's amounts and the case rate. Empty when there is nothing to take.
-QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString &packageId);
+// The clerk's question before a computation's save whose case rate (the package `packageId`
+// about to be stored, picked by `code`; none or "1": no question) takes the PhilHealth part claim
+// form 2's row e holds: names row e's amounts and the case rate. Empty when there is nothing to
+// take.
+QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString &packageId, const QString &code);
 
 // The keepers (inside the writer's transaction). Claim form 2's save: the computation's two parts
 // follow row e, where the claim has a computation row. The computation's save: under its case

@@ -377,6 +377,39 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
     }
 }
 
+// Claim form 2's row e holding a PhilHealth part of its own, and the computation's save under a
+// case rate: asked first, naming row e's amounts and the case rate; No stores nothing, Yes leaves
+// row e's hospital claim at 0.00 and the patient's all of it, so that no form claims it beside the
+// case rate; the computation's two parts of what was bought outside follow row e.
+TEST_P(ComputationSaveTest, ACaseRateTakesRowEsPhilHealthPartAskedFirst)
+{
+    conn().execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside, LabOutside) VALUES ('1001', 1200, 1000, 200, 300)");
+    for (const ui::Prompt::Answer answer : {ui::Prompt::Answer::No, ui::Prompt::Answer::Yes}) {
+        SCOPED_TRACE(answer == ui::Prompt::Answer::Yes ? "Yes" : "No");
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ScriptedPrompt prompt;
+        prompt.answer(answer);
+        EXPECT_EQ(l.save(), answer == ui::Prompt::Answer::Yes);
+        const QStringList asked = prompt.texts().filter("row e");
+        ASSERT_EQ(asked.size(), 1) << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(asked[0].contains("1,000.00 of 1,200.00") && asked[0].contains("package 101") && asked[0].contains("J18.9")) << asked[0].toStdString();
+        const db::Recordset e = conn().open("SELECT MedOutside, PatientOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'");
+        EXPECT_EQ(e.money("MedOutside"), answer == ui::Prompt::Answer::Yes ? 0.00_php : 1000.00_php);
+        EXPECT_EQ(e.money("PatientOutside"), answer == ui::Prompt::Answer::Yes ? 1200.00_php : 200.00_php);
+        if (answer == ui::Prompt::Answer::Yes) {
+            const db::Recordset a = conn().open("SELECT DrugsOutside, LabOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'");
+            EXPECT_EQ(a.money("DrugsOutside"), 900.00_php);
+            EXPECT_EQ(a.money("LabOutside"), 300.00_php);
+            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT HospitalPart('1001')")),
+                      Money::fromVariant(conn().scalar("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare..tbMedActual WHERE IDNum = '1001'")));
+        } else {
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '1001'").toInt(), 0) << "No stores nothing";
+        }
+    }
+}
+
 // No save stores a negative share: a category whose PhilHealth share is above its charges is
 // refused, named with its amounts, and nothing is written. A computation row of the case rates
 // alone (as an earlier version left it) is computed afresh when the window opens it, each share
