@@ -4,6 +4,7 @@
 #include "payments/PaymentListLogic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PatientRegistry.h"
 #include "platform/ui/Prompt.h"
@@ -153,8 +154,9 @@ bool BatchPaymentLogic::LoadClaimInfo()
     info.member = blank(h.member);
     info.number = blank(h.memberNumber);
     info.claimDate = claims::framed(h.claimDateText());
-    const auto &comp = claim.Amounts.Computation;
-    info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
+    // The hospital's part as every form reads it (claim form 2's five rows, a computed claim's a to
+    // d its computation's).
+    info.hospitalClaim = suite::charge_homes::hospitalPart(store_.connection(), IdNum.trimmed());
     info.totalPayments = claim.Payments.TotalPayments();
     info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     if (Payment.isPositive())
@@ -235,8 +237,7 @@ void BatchPaymentLogic::GetPAllocation()
     const bool found = claim.Open(IdNum.trimmed());
     if (found && !info.loaded) {
         // Found through "No Deductions": the claim's own figures, not another claim's.
-        const auto &comp = claim.Amounts.Computation;
-        info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
+        info.hospitalClaim = suite::charge_homes::hospitalPart(store_.connection(), IdNum.trimmed());
         info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     }
     // The computed shares are the hospital's claim: they fill the allocation and the tax is the

@@ -30,7 +30,7 @@ struct BatchListRow {
 struct BatchClaimInfo {
     QString name, hospNum, confinement, member, number, claimDate; // each with its leading blank
     Money totalClaim;     // "Total Claim (HB + PF)": what the 2 % tax of a package claim is taken of
-    Money hospitalClaim;  // "Hospital Claim": PhilHealth's four shares of the saved computation
+    Money hospitalClaim;  // "Hospital Claim": the hospital part as every form reads it (claim form 2's five rows)
     Money totalPayments;  // "HB Total Payments"
     bool loaded = false;  // the figures belong to a claim opened in the claim library
 };

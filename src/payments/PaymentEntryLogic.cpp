@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
@@ -97,7 +98,7 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
 
 QString PaymentEntryLogic::totalPaymentsText() const { return QLatin1Char(' ') + shared::GetClaimAccount(IdNum).hospitalReceived().text(); }
 
-QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
+QString PaymentEntryLogic::hospitalClaimText([[maybe_unused]] const suite::ClaimLibrary &claim) const
 {
     using Rule = PaymentSiteRules::HospitalClaim;
     const Rule rule = store_.site().hospitalClaim;
@@ -110,8 +111,9 @@ QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) c
     const QDate admitted = QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy"));
     const QDateTime start = shared::hospital().BenefitsImplementationDate;
     const bool caseRates = admitted.isValid() && start.isValid() && admitted > start.date() && shared::HasCaseRatePackage(id);
+    // Without case rates the hospital's part as every form reads it (row e too).
     if (!caseRates)
-        return framed(claim.Amounts.Computation.TotalHospitalClaim());
+        return framed(suite::charge_homes::hospitalPart(store_.connection(), IdNum.trimmed()));
     db::Connection &c = store_.connection();
     const auto package = [&c](const QString &packageId) {
         return c.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(MedRoomBoard, 0) AS HCIClaim, COALESCE(PF, 0) AS PFClaim "

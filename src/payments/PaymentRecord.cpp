@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/lookups/ChargeLookups.h"
 
@@ -63,14 +64,15 @@ std::optional<PaymentDetails> PaymentStore::LoadPaymentDetails(const QString &id
 
 std::optional<Allocation> PaymentStore::GetPaymentAllocation(const QString &idNum)
 {
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, "
-                                                    "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
-                                                    "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                     {idNum.trimmed()});
-    if (rs.isEmpty())
+    // Claim form 2's five rows as every form reads them (a computed claim's a to d its
+    // computation's): the payment's four categories take rows a to d, and row e's PhilHealth part
+    // (medicines bought and examinations done outside) goes with the drugs, so that the
+    // allocation is the whole hospital part the claim claims.
+    const std::optional<suite::charge_homes::ClaimFormCharges> rows = suite::charge_homes::readClaimForm(c_, idNum.trimmed());
+    if (!rows)
         return std::nullopt;
-    return Allocation{rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrug")), rs.money(QStringLiteral("MedOthers")),
-                      rs.money(QStringLiteral("MedOR"))};
+    const auto &h = rows->hospital;
+    return Allocation{h[0], h[1] + h[4], h[2], h[3]};
 }
 
 Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &receipt)

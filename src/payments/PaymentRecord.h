@@ -123,7 +123,9 @@ public:
     // the first: automatic allocation is then withheld.
     bool HasPayment(const QString &idNum, const QString &receipt, int paymentOrder);
     std::optional<PaymentDetails> LoadPaymentDetails(const QString &idNum, const QString &receipt, int paymentOrder);
-    // The computed PhilHealth shares of the claim (nothing without a saved computation).
+    // PhilHealth's part of the claim by category, as the claim claims it (the five rows every form
+    // reads, row e's part with the drugs); nothing for a claim with neither claim form 2 nor a
+    // computation.
     std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
     // The claim's doctors' payments recorded under the receipt.
     Money SumDoctorPayments(const QString &idNum, const QString &receipt);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
@@ -31,7 +32,8 @@ void ReasonLogic::LoadList()
     if (!claimFound)
         return;
     totalPayments = claim.Payments.TotalPayments();
-    totalHospitalClaim = claim.Amounts.Computation.TotalHospitalClaim();
+    // The hospital's part as every form reads it (claim form 2's five rows, row e too).
+    totalHospitalClaim = suite::charge_homes::hospitalPart(c_, IdNum.trimmed());
     const shared::Money d = totalHospitalClaim - totalPayments;
     if (d.isPositive()) {
         status = Status::UnderPaid;

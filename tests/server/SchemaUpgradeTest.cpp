@@ -721,6 +721,40 @@ TEST_P(SchemaUpgradeTest, AReceiptsPaymentsStoredUnderItsNumberAsTypedTakeItsOne
     }
 }
 
+// What was bought or done outside, kept by an earlier version in the current screen's two boxes
+// (the computation's row, tbMedActual.DrugsOutside and LabOutside) beside claim form 2's row e,
+// has one home after the upgrade: row e, with its examinations part beside it. A row e left
+// empty takes the two boxes (the patient's all of it); a row e of its own keeps its amounts, with
+// as much examinations as the box said, never more than row e; a claim without claim form 2 gets
+// none. A second start changes nothing.
+TEST_P(SchemaUpgradeTest, WhatWasBoughtOutsideMovesIntoRowEWithItsExaminationsPart)
+{
+    db_ = TestDatabase::create(GetParam(), true);
+    // claim | row e actual, PhilHealth, patient as stored | the two boxes
+    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C1', 0, 0, 0), ('C2', 1200, 1000, 200), "
+        "('C3', 300, 0, 300), ('C4', 156.06, 56.06, 100)");
+    run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 800, 400.50), ('C2', 800, 400), ('C3', 100, 500), "
+        "('C4', 0, 0), ('C5', 250, 50)");
+    const QStringList after{"C1|1200.5|0|1200.5|400.5", "C2|1200|1000|200|400", "C3|300|0|300|300", "C4|156.06|56.06|100|0"};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the upgrade" : "a second start");
+        run("UPDATE Medicare..tbSchemaVersion SET Version = 15");
+        schema::ensure(conn());
+        EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+        QStringList stored;
+        for (const QVariantList &r : conn().open("SELECT IDNum, ActualOutside, MedOutside, PatientOutside, LabOutside FROM Medicare..tbMedClaim ORDER BY IDNum").rows())
+            stored << QStringList{db::valueText(r[0]), shared::Money::fromVariant(r[1]).plainText(), shared::Money::fromVariant(r[2]).plainText(),
+                                  shared::Money::fromVariant(r[3]).plainText(), shared::Money::fromVariant(r[4]).plainText()}
+                          .join('|');
+        EXPECT_EQ(stored, after);
+        // the computation's two parts follow row e
+        QStringList parts;
+        for (const QVariantList &r : conn().open("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").rows())
+            parts << QStringList{db::valueText(r[0]), shared::Money::fromVariant(r[1]).plainText(), shared::Money::fromVariant(r[2]).plainText()}.join('|');
+        EXPECT_EQ(parts, (QStringList{"C1|800|400.5", "C2|800|400", "C3|0|300", "C4|156.06|0", "C5|250|50"})) << "C5 has no claim form 2";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

@@ -2,11 +2,15 @@
 // The amounts a claim keeps in two homes, on the sample database (SQLite and PostgreSQL): the
 // hospital claim by category on claim form 2's rows a to d and in the computation, and each
 // doctor's actual, PhilHealth and patient fee on claim form 2's lines and in the computation's fee
-// rows. The fixture of the tests that drive them through the windows of every era and patient kind
-// (the roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
-// screen and printed), Part 3 and 4, Part 4 and 5, the claim file, HospitalPart and ActualCharges,
-// the account status (54), the paid and unpaid monitoring (82), the payment window's claim and its
-// "<<<", the payment list, the doctors' payment dialog and the doctors' receivable report.
+// rows; with them row e (what was bought or done outside, claim form 2's own, no PhilHealth part
+// under a case rate) and the case rates with their codes and figures (the computation's). The
+// fixture of the tests that drive them through the windows of every era and patient kind (the
+// roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
+// screen and printed), Part 3 and 4, Part 4 and 5, the claim file (hospital and professional fees,
+// purchases, grand total, case rates), HospitalPart and ActualCharges, the account status (54), the
+// paid and unpaid monitoring (82), the payment window's claim, its "Total Hospital Claim" and its
+// "<<<" (paid in full, no balance left), the batch payment window, the underpayment letter, the
+// payment list, the doctors' payment dialog and the doctors' receivable report.
 #include "SampleFixture.h"
 #include "StaleSaveCases.h"
 
@@ -30,7 +34,10 @@
 #include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentListLogic.h"
 #include "payments/PaymentRecord.h"
+#include "payments/BatchPaymentLogic.h"
+#include "payments/PaymentEntryLogic.h"
 #include "payments/PaymentSiteRules.h"
+#include "payments/ReasonLogic.h"
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportCatalogue.h"
@@ -147,6 +154,7 @@ inline std::vector<Road> feeRoads()
 struct Charges {
     std::array<Money, 4> actual, hospital, patient;
     Money outside, outsideActual, outsidePatient;
+    Money outsideExaminations; // the part of row e's actual charge that is examinations
     Money hospitalTotal() const { return hospital[0] + hospital[1] + hospital[2] + hospital[3]; }
     Money actualTotal() const { return actual[0] + actual[1] + actual[2] + actual[3]; }
     Money patientTotal() const { return patient[0] + patient[1] + patient[2] + patient[3]; }
@@ -175,6 +183,7 @@ struct Reading {
     std::optional<Money> typedCharge; // a hospital claim typed on a computed claim's claim form 2, which no form shows
     bool chargesStored = true;        // claim form 2's stored rows a to d are the computation's (false: as an earlier version stored them)
     bool part34 = true;               // Part 3 and 4 read too (through the computation window's print)
+    bool withinCaseRate = false;      // a case-rate claim claims no more than its case rates on any form
 };
 
 inline const QString kReceipt = QStringLiteral("OR-HOMES-1");
@@ -237,6 +246,15 @@ public: // the drivers of the table of values a claim keeps twice call these too
         const auto focused = [g] { return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(g); };
         QTest::keyClicks(focused(), text.mid(1));
         QTest::keyClick(focused(), Qt::Key_Return);
+    }
+    // A box: its tab in front, the text typed over what it shows, Tab to move on.
+    static void typeBox(QLineEdit *box, const QString &text)
+    {
+        for (QWidget *page = box; page && page->parentWidget(); page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        stale_save::typeOver(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
     }
     // The doctor's row of the computation window's doctors grid; a new row with his code when it
     // has none.
@@ -395,8 +413,32 @@ public: // the drivers of the table of values a claim keeps twice call these too
             out.outside = rs.money(QStringLiteral("MedOutside"));
             out.outsideActual = rs.money(QStringLiteral("ActualOutside"));
             out.outsidePatient = rs.money(QStringLiteral("PatientOutside"));
+            out.outsideExaminations = rs.money(QStringLiteral("LabOutside"));
         }
         return out;
+    }
+    // The claim's computation holds a case rate (its first package neither none nor "1"); a
+    // direct filer is never computed.
+    bool caseRateClaim(const QString &claim)
+    {
+        return !claim.endsWith(QLatin1Char('D'))
+               && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(TRIM(PackageID), '') NOT IN ('', '1')", {claim})
+                          .toInt()
+                      > 0;
+    }
+    // The case rates whole, as the computation stored them with the package it chose (its figures,
+    // else the packages' amounts by their multipliers); none without a case rate.
+    std::optional<Money> caseRatesTotal(const QString &claim)
+    {
+        if (!caseRateClaim(claim))
+            return std::nullopt;
+        const db::Recordset rs = conn().open("SELECT COALESCE(a.FirstCaseRate, 0) + COALESCE(a.FirstPF, 0) AS StoredFirst, "
+                                             "COALESCE(a.SecondCaseRate, 0) + COALESCE(a.SecondPF, 0) AS StoredSecond, "
+                                             "COALESCE(f.Amount, 0) * COALESCE(NULLIF(a.FirstMultiplier, 0), 1) AS PackageFirst "
+                                             "FROM Medicare..tbMedActual a LEFT JOIN Medicare..tbMedPackage f ON f.PackageID = a.PackageID WHERE a.IDNum = ?",
+                                             {claim});
+        const Money stored = rs.money("StoredFirst") + rs.money("StoredSecond");
+        return stored.isZero() ? rs.money("PackageFirst") : stored;
     }
     // The one figure of each category every form must show: a computed claim's computation's,
     // else claim form 2's; row e is claim form 2's.
@@ -407,6 +449,12 @@ public: // the drivers of the table of values a claim keeps twice call these too
         out.outside = form2 ? form2->outside : Money();
         out.outsideActual = form2 ? form2->outsideActual : Money();
         out.outsidePatient = form2 ? form2->outsidePatient : Money();
+        out.outsideExaminations = form2 ? form2->outsideExaminations : Money();
+        // under a case rate row e carries no PhilHealth part: the patient's is all of it
+        if (caseRateClaim(claim)) {
+            out.outside = Money();
+            out.outsidePatient = out.outsideActual;
+        }
         return out;
     }
 
@@ -672,7 +720,23 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 if (follows)
                     EXPECT_FALSE(e.charges->isCellEditable(r, 2)) << "row " << r;
             }
-            EXPECT_TRUE(e.charges->isCellEditable(5, 2)) << "row e is claim form 2's own";
+            // row e as every form reads it: its hospital and patient claims shut under a case
+            // rate, its actual charge on the current forms the two boxes of what was paid outside
+            auto *drugsBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"));
+            auto *labBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab"));
+            const bool caseRate = caseRateClaim(claim);
+            EXPECT_EQ(e.charges->isCellEditable(5, 2), !caseRate) << "row e's hospital claim";
+            EXPECT_EQ(e.charges->isCellEditable(5, 3), !caseRate && labBox == nullptr) << "row e's patient claim";
+            EXPECT_EQ(e.charges->isCellEditable(5, 1), labBox == nullptr) << "row e's actual charge";
+            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 1)), x.outsideActual) << "screen, row e";
+            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 2)), x.outside) << "screen, row e";
+            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 3)), x.outsidePatient) << "screen, row e";
+            if (drugsBox && labBox && home("tbMedClaim", claim)) {
+                EXPECT_EQ(Money::readOrZero(drugsBox->text()), x.outsideActual - x.outsideExaminations) << "the drugs bought outside";
+                EXPECT_EQ(Money::readOrZero(labBox->text()), x.outsideExaminations) << "the examinations paid outside";
+            }
+            auto *outsideNote = e.window->findChild<QLabel *>(QStringLiteral("lblOutsideCaseRate"));
+            EXPECT_TRUE(outsideNote && (caseRate ? outsideNote->text().contains(QStringLiteral("no part of row e")) : true)) << "the note on row e";
             auto *note = e.window->findChild<QLabel *>(QStringLiteral("lblChargesFollowComputation"));
             EXPECT_TRUE(note && !note->isHidden() == follows) << "the note that rows a to d are the computation's";
             // its doctors: each with his stored fee (a claim form 2 that lists nobody shows the
@@ -701,6 +765,10 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 if (!d->philHealth.isZero())
                     EXPECT_TRUE(onForm2.join('|').contains(printed(d->philHealth))) << "claim form 2, " << d.key().toStdString() << ": " << onForm2.join('|').toStdString();
             EXPECT_EQ(onForm2.filter(QStringLiteral("NEGATIVE")), QStringList()) << "claim form 2";
+            // the current forms print the case rates' codes: the computation's
+            const QString code = stale_save::scalar(conn(), "SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+            if (k.computation && k.era() == RatesEra::AllCaseRate && !code.isEmpty())
+                EXPECT_TRUE(onForm2.contains(code)) << "claim form 2's case rate " << code.toStdString() << ": " << onForm2.join('|').toStdString();
         }
         // HospitalPart, ActualCharges and PatientPart: claim form 2's five lines as every form reads
         // them (a computed claim's four categories its computation's, row e claim form 2's own)
@@ -727,6 +795,10 @@ public: // the drivers of the table of values a claim keeps twice call these too
                     if (!d->philHealth.isZero())
                         EXPECT_TRUE(prints(onPart34, d->philHealth)) << "Part 3 and 4, " << d.key().toStdString() << ": " << onPart34.join('|').toStdString();
             EXPECT_EQ(onPart34.filter(QStringLiteral("NEGATIVE")), QStringList()) << "Part 3 and 4";
+            const QString code = stale_save::scalar(conn(), "SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+            // (where its layout prints the case rates)
+            if (k.era() == RatesEra::AllCaseRate && !code.isEmpty() && onPart34.contains(QStringLiteral("Case rates:")))
+                EXPECT_TRUE(onPart34.join('|').contains(code)) << "Part 3 and 4's case rate " << code.toStdString() << ": " << onPart34.join('|').toStdString();
         }
         // Part 4 and 5: the benefit claimed, the hospital's part and the doctors' fees
         const Money doctors = fees ? computedFees : claimForm2Fees;
@@ -739,14 +811,51 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 EXPECT_TRUE(prints(onPart45, patients + claimForm2Share)) << "Part 4 and 5, the share: " << onPart45.join('|').toStdString();
             EXPECT_EQ(onPart45.filter(QStringLiteral("NEGATIVE")), QStringList()) << "Part 4 and 5";
         }
-        // the payment window: the claim it judges payments against, and "<<<"'s categories
+        // the payment window: the claim it judges payments against, its "Total Hospital Claim",
+        // and "<<<"'s categories (row e's PhilHealth part with the drugs), which paid in full
+        // leave no balance of the hospital's part; the batch window's "Hospital Claim" and the
+        // underpayment letter's claim
         const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
-        EXPECT_EQ(shared::claimAccountOf(conn(), shared::hospital().ClientName, claim).hospitalClaim, x.hospitalTotal() + x.outside) << "the payment window's claim";
-        if (follows) {
+        const shared::ClaimAccount account = shared::claimAccountOf(conn(), shared::hospital().ClientName, claim);
+        EXPECT_EQ(account.hospitalClaim, hospital) << "the payment window's claim";
+        {
+            suite::ClaimLibrary library(&conn());
+            library.Open(claim);
+            payments::PaymentEntryLogic window(conn(), rules, QStringLiteral("CLERK01"));
+            window.IdNum = claim;
+            EXPECT_EQ(Money::readOrZero(window.hospitalClaimText(library).trimmed()), account.hospitalReceivable()) << "the payment window's Total Hospital Claim";
+        }
+        if (follows || home("tbMedClaim", claim)) {
             const std::optional<payments::Allocation> allocated = payments::PaymentStore(conn(), rules).GetPaymentAllocation(claim);
             EXPECT_TRUE(allocated.has_value());
-            if (allocated)
-                EXPECT_EQ((std::array<Money, 4>{allocated->roomBoard, allocated->drugs, allocated->others, allocated->operatingRoom}), x.hospital) << "<<<";
+            if (allocated) {
+                EXPECT_EQ((std::array<Money, 4>{allocated->roomBoard, allocated->drugs, allocated->others, allocated->operatingRoom}),
+                          (std::array<Money, 4>{x.hospital[0], x.hospital[1] + x.outside, x.hospital[2], x.hospital[3]}))
+                    << "<<<";
+                EXPECT_EQ(shared::claimBalance(account.hospitalClaim, allocated->gross(), Money()), Money()) << "<<< paid in full leaves no balance";
+            }
+        }
+        {
+            payments::BatchPaymentLogic batch(conn(), rules, QStringLiteral("CLERK01"));
+            batch.IdNum = claim;
+            if (batch.LoadClaimInfo())
+                EXPECT_EQ(batch.info.hospitalClaim, hospital) << "the batch window's Hospital Claim";
+            payments::ReasonLogic letter(conn(), QStringLiteral("CLERK01"));
+            letter.IdNum = claim;
+            letter.LoadList();
+            if (letter.claimFound)
+                EXPECT_EQ(letter.totalHospitalClaim, hospital) << "the underpayment letter's claim";
+        }
+        // the case rates' codes: claim form 2 keeps the computation's once it holds them
+        const QString firstCode = stale_save::scalar(conn(), "SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+        if (!firstCode.isEmpty() && computed(claim) && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt() > 0)
+            EXPECT_EQ(stale_save::scalar(conn(), "SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}), firstCode)
+                << "claim form 2's first case rate";
+        // no form claims more than the case rates (the hospital's part and the doctors' fees)
+        const std::optional<Money> caseRates = caseRatesTotal(claim);
+        if (reading.withinCaseRate && caseRates) {
+            EXPECT_LE(hospital, *caseRates) << "HospitalPart under the case rates";
+            EXPECT_LE(hospital + doctors, *caseRates) << "Part 4 and 5 under the case rates";
         }
         // the payment list's doctors' PhilHealth fees, the doctors' payment dialog's and the
         // doctors' receivable report's line of each doctor
@@ -812,10 +921,30 @@ public: // the drivers of the table of values a claim keeps twice call these too
             if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) != claim)
                 continue;
             found = true;
-            // the hospital's fees of rows a to d (row e's purchases outside go as the file's purchases)
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), x.hospitalTotal()) << "the claim file";
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal()) << "the claim file";
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), x.patientTotal()) << "the claim file";
+            // the hospital's fees of the five rows as claim form 2 prints them, row e again as the
+            // purchases by its two parts, and the benefits' totals
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), hospital) << "the claim file";
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal() + x.outsideActual) << "the claim file";
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), patients) << "the claim file";
+            const auto purchases = claimfile_test::elementsNamed(*file, QStringLiteral("PURCHASES"));
+            const auto benefits = claimfile_test::elementsNamed(*file, QStringLiteral("BENEFITS"));
+            EXPECT_EQ(purchases.size(), claimsOf.size());
+            EXPECT_EQ(benefits.size(), claimsOf.size());
+            if (i < purchases.size()) {
+                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pDMSTotalAmount"))), x.outsideActual - x.outsideExaminations) << "the claim file's drugs";
+                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pExamTotalAmount"))), x.outsideExaminations) << "the claim file's examinations";
+                EXPECT_EQ(purchases[i].attr(QStringLiteral("pDrugsMedicinesSupplies")),
+                          (x.outsideActual - x.outsideExaminations).isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
+                EXPECT_EQ(purchases[i].attr(QStringLiteral("pExaminations")), x.outsideExaminations.isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
+            }
+            if (i < benefits.size()) {
+                EXPECT_EQ(Money::readOrZero(benefits[i].attr(QStringLiteral("pTotalHCIFees"))), hospital) << "the claim file";
+                EXPECT_EQ(Money::readOrZero(benefits[i].attr(QStringLiteral("pGrandTotal"))),
+                          hospital + Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))))
+                    << "the claim file's grand total";
+                if (reading.withinCaseRate && caseRates)
+                    EXPECT_LE(Money::readOrZero(benefits[i].attr(QStringLiteral("pGrandTotal"))), *caseRates) << "the claim file under the case rates";
+            }
             if (fees) {
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), computedFees) << "the claim file's doctors' fees";
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pTotalActualCharges"))),
@@ -828,13 +957,29 @@ public: // the drivers of the table of values a claim keeps twice call these too
         EXPECT_TRUE(found) << "the claim file lists the claim";
         Money coPays;
         bool ours = false;
+        QVector<claimfile_test::Element> caseRateLines;
         for (const auto &e : *file) {
             if (e.path.endsWith(QLatin1String("/CLAIM")))
                 ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
             else if (ours && e.path.endsWith(QLatin1String("/PROFESSIONALS"))) {
                 coPays += Money::readOrZero(e.attr(QStringLiteral("pDoctorCoPay")));
                 EXPECT_FALSE(Money::readOrZero(e.attr(QStringLiteral("pDoctorCoPay"))).isNegative());
+            } else if (ours && e.path.endsWith(QLatin1String("/CASERATE"))) {
+                caseRateLines << e;
             }
+        }
+        // the first case rate as the computation chose it: its package, its code and its amount
+        // (the figures its save stored with it)
+        if (caseRateClaim(claim) && k.computation && k.era() == RatesEra::AllCaseRate) {
+            const db::Recordset rate = conn().open("SELECT TRIM(PackageID) AS PackageID, COALESCE(TRIM(FirstICDRVS), '') AS Code, "
+                                                   "COALESCE(FirstCaseRate, 0) + COALESCE(FirstPF, 0) AS Amount FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                                   {claim});
+            ASSERT_FALSE(caseRateLines.isEmpty()) << "the claim file's case rate";
+            const claimfile_test::Element &first = caseRateLines.first();
+            EXPECT_EQ(first.attr(QStringLiteral("pCaseRateCode")), rate.text("PackageID")) << "the claim file's case rate";
+            EXPECT_EQ(first.attr(QStringLiteral("pICDCode")) + first.attr(QStringLiteral("pRVSCode")), rate.text("Code")) << "the claim file's case-rate code";
+            if (!rate.money("Amount").isZero())
+                EXPECT_EQ(Money::readOrZero(first.attr(QStringLiteral("pCaseRateAmount"))), rate.money("Amount")) << "the claim file's case-rate amount";
         }
         if (fees)
             EXPECT_EQ(coPays, claimForm2Share) << "the claim file's co-pays";

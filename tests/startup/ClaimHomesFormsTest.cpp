@@ -1,8 +1,11 @@
-// Every amount a claim keeps in two homes (the hospital claim by category, each doctor's actual,
-// PhilHealth and patient fee) shows one value on every form after every road that writes it, in
-// every era's windows and patient kind, on a claim not transmitted, transmitted, paid and with the
-// doctor's fee paid: one table of road x case x state, every form read after each case.
+// Every amount a claim keeps in two homes (the hospital claim by category, row e, each doctor's
+// actual, PhilHealth and patient fee, the case rates with their codes and figures) shows one value
+// on every form after every road that writes it, in every era's windows and patient kind, on a
+// claim not transmitted, transmitted, paid and with the doctor's fee paid, and no form claims more
+// than a case rate changed in the computation: one table of road x case x state, every form read
+// after each case.
 #include "ClaimHomes.h"
+#include "SampleCaseRate.h"
 
 namespace {
 
@@ -117,25 +120,122 @@ protected:
         reading.typedCharge = kTyped;
     }
 
-    // Row e (the medicines and tests bought outside) typed on claim form 2's charges and saved: it
-    // is claim form 2's own on every claim, computed or not, and every form adds it to the hospital
-    // part (a computed claim's rows a to d are its computation's).
-    void outsideTyped(const Road &k, Filed state, Reading &)
+    // Row e (what was bought or done outside) typed as the clerk types it on claim form 2's
+    // charges (on the current forms its two boxes, drugs and examinations, make its actual charge)
+    // and saved: it is claim form 2's own on every claim, computed or not, its three amounts adding
+    // up. Under a case rate its hospital and patient claims are shut: PhilHealth pays no part of
+    // it, the patient's claim is all of it. Elsewhere every form adds its PhilHealth part to the
+    // hospital part (a computed claim's rows a to d are its computation's).
+    void outsideTypedWith(const Road &k, Filed state, Money hospitalTyped)
     {
         const QString claim = QString::fromLatin1(k.claim);
-        const Money actual = 800.00_php + step(state), hospital = 300.00_php + step(state);
+        const bool caseRate = caseRateClaim(claim);
+        const Money actual = 800.00_php + step(state), examinations = 200.00_php + step(state);
         const Entry e = k.entry(claim);
-        EXPECT_TRUE(e.charges->isCellEditable(5, 2)) << "row e is claim form 2's own";
-        type(e.charges, 5, 1, actual.plainText());
-        type(e.charges, 5, 2, hospital.plainText());
+        auto *drugsBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"));
+        auto *labBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab"));
+        const Money storedExaminations = home("tbMedClaim", claim) ? home("tbMedClaim", claim)->outsideExaminations : Money();
+        if (labBox) {
+            typeBox(drugsBox, (actual - examinations).plainText());
+            typeBox(labBox, examinations.plainText());
+            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 1)), actual) << "row e's actual charge follows the two boxes";
+        } else {
+            type(e.charges, 5, 1, actual.plainText());
+        }
+        // a shut cell takes no keys: the hospital claim typed there stays 0.00
+        EXPECT_EQ(e.charges->isCellEditable(5, 2), !caseRate);
+        type(e.charges, 5, 2, hospitalTyped.plainText());
+        const Money hospital = caseRate ? Money() : hospitalTyped;
+        EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 2)), hospital);
         if (Money::readOrZero(e.charges->TextMatrix(5, 3)) != actual - hospital)
             type(e.charges, 5, 3, (actual - hospital).plainText());
+        EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 3)), actual - hospital) << "row e's patient claim";
         told.clear();
         saveEntry(e, claim);
-        EXPECT_FALSE(said().contains(QStringLiteral("charges of its own"))) << said().toStdString();
+        EXPECT_FALSE(said().contains(QStringLiteral("charges of its own")) || said().contains(QStringLiteral("Row e"))) << said().toStdString();
         EXPECT_EQ(money("SELECT MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), hospital) << said().toStdString();
         EXPECT_EQ(money("SELECT ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), actual);
+        EXPECT_EQ(money("SELECT PatientOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), actual - hospital);
+        EXPECT_EQ(money("SELECT LabOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), labBox ? examinations : storedExaminations);
+        if (!claim.endsWith(QLatin1Char('D')) && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt() > 0) {
+            // the computation's two parts follow
+            EXPECT_EQ(money("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = ?", claim), actual - (labBox ? examinations : storedExaminations));
+            EXPECT_EQ(money("SELECT LabOutside FROM Medicare..tbMedActual WHERE IDNum = ?", claim), labBox ? examinations : storedExaminations);
+        }
         EXPECT_EQ(money("SELECT HospitalPart(?)", claim), expected(claim).hospitalTotal() + hospital);
+    }
+    void outsideTyped(const Road &k, Filed state, Reading &) { outsideTypedWith(k, state, 300.00_php + step(state)); }
+    void outsideWithoutHospitalClaim(const Road &k, Filed state, Reading &) { outsideTypedWith(k, state, Money()); }
+    // Row e whose three amounts do not add up (a patient's claim typed short): refused, naming row
+    // e and its amounts, as the doctors' lines are; nothing is stored.
+    void outsideNotAddingUp(const Road &k, Filed, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim);
+        const QString before = charges(claim) + stale_save::scalar(conn(), "SELECT ActualOutside || '/' || MedOutside || '/' || PatientOutside FROM "
+                                                                          "Medicare..tbMedClaim WHERE IDNum = ?",
+                                                                   {claim});
+        const Entry e = k.entry(claim);
+        if (auto *drugsBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"))) {
+            typeBox(drugsBox, QStringLiteral("500"));
+            typeBox(e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab")), QStringLiteral("0"));
+        } else {
+            type(e.charges, 5, 1, QStringLiteral("500"));
+        }
+        type(e.charges, 5, 2, QStringLiteral("100"));
+        type(e.charges, 5, 3, QStringLiteral("100"));
+        told.clear();
+        saveEntry(e, claim);
+        EXPECT_TRUE(said().contains(QStringLiteral("Row e")) && said().contains(QStringLiteral("500.00")) && said().contains(QStringLiteral("200.00")))
+            << said().toStdString();
+        EXPECT_EQ(charges(claim) + stale_save::scalar(conn(), "SELECT ActualOutside || '/' || MedOutside || '/' || PatientOutside FROM "
+                                                              "Medicare..tbMedClaim WHERE IDNum = ?",
+                                                       {claim}),
+                  before)
+            << "nothing stored";
+    }
+
+    // --- a case rate changed in the computation -----------------------------------------------
+
+    // Another case rate picked in the computation's look-up as the clerk picks it (its own hand-
+    // over) and saved: the computation leads the case rate, its codes and its figures, which claim
+    // form 2 and the claim file take alike, whatever the site's slashing setting; the doctors'
+    // fees are brought within the new professional fee, the clerk told both amounts; no form
+    // claims more than the new case rate.
+    void caseRateChanged(const Road &k, Filed, Reading &reading)
+    {
+        const QString claim = QString::fromLatin1(k.claim);
+        const bool in = k.kind() == PatientKind::InPatient;
+        const QString now = stale_save::scalar(conn(), "SELECT COALESCE(TRIM(FirstICDRVS), '') FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+        const QString icd = in ? (now == QLatin1String("I10") ? QStringLiteral("J45.9") : QStringLiteral("I10"))
+                               : (now == QLatin1String("N18.5") ? QStringLiteral("J45.9") : QStringLiteral("N18.5"));
+        const testing_support::SampleCaseRate rate = testing_support::sampleCaseRate(conn(), icd, in ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
+        const db::Recordset package = conn().open("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?", {rate.packageId});
+        const Money amount = package.money("Amount"), pf = package.money("PF");
+        auto w = computation(k);
+        w->setCaseRatePicker(rate.picker);
+        auto *look = w->findChild<QPushButton *>(QStringLiteral("cmdLookPackage_0"));
+        ASSERT_TRUE(look && look->isVisible() && look->isEnabled()) << "the case-rate look-up";
+        told.clear();
+        QTest::mouseClick(look, Qt::LeftButton);
+        const QString picked = said();
+        saveComputation(*w);
+        w.reset();
+        // the computation's case rate, code and figures
+        const db::Recordset a = conn().open("SELECT TRIM(PackageID) AS PackageID, TRIM(FirstICDRVS) AS Code, COALESCE(FirstCaseRate, 0) + COALESCE(FirstPF, 0) "
+                                            "AS Amount, COALESCE(FirstPF, 0) AS PF FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                            {claim});
+        EXPECT_EQ(a.text("PackageID"), rate.packageId) << said().toStdString();
+        EXPECT_EQ(a.text("Code"), icd);
+        EXPECT_EQ(a.money("Amount"), amount) << "the figures of the case rate chosen";
+        EXPECT_EQ(a.money("PF"), pf);
+        // claim form 2's codes follow at once
+        EXPECT_EQ(stale_save::scalar(conn(), "SELECT TRIM(FirstICDRVS) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}), icd);
+        // the doctors' PhilHealth fees within the new professional fee, told when they changed
+        const Money fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim);
+        EXPECT_LE(fees, pf) << "the doctors' fees under the case rate's professional fee";
+        if (picked.contains(QStringLiteral("professional fee is now")))
+            EXPECT_TRUE(picked.contains(pf.display())) << picked.toStdString();
+        reading.withinCaseRate = true;
     }
 
     // --- a doctor's fee ------------------------------------------------------------------------
@@ -322,6 +422,12 @@ protected:
              [this](const Road &k, Filed) { return computed(QString::fromLatin1(k.claim)); }, run(&ClaimHomesFormsTest::chargesStoredApart)},
             {"the hospital claim typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::chargesTyped)},
             {"row e typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::outsideTyped)},
+            {"row e typed without a hospital claim", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::outsideWithoutHospitalClaim)},
+            {"row e whose amounts do not add up", [this](const Road &k, Filed) { return !caseRateClaim(QString::fromLatin1(k.claim)); },
+             run(&ClaimHomesFormsTest::outsideNotAddingUp)},
+            {"a case rate changed in the computation",
+             [](const Road &k, Filed s) { return k.computation && k.era() == RatesEra::AllCaseRate && s != Filed::FeePaid; },
+             run(&ClaimHomesFormsTest::caseRateChanged)},
             {"the computation's save, or Part 3 and 4 of a filed claim", computes, run(&ClaimHomesFormsTest::computationSaved)},
             {"the fee typed in the computation", computes, run(&ClaimHomesFormsTest::feeInComputation)},
             {"only the PhilHealth fee typed on claim form 2", computes, run(&ClaimHomesFormsTest::philHealthOnClaimForm)},

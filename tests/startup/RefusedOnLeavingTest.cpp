@@ -134,12 +134,15 @@ const QString kClaim = QStringLiteral("2400302");
 
 Opened currentCharges(db::Connection &c)
 {
-    auto w = claimForm2(kClaim, EntryPage::Charges);
-    // row e: rows a to d of the computed claim are its computation's, shut
-    Opened o = gridCell(kept(w), w.get(), w->geCharges, 5, 1);
+    // a claim not computed yet (a confined patient's): its charges are claim form 2's own (a
+    // computed claim's rows a to d are its computation's, and on the current forms row e's actual
+    // charge is the two boxes of what was paid outside: every cell shut)
+    const QString claim = QStringLiteral("2400101");
+    auto w = claimForm2(claim, EntryPage::Charges);
+    Opened o = gridCell(kept(w), w.get(), w->geCharges, 1, 1);
     o.elsewhere = w->txtDays;
     o.save = w->cmdSave;
-    o.stored = [&c] { return claimRows(c, kClaim); };
+    o.stored = [&c, claim] { return claimRows(c, claim); };
     return o;
 }
 

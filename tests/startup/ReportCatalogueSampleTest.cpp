@@ -200,9 +200,20 @@ void ReportCatalogueSampleTest::computeRivera(const char *secondShare, const cha
         if (secondShare)
             type(cc::fees::ColSecondCase, QString::fromLatin1(secondShare), Qt::Key_Tab);
         ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
-        ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
-        prompts.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctor
-        w.cmdSave->click();
+        // The second case rate's professional fee given to no doctor (his share is the first's):
+        // Yes, save so. Claim form 2 takes the computation's doctor: Yes.
+        if (secondIcd)
+            prompts.answer(ui::Prompt::Answer::Yes);
+        prompts.answer(ui::Prompt::Answer::Yes);
+        // The claim was computed before: the look-up leaves Save closed, and the clerk saves
+        // through Part 3 and 4's print.
+        if (w.cmdSave->isEnabled()) {
+            w.cmdSave->click();
+        } else {
+            ASSERT_TRUE(w.cmdPrint34->isEnabled()) << prompts.texts().join('|').toStdString();
+            w.setReportShower([](const reports::ReportRequest &) {});
+            w.cmdPrint34->click();
+        }
         ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
     }
 }
@@ -271,9 +282,9 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
 }
 
 // The case rate the clerk chose in the computation window prints whole on the claim forms and in
-// the claim file: at the sample hospital (no slashing) the window stores the hypertension package
-// and its multiplier but not its case-rate figures, and claim form 3 and claim form 4 print
-// 9,000.00, the case rate, not its hospital's part (6,300.00) or nothing.
+// the claim file: at the sample hospital (no slashing) the window stores the hypertension package,
+// its multiplier and its case-rate figures (whatever the slashing setting), and claim form 3 and
+// claim form 4 print 9,000.00, the case rate, not its hospital's part (6,300.00) or nothing.
 TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
 {
     ASSERT_TRUE(startProgram());
@@ -286,7 +297,7 @@ TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
                                              {claim});
     ASSERT_FALSE(stored.isEmpty()) << "the package the clerk chose";
     EXPECT_EQ(stored.money("Amount").format(u"#,##0.00"), "9,000.00");
-    EXPECT_TRUE((stored.money("FirstCaseRate") + stored.money("FirstPF")).isZero()) << "the figures are stored only where the site slashes";
+    EXPECT_EQ(stored.money("FirstCaseRate") + stored.money("FirstPF"), stored.money("Amount")) << "the figures of the case rate chosen, stored";
     const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("4")});
     EXPECT_EQ(file.text("ACRCaseRateAmount1"), "9000.00");
     for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {

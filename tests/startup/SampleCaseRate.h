@@ -1,7 +1,9 @@
 #pragma once
-// A case rate of the sample as the clerk picks it from the computation window's look-up: the
-// package of an ICD code and its description, handed to the window as the look-up hands them.
+// A case rate of the sample as the clerk picks it in the computation window's look-up: the
+// package of an ICD code searched by its code and "&Select"ed, handed to the window through the
+// look-up's own hand-over (claims::computation::dialogs::CaseRatePicker), as its window does.
 #include "claims/computation/ComputationLogic.h"
+#include "claims/computation/dialogs/CaseRatePicker.h"
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +15,31 @@ struct SampleCaseRate {
     claims::computation::CaseRatePickerCall picker;
 };
 
-inline SampleCaseRate sampleCaseRate(db::Connection &c, const QString &icd)
+// `patientType` is the opening window's ("INPATIENT" or "OUTPATIENT").
+inline SampleCaseRate sampleCaseRate(db::Connection &c, const QString &icd, const QString &patientType = QStringLiteral("INPATIENT"))
 {
     const db::Recordset package = c.open("SELECT A.PackageID, B.Description FROM Medicare..tbMedPackage A JOIN Medicare..tbMed_MedicalCaseRates B "
                                          "ON A.PackageID = B.PackageID WHERE B.ICDCode = ? AND A.Status = 1 AND A.isacr = 1",
                                          {icd});
     EXPECT_FALSE(package.isEmpty()) << "no case rate of " << icd.toStdString();
     SampleCaseRate rate{package.text("PackageID"), package.text("Description"), {}};
-    rate.picker = [rate, icd](int i, claims::computation::CaseRateHost &host) -> std::optional<QString> {
-        if (i == 0)
-            host.setFirstProcMultiplier(1);
-        else
-            host.setSecondProcMultiplier(1);
-        host.setCaseRateDescription(i, rate.description);
-        // The look-up hands a numeric package back less one, any other as it stands.
-        bool numeric = false;
-        const int n = rate.packageId.toInt(&numeric);
-        QString handed = numeric ? QString::number(n - 1) : rate.packageId;
-        host.ComputePackage(i, handed);
-        host.setCaseRateCode(i, icd);
-        host.setCaseRateGridCode(i, icd);
-        return icd;
+    rate.picker = [rate, icd, patientType](int i, claims::computation::CaseRateHost &host) -> std::optional<QString> {
+        using claims::computation::dialogs::CaseRatePicker;
+        CaseRatePicker picker;
+        picker.strCase = i == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        picker.strPatType = patientType;
+        picker.IdNum = host.headerIdNum();
+        picker.setHost(&host);
+        // the clerk searches by the ICD code and selects the package's row of it
+        picker.SearchCaseRates(icd, claims::computation::dialogs::SearchType::ICD);
+        int row = -1;
+        for (int r = 0; r < picker.rows().size() && row < 0; ++r)
+            if (picker.rows()[r].PackageID.trimmed() == rate.packageId.trimmed() && picker.rows()[r].Code.trimmed() == icd)
+                row = r;
+        EXPECT_GE(row, 0) << "the look-up lists " << icd.toStdString() << " under package " << rate.packageId.toStdString();
+        if (row < 0 || picker.Select(row, QString()) != CaseRatePicker::Outcome::Close)
+            return QString();
+        return picker.ICDRVSCode;
     };
     return rate;
 }

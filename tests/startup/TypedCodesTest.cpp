@@ -392,15 +392,21 @@ Road diagnosisRoad()
     return r;
 }
 
-// Claim form 2's first case rate code, stored with the claim.
+// Claim form 2's first case rate code, stored with the claim: a claim not computed yet (a
+// confined patient's), whose codes are its own (a computed claim's are its computation's, the
+// boxes shut).
 Road firstCaseRateRoad()
 {
     Road r{"Claim form 2", "First Case Rate", {QStringLiteral("J18.9"), QStringLiteral("J15.8")}, {}};
     r.open = [](db::Connection &c, ui::ScriptedPrompt &, int) {
-        auto w = claimForm2(kClaim);
+        const QString claim = QStringLiteral("2400101");
+        auto w = claimForm2(claim);
+        // the final diagnosis the save asks for, as the clerk enters it
+        w->geDx->setTextMatrix(1, 1, QStringLiteral("COMMUNITY-ACQUIRED PNEUMONIA"));
+        w->geDx->setTextMatrix(1, 2, QStringLiteral("J18.9"));
         reveal(w->txtICDFirst);
         return intoBox(kept(w), w->txtICDFirst, [w] { w->cmdSave->click(); },
-                       [&c] { return one(c, "SELECT FirstICDRVS FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); });
+                       [&c, claim] { return one(c, "SELECT FirstICDRVS FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}); });
     };
     return r;
 }

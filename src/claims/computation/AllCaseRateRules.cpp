@@ -254,11 +254,12 @@ void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store
 }
 
 // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
+// Written by every save, whatever the slashing setting: the case rate chosen here is the one the
+// claim forms and the claim file state (a save that left figures of an earlier case rate would
+// send them with the new package).
 void AllCaseRateRules::storeFigures(ComputationLogic &l, ComputationStore &store)
 {
     const OpenClaim &c = l.claim();
-    if (!l.site().isAllowSlashing && l.inPatient())
-        return;
     store.connection().execute(
         QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "
                        "SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), FirstCaseRate = ?, SecondCaseRate = ?, FirstPF = ?, SecondPF = ?, "

@@ -1,4 +1,5 @@
 #include "claims/computation/ComputationLogic.h"
+#include "platform/suite/ChargeHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
 #include "claims/computation/ComputationCommon.h"
@@ -418,6 +419,13 @@ void ComputationLogic::ComputePackage(int index, QString &package)
 
 void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
 {
+    const CaseRateFees before = caseRateFees(index);
+    cmbpackageChosen(index, packageId);
+    doctorsFollowCaseRate(index, before);
+}
+
+void ComputationLogic::cmbpackageChosen(int index, const QString &packageId)
+{
     loadCaseRate(index, packageId);
     if (noPackage(packageId)) {
         claim_.caseRates[index].packageId = QStringLiteral("1");
@@ -458,12 +466,35 @@ void ComputationLogic::cmdLookPackage_Click(int index)
         Prompt::info(notAvailable(QStringLiteral("Case Rate Look Up")));
         return;
     }
+    const CaseRateFees before = caseRateFees(index);
     const std::optional<QString> code = picker_(index, *this);
     if (!code)
         return;
     // A cancelled picker (empty code) keeps the code picked before in this window.
     if (!code->isEmpty())
         (index == 0 ? claim_.firstICDRVS : claim_.secondICDRVS) = *code;
+    doctorsFollowCaseRate(index, before);
+}
+
+ComputationLogic::CaseRateFees ComputationLogic::caseRateFees(int index) const
+{
+    const CaseRateState &c = claim_.caseRates[index];
+    return {c.pf.isZero() ? c.pfLabel : c.pf, claim_.totalPF};
+}
+
+void ComputationLogic::doctorsFollowCaseRate(int index, const CaseRateFees &before)
+{
+    if (!doctorFees_)
+        return;
+    const CaseRateFees after = caseRateFees(index);
+    QStringList changed = doctorFees_->caseRateChanged(index, before.caseRate, after.caseRate);
+    if (changed.isEmpty() && index == 0)
+        changed = doctorFees_->caseRateChanged(-1, before.total, after.total);
+    if (changed.isEmpty())
+        return;
+    Prompt::info(QStringLiteral("The case rate's professional fee is now %1 (it was %2): the doctors' PhilHealth fees are shared out of it as before.\n\n%3")
+                     .arg(after.caseRate.display(), before.caseRate.display(), changed.join(QLatin1Char('\n'))),
+                 programTitle());
 }
 
 void ComputationLogic::clearCaseRateCodes()
@@ -528,10 +559,12 @@ void ComputationLogic::gridPass(GridPass pass)
     if (!noPackage(claim_.caseRates[0].packageId) && claim_.currentRow >= 0 && claim_.currentRow < claim_.rows.size())
         claim_.rows[claim_.currentRow].actual = claim_.rows[claim_.currentRow].philHealth;
     if (pass == GridPass::FitToCaseRate) {
-        QVector<Money> phil;
-        for (const ComputeRow &r : claim_.rows)
+        QVector<Money> phil, actual;
+        for (const ComputeRow &r : claim_.rows) {
             phil << r.philHealth;
-        fitToCaseRate(phil, profile_.rowOf(profile_.absorbing), caseRateTotal(), totalActualHB());
+            actual << r.actualHB;
+        }
+        fitToCaseRate(phil, actual, profile_.rowOf(profile_.absorbing), caseRateTotal());
         for (int r = 0; r < claim_.rows.size(); ++r)
             claim_.rows[r].philHealth = phil[r];
     }
@@ -584,7 +617,9 @@ void ComputationLogic::ClearPhilHealthShare() { resetRows(false); }
 
 bool ComputationLogic::HasSavedComputation() const
 {
-    return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum}).isEmpty();
+    // A row of the case type or case rates alone holds no computation: the window computes the
+    // claim afresh rather than reopen shares of 0.00 against its charges.
+    return suite::charge_homes::computedCharges(db_, claim_.idNum).has_value();
 }
 
 void ComputationLogic::LoadSavedAmounts()

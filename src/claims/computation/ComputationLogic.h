@@ -235,6 +235,7 @@ public:
     void SpreadCaseRate();
     // The package combo (cmbpackage_Click) with the package chosen from the list.
     void cmbpackage_Click(int index, const QString &packageId);
+    void cmbpackageChosen(int index, const QString &packageId);
     // The "..." button: asks about consumed days, shows the picker, keeps the code picked.
     void cmdLookPackage_Click(int index);
     void setCaseRatePicker(CaseRatePickerCall picker) { picker_ = std::move(picker); }
@@ -488,6 +489,17 @@ public:
     // claim's stored fee lines, the save replaces those lines with its lines. A logic without one
     // stores none.
     void setDoctorFees(fees::DoctorsFees *fees) { doctorFees_ = fees; }
+    // A case rate's professional fee and the case rates' together, before and after a choice.
+    struct CaseRateFees {
+        Money caseRate, total;
+    };
+    CaseRateFees caseRateFees(int index) const;
+    // Why the computed shares cannot be saved (empty when they can): a category whose patient's
+    // share is below 0.00, named with its amounts.
+    QString negativeShareRefusal() const;
+    // After case rate `index` was chosen anew: the doctors' shares of its professional fee are
+    // brought within it (fees::DoctorsFees::caseRateChanged), the clerk told whose fee changed.
+    void doctorsFollowCaseRate(int index, const CaseRateFees &before);
     // Fills the doctors grid with the claim's stored fee lines (the grid keeps its layout when
     // there are none); answers the Actual fee of each line, the first line first.
     QVector<Money> LoadDoctors();

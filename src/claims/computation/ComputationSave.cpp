@@ -12,6 +12,7 @@
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimValues.h"
 #include "platform/suite/DoctorFeeHomes.h"
+#include "platform/suite/OutsideHomes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
@@ -234,9 +235,21 @@ void ComputationLogic::storeComputation()
     rules_->storeFigures(*this, store_);
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
-    // What claim form 2 and claim form 1 keep of the computation follows it: rows a to d, the case
-    // type, the PTB answer, the member facts (the membership type written above) and the dates.
+    // What claim form 2 and claim form 1 keep of the computation follows it, as this save left it:
+    // rows a to d, row e under the case rate, the case-rate codes, the case type, the PTB answer, the
+    // member facts (the membership type written above) and the dates.
     suite::claim_values::bringInLine(db_, claim_.idNum, suite::claim_values::Writer::Computation);
+}
+
+QString ComputationLogic::negativeShareRefusal() const
+{
+    const db::calls::ComputedAmounts a = computedAmounts();
+    for (size_t k = 0; k < 4; ++k)
+        if (a.patient[k].isNegative())
+            return QStringLiteral("The PhilHealth share of %1, %2, is more than its charges, %3: the patient's share would be %4. Compute the claim "
+                                  "again (Recompute), or enter PhilHealth's share of it at most its charges, before saving.")
+                .arg(suite::charge_homes::categoryNames()[k], a.philHealth[k].display(), a.actual[k].display(), a.patient[k].display());
+    return {};
 }
 
 bool ComputationLogic::save()
@@ -248,6 +261,12 @@ bool ComputationLogic::save()
     }
     if (claim_.caseRates[1].caption != kNone && claim_.caseRates[1].code.isEmpty() && claim_.secondICDRVS.isEmpty()) {
         Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
+        return false;
+    }
+    // No patient's share below 0.00: a category whose PhilHealth share is above its charges is
+    // refused, named, before anything is asked or written.
+    if (const QString negative = negativeShareRefusal(); !negative.isEmpty()) {
+        Prompt::message(negative, programTitle(), Prompt::Icon::Warning);
         return false;
     }
     // Every row the doctors grid shows with fees is stored, and a code the clerk typed only when
@@ -297,14 +316,17 @@ bool ComputationLogic::save()
             ui::setStatusText(QString());
             return false;
         }
-        // The charges claim form 2 holds of its own, which a first computation replaces.
-        const QString charges =
-            suite::charge_homes::changesQuestion(suite::charge_homes::changesOnClaimForm(db_, claim_.idNum, computedAmounts()));
-        if (!charges.isEmpty()
-            && Prompt::message(charges, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes) {
-            ui::setStatusText(QString());
-            return false;
-        }
+        // The charges claim form 2 holds of its own, which a first computation replaces, and the
+        // PhilHealth part of its row e, which the case rate takes.
+        for (const QString &question :
+             {suite::charge_homes::changesQuestion(suite::charge_homes::changesOnClaimForm(db_, claim_.idNum, computedAmounts())),
+              suite::outside_homes::caseRateQuestion(db_, claim_.idNum, claim_.caseRates[0].packageId,
+                                                     claim_.firstICDRVS.isEmpty() ? claim_.caseRates[0].code : claim_.firstICDRVS)})
+            if (!question.isEmpty()
+                && Prompt::message(question, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes) {
+                ui::setStatusText(QString());
+                return false;
+            }
         // Then the claim's lock, the check that nobody saved the claim since it was opened here,
         // and every write, together or not at all.
         opened_.save(db_, [&] {

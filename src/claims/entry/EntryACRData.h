@@ -29,6 +29,8 @@ struct EntryACRData : EntryData {
     // --- Diagnosis tab -----------------------------------------------------------------------
     QString txtICDFirst;
     QString txtICDSecond;
+    // The two codes are the claim's computation's (suite::case_rate_homes): shown from it, shut.
+    bool caseRateCodesFollowComputation = false;
 
     // --- Charges tab -------------------------------------------------------------------------
     QString txtTotalDrugs;

@@ -3,7 +3,9 @@
 #include "claims/entry/EntryACRLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/CaseRateHomes.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/suite/OutsideHomes.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/DoctorGridLayouts.h"
@@ -332,13 +334,14 @@ void EntryACRLogic::LoadACRPackageByID(EntryACRData &d, int k, const QString &pa
 
 void EntryACRLogic::GetICDRVSInfo(EntryACRData &d)
 {
-    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS "
-                                               "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                {d.IdNum});
-    if (rs.isEmpty())
+    // The codes as every form reads them: the computation's once it holds them (the boxes then
+    // shut), else claim form 2's own.
+    const suite::case_rate_homes::Codes codes = suite::case_rate_homes::codes(db_, d.IdNum);
+    d.caseRateCodesFollowComputation = !suite::case_rate_homes::computed(db_, d.IdNum).first.isEmpty();
+    if (codes.first.isEmpty() && codes.second.isEmpty())
         return;
-    d.txtICDFirst = rs.text(QStringLiteral("FirstICDRVS")).trimmed();
-    d.txtICDSecond = rs.text(QStringLiteral("SecondICDRVS")).trimmed();
+    d.txtICDFirst = codes.first;
+    d.txtICDSecond = codes.second;
 }
 
 void EntryACRLogic::GetCaseRate(EntryACRData &d, const QString &idNum)
@@ -494,8 +497,7 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         ear(t("NewbornHearingScreeningTestLeftEar"), d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP);
     }
 
-    db::Recordset a = db_.open(QStringLiteral("SELECT COALESCE(PaidBy,'') AS PaidBy, COALESCE(DocPaidBy,'') AS DocPaidBy, "
-                                              "COALESCE(DrugsOutside,0) AS DrugsOutside, COALESCE(LabOutside,0) AS LabOutside "
+    db::Recordset a = db_.open(QStringLiteral("SELECT COALESCE(PaidBy,'') AS PaidBy, COALESCE(DocPaidBy,'') AS DocPaidBy "
                                               "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                {d.IdNum.trimmed()});
     if (!a.isEmpty()) {
@@ -509,8 +511,11 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         };
         apply(a.text(QStringLiteral("PaidBy")), d.optPaidBy);
         apply(a.text(QStringLiteral("DocPaidBy")), d.optDocPaidBy);
-        d.txtTotalDrugs = a.money(QStringLiteral("DrugsOutside")).plainText();
-        d.txtTotalLab = a.money(QStringLiteral("LabOutside")).plainText();
+    }
+    // The two boxes are claim form 2's row e by its two parts (suite::outside_homes).
+    if (const std::optional<suite::outside_homes::Outside> outside = suite::outside_homes::stored(db_, d.IdNum)) {
+        d.txtTotalDrugs = outside->drugs().plainText();
+        d.txtTotalLab = outside->examinations.plainText();
     }
 }
 

@@ -89,6 +89,14 @@ public:
     std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving, std::optional<int> &days);
 
     // --- Storing --------------------------------------------------------------------------------
+    // Row e's actual charge from the two boxes of purchases and examinations paid outside, and its
+    // patient's claim the rest of it after its hospital claim (all of it under a case rate): the
+    // screen's rule while the clerk types (the boxes read leniently), and at the save (read by
+    // the one reader).
+    static void outsideFromBoxes(EntryACRData &d);
+    static void outsideFromBoxes(EntryACRData &d, shared::Money drugs, shared::Money lab);
+    // Row e's patient's claim after its hospital claim changed (the current forms' grid).
+    static void outsidePatientFollows(EntryACRData &d);
     void LoadSaveInfo(EntryACRData &d);
     void SaveDiagnosis(const EntryACRData &d);
     void SaveConfinementInfo(EntryACRData &d);

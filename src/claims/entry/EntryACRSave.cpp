@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/suite/OutsideHomes.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
@@ -53,8 +54,34 @@ bool pbefDue(const EntryACRData &d)
 // ---------------------------------------------------------------------------------------------
 // The screen into the claim object
 
+void EntryACRLogic::outsideFromBoxes(EntryACRData &d, shared::Money drugs, shared::Money lab)
+{
+    ui::GridModel &g = d.geCharges;
+    g.setTextMatrix(5, 1, (drugs + lab).text());
+    d.outsideExaminations = lab;
+    outsidePatientFollows(d);
+}
+
+void EntryACRLogic::outsideFromBoxes(EntryACRData &d)
+{
+    // Read leniently while the clerk types; the save reads the boxes by the one reader.
+    outsideFromBoxes(d, shared::Money::readOrZero(d.txtTotalDrugs), shared::Money::readOrZero(d.txtTotalLab));
+}
+
+void EntryACRLogic::outsidePatientFollows(EntryACRData &d)
+{
+    // The patient's claim is the rest of row e's actual charge (all of it under a case rate).
+    ui::GridModel &g = d.geCharges;
+    g.setTextMatrix(5, 3, (shared::Money::readOrZero(g.TextMatrix(5, 1)) - shared::Money::readOrZero(g.TextMatrix(5, 2))).text());
+    outsideByCaseRate(d);
+}
+
 void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 {
+    // Row e's actual charge is the two boxes of purchases and examinations paid outside.
+    const shared::Money drugs = typedAmount(d.txtTotalDrugs.isEmpty() ? QStringLiteral("0") : d.txtTotalDrugs, outsideDrugsField());
+    const shared::Money lab = typedAmount(d.txtTotalLab.isEmpty() ? QStringLiteral("0") : d.txtTotalLab, outsideLabField());
+    outsideFromBoxes(d, drugs, lab);
     EntryLogic::LoadSaveInfo(d);
     // The member-type combo shows the type the database held before this save.
     const int t = shared::GetClaimMemberType(d.IdNum);
@@ -124,16 +151,13 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
             s += QLatin1Char(b[i] ? on[i] : off[i]);
         return s;
     };
-    // The amounts and payers as the screen opened with them are written back as stored.
-    const bool sameDrugs = o && d.txtTotalDrugs == o->txtTotalDrugs;
-    const bool sameLab = o && d.txtTotalLab == o->txtTotalLab;
+    // The payers as the screen opened with them are written back as stored.
     const QString paidBy = code3(d.optPaidBy, "MHO", "ABC");
     const QString docPaidBy = code3(d.optDocPaidBy, "MHO", "ABC");
     if (d.txtTotalDrugs.isEmpty())
         d.txtTotalDrugs = QStringLiteral("0");
     if (d.txtTotalLab.isEmpty())
         d.txtTotalLab = QStringLiteral("0");
-    const shared::Money drugs = typedAmount(d.txtTotalDrugs, outsideDrugsField());
     const shared::Money lab = typedAmount(d.txtTotalLab, outsideLabField());
     // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
     // printed form leaves it blank) instead of reading back as the first or last option.
@@ -207,10 +231,11 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     KeptRow actual(QStringLiteral("Medicare..tbMedActual"), QStringLiteral("IDNum"), d.IdNum);
     actual.add("PaidBy", paidBy, o && d.optPaidBy == o->optPaidBy);
     actual.add("DocPaidBy", docPaidBy, o && d.optDocPaidBy == o->optDocPaidBy);
-    actual.add("DrugsOutside", drugs.toVariant(), sameDrugs);
-    actual.add("LabOutside", lab.toVariant(), sameLab);
     if (actual.keepStored(db_))
         actual.update(db_);
+    // What was bought outside is row e (claim form 2's charges, stored before this); its
+    // examinations part beside it. The computation's two parts follow it (the list's keeper).
+    suite::outside_homes::storeExaminations(db_, d.IdNum, lab);
 }
 
 void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)

@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/entry/EntryControlIndexes.h"
+#include "platform/db/Money.h"
 #include "platform/ui/GridModel.h"
 
 #include <QDate>
@@ -100,6 +101,12 @@ struct EntryData {
     bool chargesRow1Locked = false;
     // Rows a to d are the claim's computation's (suite::charge_homes): shown from it and shut.
     bool chargesFollowComputation = false;
+    // Row e (bought or done outside, suite::outside_homes): the case rate the claim's computation
+    // holds, under which row e carries no PhilHealth part (its hospital and patient claims shut,
+    // the patient's all of it); empty without one. And the part of row e's actual charge that is
+    // examinations (the current forms' box; as stored on the older screens).
+    QString outsideCaseRate;
+    shared::Money outsideExaminations;
     QString txtFooter;
 
     // --- Doctors tab -------------------------------------------------------------------------

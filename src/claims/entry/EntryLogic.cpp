@@ -162,7 +162,18 @@ void EntryLogic::recomputeCharges(EntryData &d, const EntrySiteRules &site)
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }
+    outsideByCaseRate(d);
     sumChargeTotals(g, (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5);
+}
+
+void EntryLogic::outsideByCaseRate(EntryData &d)
+{
+    // Under a case rate row e carries no PhilHealth part: the patient's is all of it.
+    if (d.outsideCaseRate.isEmpty())
+        return;
+    ui::GridModel &g = d.geCharges;
+    g.setTextMatrix(5, 2, shared::Money().text());
+    g.setTextMatrix(5, 3, shared::Money::readOrZero(g.TextMatrix(5, 1)).text());
 }
 
 void EntryLogic::sumChargeTotals(ui::GridModel &g, int lastRow)

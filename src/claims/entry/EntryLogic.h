@@ -223,6 +223,9 @@ public:
     // Patient column and totals of the charges grid after the clerk changed a cell.
     static bool patientColumnRecomputed(const EntryData &d);
     static void recomputeCharges(EntryData &d, const EntrySiteRules &site);
+    // Row e under the claim's case rate (d.outsideCaseRate): no hospital claim, the patient's all
+    // of its actual charge. Nothing on a claim without one.
+    static void outsideByCaseRate(EntryData &d);
     // The TOTAL row (6) of the charges grid: each amount column's sum of rows 1 to `lastRow`.
     static void sumChargeTotals(ui::GridModel &g, int lastRow);
 
@@ -267,6 +270,11 @@ public:
     // text that is no amount throws db::Error with the reader's refusal (naming `field`), so that
     // a save stops before it stores 0.00 for it.
     static shared::Money typedAmount(const QString &text, const QString &field);
+    // Why the charges grid's rows cannot be stored as typed (empty when they can): a patient's
+    // part below 0.00 on a row of claim form 2's own, row e by its rule (suite::outside_homes:
+    // amounts that add up, no PhilHealth part under a case rate). `charges` in LoadSaveInfo's
+    // order: hospital a to e, patient a to e, actual a to e.
+    static QString chargesRefusal(const EntryData &d, const std::array<shared::Money, 15> &charges);
     // The screen into the claim object (which holds the claim as the load left it) and, when the
     // clerk chose another case than the screen opened with, the case type into the claim's
     // computation (a save that left the case alone keeps the computation's case as computed). The claim's key is d.IdNum. A doctor row's name and

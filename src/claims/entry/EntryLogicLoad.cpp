@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
+#include "platform/suite/OutsideHomes.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/HospitalSettings.h"
@@ -171,6 +172,8 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
         g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
     d.chargesFollowComputation = suite::charge_homes::followsComputation(db_, d.IdNum);
+    d.outsideCaseRate = suite::outside_homes::caseRateOf(db_, d.IdNum);
+    d.outsideExaminations = suite::outside_homes::stored(db_, d.IdNum).value_or(suite::outside_homes::Outside{}).examinations;
 }
 
 void EntryLogic::DoctorsGrid_Init(ui::GridModel &g) const

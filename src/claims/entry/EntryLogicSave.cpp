@@ -5,6 +5,7 @@
 #include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/ClaimValues.h"
+#include "platform/suite/OutsideHomes.h"
 
 #include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
@@ -53,6 +54,22 @@ shared::Money EntryLogic::typedAmount(const QString &text, const QString &field)
     return *amount;
 }
 
+QString EntryLogic::chargesRefusal(const EntryData &d, const std::array<shared::Money, 15> &charges)
+{
+    // No patient's part below 0.00 on a row of claim form 2's own (rows a to d of a computed
+    // claim are its computation's, shown shut).
+    static const char *const rows[] = {"a (room and board)", "b (drugs and medicines)", "c (X-ray, laboratory and others)", "d (operating room)"};
+    if (!d.chargesFollowComputation)
+        for (int r = 0; r < 4; ++r)
+            if (charges[size_t(5 + r)].isNegative())
+                return QStringLiteral("Row %1: the hospital claim %2 is more than the actual charge %3, which would leave the patient %4. Enter a hospital "
+                                      "claim of at most the actual charge.")
+                    .arg(QLatin1String(rows[r]), charges[size_t(r)].display(), charges[size_t(10 + r)].display(), charges[size_t(5 + r)].display());
+    // Row e by its rule (suite::outside_homes).
+    const suite::outside_homes::Outside rowE{charges[14], charges[4], charges[9], d.outsideExaminations};
+    return suite::outside_homes::refusal(rowE, d.outsideCaseRate);
+}
+
 void EntryLogic::LoadSaveInfo(EntryData &d)
 {
     // What the claim object takes is read before it takes anything: a relationship nobody chose
@@ -68,6 +85,8 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     auto a = [&](int r, int c) { return typedAmount(g.TextMatrix(r, c), g.cellName(r, c)); };
     const std::array<shared::Money, 15> charges{a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3),
                                                 a(4, 3), a(5, 3), a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1)};
+    if (const QString refused = chargesRefusal(d, charges); !refused.isEmpty())
+        throw db::Error(refused);
     const ui::GridModel &dg = d.geDoctors;
     auto fee = [&](int r, int c) { return doctors::storedFee(dg, r, c); };
     for (const char *role : {"P", "S", "A"})

@@ -287,4 +287,34 @@ inline QLabel *chargesFollowNote()
     return note;
 }
 
+// Row e's cells as its rule has them (suite::outside_homes): under the claim's case rate
+// (`caseRate`, empty: none) its hospital and patient claims are shut, the note saying why; where
+// the screen's two boxes of purchases and examinations make its actual charge (the current forms),
+// that cell and the patient's claim (the rest of it) are shut too.
+inline void shutOutside(ui::EntryGrid *grid, QLabel *note, const QString &caseRate, bool actualFollowsBoxes)
+{
+    grid->SetCellLocked(5, 1, actualFollowsBoxes);
+    grid->SetCellLocked(5, 2, !caseRate.isEmpty());
+    grid->SetCellLocked(5, 3, !caseRate.isEmpty() || actualFollowsBoxes);
+    if (note) {
+        QStringList lines;
+        if (actualFollowsBoxes)
+            lines << QStringLiteral("Row e's actual charge is the purchases and examinations paid outside (the boxes below): enter them there.");
+        if (!caseRate.isEmpty())
+            lines << QStringLiteral("Under the case rate %1 PhilHealth pays no part of row e: the patient's claim is all of it.").arg(caseRate);
+        note->setText(lines.join(QLatin1Char(' ')));
+        note->setVisible(!lines.isEmpty());
+    }
+}
+
+// The charges tab's note on row e (shown where shutOutside shuts a cell of it).
+inline QLabel *outsideNote()
+{
+    auto *note = new QLabel;
+    note->setObjectName(QStringLiteral("lblOutsideCaseRate"));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
+}
+
 } // namespace claims::entry::widgets

@@ -146,10 +146,12 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
     auto *fraCharges = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry")), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
     lblChargesFollowComputation = chargesFollowNote();
+    lblOutsideCaseRate = outsideNote();
     {
         auto *f = new QVBoxLayout(fraCharges);
         f->addWidget(geCharges);
         f->addWidget(lblChargesFollowComputation);
+        f->addWidget(lblOutsideCaseRate);
     }
     // The grid is as tall as its rows: the frame takes no more, the room left stays below.
     l->addWidget(fraCharges);
@@ -371,10 +373,12 @@ void EntryWindow::geCharges_CellChanged()
     if (applying_)
         return;
     collect();
-    if (options_.patientChargesComputed)
+    if (options_.patientChargesComputed) {
         EntryLogic::recomputeCharges(values(), entryLogic().site());
-    else
+    } else {
+        EntryLogic::outsideByCaseRate(values());
         EntryLogic::sumChargeTotals(values().geCharges, 5);
+    }
     const QScopedValueRollback<bool> applying(applying_, true);
     applyGrid(geCharges, values().geCharges);
 }
@@ -427,6 +431,7 @@ void EntryWindow::layoutGrids()
     layoutDiagnosisGrid(geDx, d.geDx, options_.diagnosisRows);
     layoutChargesGrid(geCharges, d.geCharges, d.chargesRow1Locked, d.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(d.chargesFollowComputation);
+    shutOutside(geCharges, lblOutsideCaseRate, d.outsideCaseRate, false);
     doctorsPanel->DoctorsGrid_Init();
 }
 

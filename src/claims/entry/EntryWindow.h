@@ -78,6 +78,7 @@ public:
     QPushButton *cmdICDSearch = nullptr;
     ui::EntryGrid *geCharges = nullptr;
     QLabel *lblChargesFollowComputation = nullptr;
+    QLabel *lblOutsideCaseRate = nullptr;
     QLineEdit *txtFooter = nullptr;
     ui::EntryGrid *geDoctors = nullptr;
     DoctorsPanel *doctorsPanel = nullptr;

@@ -412,10 +412,12 @@ QWidget *frmEntryACR::buildChargesTab()
     fraCharges = group(QStringLiteral("&Actual Charges and Medicare Claim Entry"), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
     lblChargesFollowComputation = chargesFollowNote();
+    lblOutsideCaseRate = outsideNote();
     {
         auto *f = new QVBoxLayout(fraCharges);
         f->addWidget(geCharges);
         f->addWidget(lblChargesFollowComputation);
+        f->addWidget(lblOutsideCaseRate);
     }
     Frame19 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame19"));
     const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};

@@ -190,6 +190,7 @@ public:
     QGroupBox *fraCharges;
     ui::EntryGrid *geCharges;
     QLabel *lblChargesFollowComputation;
+    QLabel *lblOutsideCaseRate;
     QGroupBox *Frame19;
     std::array<QCheckBox *, 3> optPaidBy;
     QGroupBox *Frame16;
@@ -326,6 +327,10 @@ private:
     void employerLookup();
     void selfCopy();
     void geCharges_CellChanged();
+    // The two boxes of purchases and examinations paid outside make row e's actual charge.
+    void outsideBoxes_Change();
+    // The charges grid after a change of a cell (false) or of the two boxes (true).
+    void chargesChanged(bool boxes);
     void geDx_CellKeyPress(int &key);
     void geDx_LeaveCell();
     void geDx_CellClick();

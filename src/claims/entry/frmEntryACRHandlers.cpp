@@ -133,6 +133,7 @@ void frmEntryACR::Form_Load()
 
     layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked, data_.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(data_.chargesFollowComputation);
+    shutOutside(geCharges, lblOutsideCaseRate, data_.outsideCaseRate, true);
 
     // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
     doctorsPanel->DoctorsGrid_Init();
@@ -219,6 +220,12 @@ void frmEntryACR::showData(const EntryACRData &d)
 
     txtICDFirst->setText(d.txtICDFirst);
     txtICDSecond->setText(d.txtICDSecond);
+    for (QLineEdit *code : {txtICDFirst, txtICDSecond}) {
+        code->setReadOnly(d.caseRateCodesFollowComputation);
+        code->setToolTip(d.caseRateCodesFollowComputation ? QStringLiteral("The claim's computation holds its case rates: change them in the computation "
+                                                                           "window.")
+                                                          : QString());
+    }
     txtAdmDx->setText(d.txtAdmDx);
     txtRVS->setText(d.txtRVS);
     txtIllnessCode->setText(d.txtIllnessCode);
@@ -289,6 +296,11 @@ void frmEntryACR::showData(const EntryACRData &d)
         cmbPackageID[k]->setCurrentIndex(d.packageIndex[k]);
         cmbpackage[k]->setEditText(d.cmbpackage[k]);
         cmbPackageID[k]->setEditText(d.cmbPackageID[k]);
+        // A computed claim's case rates are its computation's: chosen there.
+        cmbpackage[k]->setEnabled(!d.caseRateCodesFollowComputation);
+        cmbpackage[k]->setToolTip(d.caseRateCodesFollowComputation
+                                      ? QStringLiteral("The claim's computation holds its case rates: change them in the computation window.")
+                                      : QString());
     }
     printFrame->showValues(d);
     chkMaternity->setChecked(d.chkMaternity);
@@ -560,6 +572,8 @@ void frmEntryACR::connectRules()
             txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
     });
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
+    for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
+        ui::connect(box, &QLineEdit::textChanged, this, [this] { outsideBoxes_Change(); });
     ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
     ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
     ui::connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
@@ -815,9 +829,22 @@ void frmEntryACR::employerLookup()
     FocusToEmployerName = true;
 }
 
-void frmEntryACR::geCharges_CellChanged()
+void frmEntryACR::outsideBoxes_Change()
+{
+    if (!applying_)
+        chargesChanged(true);
+}
+
+void frmEntryACR::geCharges_CellChanged() { chargesChanged(false); }
+
+void frmEntryACR::chargesChanged(bool boxes)
 {
     collect();
+    // Row e follows the two boxes, or its patient's claim its hospital claim.
+    if (boxes)
+        EntryACRLogic::outsideFromBoxes(data_);
+    else
+        EntryACRLogic::outsidePatientFollows(data_);
     EntryACRLogic::recomputeCharges(data_, logic_->site());
     applying_ = true;
     applyGrid(geCharges, data_.geCharges);

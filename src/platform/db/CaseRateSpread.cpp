@@ -214,13 +214,24 @@ std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Mon
     return out;
 }
 
-void fitToCaseRate(QVector<Money> &philHealth, int absorbingRow, Money caseRateTotal, Money actualTotal)
+void fitToCaseRate(QVector<Money> &philHealth, const QVector<Money> &actual, int absorbingRow, Money caseRateTotal)
 {
-    if (!(actualTotal > caseRateTotal) || absorbingRow < 0 || absorbingRow >= philHealth.size())
+    if (!(total(actual) > caseRateTotal) || absorbingRow < 0 || absorbingRow >= philHealth.size())
         return;
     const Money diff = caseRateTotal - total(philHealth);
     if (!diff.isNegative()) {
-        philHealth[absorbingRow] += diff;
+        Money short_ = diff;
+        auto giveTo = [&](int r) {
+            const Money charges = r < actual.size() ? actual[r] : Money();
+            const Money room = charges > philHealth[r] ? charges - philHealth[r] : Money();
+            const Money give = short_ < room ? short_ : room;
+            philHealth[r] += give;
+            short_ -= give;
+        };
+        giveTo(absorbingRow);
+        for (int r = 0; r < philHealth.size() && short_.isPositive(); ++r)
+            if (r != absorbingRow)
+                giveTo(r);
         return;
     }
     Money excess = -diff;

@@ -56,7 +56,10 @@ std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Mon
 
 // The fit of the grid recompute: when the actual total exceeds the case-rate total, the
 // PhilHealth total is made equal to it through the absorbing row in one step. A row lowered by
-// the fit stops at 0.00; what remains comes off the other rows in order, each down to 0.00.
-void fitToCaseRate(QVector<Money> &philHealth, int absorbingRow, Money caseRateTotal, Money actualTotal);
+// the fit stops at 0.00; what remains comes off the other rows in order, each down to 0.00. A row
+// raised by it stops at its actual charges (`actual`, row by row); what remains goes to the other
+// rows in order, each up to its own, so that no patient's share falls below 0.00 (a computation
+// whose shares were all 0.00 gets the case rate over its charges, not all of it on one row).
+void fitToCaseRate(QVector<Money> &philHealth, const QVector<Money> &actual, int absorbingRow, Money caseRateTotal);
 
 } // namespace shared

@@ -30,22 +30,41 @@ QString computed(const QString &claim)
     return QStringLiteral("EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_computed_ WHERE claim_computed_.IDNum = %1 AND (%2))").arg(claim, held.join(QStringLiteral(" OR ")));
 }
 
+// Whether the claim's computation holds a case rate (suite::outside_homes::caseRateOf): its first
+// package is neither none nor "1". A direct filer is never computed.
+QString underCaseRate(const QString &claim)
+{
+    return QStringLiteral("(NOT %1 AND EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_rate_ WHERE claim_rate_.IDNum = %2 "
+                          "AND COALESCE(TRIM(claim_rate_.PackageID), '') NOT IN ('', '1')))")
+        .arg(directFiler(claim), claim);
+}
+
 // Claim form 2's five lines as every form reads them: rows a to d its own where it does not follow a
 // computation (a direct filer, a claim not computed), else the computation's; row e (what was
-// bought or done outside, of which the computation has no row) always its own.
-QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QStringList &computation)
+// bought or done outside, of which the computation has no row) always its own, read by its rule
+// (`outside`, and `outsideUnderCaseRate` under a case rate).
+QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QString &outsideUnderCaseRate, const QStringList &computation)
 {
+    const QString rowE = outsideUnderCaseRate.isEmpty() ? sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim)
+                                                        : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                                                              .arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0")
+                                                                                             ? QStringLiteral("0")
+                                                                                             : sumOf({outsideUnderCaseRate}, QStringLiteral("Medicare..tbMedClaim"), claim),
+                                                                   sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim));
     return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5")
         .arg(directFiler(claim), computed(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
-             sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim), sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim));
+             sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim), rowE);
 }
 
 // The sum of one of the three columns (actual, PhilHealth's, the patient's) of a claim's charges.
+// Under a case rate row e carries no PhilHealth part: the patient's is its actual charge.
 QString claimAmount(const QString &claim, const char *prefix)
 {
     const QString p = QLatin1String(prefix);
+    const QString underCaseRate = p == QLatin1String("Med") ? QStringLiteral("0") : p == QLatin1String("Patient") ? QStringLiteral("ActualOutside") : QString();
     return byKind(claim, {p + QStringLiteral("RoomBoard"), p + QStringLiteral("Drugs"), p + QStringLiteral("Others"), p + QStringLiteral("OR")},
-                  p + QStringLiteral("Outside"), {p + QStringLiteral("RoomBoard"), p + QStringLiteral("Drug"), p + QStringLiteral("Others"), p + QStringLiteral("OR")});
+                  p + QStringLiteral("Outside"), underCaseRate,
+                  {p + QStringLiteral("RoomBoard"), p + QStringLiteral("Drug"), p + QStringLiteral("Others"), p + QStringLiteral("OR")});
 }
 
 QString hospitalPart(const QString &claim) { return claimAmount(claim, "Med"); }

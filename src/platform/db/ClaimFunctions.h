@@ -16,7 +16,9 @@
 //    operating room), which claim form 2's follow; a direct filer's (a number ending in an
 //    upper-case "D", never computed) and those of a claim not computed (or whose computation holds
 //    no charges) are claim form 2's own (Medicare..tbMedClaim). Row e, the medicines and tests
-//    bought outside, is claim form 2's on every claim: the computation has no row of it.
+//    bought outside, is claim form 2's on every claim: the computation has no row of it. Under a
+//    case rate (the computation's first package neither none nor "1") row e carries no
+//    PhilHealth part (suite::outside_homes): the patient's part is all of it.
 //  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way.
 //  - PatientPart(claim): the patient's part of them, read the same way.
 //

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/OutsideHomes.h"
 
 #include <QStringList>
 
@@ -83,7 +84,21 @@ std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &
             out->hospital[k] = computed->philHealth[k];
             out->patient[k] = computed->patient[k];
         }
+    // Row e by its one rule: under a case rate PhilHealth pays no part of it.
+    outside_homes::Outside e{out->actual[4], out->hospital[4], out->patient[4], Money()};
+    e = outside_homes::asRead(e, !outside_homes::caseRateOf(c, id).isEmpty());
+    out->hospital[4] = e.hospital;
+    out->patient[4] = e.patient;
     return out;
+}
+
+Money hospitalPart(db::Connection &c, const QString &idNum)
+{
+    Money total;
+    if (const std::optional<ClaimFormCharges> rows = readClaimForm(c, idNum))
+        for (const Money m : rows->hospital)
+            total += m;
+    return total;
 }
 
 QVector<ChargeChange> changesOnClaimForm(db::Connection &c, const QString &idNum, const ComputedAmounts &computed)

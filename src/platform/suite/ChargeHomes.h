@@ -10,10 +10,11 @@
 // there. Claim form 2's rows a to d of a computed claim follow it: every form reads them from the
 // computation (readClaimForm), the entry screens show them shut and say so, and each save of
 // either window leaves claim form 2's stored rows equal to it (claimFormFollowsComputation). Row e
-// stays claim form 2's own on every claim, and every form adds it to the hospital part (the
-// database's HospitalPart, ActualCharges and PatientPart sum the five rows as readClaimForm gives
-// them); so do all five rows of a claim never computed (a direct filer is never computed: his
-// claim form 2 is his hospital part).
+// stays claim form 2's own on every claim (suite::outside_homes: under a case rate it carries no
+// PhilHealth part), and every form adds it to the hospital part (the database's HospitalPart,
+// ActualCharges and PatientPart sum the five rows as readClaimForm gives them); so do all five
+// rows of a claim never computed (a direct filer is never computed: his claim form 2 is his
+// hospital part).
 //
 // The first computation that holds charges, of a claim whose claim form 2 already holds charges of
 // its own, replaces them; its save asks first (changesQuestion), naming each category and both amounts.
@@ -56,6 +57,10 @@ std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString 
 // computation where they follow it (also where claim form 2 stored no charges). None when the claim
 // has neither.
 std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &idNum);
+
+// PhilHealth's part of the claim's hospital charges: the five rows as readClaimForm reads them (the
+// database's HospitalPart), 0.00 for a claim with neither home.
+Money hospitalPart(db::Connection &c, const QString &idNum);
 
 // A category whose figures claim form 2 holds of its own and a computation's save replaces.
 struct ChargeChange {

@@ -1,8 +1,10 @@
 #include "platform/suite/ClaimValues.h"
 
+#include "platform/suite/CaseRateHomes.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
+#include "platform/suite/OutsideHomes.h"
 
 namespace suite::claim_values {
 
@@ -149,6 +151,48 @@ QVector<ClaimValue> makeList()
           {W::Computation, &suite::fact_homes::claimFormFollowsRecordDates, QStringLiteral("fact_homes::claimFormFollowsRecordDates")},
           {W::SampleMaker, nullptr, QStringLiteral("the record's dates on claim form 2")}},
          {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part45, R::ClaimFile}},
+        // What was bought or done outside, and the case rates with their codes and figures: the
+        // computation's save brings claim form 2's row e and codes in line after its charges.
+        {QStringLiteral("outside"),
+         QStringLiteral("what was bought or done outside: claim form 2's row e (actual, PhilHealth, patient) and its drugs and examinations"),
+         {QStringLiteral("Medicare..tbMedClaim"), cols({"ActualOutside", "MedOutside", "PatientOutside", "LabOutside"})},
+         {{QStringLiteral("Medicare..tbMedActual"), cols({"DrugsOutside", "LabOutside"})}},
+         QStringLiteral("claim form 2's row e leads on every claim (the current forms' two boxes make its actual charge); under a case rate it "
+                        "carries no PhilHealth part (outside_homes::asRead, the cells shut, a save refused); its three amounts add up; the "
+                        "computation's save asks before its case rate takes a PhilHealth part row e holds (outside_homes::caseRateQuestion)"),
+         {{W::ClaimForm2, &suite::outside_homes::computationFollowsClaimForm, QStringLiteral("outside_homes::computationFollowsClaimForm")},
+          {W::DirectFiling, nullptr, QStringLiteral("claim form 2 alone: a direct filer has no computation")},
+          {W::Computation, &suite::outside_homes::claimFormFollowsCaseRate, QStringLiteral("outside_homes::claimFormFollowsCaseRate")},
+          {W::SampleMaker, nullptr, QStringLiteral("row e and the computation's two parts written alike")}},
+         // (the computation window and Part 3 and 4 show no row e)
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::Part45, R::ClaimFunctions, R::Reports, R::ClaimFile, R::PaymentWindow, R::BatchPayment,
+          R::UnderpaymentLetter}},
+        {QStringLiteral("caseRateCodes"),
+         QStringLiteral("the first and second case rate's ICD or RVS code"),
+         {QStringLiteral("Medicare..tbMedActual"), cols({"FirstICDRVS", "SecondICDRVS"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"FirstICDRVS", "SecondICDRVS"})},
+          {QStringLiteral("Medicare..tbMedActual_Package"), cols({"FirstICDRVS", "SecondICDRVS"})}},
+         QStringLiteral("the computation leads once it holds a first code (claim form 2's code boxes shut, with a note); a claim not computed "
+                        "keeps claim form 2's; readers read case_rate_homes::codes"),
+         {{W::ClaimForm2, &suite::case_rate_homes::claimFormFollowsComputation, QStringLiteral("case_rate_homes::claimFormFollowsComputation")},
+          {W::Computation, &suite::case_rate_homes::claimFormFollowsComputation, QStringLiteral("case_rate_homes::claimFormFollowsComputation")},
+          {W::SampleMaker, nullptr, QStringLiteral("claim form 2's codes copied from the computation")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::ClaimFile}},
+        {QStringLiteral("caseRate"),
+         QStringLiteral("the case rates chosen (packages, multipliers) and their figures (hospital parts, professional fees, totals)"),
+         {QStringLiteral("Medicare..tbMedActual"),
+          cols({"PackageID", "PackageIDSecondary", "FirstMultiplier", "SecondMultiplier", "FirstCaseRate", "SecondCaseRate", "FirstPF", "SecondPF",
+                "PackageAmount", "PackagePF", "FirstICDRVSAmount", "SecondICDRVSAmount"})},
+         {{QStringLiteral("Medicare..tbMedActual_Package"),
+           cols({"PackageID", "PackageIDSecondary", "FirstMultiplier", "SecondMultiplier", "FirstICDRVSAmount", "SecondICDRVSAmount"})}},
+         QStringLiteral("the computation leads: its save writes the case rates, their figures (whatever the slashing setting) and the split "
+                        "row alike, and brings the doctors' fees within the new professional fee; the case-rate-era claim form 2's package "
+                        "list is shut on a computed claim; readers read server::claimCaseRates (MedicRep_CaseRates)"),
+         {{W::Computation, nullptr, QStringLiteral("AllCaseRateRules::storeChoices and storeFigures write both rows")},
+          {W::ClaimForm2, nullptr, QStringLiteral("the case-rate-era screen's package, only on a claim its computation does not lead")},
+          {W::SampleMaker, nullptr, QStringLiteral("the computation's figures as its save stores them")}},
+         // the readers that state the case rates (the amounts' readers read the shares they give)
+         {R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::ClaimFile}},
     };
 }
 

@@ -24,6 +24,7 @@ GridModel &GridModel::operator=(const GridModel &other)
     widths_ = other.widths_;
     lockedCols_ = other.lockedCols_;
     lockedRows_ = other.lockedRows_;
+    lockedCells_ = other.lockedCells_;
     lookupCols_ = other.lookupCols_;
     nonNegativeCols_ = other.nonNegativeCols_;
     readOnly_ = other.readOnly_;
@@ -193,6 +194,15 @@ void GridModel::SetRowLocked(int row, bool locked)
     settingsChanged();
 }
 
+void GridModel::SetCellLocked(int row, int col, bool locked)
+{
+    if (locked)
+        lockedCells_.insert({row, col});
+    else
+        lockedCells_.remove({row, col});
+    settingsChanged();
+}
+
 void GridModel::SetColumnLookup(int col, int on)
 {
     if (on)
@@ -213,7 +223,7 @@ bool GridModel::isCellEditable(int row, int col) const
         return false;
     if (isFixedCell(row, col) || isHiddenColumn(col))
         return false;
-    return !lockedCols_.contains(col) && !lockedRows_.contains(row);
+    return !lockedCols_.contains(col) && !lockedRows_.contains(row) && !lockedCells_.contains({row, col});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -112,6 +112,8 @@ public:
     void SetColumnNonNegative(int col, bool on);
     bool isColumnNonNegative(int col) const { return nonNegativeCols_.contains(col); }
     void SetRowLocked(int row, bool locked);
+    // One cell shut (or opened again) whatever its row and column allow.
+    void SetCellLocked(int row, int col, bool locked);
     // The columns whose look-up F3 or a double-click asks for (lookupRequest).
     void SetColumnLookup(int col, int on);
     bool isColumnLookup(int col) const { return lookupCols_.contains(col); }
@@ -219,6 +221,7 @@ private:
     QVector<int> widths_;
     QSet<int> lockedCols_;
     QSet<int> lockedRows_;
+    QSet<QPair<int, int>> lockedCells_;
     QSet<int> lookupCols_;
     QSet<int> nonNegativeCols_;
     bool readOnly_ = false;

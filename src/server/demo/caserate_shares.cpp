@@ -43,7 +43,7 @@ QVector<Money> caseRateShares(db::Connection &c, bool inPatient, const QVector<M
     } else if (const auto spread = shared::spreadCaseRateOutPatient(rows, both.both[0])) {
         shares = spread->shares;
     }
-    shared::fitToCaseRate(shares, shared::caseRateAbsorbingCategory(inPatient) - from, caseRateTotal, shared::sum(rows));
+    shared::fitToCaseRate(shares, rows, shared::caseRateAbsorbingCategory(inPatient) - from, caseRateTotal);
     QVector<Money> out(4);
     for (int i = 0; i < shares.size(); ++i)
         out[from + i] = shares[i];

@@ -103,6 +103,11 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
                {QStringLiteral("IDNum"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
                 QStringLiteral("MedOR"), QStringLiteral("DrugsOutside")},
                {a.idNum, amount(a.roomBoard), amount(a.drugs), amount(a.others), amount(a.orFee), amount(a.outside)});
+        // What was bought outside is claim form 2's row e (the patient's), which the
+        // computation's column follows.
+        if (QString::fromLatin1(a.outside) != QLatin1String("0"))
+            insert(c, QStringLiteral("Medicare..tbMedClaim"), {QStringLiteral("IDNum"), QStringLiteral("ActualOutside"), QStringLiteral("PatientOutside")},
+                   {a.idNum, amount(a.outside), amount(a.outside)});
         if (a.paid)
             insert(c, QStringLiteral("Medicare..tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("Amount")},
                    {a.idNum, shared::Money::fromPesos(5000).toVariant()});

@@ -6,6 +6,7 @@
 // computation window of its era works it out. Computations,
 // payments and refunds are stored through the procedures the computation and payment windows save
 // with, so the rows are the ones those windows leave. Every name and number is made up.
+#include "platform/suite/CaseRateHomes.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -89,6 +90,8 @@ void saveComputation(db::Connection &c, const SampleComputation &k, const QDateT
         lines.append({QString::fromLatin1(f.doctor->id), QString::fromLatin1(f.role), f.actual.centavos(), f.benefit.centavos()});
     saveFeeLines(c, k.idNum, k.admitted, lines, k.casePF.centavos());
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET ComputedDate = ? WHERE IDNum = ?"), {computedOn, k.idNum});
+    // Claim form 2's case-rate codes are the computation's, as the save leaves them.
+    suite::case_rate_homes::claimFormFollowsComputation(c, k.idNum);
     // The computing clerk's gathered charges, by category (the Actual column of a reopened claim).
     for (int i = 0; i < 4; ++i)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES (?, ?, ?, ?)"),

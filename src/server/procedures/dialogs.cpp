@@ -236,9 +236,11 @@ Recordset searchMemberAccount(Connection &c, const QVariantList &args)
     return out;
 }
 
+// The drugs bought outside are claim form 2's row e less its examinations part (its one home).
 const QString kAvailmentCharges = QStringLiteral(
     "COALESCE(x.MedRoomBoard, 0) AS MedRoomBoard, COALESCE(x.MedDrug, 0) AS MedDrug, COALESCE(x.MedOthers, 0) AS MedOthers, "
-    "COALESCE(x.MedOR, 0) AS MedOR, COALESCE(x.DrugsOutside, 0) AS DrugsOutside");
+    "COALESCE(x.MedOR, 0) AS MedOR, (SELECT COALESCE(e.ActualOutside, 0) - COALESCE(e.LabOutside, 0) FROM Medicare..tbMedClaim e "
+    "WHERE e.IDNum = x.IDNum) AS DrugsOutside");
 
 QVariantList chargesAt(const Recordset &rs, int r)
 {

@@ -140,7 +140,7 @@ QVector<DeniedRow> deniedRows(Connection &c, const QString &code)
         return rows;
     const Recordset rs = c.open(QStringLiteral(
         "SELECT t.IDNum, t.HospNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, t.dcrdate, "
-        "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
+        "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, HospitalPart(t.IDNum) AS HospitalPart, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, a.PackageID, "
@@ -157,7 +157,10 @@ QVector<DeniedRow> deniedRows(Connection &c, const QString &code)
         d.others = m("MedOthers");
         d.operatingRoom = m("MedOR");
         shared::ClaimAccount account;
-        account.hospitalClaim = d.roomBoard + d.drugs + d.others + d.operatingRoom;
+        // The hospital's part as every form reads it (HospitalPart: row e too, its PhilHealth part
+        // shown with the drugs as the payment's categories take it).
+        account.hospitalClaim = m("HospitalPart");
+        d.drugs += account.hospitalClaim - (d.roomBoard + d.drugs + d.others + d.operatingRoom);
         account.doctorsClaim = m("PF");
         account.hospitalPaid = m("Paid");
         account.doctorsPaid = m("DoctorsPaid");

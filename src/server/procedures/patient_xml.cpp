@@ -14,8 +14,7 @@
 //
 // Columns with no source in our tables are NULL:
 //   claim row: PhilhealthClaimType, LandlineNo, MobileNo, EmailAddress, ReferralIHCPAccreCode,
-//     ABPSpecify, HCIDiscount, HCIHMO, HCIOthers, PFDiscount, PFHMO, PFOthers, Examinations,
-//     ExamTotalAmount, PreAuthDate, ChiefComplaint, BriefHistory, CourseWard, the physical
+//     ABPSpecify, HCIDiscount, HCIHMO, HCIOthers, PFDiscount, PFHMO, PFOthers, PreAuthDate, ChiefComplaint, BriefHistory, CourseWard, the physical
 //     examination (BP .. NeuroExam), the prenatal record except LMP (PrenatalConsultation,
 //     MCPOrientation, ExpectedDeliveryDate, VitalSigns .. Obstetric_L), the obstetric and medical
 //     risk factors (MultiplePregnancy .. UterineMyomectomy), the receipt (CompanyName .. Total) and
@@ -27,8 +26,10 @@
 #include "platform/db/Money.h"
 #include "platform/db/DoctorFee.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/suite/CaseRateHomes.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
+#include "platform/suite/OutsideHomes.h"
 #include "server/procedures/CaseRates.h"
 #include "shared/HospitalSettings.h"
 
@@ -130,8 +131,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "ci.ABPackageDaySeven, ci.ABPackageRIG, ci.ABPackageOthers, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, ci.ENewbornCareTCC, "
         "ci.ENewbornCareEP, ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, "
         "ci.ENewbornCareHepaB, ci.NewbornHearingScreeningTestRightEar, ci.NewbornHearingScreeningTestLeftEar, ci.LaboratoryNumber, "
-        "ci.NCPFilterCardNo, ci.ZBPCode, ci.LMPPackage, ci.IDNum AS CIID, "
-        "a.DrugsOutside "
+        "ci.NCPFilterCardNo, ci.ZBPCode, ci.LMPPackage, ci.IDNum AS CIID "
         "FROM Medicare..tbMedPatient p "
         "LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = p.MemberNumber "
         "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = COALESCE(NULLIF(TRIM(p.EmployerNum), ''), m.EmployerNum) "
@@ -141,7 +141,6 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         "LEFT JOIN Medicare..tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = '1' "
         "LEFT JOIN Medicare..tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = '2' "
         "LEFT JOIN Medicare..tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
-        "LEFT JOIN Medicare..tbMedActual a ON a.IDNum = p.IDNum "
         "WHERE p.TransmittalNum = ? ORDER BY p.IDNum"),
                                 {transmittal});
 
@@ -173,16 +172,18 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         };
         auto infoDate = [&](const char *column) { return dateText(row.value(QLatin1String(column))); };
 
-        // Claim form 2's rows a to d as every form reads them (a computed claim's are its computation's).
+        // Claim form 2's five rows as every form reads them (a computed claim's a to d are its
+        // computation's; row e by its rule), the hospital's fees as claim form 2 prints them; what
+        // was bought or done outside goes again as the purchases, by its two parts.
         Money hciActual, hciBenefit, hciPatient;
         if (const auto charges = suite::charge_homes::readClaimForm(c, id))
-            for (size_t k = 0; k < 4; ++k) {
+            for (size_t k = 0; k < 5; ++k) {
                 hciActual += charges->actual[k];
                 hciBenefit += charges->hospital[k];
                 hciPatient += charges->patient[k];
             }
         const Fees pf = fees.value(id);
-        const Money outside = row.money("DrugsOutside");
+        const suite::outside_homes::Outside outside = suite::outside_homes::read(c, id);
 
         QString address = row.text("MStreet").trimmed();
         const QString barangay = row.text("MBarangay").trimmed();
@@ -235,7 +236,7 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         v << flag((hciPatient + pf.patient).isZero()) << amount(hciBenefit) << amount(pf.benefit) << amount(hciBenefit + pf.benefit)
           << amount(hciActual) << none << amount(hciBenefit) << amount(hciActual - hciBenefit) << amount(hciPatient) << none << none
           << amount(pf.actual) << none << amount(pf.benefit) << amount(pf.actual - pf.benefit) << amount(pf.patient) << none << none
-          << flag(!outside.isZero()) << amount(outside) << none << none
+          << flag(!outside.drugs().isZero()) << amount(outside.drugs()) << flag(!outside.examinations.isZero()) << amount(outside.examinations)
           // Z benefit, claim form 3.
           << info("ZBPCode") << none << none << none << none << textOf(row, "Findings");
         for (int i = 0; i < 11 + 3; ++i) // the physical examination; the prenatal consultation, orientation and delivery date
@@ -349,10 +350,9 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
         break;
     }
     case 4: {
-        const Recordset rs = c.open(QStringLiteral("SELECT a.PackageID, a.PackageIDSecondary, a.FirstCaseRate, a.SecondCaseRate, p.FirstICDRVS, "
-                                                   "p.SecondICDRVS FROM Medicare..tbMedActual a "
-                                                   "LEFT JOIN Medicare..tbMedPatient p ON p.IDNum = a.IDNum WHERE a.IDNum = ?"),
-                                    {id});
+        const Recordset rs = c.open(QStringLiteral("SELECT a.PackageID, a.PackageIDSecondary FROM Medicare..tbMedActual a WHERE a.IDNum = ?"), {id});
+        // the codes as every form reads them (the computation's once it holds them)
+        const suite::case_rate_homes::Codes codes = suite::case_rate_homes::codes(c, id);
         // each case rate whole, the hospital's part and the doctors' together
         const std::optional<server::ClaimCaseRates> whole = server::claimCaseRates(c, id);
         for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -364,7 +364,7 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
                     row << QVariant() << QVariant() << QVariant() << QVariant();
                     continue;
                 }
-                const QString code = rs.valueAt(r, 4 + rate).toString();
+                const QString code = rate == 0 ? codes.first : codes.second;
                 row << package << (isIcd(code) ? QVariant(code) : QVariant()) << (isIcd(code) || code.trimmed().isEmpty() ? QVariant() : QVariant(code))
                     << (whole ? (rate == 0 ? whole->first : whole->second) : Money()).text();
             }

@@ -228,6 +228,8 @@ const db::schema::Registrar kTables{
      {{s("IDNum")}, {s("ornumber")}},
      {}},
     // The fifteen charge amounts of a claim (Actual*, Med*, Patient* by category), kept by the claim object.
+    // Row e (*Outside) is what was bought or done outside the hospital's charges; LabOutside is the
+    // part of its actual charge that is examinations (the rest is drugs, medicines and supplies).
     {s("Medicare"), s("tbMedClaim"),
      {{s("IDNum"), Type::Text},
       {s("ActualRoomBoard"), Type::Money, 0},
@@ -244,7 +246,8 @@ const db::schema::Registrar kTables{
       {s("PatientDrugs"), Type::Money, 0},
       {s("PatientOthers"), Type::Money, 0},
       {s("PatientOR"), Type::Money, 0},
-      {s("PatientOutside"), Type::Money, 0}},
+      {s("PatientOutside"), Type::Money, 0},
+      {s("LabOutside"), Type::Money, 0, 16}},
      {s("IDNum")},
      {},
      {}},
@@ -368,8 +371,8 @@ const db::schema::Registrar kTables{
     // --- Benefit computation, doctors' fees and payments ---
 
     // The saved benefit computation of a claim: amounts by category, case rates and their packages,
-    // who computed it and when (ComputedDate), and the entry screen's side columns (PaidBy, DocPaidBy,
-    // DrugsOutside, LabOutside).
+    // who computed it and when (ComputedDate), and the entry screen's side columns (PaidBy, DocPaidBy;
+    // DrugsOutside and LabOutside follow claim form 2's row e, tbMedClaim, which holds them).
     {s("Medicare"), s("tbMedActual"),
      {{s("IDNum"), Type::Text},
       {s("HospNum"), Type::Text},

@@ -530,6 +530,48 @@ void toVersion15(db::Connection &c)
         c.execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.ix_%1_replace_replace_replace_membernumber").arg(QLatin1String(table)));
 }
 
+// Version 16 is another change of this release, made beside the one below; nothing of it here.
+void toVersion16(db::Connection &) {}
+
+// Version 17: what was bought or done outside has one home, claim form 2's row e
+// (tbMedClaim: its actual charge, PhilHealth's and the patient's part, and LabOutside, the part
+// of it that is examinations). An earlier version kept the current screen's two boxes of
+// purchases and examinations apart in the computation's row (tbMedActual.DrugsOutside and
+// LabOutside), which the older screens never wrote and the claim file read. A claim whose row e
+// holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's part
+// as stored); a row e of its own stays, with as much of it examinations as the box said (never
+// more than row e). The computation's two columns are left to follow row e.
+void outsideInRowE(db::Connection &c)
+{
+    const db::Recordset boxes = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(a.DrugsOutside, 0) AS Drugs, COALESCE(a.LabOutside, 0) AS Lab, "
+                                                      "COALESCE(m.ActualOutside, 0) AS Actual, COALESCE(m.MedOutside, 0) AS Med FROM Medicare..tbMedActual a "
+                                                      "JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
+                                                      "WHERE COALESCE(a.DrugsOutside, 0) <> 0 OR COALESCE(a.LabOutside, 0) <> 0"));
+    for (int r = 0; r < boxes.RecordCount(); ++r) {
+        const QVariant id = boxes.valueAt(r, 0);
+        const shared::Money drugs = shared::Money::fromVariant(boxes.valueAt(r, 1)), lab = shared::Money::fromVariant(boxes.valueAt(r, 2));
+        const shared::Money actual = shared::Money::fromVariant(boxes.valueAt(r, 3)), med = shared::Money::fromVariant(boxes.valueAt(r, 4));
+        if (actual.isZero()) {
+            const shared::Money outside = std::max(drugs, shared::Money()) + std::max(lab, shared::Money());
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualOutside = ?, PatientOutside = ?, LabOutside = ? WHERE IDNum = ?"),
+                      {outside.toVariant(), std::max(outside - med, shared::Money()).toVariant(), std::max(lab, shared::Money()).toVariant(), id});
+        } else {
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"),
+                      {std::clamp(lab, shared::Money(), actual).toVariant(), id});
+        }
+    }
+    // The computation's two parts follow row e.
+    const db::Recordset rows = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(m.ActualOutside, 0) - COALESCE(m.LabOutside, 0) AS Drugs, "
+                                                     "COALESCE(m.LabOutside, 0) AS Lab FROM Medicare..tbMedActual a JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
+                                                     "WHERE COALESCE(a.DrugsOutside, 0) <> COALESCE(m.ActualOutside, 0) - COALESCE(m.LabOutside, 0) "
+                                                     "OR COALESCE(a.LabOutside, 0) <> COALESCE(m.LabOutside, 0)"));
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET DrugsOutside = ?, LabOutside = ? WHERE IDNum = ?"),
+                  {rows.valueAt(r, 1), rows.valueAt(r, 2), rows.valueAt(r, 0)});
+}
+
+void toVersion17(db::Connection &c) { outsideInRowE(c); }
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -545,6 +587,8 @@ const db::schema::UpgradeLadder kLadder{
     {13, "the hospital's PhilHealth code in the profile alone, package 1 no case rate", &toVersion13},
     {14, "one number per official receipt in the payment rows and the doctors' payments", &toVersion14},
     {15, "the member number's digits indexed with the digits of every script read as ASCII digits", &toVersion15},
+    {16, "another change of this release", &toVersion16},
+    {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
 };
 
 } // namespace

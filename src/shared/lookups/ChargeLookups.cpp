@@ -149,14 +149,7 @@ namespace {
 // Claim form 2's hospital claim (its five lines, a to d a computed claim's computation's), as the
 // payment windows take it. A direct filer, never computed, claims the same lines: the ledger and
 // the reports judge him by them too.
-Money form2HospitalClaim(db::Connection &c, const QString &id)
-{
-    Money total;
-    if (const auto rows = suite::charge_homes::readClaimForm(c, id))
-        for (const Money m : rows->hospital)
-            total += m;
-    return total;
-}
+Money form2HospitalClaim(db::Connection &c, const QString &id) { return suite::charge_homes::hospitalPart(c, id); }
 
 Money doctorsColumn(db::Connection &c, const char *column, const QString &id)
 {

@@ -1,5 +1,6 @@
 #include "shared/lookups/Form2Lookups.h"
 
+#include "platform/suite/CaseRateHomes.h"
 #include "shared/lookups/ClaimId.h"
 #include "shared/lookups/LookupSupport.h"
 
@@ -26,12 +27,11 @@ std::optional<DiagnosisOperationInfo> GetDiagnosisOperationInfo(const QString &i
 
 std::optional<CaseRateCodes> GetCaseRateCodes(const QString &idNum)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
-                                                       "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
-                                        {idNum.trimmed()});
-    if (!anyRow(rs))
+    // The claim's codes as every form reads them: its computation's once it holds them.
+    if (!anyRow(lookupOpen(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()})))
         return std::nullopt;
-    return CaseRateCodes{rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS"))};
+    const suite::case_rate_homes::Codes codes = suite::case_rate_homes::codes(detail::lookupConnection(), idNum);
+    return CaseRateCodes{codes.first, codes.second};
 }
 
 std::optional<Money> GetPackageAmountPF(const QString &packageId)

@@ -21,8 +21,8 @@ struct DiagnosisOperationInfo {
 std::optional<DiagnosisOperationInfo> GetDiagnosisOperationInfo(const QString &idNum, const QString &diagnosisId);
 
 struct CaseRateCodes {
-    QString First;  // tbMedPatient.FirstICDRVS
-    QString Second; // tbMedPatient.SecondICDRVS
+    QString First;  // suite::case_rate_homes::codes: the computation's FirstICDRVS, else claim form 2's
+    QString Second; // likewise the SecondICDRVS
 };
 std::optional<CaseRateCodes> GetCaseRateCodes(const QString &idNum);
 

@@ -54,7 +54,7 @@ TEST(CaseRateSpreadInPatient, NoChargesWritesTheProcedureAmounts)
 TEST(CaseRateSpreadInPatient, FitGivesTheLastCentToDrugs)
 {
     QVector<Money> phil = spreadCaseRateInPatient(m({100.00_php, 100.00_php, 100.00_php, 0.00_php}), 100.00_php, {}).shares;
-    fitToCaseRate(phil, 1, 100.00_php, 300.00_php);
+    fitToCaseRate(phil, m({100.00_php, 100.00_php, 100.00_php, 0.00_php}), 1, 100.00_php);
     EXPECT_EQ(str(phil), "33.33 33.34 33.33 0.00");
 }
 
@@ -160,28 +160,42 @@ TEST(PackageSpread, GivesUpInsteadOfSettling)
     EXPECT_EQ(str(spreadCompensable(m({1500.00_php, 3000.00_php}), 8000.00_php, false)->shares), "1500.00 3000.00");
 }
 
-TEST(FitToCaseRate, OneExactStepNeverBelowZero)
+TEST(FitToCaseRate, OneExactStepNeverBelowZeroNorAboveACategorysCharges)
 {
     struct Case {
         const char *name;
-        QVector<Money> phil;
+        QVector<Money> phil, actual;
         int absorbing;
-        Money caseTotal, actualTotal;
+        Money caseTotal;
         const char *after;
     } cases[] = {
-        {"raises the absorbing row", m({500.00_php, 200.00_php, 0.00_php}), 1, 800.00_php, 999.00_php, "500.00 300.00 0.00"},
-        {"lowers it", m({0.00_php, 5000.50_php, 0.00_php, 0.00_php}), 1, 5000.00_php, 9000.00_php, "0.00 5000.00 0.00 0.00"},
+        {"raises the absorbing row", m({500.00_php, 200.00_php, 0.00_php}), m({500.00_php, 499.00_php, 0.00_php}), 1, 800.00_php, "500.00 300.00 0.00"},
+        {"lowers it", m({0.00_php, 5000.50_php, 0.00_php, 0.00_php}), m({1000.00_php, 6000.00_php, 2000.00_php, 0.00_php}), 1, 5000.00_php,
+         "0.00 5000.00 0.00 0.00"},
         // mended: drugs typed 900 would leave the X-ray row at -100; it stops at 0, the rest off row 1
-        {"stops at zero, rest off the other rows", m({900.00_php, 200.00_php, 0.00_php}), 1, 800.00_php, 999.00_php, "800.00 0.00 0.00"},
-        {"case-type amounts without a case rate", m({1500.00_php, 4500.00_php, 3200.00_php, 1200.00_php}), 1, 0.00_php, 20000.00_php,
-         "0.00 0.00 0.00 0.00"},
-        {"bill at or below the case total: no fit", m({700.00_php, 0.00_php, 0.00_php}), 1, 800.00_php, 800.00_php, "700.00 0.00 0.00"},
+        {"stops at zero, rest off the other rows", m({900.00_php, 200.00_php, 0.00_php}), m({900.00_php, 99.00_php, 0.00_php}), 1, 800.00_php,
+         "800.00 0.00 0.00"},
+        {"case-type amounts without a case rate", m({1500.00_php, 4500.00_php, 3200.00_php, 1200.00_php}),
+         m({5000.00_php, 5000.00_php, 5000.00_php, 5000.00_php}), 1, 0.00_php, "0.00 0.00 0.00 0.00"},
+        {"bill at or below the case total: no fit", m({700.00_php, 0.00_php, 0.00_php}), m({700.00_php, 100.00_php, 0.00_php}), 1, 800.00_php,
+         "700.00 0.00 0.00"},
+        // mended: shares all 0.00 (a computation row of the case rates alone, reopened) put the
+        // whole case rate on drugs, above their charges (the patient's share -2,911.50); each row
+        // now takes up to its charges, drugs first
+        {"raises the absorbing row up to its charges, the rest to the others in order",
+         m({0.00_php, 0.00_php, 0.00_php, 0.00_php}), m({3600.00_php, 7588.50_php, 2500.00_php, 0.00_php}), 1, 10500.00_php,
+         "2911.50 7588.50 0.00 0.00"},
+        {"every row up to its charges", m({0.00_php, 100.00_php, 0.00_php}), m({300.00_php, 200.00_php, 400.00_php}), 1, 800.00_php,
+         "300.00 200.00 300.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QVector<Money> phil = c.phil;
-        fitToCaseRate(phil, c.absorbing, c.caseTotal, c.actualTotal);
+        fitToCaseRate(phil, c.actual, c.absorbing, c.caseTotal);
         EXPECT_EQ(str(phil), c.after);
+        for (int r = 0; r < phil.size(); ++r)
+            if (c.caseTotal.isPositive())
+                EXPECT_LE(phil[r], std::max(c.actual[r], c.phil[r])) << "row " << r;
     }
 }
 

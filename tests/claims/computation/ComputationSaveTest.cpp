@@ -1,5 +1,6 @@
 // The save's fee lines, statement of account and slashed rows, and the site steps around them.
 #include "ComputationFixture.h"
+#include "claims/computation/dialogs/CaseRatePicker.h"
 #include "claims/computation/fees/DoctorsFees.h"
 #include "platform/ui/GridModel.h"
 
@@ -298,6 +299,153 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
     EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), QStringLiteral("E1"));
 }
 
+// A case rate chosen anew in the look-up (its own hand-over, searched by code and selected) brings
+// the doctors' shares of its professional fee within the new fee: shares that made the whole
+// earlier fee, or more than the new one, take the new fee in their proportions, the parts adding
+// up, and the clerk is told each doctor's fee before and after; shares under both stay. The save
+// stores them, the new case rate's code on claim form 2 too, and its figures whatever the slashing
+// setting.
+TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsProfessionalFee)
+{
+    settings.isallowSplitCaserate = true;
+    applySettings();
+    conn().execute("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES ('J18.9', 'PNEUMONIA', '101', 1), "
+                   "('K40.9', 'HERNIA', '201', 1)");
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'THREE', 'DR')");
+    const auto choose = [](ComputationLogic &l, const char *code) {
+        l.setCaseRatePicker([code](int i, CaseRateHost &host) -> std::optional<QString> {
+            dialogs::CaseRatePicker picker;
+            picker.strCase = i == 0 ? QStringLiteral("1") : QStringLiteral("2");
+            picker.strPatType = QStringLiteral("INPATIENT");
+            picker.setHost(&host);
+            picker.SearchCaseRates(QString::fromLatin1(code), dialogs::SearchType::ICD);
+            EXPECT_EQ(picker.rows().size(), 1) << code;
+            picker.Select(0, QString());
+            return picker.ICDRVSCode;
+        });
+        l.cmdLookPackage_Click(0);
+    };
+    const struct Case {
+        const char *what;
+        const char *from, *to; // the codes: J18.9 (package 101, fee 2,000.00), K40.9 (201, fee 1,000.00)
+        QStringList shares, after;
+    } cases[] = {
+        {"one doctor with the whole fee, a lower fee", "J18.9", "K40.9", {"2000"}, {"1000.00"}},
+        {"two doctors more than the new fee: in their proportions", "J18.9", "K40.9", {"1200", "800"}, {"600.00", "400.00"}},
+        {"thirds that add up", "J18.9", "K40.9", {"700", "700", "600"}, {"350.00", "350.00", "300.00"}},
+        {"under both fees: they stay", "J18.9", "K40.9", {"500"}, {"500.00"}},
+        {"the whole earlier fee, a higher fee", "K40.9", "J18.9", {"1000"}, {"2000.00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().execute("DELETE FROM Medicare..tbMedActual");
+        conn().execute("DELETE FROM Medicare..tbMedActualDoctor");
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        auto f = feesOf(l);
+        choose(l, c.from);
+        for (int r = 0; r < c.shares.size(); ++r)
+            row(f->grid, r + 1, {QStringLiteral("D%1").arg(r + 1), QStringLiteral("DR %1").arg(r + 1), "5000", c.shares[r], c.shares[r], "0", r ? "S" : "P"});
+        f->fees->refreshTotal();
+        ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes);
+        choose(l, c.to);
+        const bool changed = c.shares.first() != c.after.first().section('.', 0, 0);
+        EXPECT_EQ(prompt.texts().filter("professional fee is now").size(), changed ? 1 : 0) << prompt.texts().join('|').toStdString();
+        if (changed)
+            EXPECT_TRUE(prompt.texts().join('|').contains(QStringLiteral("DR 1 (D1) %1 -> %2").arg(shared::Money::readOrZero(c.shares.first()).display(),
+                                                                                                     shared::Money::readOrZero(c.after.first()).display())))
+                << prompt.texts().join('|').toStdString();
+        for (int r = 0; r < c.after.size(); ++r) {
+            EXPECT_EQ(shared::Money::readOrZero(f->grid.TextMatrix(r + 1, 4)), shared::Money::readOrZero(c.after[r])) << "the share of row " << r + 1;
+            EXPECT_EQ(shared::Money::readOrZero(f->grid.TextMatrix(r + 1, 3)), shared::Money::readOrZero(c.after[r])) << "the PhilHealth fee of row " << r + 1;
+        }
+        prompt.clear();
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
+        ASSERT_TRUE(l.save()) << prompt.texts().join('|').toStdString();
+        const db::Recordset a = conn().open("SELECT TRIM(FirstICDRVS) AS Code, COALESCE(FirstCaseRate, 0) + COALESCE(FirstPF, 0) AS Amount, "
+                                            "(SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor d WHERE d.IDNum = a.IDNum) AS Fees "
+                                            "FROM Medicare..tbMedActual a WHERE a.IDNum = '1001'");
+        EXPECT_EQ(a.text("Code"), QString::fromLatin1(c.to));
+        EXPECT_EQ(a.money("Amount"), QLatin1String(c.to) == QLatin1String("J18.9") ? 7000.00_php : 4000.00_php) << "the figures of the case rate chosen";
+        Money fees;
+        for (const QString &s : c.after)
+            fees += shared::Money::readOrZero(s);
+        EXPECT_EQ(a.money("Fees"), fees);
+        EXPECT_EQ(conn().scalar("SELECT TRIM(FirstICDRVS) FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), QString::fromLatin1(c.to))
+            << "claim form 2's code follows the computation's";
+    }
+}
+
+// Claim form 2's row e holding a PhilHealth part of its own, and the computation's save under a
+// case rate: asked first, naming row e's amounts and the case rate; No stores nothing, Yes leaves
+// row e's hospital claim at 0.00 and the patient's all of it, so that no form claims it beside the
+// case rate; the computation's two parts of what was bought outside follow row e.
+TEST_P(ComputationSaveTest, ACaseRateTakesRowEsPhilHealthPartAskedFirst)
+{
+    conn().execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside, LabOutside) VALUES ('1001', 1200, 1000, 200, 300)");
+    for (const ui::Prompt::Answer answer : {ui::Prompt::Answer::No, ui::Prompt::Answer::Yes}) {
+        SCOPED_TRACE(answer == ui::Prompt::Answer::Yes ? "Yes" : "No");
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ScriptedPrompt prompt;
+        prompt.answer(answer);
+        EXPECT_EQ(l.save(), answer == ui::Prompt::Answer::Yes);
+        const QStringList asked = prompt.texts().filter("row e");
+        ASSERT_EQ(asked.size(), 1) << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(asked[0].contains("1,000.00 of 1,200.00") && asked[0].contains("package 101") && asked[0].contains("J18.9")) << asked[0].toStdString();
+        const db::Recordset e = conn().open("SELECT MedOutside, PatientOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'");
+        EXPECT_EQ(e.money("MedOutside"), answer == ui::Prompt::Answer::Yes ? 0.00_php : 1000.00_php);
+        EXPECT_EQ(e.money("PatientOutside"), answer == ui::Prompt::Answer::Yes ? 1200.00_php : 200.00_php);
+        if (answer == ui::Prompt::Answer::Yes) {
+            const db::Recordset a = conn().open("SELECT DrugsOutside, LabOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'");
+            EXPECT_EQ(a.money("DrugsOutside"), 900.00_php);
+            EXPECT_EQ(a.money("LabOutside"), 300.00_php);
+            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT HospitalPart('1001')")),
+                      Money::fromVariant(conn().scalar("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare..tbMedActual WHERE IDNum = '1001'")));
+        } else {
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '1001'").toInt(), 0) << "No stores nothing";
+        }
+    }
+}
+
+// No save stores a negative share: a category whose PhilHealth share is above its charges is
+// refused, named with its amounts, and nothing is written. A computation row of the case rates
+// alone (as an earlier version left it) is computed afresh when the window opens it, each share
+// within its category's charges.
+TEST_P(ComputationSaveTest, NoSaveStoresANegativeShare)
+{
+    {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ComputeRow &drugs = l.claim().rows[1];
+        drugs.philHealth = drugs.actualHB + 250.00_php;
+        drugs.patient = drugs.actualHB - drugs.philHealth;
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(l.save());
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().contains("drugs and medicines") && prompt.texts().first().contains("-250.00")) << prompt.texts().first().toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '1001'").toInt(), 0) << "nothing stored";
+    }
+    // a row of the case rate alone
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID, FirstMultiplier, FirstICDRVS) VALUES ('1001', '101', 1, 'J18.9')");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+    ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes);
+    l.open(QStringLiteral("1001"));
+    for (const ComputeRow &r : l.rows()) {
+        EXPECT_LE(r.philHealth, r.actualHB) << int(r.category);
+        EXPECT_FALSE(r.patient.isNegative()) << int(r.category);
+    }
+    ASSERT_TRUE(l.save()) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '1001' AND (PatientRoomBoard < 0 OR PatientDrug < 0 OR "
+                            "PatientOthers < 0 OR PatientOR < 0)")
+                  .toInt(),
+              0);
+}
+
 } // namespace
 
 INSTANTIATE_DB_TEST(ComputationSaveTest);
@@ -348,12 +496,13 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         EXPECT_FALSE(here.save());
         EXPECT_TRUE(here.claimChangedOnSave());
         ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
-        // (The other save brought claim form 2's case and dates in line with its computation and the
-        // admission's record.)
+        // (The other save brought claim form 2's case, dates and case rate in line with its
+        // computation and the admission's record.)
         EXPECT_EQ(prompt.requests()[0].text,
                   QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved:\n"
                                  "- the case type is now \"O\"\n- the admission date is now \"03/01/2024 08:30 AM\"\n"
-                                 "- the discharge date is now \"03/05/2024 10:00 AM\"\n- the surgeon D2 was added\n- the computation was added\n"
+                                 "- the discharge date is now \"03/05/2024 10:00 AM\"\n- the first case rate is now \"J18.9\"\n"
+                                 "- the surgeon D2 was added\n- the computation was added\n"
                                  "- the computed fee of doctor D2 was added\nIt is shown again as stored now; make your changes again and save."));
         EXPECT_EQ(lines(), QStringList{"D2"});
         // A print command saves first: it is refused the same way and prints nothing.

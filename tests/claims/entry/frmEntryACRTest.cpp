@@ -421,12 +421,17 @@ TEST_P(frmEntryACRTest, GroupedAmountsTypedIntoTheAmountFieldsAreStoredExactly)
     EXPECT_EQ(stored("SELECT PatientRoomBoard + PatientDrugs FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 0.30_php);
     EXPECT_EQ(stored("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'"), 1250.50_php);
     EXPECT_EQ(stored("SELECT LabOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'"), 1000000.05_php);
+    // the two boxes are row e, the patient's (no hospital claim typed), with its examinations part
+    EXPECT_EQ(stored("SELECT ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 1001250.55_php);
+    EXPECT_EQ(stored("SELECT PatientOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 1001250.55_php);
+    EXPECT_EQ(stored("SELECT LabOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 1000000.05_php);
 
     frmEntryACR again;
     again.setIdNum(QStringLiteral("1001"));
     again.ensureLoaded();
     EXPECT_EQ(again.geCharges->TextMatrix(3, 2), "1234.50");
-    EXPECT_EQ(again.geCharges->TextMatrix(6, 3), "0.30");
+    EXPECT_EQ(again.geCharges->TextMatrix(6, 3), "1001250.85") << "rows a to e: 0.30 and row e's 1,001,250.55";
+    EXPECT_EQ(again.txtTotalDrugs->text(), "1250.5");
     EXPECT_EQ(again.txtTotalLab->text(), "1000000.05");
     again.SkipCloseQuestion = true;
 }

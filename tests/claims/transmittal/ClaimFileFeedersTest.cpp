@@ -67,10 +67,15 @@ void seedTransmittal(db::Connection &c)
            {"2400002", "D1", "P", money(150050), money(150050), money(0), "ACC-D1", 1});
     insert(c, "Medicare..tbMedConfinementInfo", "IDNum isPatientReferred PatientDisposition AccomodationType HemoProcedureDates ENewbornCareIDON MCPPackageFirst",
            {"2400002", 1, "I", "N", "01-06-2026,01-07-2026", 1, QDateTime(QDate(2025, 10, 1), QTime(0, 0))});
-    insert(c, "Medicare..tbMedClaim", "IDNum ActualRoomBoard ActualDrugs ActualOthers ActualOR MedRoomBoard MedDrugs MedOthers MedOR PatientRoomBoard PatientDrugs",
-           {"2400002", money(400000), money(620055), money(300000), money(0), money(400000), money(350000), money(300000), money(0), money(0), money(270055)});
-    insert(c, "Medicare..tbMedActual", "IDNum PackageID PackageIDSecondary FirstCaseRate SecondCaseRate DrugsOutside",
-           {"2400002", "ACR-J189", "1", money(1500000), money(0), money(12345)});
+    // Row e: 123.45 bought or done outside, 23.45 of it examinations, the patient's (no PhilHealth
+    // part under the case rate).
+    insert(c, "Medicare..tbMedClaim",
+           "IDNum ActualRoomBoard ActualDrugs ActualOthers ActualOR MedRoomBoard MedDrugs MedOthers MedOR PatientRoomBoard PatientDrugs ActualOutside "
+           "PatientOutside LabOutside",
+           {"2400002", money(400000), money(620055), money(300000), money(0), money(400000), money(350000), money(300000), money(0), money(0), money(270055),
+            money(12345), money(12345), money(2345)});
+    insert(c, "Medicare..tbMedActual", "IDNum PackageID PackageIDSecondary FirstCaseRate SecondCaseRate DrugsOutside LabOutside",
+           {"2400002", "ACR-J189", "1", money(1500000), money(0), money(10000), money(2345)});
     for (const auto &r : {QVariantList{"PH", "PHARMACY", "2"}, QVariantList{"LB", "LABORATORY", "3"}, QVariantList{"RB", "ROOM", "1"}})
         insert(c, "Build_File..tbcoRevenueCode", "RevenueID ItemName PHICCategory", r);
     insert(c, "Build_File..tbCoReferenceItem", "Section ItemID Description", {"LB", "LB001", "CBC <PLATELET>"});
@@ -114,10 +119,13 @@ TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
         {"DischargeTime", "09:30:00AM"}, {"ExpiredDate", "<null>"}, {"Disposition", "I"}, {"AccommodationType", "N"},
         {"FirstDischargeDiagnosis", "PNEUMONIA"}, {"SecondDischargeDiagnosis", "APPENDICITIS"}, {"HEMOSessionDate", "01-06-2026,01-07-2026"},
         {"MCPCheckUpDate1", "10-01-2025"}, {"MCPCheckUpDate2", "<null>"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"EssentialNewbornCare", "Y"},
-        {"TotalHCIFees", "10500.00"}, {"TotalProfFees", "4500.50"}, {"GrandTotal", "15000.50"}, {"HCITotalActualCharges", "13200.55"},
-        {"HCIPhilhealthBenefit", "10500.00"}, {"HCITotalAmount", "2700.55"}, {"HCIMemberPatient", "2700.55"}, {"HCIDiscount", "<null>"},
+        // the hospital's fees are claim form 2's five rows as it prints them (row e's 123.45 the
+        // patient's), row e again as the purchases by its two parts
+        {"TotalHCIFees", "10500.00"}, {"TotalProfFees", "4500.50"}, {"GrandTotal", "15000.50"}, {"HCITotalActualCharges", "13324.00"},
+        {"HCIPhilhealthBenefit", "10500.00"}, {"HCITotalAmount", "2824.00"}, {"HCIMemberPatient", "2824.00"}, {"HCIDiscount", "<null>"},
         {"PFTotalActualCharges", "6500.50"}, {"PFTotalAmount", "2000.00"}, {"PFMemberPatient", "2000.00"}, {"EnoughBenefits", "N"},
-        {"DrugsMedicinesSupplies", "Y"}, {"DMSTotalAmount", "123.45"}, {"PhilhealthClaimType", "<null>"}, {"vat", "<null>"}, {"ITEMAmount", "<null>"},
+        {"DrugsMedicinesSupplies", "Y"}, {"DMSTotalAmount", "100.00"}, {"Examinations", "Y"}, {"ExamTotalAmount", "23.45"},
+        {"PhilhealthClaimType", "<null>"}, {"vat", "<null>"}, {"ITEMAmount", "<null>"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(column(rs, c.column).value(1), QString::fromUtf8(c.value)) << c.column;
@@ -137,6 +145,50 @@ TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
 }
 
 // The section feeder: each section's rows in order, with the section's exact columns.
+// Row e (bought or done outside) in the claim file as on every form: its PhilHealth part in the
+// hospital's fees and the grand total (none under a case rate, whatever an earlier save stored),
+// its actual charge again as the purchases, drugs and examinations apart.
+TEST_P(ClaimFileFeedersTest, RowEIsInTheHospitalFeesAndAgainAsThePurchases)
+{
+    const struct {
+        const char *claim, *package; // the computation's package ("": none)
+        qint64 actual, philHealth, patient, examinations;
+        const char *benefit, *charges, *memberPatient, *grandTotal, *drugs, *drugsTotal, *exams, *examsTotal;
+    } cases[] = {
+        // a direct filer (never computed): 8,000.00 of rows a to d and row e's 1,000.00
+        {"2500001D", "", 120000, 100000, 20000, 0, "9000.00", "11200.00", "2200.00", "9000.00", "Y", "1200.00", "N", "0.00"},
+        // a claim without a case rate, part of row e examinations
+        {"2500002", "1", 120000, 100000, 20000, 30000, "9000.00", "11200.00", "2200.00", "9000.00", "Y", "900.00", "Y", "300.00"},
+        // under a case rate row e carries no PhilHealth part: the 1,000.00 stored earlier reads 0.00
+        {"2500003", "31", 120000, 100000, 20000, 120000, "8000.00", "11200.00", "3200.00", "8000.00", "N", "0.00", "Y", "1200.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.claim);
+        insert(conn(), "Medicare..tbMedPatient", "IDNum TransmittalNum", {c.claim, "T-E"});
+        insert(conn(), "Medicare..tbMedClaim", "IDNum ActualRoomBoard MedRoomBoard PatientRoomBoard ActualOutside MedOutside PatientOutside LabOutside",
+               {c.claim, money(1000000), money(800000), money(200000), money(c.actual), money(c.philHealth), money(c.patient), money(c.examinations)});
+        if (*c.package)
+            insert(conn(), "Medicare..tbMedActual", "IDNum PackageID", {c.claim, c.package});
+    }
+    db::Recordset rs = conn().call("MEDICARE..MedicRep_PatientXML", {"T-E"});
+    ASSERT_EQ(column(rs, "PxID"), (QStringList{"2500001D", "2500002", "2500003"}));
+    for (int i = 0; i < 3; ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.claim);
+        EXPECT_EQ(column(rs, "HCIPhilhealthBenefit").value(i), c.benefit);
+        EXPECT_EQ(column(rs, "TotalHCIFees").value(i), c.benefit);
+        EXPECT_EQ(column(rs, "HCITotalActualCharges").value(i), c.charges);
+        EXPECT_EQ(column(rs, "HCIMemberPatient").value(i), c.memberPatient);
+        EXPECT_EQ(column(rs, "GrandTotal").value(i), c.grandTotal);
+        EXPECT_EQ(column(rs, "DrugsMedicinesSupplies").value(i), c.drugs);
+        EXPECT_EQ(column(rs, "DMSTotalAmount").value(i), c.drugsTotal);
+        EXPECT_EQ(column(rs, "Examinations").value(i), c.exams);
+        EXPECT_EQ(column(rs, "ExamTotalAmount").value(i), c.examsTotal);
+        // the same as the database's HospitalPart, which every report reads
+        EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT HospitalPart(?)", {c.claim})).text(), c.benefit);
+    }
+}
+
 TEST_P(ClaimFileFeedersTest, TheSectionFeederGivesEachSectionsRows)
 {
     seedTransmittal(conn());

@@ -33,7 +33,9 @@ TEST_P(ClaimFunctionsTest, InlineAndCalledTheyReadEveryClaimAsTheBaseTables)
     const struct {
         const char *id;
         Money part, charges, patient;
-    } cases[] = {{"1001", 3450.25_php, 4600.25_php, 50_php}, {"1002", 4000_php, 5000_php, 0_php}, {"3003D", 2050_php, 2700_php, 450_php}, {"4004", 120_php, 180_php, 60_php}};
+        // 4004 holds a case rate: its row e carries no PhilHealth part (its 20.00 stored earlier
+        // reads 0.00), the patient's is all of it (30.00)
+    } cases[] = {{"1001", 3450.25_php, 4600.25_php, 50_php}, {"1002", 4000_php, 5000_php, 0_php}, {"3003D", 2050_php, 2700_php, 450_php}, {"4004", 100_php, 180_php, 80_php}};
     // a list's statement: each claim's amounts inline, the sums of every claim
     const db::Recordset list = c.open("SELECT p.IDNum, HospitalPart(p.IDNum) AS Part, actualcharges ( TRIM(p.IDNum) ) AS Charges, PatientPart(p.IDNum) AS Patient "
                                       "FROM Medicare..tbMedPatient p ORDER BY p.IDNum");
@@ -46,15 +48,17 @@ TEST_P(ClaimFunctionsTest, InlineAndCalledTheyReadEveryClaimAsTheBaseTables)
         EXPECT_EQ(Money::fromVariant(list.valueAt(r, 3)), cases[r].patient);
         // as every form reads claim form 2's five rows
         const auto rows = suite::charge_homes::readClaimForm(c, QLatin1String(cases[r].id));
-        Money hospital, actual;
+        Money hospital, actual, patient;
         for (size_t k = 0; rows && k < 5; ++k) {
             hospital += rows->hospital[k];
             actual += rows->actual[k];
+            patient += rows->patient[k];
         }
         EXPECT_EQ(hospital, cases[r].part);
         EXPECT_EQ(actual, cases[r].charges);
+        EXPECT_EQ(patient, cases[r].patient);
     }
-    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT SUM(HospitalPart(p.IDNum)) FROM Medicare..tbMedPatient p")), 9620.25_php);
+    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT SUM(HospitalPart(p.IDNum)) FROM Medicare..tbMedPatient p")), 9600.25_php);
     // a computation saved over claim form 2's own charges: one holding none (the case rates alone)
     // replaces nothing, so nothing is asked; one holding charges names what it replaces
     namespace ch = suite::charge_homes;

@@ -82,6 +82,14 @@ public:
     QString settleRowsForSave();
     // A credit memo takes PhilHealth's share: every row's PhilHealth cell is emptied.
     void clearPhilHealth();
+    // A case rate (`index` 0 the first, 1 the second) chosen anew, its professional fee going from
+    // `before` to `after`: the doctors' shares of it are brought within the new fee. Where they
+    // made the whole earlier fee, or make more than the new one, they take the new fee in their
+    // proportions (the parts add up to it); otherwise they stay. A grid without case shares holds
+    // the case rates' fee in its PhilHealth column (`index` -1, with both fees together; a grid
+    // with case shares takes nothing for -1, one without them nothing for 0 or 1). Answers
+    // the doctors whose fee changed, "Dr. NAME (CODE) 3,000.00 -> 2,700.00" each.
+    QStringList caseRateChanged(int index, shared::Money before, shared::Money after);
 
     // --- Entry (the grid's events) ---
     // The workstation's date for the accreditation reminders (today when not set).

@@ -81,6 +81,10 @@ void EntryCaseRateLogic::SavePhysician(const EntryData &d)
 
 void EntryCaseRateLogic::SavePackage(const EntryData &d)
 {
+    // A computed claim's case rate is its computation's (the list is shut): only a claim not
+    // computed keeps the clerk's choice for its computation to start from.
+    if (d.chargesFollowComputation)
+        return;
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
                 {d.cmbPackageID[CaseRate::First].trimmed(), d.IdNum.trimmed()});
 }

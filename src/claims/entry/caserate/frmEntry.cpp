@@ -238,6 +238,10 @@ void frmEntry::showData(const EntryCaseRateData &d)
         }
         cmbPackage->setCurrentIndex(d.packageIndex[k]);
         cmbPackage->setEditText(d.cmbpackage[k]);
+        // A computed claim's package is its computation's: chosen there.
+        cmbPackage->setEnabled(!d.chargesFollowComputation);
+        cmbPackage->setToolTip(d.chargesFollowComputation ? QStringLiteral("The claim's computation holds its case rate: change it in the computation window.")
+                                                          : QString());
         setOption(optRemarks, d.optRemarks);
         chkMaternity->setChecked(d.chkMaternity);
         cmdPrintClaim->setVisible(!d.phase12);
