@@ -24,7 +24,8 @@ Money rowsAToD(Fixture &f, const QString &claim) { return f.expected(claim).hosp
 Outcome typeRowE(Fixture &f, const Road &k, Filed state)
 {
     const QString claim = QString::fromLatin1(k.claim);
-    const Money actual = 900.00_php + Money::fromCentavos(100 * int(state)), hospital = 250.00_php;
+    // (a figure no earlier state typed, so that each save changes row e)
+    const Money actual = 900.00_php + Money::fromCentavos(100 * int(state)), hospital = 250.00_php + Money::fromCentavos(1000 * int(state));
     const Entry e = k.entry(claim);
     if (auto *drugs = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"))) {
         Fixture::typeBox(drugs, (actual - 100.00_php).plainText());
@@ -40,9 +41,13 @@ Outcome typeRowE(Fixture &f, const Road &k, Filed state)
         Fixture::type(e.charges, 5, 3, (actual - typed).plainText());
     f.told.clear();
     f.saveEntry(e, claim);
-    if (f.said().contains(QStringLiteral("Row e")))
-        return {std::nullopt, f.said()};
-    return {part(f.expected(claim).outside), {}};
+    // a line that adds up, typed where its cells are open, is stored as typed
+    EXPECT_FALSE(f.said().contains(QStringLiteral("Row e"))) << f.said().toStdString();
+    const Charges x = f.expected(claim);
+    EXPECT_EQ(x.outsideActual, actual) << "row e's actual charge";
+    EXPECT_EQ(x.outside, f.caseRateClaim(claim) ? Money() : typed) << "row e's hospital claim";
+    EXPECT_EQ(x.outside + x.outsidePatient, x.outsideActual) << "row e adds up";
+    return {part(x.outside), {}};
 }
 
 // The computation's save: under its case rate row e keeps no PhilHealth part.
@@ -59,23 +64,18 @@ Driver outsideDriver()
 {
     Driver d;
     d.roads = [] { return roads(); };
-    d.applies = [](const Road &k, Filed s) { return k.computation || s == Filed::No; };
-    d.change[Writer::ClaimForm2] = [](Fixture &f, const Road &k, Filed s) -> Outcome {
+    // A direct filer's row e is his own window's (he has no computation and is never transmitted by
+    // the tests); every other claim's is claim form 2's, which the computation's save follows.
+    d.applies = [](const Road &k, Filed s, Writer w) {
         if (!k.computation)
-            return {part(f.expected(QString::fromLatin1(k.claim)).outside), {}}; // a direct filer's is his own window's
-        return typeRowE(f, k, s);
+            return s == Filed::No && w == Writer::DirectFiling;
+        return w == Writer::ClaimForm2 || w == Writer::Computation;
     };
-    d.change[Writer::DirectFiling] = [](Fixture &f, const Road &k, Filed s) -> Outcome {
-        if (k.computation)
-            return {part(f.expected(QString::fromLatin1(k.claim)).outside), {}};
-        return typeRowE(f, k, s);
-    };
-    d.change[Writer::Computation] = [](Fixture &f, const Road &k, Filed s) -> Outcome {
-        if (!k.computation)
-            return {part(f.expected(QString::fromLatin1(k.claim)).outside), {}};
-        return saveComputationOver(f, k, s);
-    };
-    d.change[Writer::SampleMaker] = [](Fixture &f, const Road &k, Filed) -> Outcome { return {part(f.expected(QString::fromLatin1(k.claim)).outside), {}}; };
+    // row e's PhilHealth part as claim form 2 stored it, none under the claim's case rate
+    d.stored = [](Fixture &f, const Road &k) { return part(f.expected(QString::fromLatin1(k.claim)).outside); };
+    d.change[Writer::ClaimForm2] = typeRowE;
+    d.change[Writer::DirectFiling] = typeRowE;
+    d.change[Writer::Computation] = saveComputationOver;
     // Each reader's row e: what it counts beyond rows a to d.
     d.read[Reader::ClaimForm2Screen] = [](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(QString::fromLatin1(k.claim));
@@ -204,7 +204,12 @@ Driver codesDriver()
 {
     Driver d;
     d.roads = caseRateRoads;
-    d.applies = [](const Road &, Filed s) { return s != Filed::FeePaid; };
+    d.applies = [](const Road &, Filed s, Writer) { return s != Filed::FeePaid; };
+    // the computation's codes once it holds a first one, claim form 2's before
+    d.stored = [](Fixture &f, const Road &k) {
+        const QString claim = QString::fromLatin1(k.claim), computed = codeIn(f, "tbMedActual", claim);
+        return computed.isEmpty() ? codeIn(f, "tbMedPatient", claim) : computed;
+    };
     d.change[Writer::Computation] = [](Fixture &f, const Road &k, Filed) -> Outcome { return {pickAnotherCaseRate(f, k), {}}; };
     // claim form 2's save keeps the computation's codes (its boxes are shut)
     d.change[Writer::ClaimForm2] = [](Fixture &f, const Road &k, Filed) -> Outcome {
@@ -212,7 +217,6 @@ Driver codesDriver()
         f.saveEntry(k.entry(claim), claim);
         return {codeIn(f, "tbMedActual", claim), {}};
     };
-    d.change[Writer::SampleMaker] = [](Fixture &f, const Road &k, Filed) -> Outcome { return {codeIn(f, "tbMedActual", QString::fromLatin1(k.claim)), {}}; };
     d.read[Reader::ClaimForm2Screen] = [](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(QString::fromLatin1(k.claim));
         auto *box = e.window->findChild<QLineEdit *>(QStringLiteral("txtICDFirst"));
@@ -251,8 +255,9 @@ Driver caseRateDriver()
 {
     Driver d;
     d.roads = caseRateRoads;
-    d.applies = [](const Road &, Filed s) { return s != Filed::FeePaid; };
+    d.applies = [](const Road &, Filed s, Writer) { return s != Filed::FeePaid; };
     const auto whole = [](Fixture &f, const Road &k) { return f.caseRatesTotal(QString::fromLatin1(k.claim)).value_or(Money()).text(); };
+    d.stored = whole;
     d.change[Writer::Computation] = [whole](Fixture &f, const Road &k, Filed) -> Outcome {
         pickAnotherCaseRate(f, k);
         return {whole(f, k), {}};
@@ -262,7 +267,6 @@ Driver caseRateDriver()
         f.saveEntry(k.entry(claim), claim);
         return {whole(f, k), {}};
     };
-    d.change[Writer::SampleMaker] = [whole](Fixture &f, const Road &k, Filed) -> Outcome { return {whole(f, k), {}}; };
     // the readers that state the case rates whole
     const auto printedWhole = [whole](Fixture &f, const Road &k, const QStringList &page) -> std::optional<QString> {
         const Money total = Money::readOrZero(whole(f, k));
