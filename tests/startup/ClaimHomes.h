@@ -32,6 +32,7 @@
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
 #include "platform/report/Report.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/ReportLoad.h"
@@ -115,7 +116,7 @@ inline std::vector<Road> roads()
     return {
         // computed, transmitted
         {"current forms, in-patient", "2400302", current, {{RatesEra::AllCaseRate, K::InPatient}}, "D001", 4212.50_php, 4100.25_php, ColFirstCase},
-        {"current forms, out-patient (hemodialysis)", "1100204B", current, {{RatesEra::AllCaseRate, K::OutPatient}}, "D009", 312.50_php, 277.11_php,
+        {"current forms, out-patient (hemodialysis)", "1100204B", current, {{RatesEra::AllCaseRate, K::OutPatient}}, "D009", 302.50_php, 277.11_php,
          ColFirstCase},
         // paid, the cardiologist's fee too
         {"2009 rates, in-patient (the cardiologist)", "1006001", caseRate, {{RatesEra::Rates2009, K::InPatient}}, "D006", 912.50_php, 877.11_php},
@@ -212,6 +213,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 reply.answer = chargesAnswer;
             else if (r.text.contains(QStringLiteral("alike?")))
                 reply.answer = feeAnswer;
+            else if (r.text.contains(QStringLiteral("has no role in the doctors' grid")))
+                reply.answer = noRoleAnswer;
             else if ((printSaves && r.text.contains(QStringLiteral("before printing")))
                      || r.text.startsWith(QStringLiteral("Do you want to remove this Doctor?")))
                 reply.answer = ui::Prompt::Answer::Yes;
@@ -362,6 +365,28 @@ public: // the drivers of the table of values a claim keeps twice call these too
     }
     // The claim's fees have a computation to follow (a direct filer's have none).
     bool feesComputed(const QString &claim) { return !claim.endsWith(QLatin1Char('D')) && (doctorsIn("tbMedActualDoctor", claim) > 0 || doctorsIn("tbMedActual", claim) > 0); }
+    // PhilHealth's payment of the doctor's fee and its receipt, as his claim form 2 lines record them.
+    Money paidTo(const QString &claim, const QString &doctor) { return stored("Payment", claim, doctor); }
+    QString receiptOf(const QString &claim, const QString &doctor)
+    {
+        return stale_save::scalar(conn(), "SELECT MAX(ornumber) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, doctor});
+    }
+    // The save lowered the doctor's paid fee under its payment: refused before anything is asked,
+    // naming him, the payment and its receipt; nothing stored (`before`: both homes before it).
+    void refusedUnderPayment(const QString &claim, const QString &doctor, const QString &before)
+    {
+        EXPECT_TRUE(said().contains(doctor) && said().contains(printed(paidTo(claim, doctor))) && said().contains(receiptOf(claim, doctor))
+                    && said().contains(QStringLiteral("cannot be lowered")))
+            << said().toStdString();
+        EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+        EXPECT_EQ(homes(claim), before) << "nothing stored";
+    }
+    // The PhilHealth fees of the claim's doctors in the computation, and of the others than one.
+    Money feesInComputation(const QString &claim, const QString &except = QStringLiteral(" "))
+    {
+        return Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID <> ?",
+                                                {claim, except}));
+    }
     bool paidFee(const QString &claim, const QString &doctor)
     {
         return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND COALESCE(Payment, 0) <> 0", {claim, doctor}).toInt() > 0;
@@ -474,6 +499,14 @@ public: // the drivers of the table of values a claim keeps twice call these too
         const Money fee = stored("MedicarePF", claim, doctor);
         ASSERT_TRUE(payments::AdditionalOps().SavePaymentDoctor(
             {claim, kReceipt, doctor, fee, conn().serverNow().date(), Money(), fee, Money(), fee, 0, QStringLiteral("CLERK01")}, rules));
+    }
+    // The doctor's fee payment taken back, as the doctors' payment dialog stores a payment cleared
+    // (the clerk's road before a paid fee may be lowered).
+    void takePaymentBack(const QString &claim, const QString &doctor)
+    {
+        const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
+        ASSERT_TRUE(payments::AdditionalOps().SavePaymentDoctor(
+            {claim, QString(), doctor, Money(), conn().serverNow().date(), Money(), Money(), Money(), Money(), 0, QStringLiteral("CLERK01")}, rules));
     }
     // The claim brought to the state by the tests' own transmittal and payment screens.
     void reach(const Road &k, Filed state)
@@ -655,6 +688,13 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 EXPECT_EQ(Money::fromVariant(r[6]) + Money::fromVariant(r[7]), Money::fromVariant(r[4])) << "the case shares of " << db::valueText(r[1]).toStdString();
         const Money claimForm2Fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
         const Money computedFees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim);
+        // a case-rate claim's doctors within its case rates' professional fee, on both homes (the
+        // forms below read one of them)
+        const std::optional<Money> caseRatesPF = suite::fee_homes::caseRatesFee(conn(), claim);
+        if (caseRatesPF) {
+            EXPECT_LE(claimForm2Fees, *caseRatesPF) << "claim form 2's doctors under the case rates' professional fee";
+            EXPECT_LE(computedFees, *caseRatesPF) << "the computation's doctors under the case rates' professional fee";
+        }
         const Money claimForm2Share = money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
 
         // claim form 2's screen: rows a to d, shut where they follow the computation, which it says
@@ -811,6 +851,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), x.hospitalTotal()) << "the claim file";
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal()) << "the claim file";
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), x.patientTotal()) << "the claim file";
+            if (caseRatesPF)
+                EXPECT_LE(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), *caseRatesPF) << "the claim file's doctors' fees";
             if (fees) {
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), computedFees) << "the claim file's doctors' fees";
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pTotalActualCharges"))),
@@ -846,6 +888,7 @@ public: // the drivers of the table of values a claim keeps twice call these too
 
     QStringList told;
     bool printSaves = false;
+    ui::Prompt::Answer noRoleAnswer = ui::Prompt::Answer::No; // a computation doctor without a role saved so
     ui::Prompt::Answer chargesAnswer = ui::Prompt::Answer::No;
     ui::Prompt::Answer feeAnswer = ui::Prompt::Answer::Yes;
     claims::computation::ComputationSiteRules site_;
