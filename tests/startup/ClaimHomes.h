@@ -42,6 +42,7 @@
 #include "support/PrintedFigures.h"
 #include "support/ProgramReportFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +298,112 @@ public: // the drivers of the table of values a claim keeps twice call these too
             saveEntry(entry, claim);
         }
         return row;
+    }
+
+    // --- a doctor put on the claim ------------------------------------------------------------
+
+    // A PhilHealth fee for another doctor of the claim: `wanted`, within what its case rates'
+    // professional fee leaves of the computation's fees (0.00 when it leaves nothing).
+    Money feeWithinCaseRates(const QString &claim, Money wanted)
+    {
+        const std::optional<Money> bound = suite::fee_homes::caseRatesFee(conn(), claim);
+        return bound ? std::max(Money(), std::min(wanted, *bound - feesInComputation(claim))) : wanted;
+    }
+    // The doctor typed on a new row of the computation's doctors grid, his actual fee 500.00 above
+    // the PhilHealth fee (a row without a role, saved so), and the window saved.
+    void doctorInComputation(const Road &k, const QString &doctor, Money fee)
+    {
+        auto w = computation(k);
+        ui::EntryGrid *g = w->fraDoctors->geDoctor;
+        const int row = doctorRow(*w, doctor);
+        type(g, row, claims::computation::fees::ColActual, (fee + 500.00_php).plainText());
+        type(g, row, k.column, fee.plainText());
+        told.clear();
+        noRoleAnswer = ui::Prompt::Answer::Yes;
+        saveComputation(*w);
+        noRoleAnswer = ui::Prompt::Answer::No;
+    }
+    // The doctor put on a free line of claim form 2 as the clerk puts him (a new row of the
+    // one-row-per-doctor grid, Add Doctor, as a physician; the first free physician row of the
+    // fixed-row grid), his actual and PhilHealth fee typed, and claim form 2 saved.
+    void doctorOnClaimForm(const Road &k, const QString &doctor, Money actual, Money fee)
+    {
+        const QString claim = QString::fromLatin1(k.claim);
+        const Entry entry = k.entry(claim);
+        ui::EntryGrid *grid = entryGrid(entry);
+        ASSERT_TRUE(grid);
+        int row = -1;
+        if (grid->objectName() == QLatin1String("geDoctorsNew")) {
+            row = grid->Rows() - 1;
+            if (!grid->TextMatrix(row, 1).trimmed().isEmpty()) {
+                entry.window->findChild<QPushButton *>(QStringLiteral("cmdAddDoc"))->click();
+                row = grid->Rows() - 1;
+            }
+            type(grid, row, 1, doctor);
+            if (grid->TextMatrix(row, 0).trimmed().isEmpty()) {
+                grid->setRow(row);
+                entry.window->findChild<QAction *>(QStringLiteral("mnuPhysician"))->trigger();
+            }
+        } else {
+            for (int r = 1; r < grid->Rows() && row < 0; ++r)
+                if (grid->TextMatrix(r, 1).trimmed().isEmpty() && grid->TextMatrix(r, 0).startsWith(QLatin1String("Physician")))
+                    row = r;
+            ASSERT_GT(row, 0) << "a free physician row";
+            type(grid, row, 1, doctor);
+        }
+        type(grid, row, 3, actual.plainText());
+        type(grid, row, 4, fee.plainText());
+        told.clear();
+        saveEntry(entry, claim);
+    }
+    // His row's code emptied in the computation's grid (Delete, Enter), and the window saved.
+    void doctorOutOfComputation(const Road &k, const QString &doctor)
+    {
+        auto w = computation(k);
+        ui::EntryGrid *g = w->fraDoctors->geDoctor;
+        const QModelIndex code = g->model()->index(g->modelRow(doctorRow(*w, doctor)), claims::computation::fees::ColCode);
+        g->scrollTo(code);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(code).center());
+        QTest::keyClick(g, Qt::Key_Delete);
+        QTest::keyClick(g, Qt::Key_Return);
+        told.clear();
+        saveComputation(*w);
+    }
+    // The doctor master's accreditation number of a doctor.
+    QString accreditationOf(const QString &doctor)
+    {
+        return stale_save::scalar(conn(), "SELECT PhilHealthNum FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)", {doctor});
+    }
+    // The accreditation claim form 2 prints for the doctor where his line is the first physician's
+    // (the line every era's form prints with its accreditation): the number when printed, else
+    // empty; none for another line.
+    std::optional<QString> printedAccreditation(const QString &claim, const QString &doctor)
+    {
+        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND UPPER(TRIM(DocType)) = 'P'", {claim, doctor}).toInt() == 0)
+            return std::nullopt;
+        const QString accreditation = accreditationOf(doctor);
+        const QStringList printed = claimForm2Printed(claim);
+        return printed.join('|').contains(accreditation) ? accreditation : QString();
+    }
+    // The accreditation the claim file sends for the doctor (by his last name on its professionals,
+    // which are claim form 2's lines); none before the claim is transmitted or where claim form 2
+    // does not list him.
+    std::optional<QString> fileAccreditation(const QString &claim, const QString &doctor)
+    {
+        if (linesOf("tbMedDoctors", "DocCode", claim, doctor) == 0)
+            return std::nullopt;
+        const std::optional<QVector<claimfile_test::Element>> file = claimFile(claim);
+        if (!file)
+            return std::nullopt;
+        const QString last = stale_save::scalar(conn(), "SELECT LastName FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)", {doctor});
+        bool ours = false;
+        for (const auto &e : *file) {
+            if (e.path.endsWith(QLatin1String("/CLAIM")))
+                ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
+            else if (ours && e.path.endsWith(QLatin1String("/PROFESSIONALS")) && e.attr(QStringLiteral("pDoctorLastName")) == last)
+                return e.attr(QStringLiteral("pDoctorAccreCode"));
+        }
+        return QString();
     }
 
     // --- the base tables ----------------------------------------------------------------------

@@ -534,22 +534,9 @@ protected:
     // them. Taken off the computation again, he leaves claim form 2 (asked).
     void doctorTheWriterAdds(const Road &k, Filed state, Reading &)
     {
-        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor), added = QStringLiteral("D010");
-        const std::optional<Money> bound = suite::fee_homes::caseRatesFee(conn(), claim);
-        Money fee = 100.00_php + step(state);
-        if (bound)
-            fee = std::max(Money(), std::min(fee, *bound - feesInComputation(claim)));
-        {
-            auto w = computation(k);
-            ui::EntryGrid *g = w->fraDoctors->geDoctor;
-            const int row = doctorRow(*w, added);
-            type(g, row, ColActual, (fee + 500.00_php).plainText());
-            type(g, row, k.column, fee.plainText());
-            told.clear();
-            noRoleAnswer = ui::Prompt::Answer::Yes;
-            saveComputation(*w);
-            noRoleAnswer = ui::Prompt::Answer::No;
-        }
+        const QString claim = QString::fromLatin1(k.claim), added = QStringLiteral("D010");
+        const Money fee = feeWithinCaseRates(claim, 100.00_php + step(state));
+        doctorInComputation(k, added, fee);
         const QStringList asked = told.filter(QStringLiteral("alike?"));
         ASSERT_EQ(asked.size(), 1) << said().toStdString();
         EXPECT_TRUE(asked[0].contains(added) && asked[0].contains(QStringLiteral("not on claim form 2"))) << asked[0].toStdString();
@@ -580,6 +567,9 @@ protected:
             if (!services.isEmpty())
                 EXPECT_TRUE(onForm2.contains(services.left(20))) << onForm2.toStdString();
         }
+        // the claim file sends it
+        if (const std::optional<QString> sent = fileAccreditation(claim, added))
+            EXPECT_EQ(*sent, accreditation) << "the claim file";
         // claim form 2's unchanged save keeps the line as the writer wrote it
         const QString lineBefore = homes(claim);
         told.clear();
@@ -588,18 +578,7 @@ protected:
         EXPECT_EQ(homes(claim), lineBefore);
         EXPECT_EQ(stale_save::scalar(conn(), "SELECT AttributeA FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, added}), accreditation);
         // taken off the computation again (his code emptied): he leaves claim form 2 too, asked
-        {
-            auto w = computation(k);
-            ui::EntryGrid *g = w->fraDoctors->geDoctor;
-            const int row = doctorRow(*w, added);
-            const QModelIndex code = g->model()->index(g->modelRow(row), ColCode);
-            g->scrollTo(code);
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(code).center());
-            QTest::keyClick(g, Qt::Key_Delete);
-            QTest::keyClick(g, Qt::Key_Return);
-            told.clear();
-            saveComputation(*w);
-        }
+        doctorOutOfComputation(k, added);
         EXPECT_TRUE(said().contains(added) && said().contains(QStringLiteral("taken off claim form 2"))) << said().toStdString();
         EXPECT_EQ(linesOf("tbMedDoctors", "DocCode", claim, added), 0) << said().toStdString();
         EXPECT_EQ(linesOf("tbMedActualDoctor", "DoctorID", claim, added), 0);

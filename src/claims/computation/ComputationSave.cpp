@@ -106,7 +106,9 @@ QString ComputationLogic::doctorsRefusal() const
         return refusal;
     // The case rates chosen in this window bound the doctors' PhilHealth fees (the fee writer
     // checks the stored ones again inside the save).
-    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId))
+    // (A case rate whose package states no professional fee sets none.)
+    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)
+        && claim_.totalPF.isPositive())
         return suite::fee_homes::caseRatesRefusal(lines, claim_.totalPF);
     return {};
 }

@@ -470,8 +470,10 @@ QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &i
     for (const homes::FeeLine &l : lines)
         if (std::none_of(before.cbegin(), before.cend(), [&](const homes::FeeLine &b) { return sameLine(b, l); }))
             written << l;
-    if (const QString refusal = homes::rolesRefusal(lines, homes::Home::ClaimForm, oneLinePerDoctor); !refusal.isEmpty())
-        throw db::Error(refusal);
+    // (a claim without a computation, a direct filer's, keeps its lines as claim form 2 holds them)
+    if (homes::computationKept(c, id))
+        if (const QString refusal = homes::rolesRefusal(lines, homes::Home::ClaimForm, oneLinePerDoctor); !refusal.isEmpty())
+            throw db::Error(refusal);
     if (const QString refusal = homes::feeRefusal(written, homes::Home::ClaimForm); !refusal.isEmpty())
         throw db::Error(refusal);
     // a paid line's fee lowered under its payment (a line the save did not lower stays as it was)

@@ -556,9 +556,19 @@ QString rolesRefusal(const QVector<FeeLine> &lines, Home home, bool oneLinePerDo
 
 std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
 {
+    const QString id = idNum.trimmed();
     const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                    {idNum.trimmed()});
-    if (rs.isEmpty())
+                                    {id});
+    if (rs.isEmpty() || id.isEmpty())
+        return std::nullopt;
+    // a claim of the all-case-rate forms: admitted on or after their day, as the windows of its era
+    // are chosen (an older era's windows compute its doctors' fees otherwise, whatever its package)
+    const QString admissions = id.back().isDigit() ? QStringLiteral("Patient_Data..tbPatient")
+                               : id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Patient_Data..tbOutPatient")
+                                                                                     : QStringLiteral("Medicare..tbMedPatient");
+    const QDate admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(admissions), {id})).date();
+    const QDate forms = db::toDateTime(c.scalar(QStringLiteral("SELECT MAX(ACRFormsImplementationDate) FROM Medicare..tbMedHospital"))).date();
+    if (admitted.isValid() && forms.isValid() && admitted < forms)
         return std::nullopt;
     // the all-case-rate packages only ("1" is none): an older era's package keeps no such bound
     auto share = [&](int index, const char *package, const char *multiplier) -> std::optional<Money> {
@@ -570,7 +580,11 @@ std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
     const std::optional<Money> first = share(0, "PackageID", "FirstMultiplier");
     if (!first)
         return std::nullopt;
-    return *first + share(1, "PackageIDSecondary", "SecondMultiplier").value_or(Money());
+    const Money fee = *first + share(1, "PackageIDSecondary", "SecondMultiplier").value_or(Money());
+    // a package that states no professional fee sets none
+    if (!fee.isPositive())
+        return std::nullopt;
+    return fee;
 }
 
 QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF)

@@ -119,7 +119,8 @@ QString roleName(const QString &role);
 // The case rates' professional fee of a claim computed under the all-case-rate forms: the doctors'
 // part of its first and second case rate, each its package's share times its multiplier, as the
 // computation window loads them; none for a claim computed without one (no computation, no
-// package, or an older era's package, whose doctors' fees its windows compute otherwise).
+// package, an older era's package or a claim admitted before those forms, whose doctors' fees the
+// older windows compute otherwise), or when its packages state no professional fee (0.00).
 std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum);
 
 // Why the PhilHealth fees of the lines cannot be the claim's (empty when they can): their total
