@@ -49,9 +49,10 @@ QVector<ClaimValue> makeList()
          {{QStringLiteral("Medicare..tbMedDoctors"), cols({"DoctorName", "AttributeA", "AttributeB", "ServicePerformed"})}},
          QStringLiteral("the doctor master leads a line's name and accreditation when the line takes its doctor (claim form 2's look-up, a line "
                         "the fee writer adds, with claim form 2's services text for an in-patient's physician); a line keeps the accreditation "
-                        "it was stored with, and one stored without takes the master's at claim form 2's next save; the services are the "
-                        "clerk's"),
-         {{W::ClaimForm2, &suite::fee_homes::linesTakeDoctorsAttributes, QStringLiteral("fee_homes::linesTakeDoctorsAttributes")},
+                        "it was stored with, and one stored without reads as the master has him on every form (the claim object's load, the "
+                        "claim file); the services are the clerk's"),
+         {{W::ClaimForm2, nullptr, QStringLiteral("EntryLogic::LoadSaveInfo: claim form 2's look-up writes the master's for a doctor the clerk "
+                                                  "puts on a line; a kept line keeps what it holds")},
           {W::Computation, nullptr, QStringLiteral("ComputationLogic::storeDoctors: fee_homes::claimFormFollowsComputation adds a line with the "
                                                    "master's name and accreditation")},
           {W::SampleMaker, nullptr, QStringLiteral("fee_homes::claimFormFollowsComputation")}},

@@ -672,27 +672,6 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
     refuseAboveCaseRates(c, id);
 }
 
-void linesTakeDoctorsAttributes(db::Connection &c, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    const db::Recordset lines = c.open(QStringLiteral("SELECT DocCode, DocType, OrderNum, COALESCE(TRIM(DoctorName), '') AS DoctorName FROM Medicare..tbMedDoctors "
-                                                      "WHERE IDNum = ? AND COALESCE(TRIM(DocCode), '') <> '' AND ((COALESCE(TRIM(AttributeA), '') = '' "
-                                                      "AND COALESCE(TRIM(AttributeB), '') = '') OR COALESCE(TRIM(DoctorName), '') = '')"),
-                                       {id});
-    for (const QVariantList &r : lines.rows()) {
-        const std::optional<DoctorRecord> master = DoctorLibrary::record(c, db::valueText(r[0]));
-        if (!master)
-            continue;
-        // a name or accreditation the line holds stays: only what it lacks is taken
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DoctorName = CASE WHEN COALESCE(TRIM(DoctorName), '') = '' THEN ? ELSE DoctorName END, "
-                                 "AttributeA = CASE WHEN COALESCE(TRIM(AttributeA), '') = '' AND COALESCE(TRIM(AttributeB), '') = '' THEN ? ELSE AttributeA END, "
-                                 "AttributeB = CASE WHEN COALESCE(TRIM(AttributeA), '') = '' AND COALESCE(TRIM(AttributeB), '') = '' THEN ? ELSE AttributeB END "
-                                 "WHERE %1")
-                      .arg(QLatin1String(kLineKey)),
-                  {master->name, master->attributeA, master->attributeB, id, r[0], r[1], r[2]});
-    }
-}
-
 void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor)
 {
     const QString id = idNum.trimmed(), key = doctorKey(c, doctor);

@@ -143,11 +143,6 @@ QString paidFeeRefusal(const FeeLine &line, Money fee);
 void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
 void computationFollowsClaimForm(db::Connection &c, const QString &idNum);
 
-// The doctor attributes of claim form 2's lines (inside claim form 2's save): a line stored
-// without a name or accreditation (as an earlier version's fee writer added it) takes the doctor
-// master's; a line that holds them keeps them (the accreditation the claim was filed with).
-void linesTakeDoctorsAttributes(db::Connection &c, const QString &idNum);
-
 // Claim form 2's Remove Doctor: every line of the doctor leaves claim form 2 and every row of him
 // the computation (a paid doctor's line is refused: suite::PaidDoctorError).
 void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor);
