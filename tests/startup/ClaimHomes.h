@@ -39,6 +39,7 @@
 #include "payments/PaymentSiteRules.h"
 #include "payments/ReasonLogic.h"
 #include "platform/report/Report.h"
+#include "platform/suite/DoctorFeeHomes.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/ReportLoad.h"
@@ -48,6 +49,7 @@
 #include "support/PrintedFigures.h"
 #include "support/ProgramReportFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +124,7 @@ inline std::vector<Road> roads()
     return {
         // computed, transmitted
         {"current forms, in-patient", "2400302", current, {{RatesEra::AllCaseRate, K::InPatient}}, "D001", 4212.50_php, 4100.25_php, ColFirstCase},
-        {"current forms, out-patient (hemodialysis)", "1100204B", current, {{RatesEra::AllCaseRate, K::OutPatient}}, "D009", 312.50_php, 277.11_php,
+        {"current forms, out-patient (hemodialysis)", "1100204B", current, {{RatesEra::AllCaseRate, K::OutPatient}}, "D009", 302.50_php, 277.11_php,
          ColFirstCase},
         // paid, the cardiologist's fee too
         {"2009 rates, in-patient (the cardiologist)", "1006001", caseRate, {{RatesEra::Rates2009, K::InPatient}}, "D006", 912.50_php, 877.11_php},
@@ -221,6 +223,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 reply.answer = chargesAnswer;
             else if (r.text.contains(QStringLiteral("alike?")))
                 reply.answer = feeAnswer;
+            else if (r.text.contains(QStringLiteral("has no role in the doctors' grid")))
+                reply.answer = noRoleAnswer;
             else if ((printSaves && r.text.contains(QStringLiteral("before printing")))
                      || r.text.startsWith(QStringLiteral("Do you want to remove this Doctor?")))
                 reply.answer = ui::Prompt::Answer::Yes;
@@ -314,6 +318,112 @@ public: // the drivers of the table of values a claim keeps twice call these too
         return row;
     }
 
+    // --- a doctor put on the claim ------------------------------------------------------------
+
+    // A PhilHealth fee for another doctor of the claim: `wanted`, within what its case rates'
+    // professional fee leaves of the computation's fees (0.00 when it leaves nothing).
+    Money feeWithinCaseRates(const QString &claim, Money wanted)
+    {
+        const std::optional<Money> bound = suite::fee_homes::caseRatesFee(conn(), claim);
+        return bound ? std::max(Money(), std::min(wanted, *bound - feesInComputation(claim))) : wanted;
+    }
+    // The doctor typed on a new row of the computation's doctors grid, his actual fee 500.00 above
+    // the PhilHealth fee (a row without a role, saved so), and the window saved.
+    void doctorInComputation(const Road &k, const QString &doctor, Money fee)
+    {
+        auto w = computation(k);
+        ui::EntryGrid *g = w->fraDoctors->geDoctor;
+        const int row = doctorRow(*w, doctor);
+        type(g, row, claims::computation::fees::ColActual, (fee + 500.00_php).plainText());
+        type(g, row, k.column, fee.plainText());
+        told.clear();
+        noRoleAnswer = ui::Prompt::Answer::Yes;
+        saveComputation(*w);
+        noRoleAnswer = ui::Prompt::Answer::No;
+    }
+    // The doctor put on a free line of claim form 2 as the clerk puts him (a new row of the
+    // one-row-per-doctor grid, Add Doctor, as a physician; the first free physician row of the
+    // fixed-row grid), his actual and PhilHealth fee typed, and claim form 2 saved.
+    void doctorOnClaimForm(const Road &k, const QString &doctor, Money actual, Money fee)
+    {
+        const QString claim = QString::fromLatin1(k.claim);
+        const Entry entry = k.entry(claim);
+        ui::EntryGrid *grid = entryGrid(entry);
+        ASSERT_TRUE(grid);
+        int row = -1;
+        if (grid->objectName() == QLatin1String("geDoctorsNew")) {
+            row = grid->Rows() - 1;
+            if (!grid->TextMatrix(row, 1).trimmed().isEmpty()) {
+                entry.window->findChild<QPushButton *>(QStringLiteral("cmdAddDoc"))->click();
+                row = grid->Rows() - 1;
+            }
+            type(grid, row, 1, doctor);
+            if (grid->TextMatrix(row, 0).trimmed().isEmpty()) {
+                grid->setRow(row);
+                entry.window->findChild<QAction *>(QStringLiteral("mnuPhysician"))->trigger();
+            }
+        } else {
+            for (int r = 1; r < grid->Rows() && row < 0; ++r)
+                if (grid->TextMatrix(r, 1).trimmed().isEmpty() && grid->TextMatrix(r, 0).startsWith(QLatin1String("Physician")))
+                    row = r;
+            ASSERT_GT(row, 0) << "a free physician row";
+            type(grid, row, 1, doctor);
+        }
+        type(grid, row, 3, actual.plainText());
+        type(grid, row, 4, fee.plainText());
+        told.clear();
+        saveEntry(entry, claim);
+    }
+    // His row's code emptied in the computation's grid (Delete, Enter), and the window saved.
+    void doctorOutOfComputation(const Road &k, const QString &doctor)
+    {
+        auto w = computation(k);
+        ui::EntryGrid *g = w->fraDoctors->geDoctor;
+        const QModelIndex code = g->model()->index(g->modelRow(doctorRow(*w, doctor)), claims::computation::fees::ColCode);
+        g->scrollTo(code);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(code).center());
+        QTest::keyClick(g, Qt::Key_Delete);
+        QTest::keyClick(g, Qt::Key_Return);
+        told.clear();
+        saveComputation(*w);
+    }
+    // The doctor master's accreditation number of a doctor.
+    QString accreditationOf(const QString &doctor)
+    {
+        return stale_save::scalar(conn(), "SELECT PhilHealthNum FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)", {doctor});
+    }
+    // The accreditation claim form 2 prints for the doctor where his line is the first physician's
+    // (the line every era's form prints with its accreditation): the number when printed, else
+    // empty; none for another line.
+    std::optional<QString> printedAccreditation(const QString &claim, const QString &doctor)
+    {
+        if (conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND UPPER(TRIM(DocType)) = 'P'", {claim, doctor}).toInt() == 0)
+            return std::nullopt;
+        const QString accreditation = accreditationOf(doctor);
+        const QStringList printed = claimForm2Printed(claim);
+        return printed.join('|').contains(accreditation) ? accreditation : QString();
+    }
+    // The accreditation the claim file sends for the doctor (by his last name on its professionals,
+    // which are claim form 2's lines); none before the claim is transmitted or where claim form 2
+    // does not list him.
+    std::optional<QString> fileAccreditation(const QString &claim, const QString &doctor)
+    {
+        if (linesOf("tbMedDoctors", "DocCode", claim, doctor) == 0)
+            return std::nullopt;
+        const std::optional<QVector<claimfile_test::Element>> file = claimFile(claim);
+        if (!file)
+            return std::nullopt;
+        const QString last = stale_save::scalar(conn(), "SELECT LastName FROM Build_File..tbcoDoctor WHERE DoctorID = DoctorFileCode(?)", {doctor});
+        bool ours = false;
+        for (const auto &e : *file) {
+            if (e.path.endsWith(QLatin1String("/CLAIM")))
+                ours = e.attr(QStringLiteral("pClaimNumber")) == claim;
+            else if (ours && e.path.endsWith(QLatin1String("/PROFESSIONALS")) && e.attr(QStringLiteral("pDoctorLastName")) == last)
+                return e.attr(QStringLiteral("pDoctorAccreCode"));
+        }
+        return QString();
+    }
+
     // --- the base tables ----------------------------------------------------------------------
 
     Money money(const QString &sql, const QString &claim) { return Money::fromVariant(conn().scalar(sql, {claim})); }
@@ -380,6 +490,28 @@ public: // the drivers of the table of values a claim keeps twice call these too
     }
     // The claim's fees have a computation to follow (a direct filer's have none).
     bool feesComputed(const QString &claim) { return !claim.endsWith(QLatin1Char('D')) && (doctorsIn("tbMedActualDoctor", claim) > 0 || doctorsIn("tbMedActual", claim) > 0); }
+    // PhilHealth's payment of the doctor's fee and its receipt, as his claim form 2 lines record them.
+    Money paidTo(const QString &claim, const QString &doctor) { return stored("Payment", claim, doctor); }
+    QString receiptOf(const QString &claim, const QString &doctor)
+    {
+        return stale_save::scalar(conn(), "SELECT MAX(ornumber) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, doctor});
+    }
+    // The save lowered the doctor's paid fee under its payment: refused before anything is asked,
+    // naming him, the payment and its receipt; nothing stored (`before`: both homes before it).
+    void refusedUnderPayment(const QString &claim, const QString &doctor, const QString &before)
+    {
+        EXPECT_TRUE(said().contains(doctor) && said().contains(printed(paidTo(claim, doctor))) && said().contains(receiptOf(claim, doctor))
+                    && said().contains(QStringLiteral("cannot be lowered")))
+            << said().toStdString();
+        EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+        EXPECT_EQ(homes(claim), before) << "nothing stored";
+    }
+    // The PhilHealth fees of the claim's doctors in the computation, and of the others than one.
+    Money feesInComputation(const QString &claim, const QString &except = QStringLiteral(" "))
+    {
+        return Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID <> ?",
+                                                {claim, except}));
+    }
     bool paidFee(const QString &claim, const QString &doctor)
     {
         return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND COALESCE(Payment, 0) <> 0", {claim, doctor}).toInt() > 0;
@@ -522,6 +654,14 @@ public: // the drivers of the table of values a claim keeps twice call these too
         const Money fee = stored("MedicarePF", claim, doctor);
         ASSERT_TRUE(payments::AdditionalOps().SavePaymentDoctor(
             {claim, kReceipt, doctor, fee, conn().serverNow().date(), Money(), fee, Money(), fee, 0, QStringLiteral("CLERK01")}, rules));
+    }
+    // The doctor's fee payment taken back, as the doctors' payment dialog stores a payment cleared
+    // (the clerk's road before a paid fee may be lowered).
+    void takePaymentBack(const QString &claim, const QString &doctor)
+    {
+        const payments::PaymentSiteRules rules = payments::paymentSiteRules(shared::hospital().ClientName);
+        ASSERT_TRUE(payments::AdditionalOps().SavePaymentDoctor(
+            {claim, QString(), doctor, Money(), conn().serverNow().date(), Money(), Money(), Money(), Money(), 0, QStringLiteral("CLERK01")}, rules));
     }
     // The claim brought to the state by the tests' own transmittal and payment screens.
     void reach(const Road &k, Filed state)
@@ -708,6 +848,13 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 EXPECT_EQ(Money::fromVariant(r[6]) + Money::fromVariant(r[7]), Money::fromVariant(r[4])) << "the case shares of " << db::valueText(r[1]).toStdString();
         const Money claimForm2Fees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
         const Money computedFees = money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim);
+        // a case-rate claim's doctors within its case rates' professional fee, on both homes (the
+        // forms below read one of them)
+        const std::optional<Money> caseRatesPF = suite::fee_homes::caseRatesFee(conn(), claim);
+        if (caseRatesPF) {
+            EXPECT_LE(claimForm2Fees, *caseRatesPF) << "claim form 2's doctors under the case rates' professional fee";
+            EXPECT_LE(computedFees, *caseRatesPF) << "the computation's doctors under the case rates' professional fee";
+        }
         const Money claimForm2Share = money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
 
         // claim form 2's screen: rows a to d, shut where they follow the computation, which it says
@@ -945,6 +1092,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 if (reading.withinCaseRate && caseRates)
                     EXPECT_LE(Money::readOrZero(benefits[i].attr(QStringLiteral("pGrandTotal"))), *caseRates) << "the claim file under the case rates";
             }
+            if (caseRatesPF)
+                EXPECT_LE(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), *caseRatesPF) << "the claim file's doctors' fees";
             if (fees) {
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pPhilhealthBenefit"))), computedFees) << "the claim file's doctors' fees";
                 EXPECT_EQ(Money::readOrZero(prof[i].attr(QStringLiteral("pTotalActualCharges"))),
@@ -996,6 +1145,7 @@ public: // the drivers of the table of values a claim keeps twice call these too
 
     QStringList told;
     bool printSaves = false;
+    ui::Prompt::Answer noRoleAnswer = ui::Prompt::Answer::No; // a computation doctor without a role saved so
     ui::Prompt::Answer chargesAnswer = ui::Prompt::Answer::No;
     ui::Prompt::Answer feeAnswer = ui::Prompt::Answer::Yes;
     claims::computation::ComputationSiteRules site_;

@@ -7,6 +7,12 @@
 #include "ClaimHomes.h"
 #include "SampleCaseRate.h"
 
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "shared/Numbers.h"
+
+#include <QAction>
+#include <QRadioButton>
+
 namespace {
 
 using namespace claim_homes;
@@ -249,6 +255,7 @@ protected:
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         const Money fee = k.computed + step(state);
+        const QString before = homes(claim);
         auto w = computation(k);
         ui::EntryGrid *g = w->fraDoctors->geDoctor;
         const int row = doctorRow(*w, doctor);
@@ -257,6 +264,9 @@ protected:
         type(g, row, k.column, fee.plainText());
         told.clear();
         saveComputation(*w);
+        // a fee PhilHealth paid is not lowered under its payment
+        if (fee < paidTo(claim, doctor))
+            return refusedUnderPayment(claim, doctor, before);
         EXPECT_TRUE(said().contains(doctor) && said().contains(printed(fee)) && said().contains(QStringLiteral("No saves nothing"))) << said().toStdString();
         feeIs(claim, doctor, fee);
     }
@@ -267,6 +277,7 @@ protected:
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         const Money fee = k.entered + step(state);
+        const QString before = homes(claim);
         const Entry entry = k.entry(claim);
         ui::EntryGrid *grid = entryGrid(entry);
         ASSERT_TRUE(grid);
@@ -277,6 +288,8 @@ protected:
         EXPECT_EQ(Money::readOrZero(grid->TextMatrix(row, 5)), actual - fee) << "the grid's patient share";
         told.clear();
         saveEntry(entry, claim);
+        if (fee < paidTo(claim, doctor))
+            return refusedUnderPayment(claim, doctor, before);
         EXPECT_TRUE(said().contains(doctor) && said().contains(printed(fee)) && said().contains(QStringLiteral("the computation"))) << said().toStdString();
         if (state == Filed::FeePaid)
             EXPECT_TRUE(said().contains(kReceipt)) << "the question names the payment: " << said().toStdString();
@@ -285,21 +298,24 @@ protected:
         feeIs(claim, doctor, fee);
     }
     // Another PhilHealth fee and an actual fee of 0.00 typed in the computation: the actual fee
-    // claim form 2 keeps stays (where the era's Enter rule leaves the cell at 0.00; the older
-    // in-patient grids copy the PhilHealth fee into it), and both homes hold it.
+    // claim form 2 keeps stays on every grid (where the era's Enter rule leaves the cell at 0.00,
+    // and where the older in-patient grids fill it with the PhilHealth fee: not entered), and both
+    // homes hold it.
     void actualZeroInComputation(const Road &k, Filed state, Reading &)
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         const Money fee = k.computed - 50.00_php + step(state), kept = stored("actualPF", claim, doctor);
+        const QString before = homes(claim);
         auto w = computation(k);
         ui::EntryGrid *g = w->fraDoctors->geDoctor;
         const int row = doctorRow(*w, doctor);
         type(g, row, k.column, fee.plainText());
         type(g, row, ColActual, QStringLiteral("0"));
-        const Money typed = Money::readOrZero(g->TextMatrix(row, ColActual));
         told.clear();
         saveComputation(*w);
-        const Money actual = typed.isZero() ? kept : typed;
+        if (fee < paidTo(claim, doctor))
+            return refusedUnderPayment(claim, doctor, before);
+        const Money actual = kept;
         EXPECT_EQ(stored("actualPF", claim, doctor), actual) << said().toStdString();
         EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT SUM(ActualPF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?", {claim, doctor})), actual)
             << "the computation keeps the entered actual fee too";
@@ -411,6 +427,263 @@ protected:
         }
     }
 
+    // --- the bounds, the roles and the lines the fee writer adds -------------------------------
+
+    // A PhilHealth fee raised above the case rates' professional fee, in the computation and then
+    // on claim form 2 (an actual fee above it first): each save is refused before anything is
+    // asked, naming the doctor, the total and the case rates' fee; nothing is stored.
+    void feeAboveCaseRates(const Road &k, Filed, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const std::optional<Money> bound = suite::fee_homes::caseRatesFee(conn(), claim);
+        ASSERT_TRUE(bound.has_value());
+        const Money fee = *bound + 100.00_php, others = feesInComputation(claim, doctor);
+        const QString before = homes(claim);
+        const auto refused = [&](Money total) {
+            EXPECT_TRUE(said().contains(doctor) && said().contains(printed(total)) && said().contains(printed(*bound))
+                        && said().contains(QStringLiteral("case rates' professional fee")))
+                << said().toStdString();
+            EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+            EXPECT_EQ(homes(claim), before) << "nothing stored";
+        };
+        {
+            SCOPED_TRACE("the computation");
+            auto w = computation(k);
+            ui::EntryGrid *g = w->fraDoctors->geDoctor;
+            const int row = doctorRow(*w, doctor);
+            type(g, row, ColActual, (fee + 1000.00_php).plainText());
+            type(g, row, k.column, fee.plainText());
+            const Money typed = Money::readOrZero(g->TextMatrix(row, claims::computation::fees::ColPhilHealth));
+            told.clear();
+            saveComputation(*w);
+            refused(others + typed);
+        }
+        {
+            SCOPED_TRACE("claim form 2");
+            const Entry entry = k.entry(claim);
+            ui::EntryGrid *grid = entryGrid(entry);
+            const int row = entryRow(grid, doctor);
+            ASSERT_GT(row, 0) << "claim form 2 shows the doctor";
+            type(grid, row, 3, (fee + 1000.00_php).plainText());
+            type(grid, row, 4, fee.plainText());
+            told.clear();
+            saveEntry(entry, claim);
+            refused(others + fee);
+        }
+    }
+    // The doctor's fee lowered under PhilHealth's payment of it, in the computation and on claim
+    // form 2: refused before anything is asked, naming the payment and its receipt (as Remove
+    // Doctor refuses); nothing stored.
+    void paidFeeLowered(const Road &k, Filed, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const Money paid = paidTo(claim, doctor);
+        ASSERT_TRUE(paid.isPositive());
+        const Money fee = paid - 100.00_php;
+        const QString before = homes(claim);
+        {
+            SCOPED_TRACE("the computation");
+            auto w = computation(k);
+            ui::EntryGrid *g = w->fraDoctors->geDoctor;
+            type(g, doctorRow(*w, doctor), k.column, fee.plainText());
+            told.clear();
+            saveComputation(*w);
+            refusedUnderPayment(claim, doctor, before);
+        }
+        {
+            SCOPED_TRACE("claim form 2");
+            const Entry entry = k.entry(claim);
+            ui::EntryGrid *grid = entryGrid(entry);
+            const int row = entryRow(grid, doctor);
+            ASSERT_GT(row, 0) << "claim form 2 shows the doctor";
+            type(grid, row, 4, fee.plainText());
+            told.clear();
+            saveEntry(entry, claim);
+            refusedUnderPayment(claim, doctor, before);
+        }
+    }
+    // An actual fee typed on the case-rate-era screen's doctors grid, Enter: on a claim computed
+    // under a case rate the doctor's PhilHealth fee (his share of it) stays and the patient's share
+    // follows; on another the screen's daily ceiling gives it. Saved (asked where the computation
+    // keeps another fee), both homes hold it.
+    void actualOnCaseRateEraScreen(const Road &k, Filed state, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const QString before = homes(claim);
+        const bool caseRate = shared::isCaseRateClaim(conn(), claim);
+        const Entry entry = k.entry(claim);
+        auto *screen = qobject_cast<frmEntry *>(entry.window.get());
+        ASSERT_TRUE(screen) << "the case-rate-era screen";
+        ui::EntryGrid *grid = entryGrid(entry);
+        const int row = entryRow(grid, doctor);
+        ASSERT_GT(row, 0) << "claim form 2 shows the doctor";
+        const Money fee = Money::readOrZero(grid->TextMatrix(row, 4));
+        const Money actual = std::max(fee, Money::readOrZero(grid->TextMatrix(row, 3))) + 2000.00_php + step(state);
+        type(grid, row, 3, actual.plainText());
+        int caseType = -1;
+        for (int i = 0; i < 4; ++i)
+            if (screen->patientFrame->optCase[size_t(i)]->isChecked())
+                caseType = i;
+        const Money expected =
+            caseRate ? fee : claims::doctors::FixedDoctorsGrid::philhealthFee(caseType, shared::val(screen->patientFrame->txtDays->text()), actual);
+        EXPECT_EQ(Money::readOrZero(grid->TextMatrix(row, 4)), expected) << (caseRate ? "the case rate's share stays" : "the daily ceiling");
+        EXPECT_EQ(Money::readOrZero(grid->TextMatrix(row, 5)), actual - expected) << "the patient's share follows";
+        told.clear();
+        saveEntry(entry, claim);
+        if (expected < paidTo(claim, doctor))
+            return refusedUnderPayment(claim, doctor, before);
+        EXPECT_EQ(stored("actualPF", claim, doctor), actual) << said().toStdString();
+        EXPECT_EQ(stored("MedicarePF", claim, doctor), expected) << said().toStdString();
+        if (feesComputed(claim))
+            feeIs(claim, doctor, expected);
+    }
+    // The doctor put on claim form 2 in a second role. On the older forms he stands once in each
+    // role on both windows: the save asks, naming the new role and the one he holds in the
+    // computation; on Yes both homes list him in both, and an unchanged save of either window then
+    // is neither refused nor asked about; emptying that role's line takes that role alone off both
+    // (asked, naming the role he keeps). On the current forms a doctor is one line: the second is
+    // refused, naming him and both roles; nothing stored.
+    void doctorInTwoRoles(const Road &k, Filed state, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        const QString before = homes(claim);
+        const Entry entry = k.entry(claim);
+        ui::EntryGrid *grid = entryGrid(entry);
+        const int own = entryRow(grid, doctor);
+        ASSERT_GT(own, 0) << "claim form 2 shows the doctor";
+        const bool oneRowPerDoctor = grid->objectName() == QLatin1String("geDoctorsNew");
+        // the other role than his own: the grids' first column names each row's role
+        const bool surgeon = grid->TextMatrix(own, 0).startsWith(QLatin1String("Surgeon"));
+        const QString role = surgeon ? QStringLiteral("physician") : QStringLiteral("surgeon");
+        const QString label = surgeon ? QStringLiteral("Physician") : QStringLiteral("Surgeon");
+        int row = -1;
+        if (oneRowPerDoctor) {
+            entry.window->findChild<QPushButton *>(QStringLiteral("cmdAddDoc"))->click();
+            row = grid->Rows() - 1;
+            type(grid, row, 1, doctor);
+            grid->setRow(row);
+            entry.window->findChild<QAction *>(surgeon ? QStringLiteral("mnuPhysician") : QStringLiteral("mnuSurgeon"))->trigger();
+        } else {
+            for (int r = 1; r < grid->Rows() && row < 0; ++r)
+                if (grid->TextMatrix(r, 1).trimmed().isEmpty() && grid->TextMatrix(r, 0).startsWith(label))
+                    row = r;
+            ASSERT_GT(row, 0) << "a free row of another role";
+            type(grid, row, 1, doctor);
+        }
+        const Money fee = 100.00_php + step(state);
+        type(grid, row, 3, (fee + 500.00_php).plainText());
+        type(grid, row, 4, fee.plainText());
+        told.clear();
+        saveEntry(entry, claim);
+        if (k.era() == RatesEra::AllCaseRate) {
+            EXPECT_TRUE(said().contains(doctor) && said().contains(QStringLiteral("stands twice")) && said().contains(QStringLiteral("as ") + role))
+                << said().toStdString();
+            EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+            EXPECT_EQ(homes(claim), before) << "nothing stored";
+            return;
+        }
+        const QStringList asked = told.filter(QStringLiteral("alike?"));
+        ASSERT_EQ(asked.size(), 1) << said().toStdString();
+        EXPECT_TRUE(asked[0].contains(doctor) && asked[0].contains(QStringLiteral("as ") + role) && asked[0].contains(QStringLiteral("he is on the computation as")))
+            << asked[0].toStdString();
+        EXPECT_EQ(linesOf("tbMedDoctors", "DocCode", claim, doctor), 2) << said().toStdString();
+        EXPECT_EQ(linesOf("tbMedActualDoctor", "DoctorID", claim, doctor), 2) << "the computation lists him in both roles";
+        // an unchanged save of either window: neither refused nor asked about
+        const QString both = homes(claim);
+        for (const bool computationFirst : {true, false}) {
+            told.clear();
+            if (computationFirst) {
+                auto w = computation(k);
+                saveComputation(*w);
+            } else {
+                saveEntry(k.entry(claim), claim);
+            }
+            EXPECT_FALSE(said().contains(QStringLiteral("stands twice")) || said().contains(QStringLiteral("alike?"))) << said().toStdString();
+            EXPECT_EQ(homes(claim), both) << (computationFirst ? "the computation" : "claim form 2") << " saves them as they are";
+        }
+        // that role's line emptied again: that role alone leaves both homes, asked
+        const Money kept = stored("MedicarePF", claim, doctor) - fee;
+        {
+            const Entry again = k.entry(claim);
+            ui::EntryGrid *g = entryGrid(again);
+            int line = -1;
+            for (int r = 1; r < g->Rows() && line < 0; ++r)
+                if (g->TextMatrix(r, 1).trimmed() == doctor && g->TextMatrix(r, 0).startsWith(label))
+                    line = r;
+            ASSERT_GT(line, 0) << "claim form 2 shows him in the second role";
+            const QModelIndex code = g->model()->index(g->modelRow(line), 1);
+            g->scrollTo(code);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(code).center());
+            QTest::keyClick(g, Qt::Key_Delete);
+            QTest::keyClick(g, Qt::Key_Return);
+            told.clear();
+            saveEntry(again, claim);
+        }
+        const QStringList removed = told.filter(QStringLiteral("alike?"));
+        ASSERT_EQ(removed.size(), 1) << said().toStdString();
+        EXPECT_TRUE(removed[0].contains(QStringLiteral("taken off the computation as ") + role) && removed[0].contains(QStringLiteral("he is on claim form 2 as")))
+            << removed[0].toStdString();
+        EXPECT_EQ(linesOf("tbMedDoctors", "DocCode", claim, doctor), 1);
+        EXPECT_EQ(linesOf("tbMedActualDoctor", "DoctorID", claim, doctor), 1);
+        feeIs(claim, doctor, kept);
+    }
+    // A doctor the computation adds, whom claim form 2 does not list: asked, naming him; claim form
+    // 2 takes his line as its own look-up writes a doctor, with the doctor master's name and
+    // accreditation, and an in-patient's physician the daily-visit services; the printed claim form
+    // 2 shows his accreditation where it shows the others'; claim form 2's unchanged save keeps
+    // them. Taken off the computation again, he leaves claim form 2 (asked).
+    void doctorTheWriterAdds(const Road &k, Filed state, Reading &)
+    {
+        const QString claim = QString::fromLatin1(k.claim), added = QStringLiteral("D010");
+        const Money fee = feeWithinCaseRates(claim, 100.00_php + step(state));
+        doctorInComputation(k, added, fee);
+        const QStringList asked = told.filter(QStringLiteral("alike?"));
+        ASSERT_EQ(asked.size(), 1) << said().toStdString();
+        EXPECT_TRUE(asked[0].contains(added) && asked[0].contains(QStringLiteral("not on claim form 2"))) << asked[0].toStdString();
+        const db::Recordset line = conn().open("SELECT l.DoctorName, l.AttributeA, l.AttributeB, l.ServicePerformed, l.DocType, d.PhilHealthNum, d.LastName "
+                                               "FROM Medicare..tbMedDoctors l JOIN Build_File..tbcoDoctor d ON d.DoctorID = l.DocCode "
+                                               "WHERE l.IDNum = ? AND l.DocCode = ?",
+                                               {claim, added});
+        ASSERT_EQ(line.RecordCount(), 1) << said().toStdString();
+        const QString accreditation = line.text(QStringLiteral("PhilHealthNum"));
+        EXPECT_TRUE(line.text(QStringLiteral("DoctorName")).startsWith(line.text(QStringLiteral("LastName")) + QStringLiteral(", ")));
+        EXPECT_EQ(line.text(QStringLiteral("AttributeA")), accreditation);
+        EXPECT_EQ(line.text(QStringLiteral("AttributeB")), QStringLiteral("12/16/2028"));
+        const QString services = line.text(QStringLiteral("ServicePerformed"));
+        const bool physician = suite::fee_homes::roleBase(line.text(QStringLiteral("DocType"))) == QLatin1String("P");
+        if (claim.back().isDigit() && physician) {
+            const QDateTime admitted = conn().scalar("SELECT AdmDate FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toDateTime();
+            EXPECT_TRUE(services.contains(admitted.toString(QStringLiteral("MM/dd/yyyy")))) << services.toStdString();
+            EXPECT_EQ(services.startsWith(QLatin1String("DAILY VISIT ")), line.text(QStringLiteral("DocType")).trimmed() == QLatin1String("P")) << services.toStdString();
+        } else {
+            EXPECT_TRUE(services.isEmpty()) << services.toStdString();
+        }
+        feeIs(claim, added, fee);
+        // printed: as the first physician (the line every era's form prints) his accreditation and
+        // its validity, and his services
+        if (line.text(QStringLiteral("DocType")).trimmed() == QLatin1String("P")) {
+            const QString onForm2 = claimForm2Printed(claim).join('|');
+            EXPECT_TRUE(onForm2.contains(accreditation) && onForm2.contains(QStringLiteral("12/16/2028"))) << onForm2.toStdString();
+            if (!services.isEmpty())
+                EXPECT_TRUE(onForm2.contains(services.left(20))) << onForm2.toStdString();
+        }
+        // the claim file sends it
+        if (const std::optional<QString> sent = fileAccreditation(claim, added))
+            EXPECT_EQ(*sent, accreditation) << "the claim file";
+        // claim form 2's unchanged save keeps the line as the writer wrote it
+        const QString lineBefore = homes(claim);
+        told.clear();
+        saveEntry(k.entry(claim), claim);
+        EXPECT_FALSE(said().contains(QStringLiteral("alike?"))) << said().toStdString();
+        EXPECT_EQ(homes(claim), lineBefore);
+        EXPECT_EQ(stale_save::scalar(conn(), "SELECT AttributeA FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {claim, added}), accreditation);
+        // taken off the computation again (his code emptied): he leaves claim form 2 too, asked
+        doctorOutOfComputation(k, added);
+        EXPECT_TRUE(said().contains(added) && said().contains(QStringLiteral("taken off claim form 2"))) << said().toStdString();
+        EXPECT_EQ(linesOf("tbMedDoctors", "DocCode", claim, added), 0) << said().toStdString();
+        EXPECT_EQ(linesOf("tbMedActualDoctor", "DoctorID", claim, added), 0);
+    }
+
     std::vector<Case> cases()
     {
         const auto computes = [](const Road &k, Filed) { return k.computation.has_value(); };
@@ -437,6 +710,15 @@ protected:
             {"a doctor added on claim form 2 where the computation lists nobody",
              [this](const Road &k, Filed) { return k.computation && doctorsIn("tbMedActualDoctor", QString::fromLatin1(k.claim)) == 0; },
              run(&ClaimHomesFormsTest::addedWhereComputationListsNobody)},
+            {"a PhilHealth fee raised above the case rates' professional fee on either side",
+             [this](const Road &k, Filed) { return k.computation && suite::fee_homes::caseRatesFee(conn(), QString::fromLatin1(k.claim)).has_value(); },
+             run(&ClaimHomesFormsTest::feeAboveCaseRates)},
+            {"a paid fee lowered under its payment on either side", [](const Road &k, Filed s) { return k.computation && s == Filed::FeePaid; },
+             run(&ClaimHomesFormsTest::paidFeeLowered)},
+            {"an actual fee typed on the case-rate-era screen", [](const Road &k, Filed) { return k.computation && k.era() == RatesEra::Rates2009; },
+             run(&ClaimHomesFormsTest::actualOnCaseRateEraScreen)},
+            {"one doctor in two roles", computes, run(&ClaimHomesFormsTest::doctorInTwoRoles)},
+            {"a doctor the computation adds to claim form 2", computes, run(&ClaimHomesFormsTest::doctorTheWriterAdds)},
         };
     }
 

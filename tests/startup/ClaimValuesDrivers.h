@@ -60,6 +60,9 @@ struct Driver {
     // Whether the writer's change is tried on the road in the state (a direct filer has no
     // computation and is never transmitted by the tests). The runner skips the rest.
     std::function<bool(const Road &, Filed, Writer)> applies = [](const Road &, Filed, Writer) { return true; };
+    // The states the value is tried in, in this order: not transmitted, transmitted, paid, and for a
+    // doctor's value his fee paid too (the road's doctor).
+    std::vector<Filed> states{Filed::No, Filed::Transmitted, Filed::Paid};
     // The value in its leading home, read from the base tables, as the readers give it back.
     std::function<QString(Fixture &, const Road &)> stored;
     // The writer changes the value on the road's claim as the clerk does (keys, Tab, Enter, clicks),

@@ -5,6 +5,7 @@
 // the value's key; the drivers are registered beside this file (ClaimValuesDrivers.h).
 #include "ClaimValuesDrivers.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -70,8 +71,10 @@ private:
         for (const Road &k : roads) {
             SCOPED_TRACE(k.what);
             const QString claim = QString::fromLatin1(k.claim);
-            for (const Filed state : {Filed::No, Filed::Transmitted, Filed::Paid}) {
-                if (state < filedState(claim, QString()) || (!k.computation && state != Filed::No))
+            const bool doctorsFee = std::find(d.states.begin(), d.states.end(), Filed::FeePaid) != d.states.end();
+            const Filed already = filedState(claim, doctorsFee ? QString::fromLatin1(k.doctor) : QString());
+            for (const Filed state : d.states) {
+                if (state < already || (!k.computation && state != Filed::No))
                     continue;
                 SCOPED_TRACE(claim_homes::stateName(state));
                 reach(k, state);

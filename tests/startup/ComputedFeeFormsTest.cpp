@@ -26,6 +26,9 @@ TEST_P(ComputedFeeFormsTest, OneFeePerDoctorOnEveryFormAfterEitherWindowsSave)
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         const bool filed = !stale_save::scalar(conn(), "SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).isEmpty();
+        // A fee PhilHealth paid is not lowered under its payment: the payment is taken back first.
+        if (paidFee(claim, doctor))
+            takePaymentBack(claim, doctor);
 
         // 1. The computation: a fee above the actual fee is refused, naming the doctor; one doctor
         // twice in a role is refused, naming him; neither writes anything.
@@ -196,6 +199,9 @@ TEST_P(ComputedFeeFormsTest, AComputationMadeStaleByAFeeSavedElsewhereIsRefusedB
     for (const Road &k : feeRoads()) {
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
+        // a fee PhilHealth paid is not lowered under its payment: the payment is taken back first
+        if (paidFee(claim, doctor))
+            takePaymentBack(claim, doctor);
         auto w = computation(k);
         {
             // at the other workstation: the doctor's fee saved in its computation window, which

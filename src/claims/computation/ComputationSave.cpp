@@ -97,7 +97,21 @@ QString ComputationLogic::doctorsRefusal() const
 {
     if (!doctorFees_)
         return {};
-    return suite::fee_homes::feeRefusal(homeLines(doctorFees_->lines()), suite::fee_homes::Home::Computation);
+    const QVector<suite::fee_homes::FeeLine> lines = homeLines(doctorFees_->lines());
+    // The older eras' grids keep a doctor's roles on rows of their own; the current one, one row of
+    // him with a role tag.
+    if (const QString refusal = suite::fee_homes::rolesRefusal(lines, suite::fee_homes::Home::Computation, !doctorFees_->levelledRoles());
+        !refusal.isEmpty())
+        return refusal;
+    if (const QString refusal = suite::fee_homes::feeRefusal(lines, suite::fee_homes::Home::Computation); !refusal.isEmpty())
+        return refusal;
+    // The case rates chosen in this window bound the doctors' PhilHealth fees (the fee writer
+    // checks the stored ones again inside the save).
+    // (A case rate whose package states no professional fee sets none.)
+    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)
+        && claim_.totalPF.isPositive())
+        return suite::fee_homes::caseRatesRefusal(lines, claim_.totalPF);
+    return {};
 }
 
 bool ComputationLogic::doctorsQuestionsAnswered()

@@ -117,6 +117,7 @@ public:
     {
         EntryScreenRules r;
         r.daysField = QStringLiteral("Confinement Days");
+        r.doctorInOneLine = true;
         return r;
     }
 

@@ -80,6 +80,9 @@ struct EntryScreenRules {
     QString daysField = QStringLiteral("(Confinement Days)");
     // The numbers the member-number box takes.
     suite::MemberNumberKinds memberNumbers = suite::MemberNumberKinds::PhilHealth;
+    // A doctor is one line of the claim whatever his roles (the current forms, whose computation
+    // keeps one row of him); off, one line for each role he holds (the older forms).
+    bool doctorInOneLine = false;
 };
 
 // The most confinement days a claim keeps: the days are read back as a 16-bit whole number, so a

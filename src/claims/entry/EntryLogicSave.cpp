@@ -15,6 +15,7 @@
 #include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/suite/OpenedClaim.h"
+#include "platform/suite/PaidDoctors.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -476,17 +477,35 @@ bool sameLine(const homes::FeeLine &a, const homes::FeeLine &b)
 }
 
 // What claim form 2's lines as just written (inside the save's transaction) change in the
-// computation; a fee the save wrote that cannot be one is refused (db::Error naming the doctor).
-// A line the save left as stored (`before`: the lines before its writes) is no fee it wrote.
-QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &id, const QVector<homes::FeeLine> &before)
+// computation; a fee the save wrote that cannot be one is refused (db::Error naming the doctor),
+// and so is one doctor twice in one role, a paid fee lowered under its payment
+// (suite::PaidDoctorError naming the receipt) and a case-rate claim's fees above its case rates'
+// professional fee. A line the save left as stored (`before`: the lines before its writes) is no
+// fee it wrote.
+QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &id, const QVector<homes::FeeLine> &before, bool oneLinePerDoctor)
 {
     const QVector<homes::FeeLine> lines = homes::storedLines(c, id, homes::Home::ClaimForm);
     QVector<homes::FeeLine> written;
     for (const homes::FeeLine &l : lines)
         if (std::none_of(before.cbegin(), before.cend(), [&](const homes::FeeLine &b) { return sameLine(b, l); }))
             written << l;
+    // (a claim without a computation, a direct filer's, keeps its lines as claim form 2 holds them)
+    if (homes::computationKept(c, id))
+        if (const QString refusal = homes::rolesRefusal(lines, homes::Home::ClaimForm, oneLinePerDoctor); !refusal.isEmpty())
+            throw db::Error(refusal);
     if (const QString refusal = homes::feeRefusal(written, homes::Home::ClaimForm); !refusal.isEmpty())
         throw db::Error(refusal);
+    // a paid line's fee lowered under its payment (a line the save did not lower stays as it was)
+    for (const homes::FeeLine &l : written) {
+        const auto was = std::find_if(before.cbegin(), before.cend(), [&](const homes::FeeLine &b) { return b.doctor == l.doctor && b.role == l.role; });
+        if (was != before.cend() && l.philHealth >= was->philHealth)
+            continue;
+        if (const QString refusal = homes::paidFeeRefusal(l, l.philHealth); !refusal.isEmpty())
+            throw suite::PaidDoctorError(refusal);
+    }
+    if (const std::optional<shared::Money> bound = homes::caseRatesFee(c, id))
+        if (const QString refusal = homes::caseRatesRefusal(lines, *bound); !refusal.isEmpty())
+            throw db::Error(refusal);
     return homes::changesInOther(c, id, homes::Home::ClaimForm, lines);
 }
 } // namespace
@@ -522,7 +541,7 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 try {
                     db_.transaction([&] {
                         lockedWrites();
-                        asked = feeChangesOfWrites(db_, id, storedBefore);
+                        asked = feeChangesOfWrites(db_, id, storedBefore, screenRules().doctorInOneLine);
                         throw FirstRunDone{};
                     });
                 } catch (const FirstRunDone &) {
@@ -544,7 +563,7 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 lockedWrites();
                 // The computation's fees changed since the clerk was asked (at another
                 // workstation): what was answered no longer stands.
-                if (!sameChanges(feeChangesOfWrites(db_, id, storedBefore), asked))
+                if (!sameChanges(feeChangesOfWrites(db_, id, storedBefore, screenRules().doctorInOneLine), asked))
                     throw db::Error(QStringLiteral("The doctors' fees in the computation of claim %1 were changed at another workstation while you "
                                                    "answered. Please save again.")
                                         .arg(id));

@@ -1,6 +1,7 @@
 // The plumbing the claim form 2 entry windows share: shared sections built and wired, the load on
 // show, values to and from the controls, keys, the close question and the write commands' steps.
 #include "claims/entry/EntryWindow.h"
+#include "shared/lookups/ChargeLookups.h"
 
 #include "claims/entry/ChargesPrintout.h"
 #include "claims/entry/ClinicalDialogs.h"
@@ -184,6 +185,7 @@ QWidget *EntryWindow::buildDoctorsTab(const shared::DoctorGridLayout &layout)
         const EntryScreenRules rules = entryLogic().screenRules();
         v.feeArithmetic = rules.doctorFeeArithmetic;
         v.totalFromShares = rules.doctorShareSum && entryLogic().site().doctorTotalFromShares;
+        v.caseRateShares = shared::isCaseRateClaim(connection(), IdNum());
         return v;
     };
     Command1 = button(QStringLiteral("&Medical Records Procedures"), QStringLiteral("Command1"));

@@ -2,6 +2,7 @@
 #include "claims/entry/frmEntryACR.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "shared/lookups/ChargeLookups.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
 
@@ -489,6 +490,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
             v.admission = dtpAdm->date();
             v.discharge = dtpDcr->date();
             v.totalFromShares = logic_->site().doctorTotalFromShares;
+            v.caseRateShares = shared::isCaseRateClaim(*db::defaultConnection(), IdNum());
             return v;
         };
         doctorsPanel->showStoredAgain = [this] { Form_Load(); };

@@ -97,8 +97,9 @@ QString pt(double v) { return QString::number(v, 'f', 1); }
 
 bool rawValue(const DrawOp &op)
 {
-    // an ISO day, or a month as a key ("2026-06")
-    static const QRegularExpression iso(QStringLiteral("(?<![\\d-])\\d{4}-\\d{2}(-\\d{2})?(?![\\d-])"));
+    // an ISO day, or a month as a key ("2026-06"); not the year of a written day that a range goes
+    // on from ("05/02/2011-05/04/2011")
+    static const QRegularExpression iso(QStringLiteral("(?<![\\d/-])\\d{4}-\\d{2}(-\\d{2})?(?![\\d/-])"));
     static const QRegularExpression empty(QStringLiteral("(?<!\\d)(0?1/0?1/1900|1900-01-01|1900/01/01|Jan(uary)? 0?1, 1900)(?!\\d)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (!op.fromData || op.text.isEmpty())

@@ -1,4 +1,5 @@
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/DoctorLibrary.h"
 #include "platform/suite/PaidDoctors.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimRows.h"
@@ -871,12 +872,25 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
             const Money philHealth = Money::fromVariant(v("MedicarePF"));
             // the patient's share as every form reads it (shared::doctorFee)
             const Money patient = shared::doctorFee(actual, philHealth, Money::fromVariant(v("PatientPF"))).patient;
+            // A line stored without a name or accreditation (as an earlier fee writer added it)
+            // reads as the doctor master has him, as the claim file reads it; one that holds them
+            // keeps them.
+            QString name = v("DoctorName").toString(), attributeA = v("AttributeA").toString(), attributeB = v("AttributeB").toString();
+            if (name.trimmed().isEmpty() || (attributeA.trimmed().isEmpty() && attributeB.trimmed().isEmpty()))
+                if (const std::optional<DoctorRecord> master = DoctorLibrary::record(c, v("DocCode").toString())) {
+                    if (name.trimmed().isEmpty())
+                        name = master->name;
+                    if (attributeA.trimmed().isEmpty() && attributeB.trimmed().isEmpty()) {
+                        attributeA = master->attributeA;
+                        attributeB = master->attributeB;
+                    }
+                }
             if constexpr (std::is_same_v<std::decay_t<decltype(list)>, PhysicianList>)
-                list.Add(k, v("DoctorName").toString(), v("DocCode").toString(), v("ServicePerformed").toString(), performed,
-                         actual, philHealth, patient, v("AttributeA").toString(), v("AttributeB").toString(), v("Remarks").toString());
+                list.Add(k, name, v("DocCode").toString(), v("ServicePerformed").toString(), performed, actual, philHealth, patient, attributeA,
+                         attributeB, v("Remarks").toString());
             else
-                list.Add(k, v("DocCode").toString(), v("DoctorName").toString(), v("ServicePerformed").toString(), performed,
-                         actual, philHealth, patient, v("AttributeA").toString(), v("AttributeB").toString(), v("Remarks").toString());
+                list.Add(k, v("DocCode").toString(), name, v("ServicePerformed").toString(), performed, actual, philHealth, patient, attributeA,
+                         attributeB, v("Remarks").toString());
         }
     };
     loadRole(QStringLiteral("P"), Doctors.Physicians, true);

@@ -33,7 +33,9 @@ QVector<ClaimValue> makeList()
          {QStringLiteral("Medicare..tbMedActualDoctor"), cols({"ActualPF", "MedicarePF"})},
          {{QStringLiteral("Medicare..tbMedDoctors"), cols({"actualPF", "MedicarePF", "PatientPF"})},
           {QStringLiteral("Medicare..tbMedActualDoctor_Package"), cols({"ActualPF", "MedicarePF", "FirstCase", "SecondCase"})}},
-         QStringLiteral("whichever window saves leads; the other follows, asked first (fee_homes::changesQuestion)"),
+         QStringLiteral("whichever window saves leads; the other follows, asked first (fee_homes::changesQuestion); a doctor stands once in each "
+                        "role he holds, on both (fee_homes::rolesRefusal); the fee writer refuses a case-rate claim's PhilHealth fees above its "
+                        "case rates' professional fee (fee_homes::caseRatesFee) and a paid fee lowered under its payment, on every save"),
          {{W::ClaimForm2, &suite::fee_homes::computationFollowsClaimForm, QStringLiteral("fee_homes::computationFollowsClaimForm")},
           // The computation's fee rows are written, and followed, only by a window with a doctors'
           // grid: its storeDoctors calls the keeper.
@@ -42,6 +44,22 @@ QVector<ClaimValue> makeList()
           {W::SampleMaker, nullptr, QStringLiteral("fee_homes::claimFormFollowsComputation")}},
          {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::Part45, R::ClaimFile, R::PaymentWindow, R::DoctorsPayment,
           R::Reports}},
+        // A doctor's name and accreditation on claim form 2's line (positions 54 to 56 of the
+        // printed form), and the services text a line the fee writer adds carries.
+        {QStringLiteral("doctorAttributes"),
+         QStringLiteral("a doctor's name, PhilHealth accreditation and services on claim form 2's line"),
+         {QStringLiteral("Build_File..tbcoDoctor"), cols({"LastName", "FirstName", "MiddleName", "PhilHealthNum", "PHICExpireDate"})},
+         {{QStringLiteral("Medicare..tbMedDoctors"), cols({"DoctorName", "AttributeA", "AttributeB", "ServicePerformed"})}},
+         QStringLiteral("the doctor master leads a line's name and accreditation when the line takes its doctor (claim form 2's look-up, a line "
+                        "the fee writer adds, with claim form 2's services text for an in-patient's physician); a line keeps the accreditation "
+                        "it was stored with, and one stored without reads as the master has him on every form (the claim object's load, the "
+                        "claim file); the services are the clerk's"),
+         {{W::ClaimForm2, nullptr, QStringLiteral("EntryLogic::LoadSaveInfo: claim form 2's look-up writes the master's for a doctor the clerk "
+                                                  "puts on a line; a kept line keeps what it holds")},
+          {W::Computation, nullptr, QStringLiteral("ComputationLogic::storeDoctors: fee_homes::claimFormFollowsComputation adds a line with the "
+                                                   "master's name and accreditation")},
+          {W::SampleMaker, nullptr, QStringLiteral("fee_homes::claimFormFollowsComputation")}},
+         {R::ClaimForm2Print, R::ClaimFile, R::Reports}},
         {QStringLiteral("charges"),
          QStringLiteral("the hospital claim by category, rows a to d (actual, PhilHealth, patient)"),
          {QStringLiteral("Medicare..tbMedActual"),

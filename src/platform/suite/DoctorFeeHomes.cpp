@@ -1,8 +1,12 @@
 #include "platform/suite/DoctorFeeHomes.h"
 
+#include "platform/db/CaseRateShare.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/DoctorLibrary.h"
 #include "platform/suite/PaidDoctors.h"
+
+#include <algorithm>
 
 #include <QHash>
 #include <QStringList>
@@ -150,6 +154,16 @@ QString whom(const QString &name, const QString &doctor)
 
 QString fee(Money philHealth, Money actual) { return QStringLiteral("PhilHealth %1 of %2").arg(philHealth.display(), actual.display()); }
 
+// The roles the doctor of `key` holds on a side.
+QStringList rolesOf(const QVector<Stored> &side, const QString &key)
+{
+    QStringList out;
+    for (const Stored &s : side)
+        if (s.key == key)
+            out << s.line.role;
+    return out;
+}
+
 QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored> &target)
 {
     QVector<FeeChange> out;
@@ -159,6 +173,12 @@ QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored
         const FeeLine &named = s.source >= 0 ? source[s.source].line : target[s.target].line;
         c.doctor = named.doctor;
         c.name = named.name;
+        c.role = named.role;
+        // a role added or taken off: the roles he holds where that role is missing
+        if (s.kind == FeeChange::Kind::Added)
+            c.otherRoles = rolesOf(target, source[s.source].key);
+        else if (s.kind == FeeChange::Kind::Removed)
+            c.otherRoles = rolesOf(source, target[s.target].key);
         if (c.name.isEmpty() && s.target >= 0)
             c.name = target[s.target].line.name;
         if (s.target >= 0) {
@@ -181,6 +201,10 @@ QVector<FeeChange> changesOf(const QVector<Stored> &source, const QVector<Stored
                 c.paid = l->paid;
                 c.receipt = l->receipt;
             }
+        // the paid line is the one that follows: its fee is not lowered under the payment
+        if (s.kind == FeeChange::Kind::Changed && c.feeAfter < c.feeBefore)
+            if (const QString refusal = paidFeeRefusal(target[s.target].line, c.feeAfter); !refusal.isEmpty())
+                throw PaidDoctorError(refusal);
         out << c;
     }
     return out;
@@ -288,6 +312,49 @@ void keepActualFee(db::Connection &c, const QString &id, Home written, const Sto
     else
         writeComputationRow(c, id, line, fee);
 }
+
+// The services text claim form 2 gives a doctor it takes from the computation: an in-patient's
+// physician "DAILY VISIT " and the confinement (admission-discharge, mm/dd/yyyy) on the first
+// physician's line, the confinement on the others; nothing for another role or an out-patient.
+QString servicesOf(db::Connection &c, const QString &id, const QString &slot)
+{
+    if (id.isEmpty() || !id.back().isDigit() || roleBase(slot).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
+        return {};
+    // claim form 2's dates, else (a claim form 2 not entered yet) the admission's
+    db::Recordset rs = c.open(QStringLiteral("SELECT AdmDate, dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
+    if (rs.isEmpty())
+        rs = c.open(QStringLiteral("SELECT AdmDate, DcrDate AS dcrdate FROM Patient_Data..tbPatient WHERE IDNum = ?"), {id});
+    if (rs.isEmpty())
+        return {};
+    const QDate admitted = rs.toDateTime(QStringLiteral("AdmDate")).date(), discharged = rs.toDateTime(QStringLiteral("dcrdate")).date();
+    if (!admitted.isValid() || !discharged.isValid() || admitted.year() <= 1900 || discharged.year() <= 1900)
+        return {};
+    const QString span = admitted.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + discharged.toString(QStringLiteral("MM/dd/yyyy"));
+    return slot.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0 ? QStringLiteral("DAILY VISIT ") + span : span;
+}
+
+// A line claim form 2 takes from the computation's row: the doctor as the doctor master has him
+// (code, name, accreditation), as claim form 2's own look-up writes a doctor, with the row's fee.
+void addClaimFormLine(db::Connection &c, const QString &id, const FeeLine &row, const QString &slot)
+{
+    const shared::DoctorFee fee = row.read();
+    const std::optional<DoctorRecord> master = DoctorLibrary::record(c, row.doctor);
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
+                             "ServicePerformed, DatePerformed, AttributeA, AttributeB, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {id, master ? master->code : row.doctor, slot, master ? master->name : row.name, fee.actual.toVariant(), fee.philHealth.toVariant(),
+               fee.patient.toVariant(), servicesOf(c, id, slot), db::unsetDateTime(), master ? master->attributeA : QString(),
+               master ? master->attributeB : QString(), nextOrder(c, "tbMedDoctors", id)});
+}
+
+// The bound of a case-rate claim's fees, on the computation's rows as the writer left them.
+void refuseAboveCaseRates(db::Connection &c, const QString &id)
+{
+    const std::optional<Money> bound = caseRatesFee(c, id);
+    if (!bound)
+        return;
+    if (const QString refusal = caseRatesRefusal(storedLines(c, id, Home::Computation), *bound); !refusal.isEmpty())
+        throw db::Error(refusal);
+}
 } // namespace
 
 QString roleBase(const QString &role)
@@ -371,6 +438,21 @@ QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home 
     return changes;
 }
 
+QString roleName(const QString &role)
+{
+    static const struct {
+        const char *tag, *name;
+    } kNames[] = {{"P", "physician"},       {"S", "surgeon"},      {"A", "anesthesiologist"}, {"C", "cardiologist"},
+                  {"OB", "obstetrician"},   {"PD", "pediatrician"}, {"R", "referral"},          {"PS", "physician-surgeon"}};
+    const QString base = roleBase(role).toUpper();
+    if (base.isEmpty())
+        return QStringLiteral("no role");
+    for (const auto &n : kNames)
+        if (base == QLatin1String(n.tag))
+            return QString::fromLatin1(n.name);
+    return role.trimmed();
+}
+
 QString changesQuestion(const QVector<FeeChange> &changes, Home from)
 {
     if (changes.isEmpty())
@@ -378,6 +460,14 @@ QString changesQuestion(const QVector<FeeChange> &changes, Home from)
     const bool fromComputation = from == Home::Computation;
     const QString there = fromComputation ? QStringLiteral("claim form 2") : QStringLiteral("the computation");
     const QString here = fromComputation ? QStringLiteral("this computation") : QStringLiteral("claim form 2");
+    // The roles he holds where the line's role is missing, when he holds any.
+    auto holds = [](const FeeChange &c, const QString &where) {
+        QStringList names;
+        for (const QString &r : c.otherRoles)
+            if (!names.contains(roleName(r)))
+                names << roleName(r);
+        return names.isEmpty() ? QString() : QStringLiteral(" (he is on %1 as %2)").arg(where, names.join(QStringLiteral(" and ")));
+    };
     QStringList lines;
     for (const FeeChange &c : changes) {
         const QString who = whom(c.name, c.doctor);
@@ -387,10 +477,16 @@ QString changesQuestion(const QVector<FeeChange> &changes, Home from)
             line = QStringLiteral("%1: %2 on %3, %4 on %5").arg(who, fee(c.feeBefore, c.actualBefore), there, fee(c.feeAfter, c.actualAfter), here);
             break;
         case FeeChange::Kind::Added:
-            line = QStringLiteral("%1: not on %2; added to it with %3").arg(who, there, fee(c.feeAfter, c.actualAfter));
+            line = c.otherRoles.isEmpty()
+                       ? QStringLiteral("%1: not on %2; added to it with %3").arg(who, there, fee(c.feeAfter, c.actualAfter))
+                       : QStringLiteral("%1 as %2: not on %3 as %2%4; added to it as %2 with %5")
+                             .arg(who, roleName(c.role), there, holds(c, there), fee(c.feeAfter, c.actualAfter));
             break;
         case FeeChange::Kind::Removed:
-            line = QStringLiteral("%1: on %2 with %3, not on %4; taken off %2").arg(who, there, fee(c.feeBefore, c.actualBefore), here);
+            line = c.otherRoles.isEmpty()
+                       ? QStringLiteral("%1: on %2 with %3, not on %4; taken off %2").arg(who, there, fee(c.feeBefore, c.actualBefore), here)
+                       : QStringLiteral("%1 as %2: on %3 as %2 with %4, not on %5 as %2%6; taken off %3 as %2")
+                             .arg(who, roleName(c.role), there, fee(c.feeBefore, c.actualBefore), here, holds(c, here));
             break;
         }
         // a fee PhilHealth already paid: the question says so, as Remove Doctor's refusal does
@@ -407,18 +503,10 @@ QString changesQuestion(const QVector<FeeChange> &changes, Home from)
 
 QString feeRefusal(const QVector<FeeLine> &lines, Home home)
 {
-    QStringList seen;
     for (const FeeLine &l : lines) {
         if (l.doctor.trimmed().isEmpty())
             continue;
         const QString who = whom(l.name, l.doctor.trimmed());
-        // One doctor stands once in the computation, whatever the role of a second row: two rows
-        // of him would be his fee twice.
-        if (home == Home::Computation) {
-            if (seen.contains(l.doctor.trimmed(), Qt::CaseInsensitive))
-                return QStringLiteral("%1 stands twice in the doctors' grid. Please keep one row of him, in one role, with his whole fee.").arg(who);
-            seen << l.doctor.trimmed();
-        }
         if (l.actual.isNegative() || l.philHealth.isNegative())
             return QStringLiteral("The fee of %1 is below 0.00 (%2). Please correct it.").arg(who, fee(l.philHealth, l.actual));
         const shared::DoctorFee read = l.read();
@@ -436,6 +524,97 @@ QString feeRefusal(const QVector<FeeLine> &lines, Home home)
     return {};
 }
 
+QString rolesRefusal(const QVector<FeeLine> &lines, Home home, bool oneLinePerDoctor)
+{
+    const QString where = home == Home::Computation ? QStringLiteral("in the doctors' grid") : QStringLiteral("on claim form 2");
+    QHash<QString, QStringList> roles;
+    for (const FeeLine &l : lines) {
+        if (l.doctor.trimmed().isEmpty())
+            continue;
+        const QString who = whom(l.name, l.doctor.trimmed());
+        const QString doctor = l.doctor.trimmed().toUpper(), base = roleBase(l.role).toUpper();
+        QStringList &held = roles[doctor];
+        if (!held.isEmpty() && oneLinePerDoctor)
+            return QStringLiteral("%1 stands twice %2 (as %3 and as %4). On the current claim forms a doctor is one line of the claim whatever his "
+                                  "roles, with his whole fee (a physician who also operates is the computation's physician-surgeon): please keep "
+                                  "one line of him.")
+                .arg(who, where, roleName(held.first()), roleName(base));
+        // A doctor stands once in each role he holds: two lines of him in one role would be his
+        // fee for it twice, and a line without a role cannot be told from his other.
+        if (!held.isEmpty() && (base.isEmpty() || held.contains(QString())))
+            return QStringLiteral("%1 stands twice %2, a line of him without a role. A doctor stands once in each role he holds: please give that line "
+                                  "his other role, or keep one line of him with his whole fee.")
+                .arg(who, where);
+        if (held.contains(base))
+            return QStringLiteral("%1 stands twice as %2 %3. A doctor stands once in each role he holds: please keep one line of him as %2, with his "
+                                  "whole fee for it.")
+                .arg(who, roleName(base), where);
+        held << base;
+    }
+    return {};
+}
+
+std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                    {id});
+    if (rs.isEmpty() || id.isEmpty())
+        return std::nullopt;
+    // a claim of the all-case-rate forms: admitted on or after their day, as the windows of its era
+    // are chosen (an older era's windows compute its doctors' fees otherwise, whatever its package)
+    const QString admissions = id.back().isDigit() ? QStringLiteral("Patient_Data..tbPatient")
+                               : id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Patient_Data..tbOutPatient")
+                                                                                     : QStringLiteral("Medicare..tbMedPatient");
+    const QDate admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(admissions), {id})).date();
+    const QDate forms = db::toDateTime(c.scalar(QStringLiteral("SELECT MAX(ACRFormsImplementationDate) FROM Medicare..tbMedHospital"))).date();
+    if (admitted.isValid() && forms.isValid() && admitted < forms)
+        return std::nullopt;
+    // the all-case-rate packages only ("1" is none): an older era's package keeps no such bound
+    auto share = [&](int index, const char *package, const char *multiplier) -> std::optional<Money> {
+        const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, rs.text(QLatin1String(package)), false);
+        if (!p || p->packageId.trimmed() == QLatin1String("1"))
+            return std::nullopt;
+        return shared::caseRateShare(index, *p, std::max(1, rs.value(QLatin1String(multiplier)).toInt())).fee;
+    };
+    const std::optional<Money> first = share(0, "PackageID", "FirstMultiplier");
+    if (!first)
+        return std::nullopt;
+    const Money fee = *first + share(1, "PackageIDSecondary", "SecondMultiplier").value_or(Money());
+    // a package that states no professional fee sets none
+    if (!fee.isPositive())
+        return std::nullopt;
+    return fee;
+}
+
+QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF)
+{
+    Money total;
+    QStringList named;
+    for (const FeeLine &l : lines) {
+        if (l.doctor.trimmed().isEmpty() || l.philHealth.isZero())
+            continue;
+        total += l.philHealth;
+        named << QStringLiteral("%1 %2").arg(whom(l.name, l.doctor.trimmed()), l.philHealth.display());
+    }
+    if (total <= caseRatesPF)
+        return {};
+    return QStringLiteral("The doctors' PhilHealth fees total %1 (%2), above the case rates' professional fee, %3: PhilHealth pays the doctors of a "
+                          "case-rate claim no more than its case rates' professional fee. Please bring their PhilHealth fees within %3.")
+        .arg(total.display(), named.join(QStringLiteral("; ")), caseRatesPF.display());
+}
+
+QString paidFeeRefusal(const FeeLine &line, Money fee)
+{
+    if (!line.paid.isPositive() || fee >= line.paid)
+        return {};
+    const QString paid = line.receipt.isEmpty() ? line.paid.display() : QStringLiteral("%1 under OR # %2").arg(line.paid.display(), line.receipt);
+    return QStringLiteral("PhilHealth paid %1 %2 for his fee as %3; his PhilHealth fee cannot be lowered to %4, under that payment. A fee PhilHealth "
+                          "paid stays at least its payment: change the payment first in the doctors' payment dialog (View Doctor in the payment "
+                          "window).")
+        .arg(whom(line.name, line.doctor.trimmed()), paid, roleName(line.role), fee.display());
+}
+
 void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
@@ -444,17 +623,17 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
     for (const Step &s : steps(source, target, true)) {
         if (s.kind == FeeChange::Kind::Changed) {
             const shared::DoctorFee fee = takenFee(source[s.source].line, &target[s.target].line);
-            if (s.differs)
+            if (s.differs) {
+                if (fee.philHealth < target[s.target].line.philHealth)
+                    if (const QString refusal = paidFeeRefusal(target[s.target].line, fee.philHealth); !refusal.isEmpty())
+                        throw PaidDoctorError(refusal);
                 writeClaimFormLine(c, id, target[s.target], fee);
+            }
             keepActualFee(c, id, Home::Computation, source[s.source], fee);
         } else if (s.kind == FeeChange::Kind::Added) {
             const FeeLine &row = source[s.source].line;
-            const shared::DoctorFee fee = row.read();
             const QString slot = freeSlot(target, row.role);
-            const int order = nextOrder(c, "tbMedDoctors", id);
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
-                                     "ServicePerformed, DatePerformed, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-                      {id, row.doctor, slot, row.name, fee.actual.toVariant(), fee.philHealth.toVariant(), fee.patient.toVariant(), db::unsetDateTime(), order});
+            addClaimFormLine(c, id, row, slot);
             Stored added;
             added.line = row;
             added.line.role = slot;
@@ -463,6 +642,7 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
             removeClaimFormLine(c, id, target[s.target]);
         }
     }
+    refuseAboveCaseRates(c, id);
 }
 
 void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
@@ -489,6 +669,7 @@ void computationFollowsClaimForm(db::Connection &c, const QString &idNum)
             removeComputationRow(c, id, target[s.target]);
         }
     }
+    refuseAboveCaseRates(c, id);
 }
 
 void doctorLeaves(db::Connection &c, const QString &idNum, const QString &doctor)

@@ -8,12 +8,24 @@
 // calls it in the same transaction to make the other follow, and asks the clerk first with the
 // changes it lists. No other code writes a fee from one place into the other.
 //
-// A doctor is one person on both, however each spells his code (the doctors' file's folding). His
-// lines on claim form 2 and his rows in the computation are paired by role (the role without its
-// rank: "P2" is a physician), then the rest in their order. A pair holds one actual and one
-// PhilHealth fee; a doctor on one side only is added to the other, or taken off the side that
-// follows, also where one side lists nobody (the last doctor cleared on claim form 2 leaves the
-// computation too). Claim form 2 follows always; the computation once the claim is computed.
+// A doctor is one person on both, however each spells his code (the doctors' file's folding). On
+// the older forms (the 2009 rates and before) a doctor may hold several roles on a claim (a
+// physician who also operates): one line of him for each role on claim form 2 and one row for
+// each in the computation, never two of him in one role (the role without its rank: "P2" is a
+// physician), nor a row of him without a role beside another. On the current forms he is one line
+// and one row whatever his roles (the computation shares the case rates' fee by one role tag; a
+// physician who also operates is its physician-surgeon). Both windows keep the era's rule
+// (rolesRefusal). His lines on claim form 2 and his rows in the computation are paired by role,
+// then the rest in their order. A pair holds one actual and one PhilHealth fee; a doctor in
+// a role on one side only is added to the other, or taken off the side that follows, also where
+// one side lists nobody (the last doctor cleared on claim form 2 leaves the computation too).
+// Claim form 2 follows always; the computation once the claim is computed.
+//
+// Two bounds are kept by this writer, on every save that writes a fee (claim form 2 of every era,
+// the computation windows, and the sample database, which writes as they do): the PhilHealth fees
+// of a claim computed under the all-case-rate forms total at most its case rates' professional
+// fee, and a PhilHealth fee that PhilHealth paid (the payment on its claim form 2 line) is not
+// lowered under that payment.
 //
 // Fees are compared, asked about and carried over as every form reads them (shared::doctorFee):
 // an actual fee of 0.00 is one nobody entered. Where the other home keeps an entered actual fee,
@@ -23,6 +35,7 @@
 #include "platform/db/DoctorFee.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -61,6 +74,8 @@ QVector<int> pairLines(const QVector<FeeLine> &a, const QVector<FeeLine> &b);
 struct FeeChange {
     enum class Kind { Changed, Added, Removed } kind = Kind::Changed;
     QString doctor, name;
+    QString role;                  // the role of the line it names (Added: the saved side's; Removed: the other's)
+    QStringList otherRoles;        // Added and Removed: the roles he holds on the side that has no line of him in that role
     Money actualBefore, feeBefore; // as the other home holds it (Added: none)
     Money actualAfter, feeAfter;   // as the save stores it (Removed: none)
     Money paid;                    // the payment recorded on his claim form 2 line, under
@@ -76,26 +91,55 @@ bool computationKept(db::Connection &c, const QString &idNum);
 
 // What storing `lines` in `from` changes in the other home, also where the other lists nobody
 // (nothing from claim form 2 while the claim has no computation). Refused before anything is
-// asked: a paid doctor taken off claim form 2 (suite::PaidDoctorError), a PhilHealth fee above
-// the actual fee the other home keeps, one doctor on more claim form 2 lines than the computation
-// has rows of him (which would list him twice there) (db::Error naming the doctor).
+// asked: a paid doctor taken off claim form 2, or his fee lowered under his payment
+// (suite::PaidDoctorError naming the payment and its receipt), a PhilHealth fee above the actual
+// fee the other home keeps (db::Error naming the doctor).
 QVector<FeeChange> changesInOther(db::Connection &c, const QString &idNum, Home from, const QVector<FeeLine> &lines);
 
 // The clerk's question about the changes (empty without any): names each doctor, both amounts
-// and a payment recorded on his line, asks whether the save goes on, and says that No saves
-// nothing.
+// and a payment recorded on his line, the role of a line added or taken off and the roles he holds
+// on the other side, asks whether the save goes on, and says that No saves nothing.
 QString changesQuestion(const QVector<FeeChange> &changes, Home from);
 
-// Why the lines cannot be stored as one fee per doctor (empty when they can): one doctor twice,
-// whatever his roles; a PhilHealth fee above an actual fee that was entered, a negative fee or
-// patient share, and (claim form 2) a patient share that is not the rest of the entered actual
-// fee; each named. A line without an actual fee (0.00) is not refused: its actual fee is its
-// PhilHealth fee and its share.
+// Why the lines' fees cannot be stored (empty when they can): a PhilHealth fee above an actual fee
+// that was entered, a negative fee or patient share, and (claim form 2) a patient share that is
+// not the rest of the entered actual fee; each named. A line without an actual fee (0.00) is not
+// refused: its actual fee is its PhilHealth fee and its share.
 QString feeRefusal(const QVector<FeeLine> &lines, Home home);
+
+// Why the lines cannot be one claim's doctors (empty when they can), by the era's rule: one doctor
+// on two lines (`oneLinePerDoctor`, the current forms), or else twice in one role, or a line of
+// him without a role beside another; named with his roles.
+QString rolesRefusal(const QVector<FeeLine> &lines, Home home, bool oneLinePerDoctor);
+
+// A role as the clerk reads it ("P2" -> "physician", "PS" -> "physician-surgeon"; the tag itself
+// for a role this list does not know, "no role" for none).
+QString roleName(const QString &role);
+
+// The case rates' professional fee of a claim computed under the all-case-rate forms: the doctors'
+// part of its first and second case rate, each its package's share times its multiplier, as the
+// computation window loads them; none for a claim computed without one (no computation, no
+// package, an older era's package or a claim admitted before those forms, whose doctors' fees the
+// older windows compute otherwise), or when its packages state no professional fee (0.00).
+std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum);
+
+// Why the PhilHealth fees of the lines cannot be the claim's (empty when they can): their total
+// above the case rates' professional fee `caseRatesPF`; names each doctor with a fee and both
+// amounts.
+QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF);
+
+// Why a claim form 2 line's PhilHealth fee cannot be `fee` (empty when it can): PhilHealth paid
+// him more than it under the line's receipt; names the doctor, both amounts and the receipt.
+QString paidFeeRefusal(const FeeLine &line, Money fee);
 
 // The other home follows the one just written (inside the writer's transaction): pairs take the
 // written fees, doctors only on the written side are added, doctors gone from it are taken off
-// (claim form 2 refuses to lose a paid doctor: suite::PaidDoctorError).
+// (claim form 2 refuses to lose a paid doctor, or to lower his fee under his payment:
+// suite::PaidDoctorError). A line added to claim form 2 carries the doctor master's name and
+// accreditation and, for an in-patient's physician, the services text claim form 2 gives him
+// ("DAILY VISIT " and the confinement on the first, the confinement on the others), as claim form
+// 2's own look-up writes them. Then the bound: PhilHealth fees above the case rates' professional
+// fee are refused (db::Error naming the doctors and both amounts).
 void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
 void computationFollowsClaimForm(db::Connection &c, const QString &idNum);
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/suite/LibraryBase.h"
 
+#include <optional>
+
 class QWidget;
 
 namespace db {
@@ -8,6 +10,14 @@ class Connection;
 }
 
 namespace suite {
+
+// A doctor of the doctor master as a claim's doctor line takes him: his code as the file spells
+// it, his name ("LASTNAME, FIRSTNAME MIDDLENAME"), his PhilHealth accreditation number (the line's
+// first attribute) and the day his accreditation runs until, "mm/dd/yyyy" (its second; empty when
+// none).
+struct DoctorRecord {
+    QString code, name, attributeA, attributeB, specialization;
+};
 
 // The hospital's doctor master (Build_File..tbcoDoctor): find a doctor by code; the found doctor
 // stays current until the next FindDoctor.
@@ -29,6 +39,9 @@ public:
     // doctor has it. The one rule of every search and check of a doctor's code, and of
     // every statement that joins a code to the file: the database's DoctorFileCode(code).
     static QString fileCode(db::Connection &c, const QString &doctorCode);
+    // The doctor a code names (fileCode's rule) on the connection; none when no doctor has it.
+    // What FindDoctor makes current, and what every writer of a claim's doctor line takes.
+    static std::optional<DoctorRecord> record(db::Connection &c, const QString &doctorCode);
 
 protected:
     QStringList requiredTables() const override;

@@ -34,26 +34,34 @@ QStringList DoctorLibrary::requiredTables() const { return {QStringLiteral("Buil
 
 bool DoctorLibrary::FindDoctor(const QString &doctorCode)
 {
-    code_.clear();
-    name_.clear();
-    attrA_.clear();
-    attrB_.clear();
-    specialization_.clear();
-    const QString code = fileCode(db(), doctorCode);
+    const std::optional<DoctorRecord> found = record(db(), doctorCode);
+    const DoctorRecord d = found.value_or(DoctorRecord{});
+    code_ = d.code;
+    name_ = d.name;
+    attrA_ = d.attributeA;
+    attrB_ = d.attributeB;
+    specialization_ = d.specialization;
+    return found.has_value();
+}
+
+std::optional<DoctorRecord> DoctorLibrary::record(db::Connection &c, const QString &doctorCode)
+{
+    const QString code = fileCode(c, doctorCode);
     if (code.isEmpty())
-        return false;
-    const db::Recordset rs = db().open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
-                                                      "PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
-                                       {code});
+        return std::nullopt;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
+                                                   "PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
+                                    {code});
     if (rs.isEmpty())
-        return false;
-    code_ = rs.text("DoctorID");
-    name_ = fullName(rs.text("LastName"), rs.text("FirstName"), rs.text("MiddleName"));
-    specialization_ = rs.text("Specialization");
-    attrA_ = rs.text("PhilHealthNum");
+        return std::nullopt;
+    DoctorRecord d;
+    d.code = rs.text("DoctorID");
+    d.name = fullName(rs.text("LastName"), rs.text("FirstName"), rs.text("MiddleName"));
+    d.specialization = rs.text("Specialization");
+    d.attributeA = rs.text("PhilHealthNum");
     const QDateTime until = rs.toDateTime("PHICExpireDate");
-    attrB_ = until.isValid() && until.date() > QDate(1900, 1, 1) ? until.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-    return true;
+    d.attributeB = until.isValid() && until.date() > QDate(1900, 1, 1) ? until.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return d;
 }
 
 QString DoctorLibrary::fileCode(db::Connection &c, const QString &doctorCode)

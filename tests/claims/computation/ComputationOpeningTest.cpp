@@ -177,17 +177,18 @@ TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
 {
     conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D7', 'SEVEN', 'DR'), ('D8', 'EIGHT', 'DR')");
     conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
-                   "('1001', 'D7', 'S', 5000, 2500, 1), ('1001', 'D8', 'A', 1500, 0, 2)");
+                   "('1001', 'D7', 'S', 5000, 1000, 1), ('1001', 'D8', 'A', 1500, 0, 2)");
     frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     ui::EntryGrid *g = w.fraDoctors->geDoctor;
     ASSERT_EQ(g->Rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("D7"));
-    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("2500.00"));
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("1000.00"));
     EXPECT_EQ(g->TextMatrix(2, 6), QStringLiteral("A"));
     EXPECT_FALSE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
-    // The clerk's change reaches the stored lines through the window's save.
+    // The clerk's change reaches the stored lines through the window's save (within the case
+    // rate's professional fee, 2,000.00).
     g->setTextMatrix(2, 3, QStringLiteral("750"));
     w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();

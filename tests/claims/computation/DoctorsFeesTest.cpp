@@ -362,6 +362,66 @@ TEST_P(DoctorsFeesTest, FarnebCompletionFollowsTheLoadedAndFilledFees)
     EXPECT_EQ(grid.TextMatrix(1, ColActual), "3000");
 }
 
+// An Actual fee the grid filled from the row's PhilHealth fee (Enter on a row without one in the
+// older in-patient grids, the role menu's completion in every grid) is no actual fee the clerk
+// entered: its line keeps none, so that the actual fee claim form 2 keeps stays. One the clerk
+// types is his; typed 0.00, the grid fills it again.
+TEST_P(DoctorsFeesTest, AnActualFeeTheGridFilledFromThePhilHealthFeeIsNotEntered)
+{
+    settings.isAllowUpdateDoctorPF = true;
+    applySettings();
+    host.kind = PatientKind::InPatient;
+    ui::ScriptedPrompt prompt; // the current grid's accreditation reminder of a doctor the master lacks
+    struct Case {
+        const char *what;
+        DoctorGridProfile profile;
+        bool byEnter; // the older grids fill on Enter; every grid after the role menu
+    };
+    const Case cases[] = {
+        {"the older in-patient grid, Enter", DoctorGridProfile{6, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels}, true},
+        {"the older in-patient grid, the role menu", DoctorGridProfile{6, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels}, false},
+        {"the current grid, the role menu", DoctorGridProfile{}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::GridModel g;
+        DoctorsFees f(g, host, c.profile);
+        f.InitGridDoctor(7000);
+        g.setRows(2);
+        g.setTextMatrix(1, ColCode, "D1");
+        g.setTextMatrix(1, ColName, "DOCTOR 1");
+        g.setTextMatrix(1, ColPhilHealth, "345.67");
+        g.setTextMatrix(1, ColActual, "0.00");
+        g.setRow(1);
+        const auto fill = [&] {
+            if (c.byEnter) {
+                g.setCol(ColPhilHealth);
+                f.cellKeyPress(13);
+            } else {
+                f.completeRow();
+            }
+        };
+        fill();
+        ASSERT_EQ(g.TextMatrix(1, ColActual), "345.67") << "the grid fills the Actual fee from the PhilHealth fee";
+        EXPECT_EQ(f.lines().value(0).actual, 0.00_php) << "not entered";
+        EXPECT_EQ(f.lines().value(0).philHealth, 345.67_php);
+        // the clerk types an actual fee: his
+        g.setTextMatrix(1, ColActual, "15000");
+        g.setCol(ColActual);
+        f.cellKeyPress(13);
+        EXPECT_EQ(f.lines().value(0).actual, 15000.00_php);
+        // typed 0.00 again: filled again, not entered
+        g.setTextMatrix(1, ColActual, "0.00");
+        fill();
+        EXPECT_EQ(f.lines().value(0).actual, 0.00_php);
+        // the same amount typed over the filled one is the clerk's
+        g.setTextMatrix(1, ColActual, "345.67");
+        g.setCol(ColActual);
+        f.cellKeyPress(13);
+        EXPECT_EQ(f.lines().value(0).actual, 345.67_php);
+    }
+}
+
 TEST_P(DoctorsFeesTest, RelativeValueFeesBySite)
 {
     conn().execute("UPDATE Medicare..tbMedHospital SET PCF = 100");

@@ -206,7 +206,12 @@ TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "ActualPF"), 8000.00_php);
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), surgeonPhilHealth);
-        EXPECT_EQ(stored(claim, "DR2", "ActualPF"), c.zeroActualRule ? 850.00_php : 0.00_php);
+        // The Actual fee the older in-patient grids fill from the PhilHealth fee is none the clerk
+        // entered: stored as none, which every form reads as the PhilHealth fee.
+        EXPECT_EQ(stored(claim, "DR2", "ActualPF"), 0.00_php);
+        EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT DoctorActualPF(ActualPF, MedicarePF, 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = 'DR2'",
+                                                   {claim})),
+                  stored(claim, "DR2", "MedicarePF"));
     }
 }
 

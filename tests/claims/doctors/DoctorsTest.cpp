@@ -127,6 +127,35 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     EXPECT_EQ(g.TextMatrix(2, 3), "300.00");
 }
 
+// On a claim computed under a case rate, a doctor's PhilHealth fee is his share of it: Enter in
+// Actual keeps it and the patient's share follows; a claim computed without one takes the daily
+// ceiling.
+TEST(FixedDoctorsGrid, EnterInActualKeepsACaseRateShare)
+{
+    struct Case {
+        bool caseRateShares;
+        const char *philHealth, *patient;
+    };
+    const Case cases[] = {{false, "500.00", "1900.00"}, {true, "1200.00", "1200.00"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caseRateShares ? "under a case rate" : "without one");
+        TestLookup lookup;
+        GridModel g;
+        FixedDoctorsGrid::init(g, false);
+        FixedDoctorsGrid::ScreenValues screen;
+        screen.caseType = 0;
+        screen.days = "1";
+        screen.caseRateShares = c.caseRateShares;
+        g.setRow(1);
+        g.setTextMatrix(1, 4, "1200.00");
+        g.setTextMatrix(1, 3, "2400");
+        g.setCol(3);
+        FixedDoctorsGrid::enterPressed(g, lookup, screen);
+        EXPECT_EQ(g.TextMatrix(1, 4), c.philHealth);
+        EXPECT_EQ(g.TextMatrix(1, 5), c.patient);
+    }
+}
+
 // The doctor master of two doctors, with a scripted picker, and no database.
 struct FakeLookup : DoctorLookup {
     QMap<QString, QString> names{{"D1", "Santos, Ana"}, {"D2", "Reyes, Ben"}};

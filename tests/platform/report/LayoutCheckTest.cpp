@@ -69,6 +69,8 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a formatted date", "field 0 0 200 12 {?WHEN} format \"MM/dd/yyyy\"", {}},
         {"a month key printed raw", "field 0 0 200 12 {\"2024-03\"}", {K::RawValue}},
         {"a numbered transmittal of a year", "field 0 0 200 12 {\"2024-031\"}", {}},
+        {"a range of written days", "field 0 0 200 12 {\"DAILY VISIT 05/02/2011-05/04/2011\"}", {}},
+        {"an ISO day in a text", "field 0 0 200 12 {\"DAILY VISIT 2011-05-02\"}", {K::RawValue}},
         // The engine prints the unset date empty; the same date as a text is still caught.
         {"the empty date as a date", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {}},
         {"the empty date as a text", "field 0 0 200 12 {\"01/01/1900\"}", {K::RawValue}},

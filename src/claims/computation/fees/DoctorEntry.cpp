@@ -185,8 +185,12 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     // A row without an Actual fee takes its PhilHealth fee as the Actual: the case-share grid
     // when the cell is empty, the older in-patient grid when it reads zero ("0.00" too).
     const bool noActual = levelled ? readMoney(cell(r, ColActual)).isZero() : cell(r, ColActual).isEmpty();
+    if (grid_.Col() == ColActual && r < copiedActual_.size())
+        copiedActual_[r].clear(); // an Actual fee the clerk typed is his (0.00 is copied again below)
     if (ip && noActual && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
+        if (!site().farnebFees)
+            actualCopied(r);
         if (site().farnebFees) {
             const int base = columns_.farnebBaseColumn();
             setCell(r, base, cell(r, ColActual));

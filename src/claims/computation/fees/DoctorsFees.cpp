@@ -166,6 +166,7 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
         g.SetColumnLocked(c, true);
     loadedActual_.clear();
     filledActual_.clear();
+    copiedActual_.clear();
     filledCode_.clear();
 }
 
@@ -209,6 +210,15 @@ int DoctorsFees::FindRoleRow(const QString &tag) const
     return 0;
 }
 
+void DoctorsFees::actualCopied(int row)
+{
+    if (row < 1)
+        return;
+    if (copiedActual_.size() < row + 1)
+        copiedActual_.resize(row + 1);
+    copiedActual_[row] = cell(row, ColActual);
+}
+
 void DoctorsFees::setLoadedActual(int row, Money actual)
 {
     if (row < 1)
@@ -225,6 +235,7 @@ void DoctorsFees::showLines(const QVector<FeeLine> &lines)
     if (lines.isEmpty())
         return;
     grid_.setRows(1);
+    copiedActual_.clear();
     for (const FeeLine &line : lines) {
         const int r = grid_.Rows();
         grid_.setRows(r + 1);
@@ -253,9 +264,10 @@ QVector<FeeLine> DoctorsFees::lines() const
         const QString code = cell(r, ColCode);
         if (code.isEmpty())
             continue;
+        const bool copied = r < copiedActual_.size() && !copiedActual_[r].isEmpty() && cell(r, ColActual) == copiedActual_[r];
         out << FeeLine{code,
                        cell(r, ColName),
-                       storedFee(grid_, r, ColActual),
+                       copied ? Money() : storedFee(grid_, r, ColActual),
                        storedFee(grid_, r, ColPhilHealth),
                        storedFee(grid_, r, firstCaseCol()),
                        storedFee(grid_, r, secondCaseCol()),
@@ -394,6 +406,8 @@ void DoctorsFees::completeRow()
         if (farneb)
             setCell(r, base, cell(r, ColActual));
         setCell(r, ColActual, cell(r, ColPhilHealth));
+        if (!farneb)
+            actualCopied(r);
         if (inPatient()) {
             if (filledActual_.size() < r + 1)
                 filledActual_.resize(r + 1);

@@ -72,7 +72,10 @@ public:
     void showLines(const QVector<FeeLine> &lines);
     // The rows with a doctor code as lines; amount cells are read to the centavo (a share
     // cell's exact text rounds here). A fee cell that holds no amount, or a negative fee, is
-    // refused (db::Error naming the cell).
+    // refused (db::Error naming the cell). An Actual fee the grid itself filled from the row's
+    // PhilHealth fee (a row without one, on Enter or after the role menu), and still shows, is no
+    // actual fee the clerk entered: the line's is 0.00, so that the actual fee claim form 2 keeps
+    // stays.
     QVector<FeeLine> lines() const;
     // Before a save: why the rows cannot be stored as lines, empty when they can. A row showing
     // fees without a code is refused (the save would drop it), and so is a code typed over the
@@ -219,6 +222,9 @@ private:
     DoctorGridProfile columns_;
     QVector<MenuItem> menu_;
     QVector<shared::Money> loadedActual_, filledActual_;
+    // The text the grid copied into a row's Actual cell from its PhilHealth fee (empty: none).
+    QVector<QString> copiedActual_;
+    void actualCopied(int row);
     QVector<QString> filledCode_;
     QString recordedRVS_, recordedRUV_;
     QDate today_;

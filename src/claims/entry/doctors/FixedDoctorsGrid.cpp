@@ -347,7 +347,8 @@ void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues 
     }
     case 3:
         if (screen.feeArithmetic) {
-            grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
+            if (!screen.caseRateShares)
+                grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
             setPatientPart(grid, r);
         }
         break;

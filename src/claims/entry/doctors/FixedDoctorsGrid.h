@@ -53,6 +53,10 @@ struct ScreenValues {
     // Patient share, in Patient the Actual fee; off, Enter changes no amount.
     bool feeArithmetic = true;
     bool totalFromShares = false; // the site's rule: the actual fee follows a changed share
+    // The claim is computed under a case rate: a doctor's PhilHealth fee is his share of it, which
+    // Enter in Actual keeps (the daily ceiling is for claims computed without one); the Patient
+    // share follows.
+    bool caseRateShares = false;
 };
 
 // The PhilHealth fee of an actual fee: the daily rate of the case type times the days (fractions
