@@ -3,7 +3,9 @@
 // statement alone twice, once as the report file writes it (each claim's benefit and charges
 // through the claim functions HospitalPart and ActualCharges), once with the functions' sums
 // written into it by hand. The two must take about the same time: the one reader of a claim's
-// benefit costs no more than the sum it stands for. "claims" counts the report's claims.
+// benefit costs no more than the sum it stands for. "claims" counts the report's claims. Beside
+// it the untagged claims (report code 47) of the same days, a page of rows per claim: laid out,
+// and its statement alone.
 //
 //   bench_statistic_report [--db=<connection string>] [Google Benchmark flags]
 #include "BenchDatabase.h"
@@ -59,11 +61,29 @@ void runStatement(benchmark::State &state, bool inlineSums)
 void BM_StatementThroughTheClaimFunctions(benchmark::State &state) { runStatement(state, false); }
 void BM_StatementWithTheSumsInline(benchmark::State &state) { runStatement(state, true); }
 
-void BM_Report52LaidOut(benchmark::State &state)
+void laidOut(benchmark::State &state, int code);
+void BM_Report52LaidOut(benchmark::State &state) { laidOut(state, 52); }
+
+// Report 47's statement as its file writes it: each untagged claim's charges and benefit.
+void BM_Report47Statement(benchmark::State &state)
+{
+    db::Connection &c = g_hospital->conn();
+    const QString sql = QStringLiteral(
+        "SELECT p.IDNum, p.HospNum, p.MemberNumber, p.AdmDate, p.dcrdate AS DcrDate, ActualCharges(p.IDNum) AS Actual, HospitalPart(p.IDNum) AS Benefit "
+        "FROM Medicare..tbMedPatient AS p WHERE p.dcrdate >= ? AND p.dcrdate < ? AND p.TransmittalNum IS NULL "
+        "ORDER BY COALESCE(p.LastName, ''), COALESCE(p.FirstName, ''), p.IDNum");
+    const QVariantList period{QDateTime(firstDay(c), QTime(0, 0)), QDateTime(c.serverToday().addDays(1), QTime(0, 0))};
+    int claims = 0;
+    for (auto _ : state)
+        claims = c.open(sql, period).RecordCount();
+    state.counters["claims"] = claims;
+}
+
+void laidOut(benchmark::State &state, int code)
 {
     db::Connection &c = g_hospital->conn();
     reports::ReportRequest r;
-    r.WhatReport = 52;
+    r.WhatReport = code;
     r.StartDate = firstDay(c).toString(QStringLiteral("MM/dd/yyyy"));
     r.EndDate = c.serverToday().toString(QStringLiteral("MM/dd/yyyy"));
     int pages = 0;
@@ -75,9 +95,13 @@ void BM_Report52LaidOut(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+void BM_Report47LaidOut(benchmark::State &state) { laidOut(state, 47); }
+
 BENCHMARK(BM_StatementThroughTheClaimFunctions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementWithTheSumsInline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Report52LaidOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report47Statement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report47LaidOut)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/ReceiptLeft.h"
+#include "shared/Receivables.h"
 
 namespace payments {
 
@@ -287,6 +288,12 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         ui::Prompt::message(overdrawn, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::ReceiptUsedUp;
     }
+    // A payment is its categories less the tax, the Payment box typed by hand too; the allocation
+    // procedure checks the row again as stored.
+    if (const QString figures = shared::paymentFiguresRefusal(categories.gross(), *payment, tax); !figures.isEmpty()) {
+        ui::Prompt::message(figures, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        return SaveResult::FiguresRefused;
+    }
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
         != ui::Prompt::Answer::Yes)
         return SaveResult::NotConfirmed;
@@ -342,6 +349,9 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         else if (heldOrder == 0)
             followTaxedDoctors(taxedBefore, taxDoctors_);
         return SaveResult::ClaimChanged;
+    } catch (const shared::PaymentFiguresError &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        return SaveResult::FiguresRefused;
     } catch (const db::Error &e) {
         lastError = e.message();
         ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);

@@ -106,7 +106,7 @@ public:
     // What the doctors' payment dialog saves through when it opens on the claim loaded here.
     suite::OpenedClaim &openedClaim() { return opened_; }
 
-    enum class SaveResult { Refused, NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
+    enum class SaveResult { Refused, NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged, FiguresRefused };
     // Save: a claim whose payments the hospital does not take is refused naming why (Refused,
     // acceptsClaim), and so is a frame without a claim, before anything is asked; then the questions first, then one transaction under the claim's lock (insert or
     // correction, log, allocation). A receipt already on the claim stores nothing. A payment
@@ -115,6 +115,8 @@ public:
     // charged it meanwhile: the totals then show the receipt as stored now). A claim saved
     // elsewhere since its figures were loaded is not paid over: the clerk is told with the one
     // "claim changed" message, the claim's figures are loaded again, and the answer is ClaimChanged.
+    // A Payment and Tax that do not make the categories, or a Tax above them, are refused naming
+    // the figures before the question (FiguresRefused, shared::paymentFiguresRefusal).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
 

@@ -1,7 +1,6 @@
 #include "payments/DoctorPaymentLogic.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/Digits.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -10,6 +9,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/ReceiptLeft.h"
+#include "shared/Receivables.h"
 
 namespace payments {
 
@@ -164,11 +164,11 @@ bool DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &te
             refusal = QStringLiteral("%1 must be a percentage from 0 to 100.").arg(cell);
         rate = read.value.value_or(0.0);
     } else {
+        // Taken to the centavo as typed (a third decimal refused), as every amount cell and box.
         const ui::Typed<Money> read = ui::readAmount(text, cell, ui::BlankIs::Zero, false);
         refusal = read.refusal;
-        // A typed amount is taken to the centavo half to even, as the derived cells are.
         if (read)
-            typed = Money::readOrZero(shared::asciiDigits(text), Rounding::HalfEven);
+            typed = *read;
     }
     if (!refusal.isEmpty()) {
         ui::Prompt::warning(refusal);
@@ -252,6 +252,10 @@ bool DoctorPaymentLogic::save()
                 shared_ = nullptr;
             } catch (const shared::ReceiptOverdrawnError &e) {
                 // The entries stay for the clerk to lower.
+                ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+            } catch (const shared::PaymentFiguresError &e) {
+                // The hospital's payment under the receipt could not carry their tax: the entries
+                // stay, for the clerk to mend the payment or them.
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
             } catch (const db::Error &) {
                 // Nothing was stored: the clerk is told what failed, not to check the entries.

@@ -84,7 +84,9 @@ public:
     // elsewhere since load() is not saved over: the clerk is told, nothing is stored and
     // claimChanged answers true (the window loads the rows again). Payments that would put more
     // under the receipt than is left of it are refused under the receipt's lock, naming what is
-    // left, and nothing is stored (shared/lookups/ReceiptLeft.h). A database failure is shown as
+    // left, and nothing is stored (shared/lookups/ReceiptLeft.h). So are payments whose tax the
+    // hospital's payment under the receipt cannot carry (above its categories: shared::
+    // paymentFiguresRefusal names the figures). A database failure is shown as
     // what failed. A claim whose payments the hospital does not take (acceptsClaim) stores nothing.
     // Answers whether anything was stored; writes the "Save Doctor Payment" log row in every case.
     bool save();

@@ -13,6 +13,7 @@
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/lookups/ReceiptLeft.h"
+#include "shared/Receivables.h"
 
 namespace payments {
 
@@ -43,6 +44,11 @@ void PaymentEntryLogic::load(bool caseRate)
             tax = d->tax;
             apvNumber = d->apvNumber;
             sumORAmount();
+            // The payment as stored, the figure its list shows (Amount + Tax): a row an earlier
+            // version stored apart from its categories is shown as it is, and its save refused
+            // naming the figures until they make one payment.
+            payment = Payment;
+            orAmountBox = balanceAfter(ReceiptBalance, payment);
         }
     }
     // A stored tax counts the doctors' payments under its receipt.
@@ -334,6 +340,12 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         showReceiptNow();
         return SaveResult::ReceiptOverdrawn;
     }
+    // A payment is its categories less the tax (shared::paymentFiguresRefusal), whatever was typed
+    // in the Payment box; the allocation procedure checks the row again as stored.
+    if (const QString figures = shared::paymentFiguresRefusal(categories.gross(), payment, tax); !figures.isEmpty()) {
+        ui::Prompt::message(figures, kMessage, ui::Prompt::Icon::Warning);
+        return SaveResult::FiguresRefused;
+    }
     if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
@@ -391,6 +403,9 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         } catch (const db::RowsChangedError &e) {
             ui::showRowsChanged(e);
             result = SaveResult::ClaimChanged;
+        } catch (const shared::PaymentFiguresError &e) {
+            ui::Prompt::message(e.message(), kMessage, ui::Prompt::Icon::Warning);
+            result = SaveResult::FiguresRefused;
         } catch (const db::Error &e) {
             lastError = e.message();
             ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);

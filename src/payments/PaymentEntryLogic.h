@@ -37,6 +37,9 @@ public:
     Money orAmountBox;    // txtORAmount: the receipt balance after this payment
     QString apvNumber;    // txtAPVNum
     QDateTime paymentDate;
+    // "Gross (Payment + Tax)": what PhilHealth paid, the figure the payment list shows of the
+    // payment; beside the net, so that the clerk sees the one figure the list shows.
+    Money gross() const { return payment + tax; }
 
     // Window state.
     Money ReceiptBalance;
@@ -48,7 +51,8 @@ public:
     bool caseRateClaim = false;
     Money receiptAmount; // the receipt's amount in the cashier's tables (or as picked)
 
-    // Fills the boxes from the properties (the stored allocation of an edited payment).
+    // Fills the boxes from the properties: an edited payment's stored allocation and tax, and its
+    // Payment as stored (the list's figure less its tax).
     void load(bool caseRate);
     // After a save refused because the claim changed elsewhere: load() again; a new payment keeps
     // its receipt and the amounts typed, against what the receipt leaves as stored now.
@@ -94,7 +98,7 @@ public:
     // not taken for another workstation's.
     suite::OpenedClaim &openedClaim() { return opened_; }
 
-    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn };
+    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn, FiguresRefused };
     // Save: a new payment of no amount stores nothing (Refused). The questions first, then one
     // transaction under the claim's lock (insert or edit, re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
@@ -102,7 +106,10 @@ public:
     // window loads the claim again). A payment that would put more under its receipt than is left of it
     // (its own stored amount counting as free, the doctors' payments an edit takes along counting
     // too) is refused before the questions and again under the receipt's lock (ReceiptOverdrawn:
-    // the clerk was told what is left, and the box shows it).
+    // the clerk was told what is left, and the box shows it). A payment whose Payment and Tax do
+    // not make its categories, or whose Tax is above them (shared::paymentFiguresRefusal), is
+    // refused naming the figures before anything is asked (FiguresRefused), the Payment box typed
+    // by hand too.
     // `validate` is the supervisor check (nothing to check: always true).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;

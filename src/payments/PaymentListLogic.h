@@ -28,11 +28,12 @@ public:
         int paymentOrder = 0; // the row's own order: Edit names the row by it, never by its amount
         QString orNumber;
         QDateTime datePaid;
-        Money amount; // as stored: the hospital's cash, what Edit hands the entry window
+        Money amount; // as stored: the hospital's cash, what Edit hands the entry window as its Payment
         Money tax;    // what PhilHealth withheld
-        // What the "Amount" column shows: what PhilHealth paid, its tax counted, as "Total
-        // Deduction" counts it, so that the rows add up to it (under a case rate together with the
-        // PF "Deduction", the doctors' payments it counts too).
+        // What the column kGrossCaption shows, and the entry window Edit opens shows beside the
+        // net: what PhilHealth paid, its tax counted, as "Total Deduction" counts it, so that the
+        // rows add up to it (under a case rate together with the PF "Deduction", the doctors'
+        // payments it counts too).
         Money paid() const { return amount + tax; }
     };
 

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/Receivables.h"
 #include "shared/lookups/ChargeLookups.h"
 
 #include <QSet>
@@ -131,16 +132,26 @@ void PaymentStore::followDoctors(const QString &idNum, const QMap<QString, Money
         const Money was = before.value(receipt), now = after.value(receipt);
         if (was == now)
             continue;
-        const db::Recordset rows = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax "
-                                                          "FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
+        const db::Recordset rows = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax, "
+                                                          "COALESCE(RoomBoardAmt, 0) + COALESCE(DrugAmt, 0) + COALESCE(OthersAmt, 0) + COALESCE(ORAmt, 0) "
+                                                          "AS Categories FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
                                            {id, receipt});
         for (int r = 0; r < rows.RecordCount(); ++r) {
             const Money tax = Money::fromVariant(rows.valueAt(r, 2));
             const Money gross = Money::fromVariant(rows.valueAt(r, 1)) + tax;
             const Money followed = taxAfterDoctors(tax, gross, was, now, site_);
-            if (followed != tax)
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ?"),
-                           {(gross - followed).toVariant(), followed.toVariant(), id, rows.valueAt(r, 0)});
+            if (followed == tax)
+                continue;
+            // The payment stays one of its categories: a tax of the doctors' payments above them
+            // is refused, naming the figures, and the doctors' payments with it.
+            const QString figures = shared::paymentFiguresRefusal(Money::fromVariant(rows.valueAt(r, 3)), gross - followed, followed,
+                                                                  QStringLiteral("The doctors' payments under OR # %1 bring the tax of claim %2's payment "
+                                                                                 "under it to %3")
+                                                                      .arg(receipt, id, followed.display()));
+            if (!figures.isEmpty())
+                throw shared::PaymentFiguresError(figures);
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ?"),
+                       {(gross - followed).toVariant(), followed.toVariant(), id, rows.valueAt(r, 0)});
         }
     }
 }

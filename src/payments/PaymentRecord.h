@@ -22,6 +22,11 @@ namespace payments {
 
 using shared::Money;
 
+// The name of a payment's one figure wherever a window shows it whole: what PhilHealth paid,
+// Amount + Tax (shared/Receivables.h), the payment list's column and the entry window's box beside
+// the net Payment that edits it.
+inline constexpr const char *kGrossCaption = "Gross (Payment + Tax)";
+
 // The gross payment spread over the charge categories.
 struct Allocation {
     Money roomBoard;     // RoomBoardAmt / MedRoomBoard
@@ -145,8 +150,11 @@ public:
     // Keeps a case-rate claim's payment rows to the doctors' payments recorded now, `before` being
     // doctorsByReceipt before they changed: on each receipt whose doctors' payments changed, the
     // claim's first row under it (carriesDoctorsTax) takes the tax that follows them (taxAfterDoctors) and stays
-    // its gross, its Amount the gross less that tax. Nothing for a claim without a case rate. The
-    // caller holds the claim's lock and runs it in the transaction that changed the doctors.
+    // its gross, its Amount the gross less that tax. Nothing for a claim without a case rate. A tax
+    // that would leave the row other than one payment of its categories (above them, or a row an
+    // earlier version stored apart from them) is refused: shared::PaymentFiguresError names the
+    // figures, and the caller's transaction stores nothing. The caller holds the claim's lock and
+    // runs it in the transaction that changed the doctors.
     void followDoctors(const QString &idNum, const QMap<QString, Money> &before);
 
     // Inserts and answers the new row's own order.

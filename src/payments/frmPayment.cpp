@@ -109,6 +109,13 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     labelled("Tax", txtTax);
     txtEntry = amountBox(entry, "txtEntry", false);
     labelled("&Payment", txtEntry);
+    // What PhilHealth paid, as the payment list shows the payment, beside the net it leaves.
+    txtGross = new QLineEdit(entry);
+    txtGross->setObjectName(QStringLiteral("txtGross"));
+    txtGross->setReadOnly(true);
+    txtGross->setFocusPolicy(Qt::NoFocus);
+    txtGross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labelled(payments::kGrossCaption, txtGross);
     txtAPVNum = new QLineEdit(entry);
     txtAPVNum->setObjectName(QStringLiteral("txtAPVNum"));
     txtAPVNum->setMaxLength(100);
@@ -165,6 +172,7 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     ui::connect(AmountBox::of(txtEntry), &AmountBox::edited, this, [this](Money payment) {
         logic_.payment = payment;
         logic_.saveEnabled = logic_.payment.isPositive() && !logic_.orBox.trimmed().isEmpty();
+        showGross();
         showState();
     });
     ui::connect(cmdSearch, &QPushButton::clicked, this, &frmPayment::searchReceipt);
@@ -232,8 +240,11 @@ void frmPayment::showResults()
 {
     showAmount(txtEntry, logic_.payment);
     showAmount(txtORAmount, logic_.orAmountBox);
+    showGross();
     showState();
 }
+
+void frmPayment::showGross() { txtGross->setText(logic_.gross().text()); }
 
 void frmPayment::showTaxAndResults()
 {
@@ -341,6 +352,10 @@ void frmPayment::save()
     }
     if (result == payments::PaymentEntryLogic::SaveResult::Refused) {
         txtPayment->setFocus();
+        return;
+    }
+    if (result == payments::PaymentEntryLogic::SaveResult::FiguresRefused) {
+        txtEntry->setFocus();
         return;
     }
     if (result == payments::PaymentEntryLogic::SaveResult::ReceiptOverdrawn) {

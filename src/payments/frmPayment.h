@@ -45,6 +45,7 @@ public:
     QLineEdit *txtORAmount = nullptr;
     QLineEdit *txtTax = nullptr;
     QLineEdit *txtEntry = nullptr;
+    QLineEdit *txtGross = nullptr; // "Gross (Payment + Tax)", read only
     QLineEdit *txtAPVNum = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdDoctor = nullptr;
@@ -63,6 +64,7 @@ private:
     void categoriesEdited();
     void showFigures();
     void showResults();
+    void showGross();
     // The tax box, the payment and the receipt balance: after a step that may bring the tax to
     // the doctors' payments under the receipt.
     void showTaxAndResults();

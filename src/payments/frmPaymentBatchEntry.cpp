@@ -48,8 +48,10 @@ QPushButton *button(QWidget *parent, const QString &text, const char *name)
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
+// A listed payment's net is named as the box a correction of it shows it in ("&Payment"), its
+// tax beside it.
 const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
-                             QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"), QStringLiteral("Status"),
+                             QStringLiteral("Date Paid"), QStringLiteral("Payment"), QStringLiteral("Claim"), QStringLiteral("Status"),
                              QStringLiteral("Tax"), QStringLiteral("PF")};
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 // An amount box: typed key by key, formatted when the clerk leaves it; entered, it selects its
@@ -443,6 +445,10 @@ void frmPaymentBatchEntry::save()
         // What is left of the receipt as stored now.
         showList();
         showTotals();
+        return;
+    }
+    if (result == BatchPaymentLogic::SaveResult::FiguresRefused) {
+        txtEntry->setFocus();
         return;
     }
     if (result != BatchPaymentLogic::SaveResult::Saved)

@@ -67,7 +67,9 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     auto *listFrame = new QGroupBox(QStringLiteral("List of Payments for &Hospital Claim"), this);
     lstPayments = new QTableWidget(0, 3, listFrame);
     lstPayments->setObjectName(QStringLiteral("lstPayments"));
-    lstPayments->setHorizontalHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    // The amount column shows a payment's one figure under its name (the entry window Edit opens
+    // shows it beside the net it edits).
+    lstPayments->setHorizontalHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QString::fromLatin1(payments::kGrossCaption)});
     lstPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstPayments->setSelectionMode(QAbstractItemView::SingleSelection);
     lstPayments->setEditTriggers(QAbstractItemView::NoEditTriggers);

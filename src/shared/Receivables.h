@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Error.h"
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -18,6 +19,21 @@
 // So a claim received its payment rows' Amount + Tax and its doctors' payments, each peso once,
 // and a receipt carries its payment rows' Amount and the doctors' payments recorded under it.
 namespace shared {
+
+// A payment row's figures as the rule above makes them, kept by every writer of the row (the
+// payment entry new and edited, the batch window, the doctors' payment dialog's tax of the
+// hospital's part): its four categories together are Amount + Tax, and its Tax is from 0.00 to
+// the categories, so that its Amount is never below 0.00. Why `amount` and `tax` do not make one
+// payment of `categories` (the four together), naming the figures as the payment windows show
+// them, `payment` naming the payment ahead when given ("Claim 2402's payment under OR # OR-1");
+// empty when they do.
+QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const QString &payment = {});
+
+// A save refused because a payment row's figures would not make one payment (paymentFiguresRefusal).
+class PaymentFiguresError : public db::Error {
+public:
+    using db::Error::Error;
+};
 
 // A claim's balance: what was claimed less what was received, plus whatever the hospital gave back
 // (a refund is owed again, whether or not the claim was overpaid): 500.00 overpaid with 200.00

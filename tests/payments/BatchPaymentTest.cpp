@@ -66,13 +66,14 @@ protected:
         EXPECT_EQ(b->confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed);
         return b;
     }
-    // A stored payment, as another screen left it: answers its order.
-    int post(const QString &id, const QString &receipt, Money net, Money roomBoard = Money())
+    // A stored payment, as another screen left it (its net paid as room and board, no tax
+    // withheld): answers its order.
+    int post(const QString &id, const QString &receipt, Money net)
     {
         PaymentStore s(conn(), payments::paymentSiteRules(site_));
         const QDateTime paid(QDate(2024, 5, 2), QTime(0, 0));
         const int order = s.insertPayment({id, net, receipt, Money(), paid, QStringLiteral("E1")});
-        s.updateAllocation(id, receipt, {roomBoard, Money(), Money(), Money()}, Money(), paid, QStringLiteral("E1"), order, QString());
+        s.updateAllocation(id, receipt, {net, Money(), Money(), Money()}, Money(), paid, QStringLiteral("E1"), order, QString());
         return order;
     }
     QString site_ = QStringLiteral("GEN");
@@ -159,7 +160,7 @@ TEST_P(BatchPaymentTest, AReceiptNotFoundOrDeclinedIsNotTaken)
 // the allocation onto the claim's stored payment.
 TEST_P(BatchPaymentTest, ADuplicateReceiptOnAClaimWritesNothing)
 {
-    post(QStringLiteral("1001"), kOR, 800_php, 50_php);
+    post(QStringLiteral("1001"), kOR, 800_php);
     ui::ScriptedPrompt prompt;
     auto b = confirmed(prompt);
     b->IdNum = QStringLiteral("1001");
@@ -173,7 +174,7 @@ TEST_P(BatchPaymentTest, ADuplicateReceiptOnAClaimWritesNothing)
     const db::Recordset rs = conn().open("SELECT Amount, RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.money("Amount"), 800_php);
-    EXPECT_EQ(rs.money("RoomBoardAmt"), 50_php);
+    EXPECT_EQ(rs.money("RoomBoardAmt"), 800_php);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Payment By Batch'"), 0);
 }
 
@@ -181,7 +182,7 @@ TEST_P(BatchPaymentTest, ADuplicateReceiptOnAClaimWritesNothing)
 TEST_P(BatchPaymentTest, ACorrectionEditsTheListedRow)
 {
     post(QStringLiteral("1001"), QStringLiteral("OR600"), 500_php);
-    const int listed = post(QStringLiteral("1001"), kOR, 500_php, 500_php);
+    const int listed = post(QStringLiteral("1001"), kOR, 500_php);
     ui::ScriptedPrompt prompt;
     auto b = confirmed(prompt);
     ASSERT_EQ(b->rows.size(), 1);
@@ -202,6 +203,7 @@ TEST_P(BatchPaymentTest, ACorrectionEditsTheListedRow)
     EXPECT_TRUE(b->rows[0].idNum.isEmpty());
     EXPECT_EQ(b->unapplied, 10000_php);
 
+    b->categories = {459_php, 0_php, 0_php, 0_php};
     b->payment = 450_php;
     b->tax = 9_php;
     prompt.answer(Answer::Yes);
@@ -236,9 +238,11 @@ TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
         {"more than is left", 5_php, 3_php, Answer::Yes, BatchPaymentLogic::SaveResult::ReceiptUsedUp,
          "Only 3.00 is left of OR # OR700 (10,000.00): the rest is under the payments already posted on it. 5.00 cannot be put under it, so nothing "
          "was saved."},
-        // What fits goes on to the save's question; so does a negative payment on a used-up receipt.
+        // What fits goes on to the save's question; a negative payment on a used-up receipt is no
+        // payment of what PhilHealth paid.
         {"all that is left, No", 5_php, 5_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
-        {"a negative payment on a used-up receipt, No", -5_php, 0_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
+        {"a negative payment on a used-up receipt", -5_php, 0_php, Answer::No, BatchPaymentLogic::SaveResult::FiguresRefused,
+         "Room and Board, Drugs, Xray/Lab/Others and OR make -5.00, below 0.00: they are what PhilHealth paid. Nothing was saved."},
     };
     for (const Case &c : cases) {
         ui::ScriptedPrompt prompt;
@@ -248,6 +252,7 @@ TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
         b.receiptAmount = 10000_php;
         b.IdNum = QStringLiteral("1001");
         b.payment = c.payment;
+        b.categories.roomBoard = c.payment.value_or(Money()); // the payment's categories
         b.unapplied = c.unapplied;
         EXPECT_EQ(b.save(), c.result) << c.name;
         EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(c.message)}) << c.name;

@@ -744,6 +744,16 @@ protected:
         const int order = store.insertPayment({id, net, receipt, tax, day, kClerk});
         store.updateAllocation(id, receipt, categories, tax, day, kClerk, order, QString());
     }
+    // A payment row as an earlier version's payment entry stored it: its net counting the doctors'
+    // payments, above what its categories make (the payment windows now refuse such a row).
+    void earlierPayment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net)
+    {
+        const int order = conn().scalar("SELECT COALESCE(MAX(PaymentOrder), 0) + 1 FROM Medicare..tbMedPayment WHERE IDNum = ?", {id}).toInt();
+        conn().execute("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, "
+                       "UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {id, order, receipt, QDateTime(QDate(2024, 12, 3), QTime(0, 0)), net.toVariant(), tax.toVariant(), categories.roomBoard.toVariant(),
+                        categories.drugs.toVariant(), categories.others.toVariant(), categories.operatingRoom.toVariant(), kClerk});
+    }
     void doctorPaid(const QString &id, const QString &receipt, Money paid)
     {
         payments::AdditionalClass(&conn()).storePaymentDoctor({id, receipt, "D1", paid, QDate(2024, 12, 3), Money(), paid, Money(), paid, 0, kClerk},
@@ -769,23 +779,23 @@ TEST_P(CaseRatePaymentRowsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     // net rule: 6,300.00 less 180.00 (2 % of the whole) plus the doctor's 2,700.00
     claim(QStringLiteral("C1"), shares, 2700_php, true);
     doctorPaid(QStringLiteral("C1"), QStringLiteral("OR1"), 2700_php);
-    payment(QStringLiteral("C1"), QStringLiteral("OR1"), shares, 180_php, 8820_php);
+    earlierPayment(QStringLiteral("C1"), QStringLiteral("OR1"), shares, 180_php, 8820_php);
     // over two receipts, each carrying the doctor's payment again
     claim(QStringLiteral("C2"), shares, 2700_php, true);
     doctorPaid(QStringLiteral("C2"), QStringLiteral("OR2"), 2700_php);
-    payment(QStringLiteral("C2"), QStringLiteral("OR2"), {1500_php, 1000_php, 650_php, 0_php}, 117_php, 5733_php);
-    payment(QStringLiteral("C2"), QStringLiteral("OR3"), {1500_php, 1000_php, 650_php, 0_php}, 63_php, 5787_php);
+    earlierPayment(QStringLiteral("C2"), QStringLiteral("OR2"), {1500_php, 1000_php, 650_php, 0_php}, 117_php, 5733_php);
+    earlierPayment(QStringLiteral("C2"), QStringLiteral("OR3"), {1500_php, 1000_php, 650_php, 0_php}, 63_php, 5787_php);
     // "<<<" and the batch window stored the hospital's part alone (the batch without categories)
     claim(QStringLiteral("C3"), shares, 2700_php, true);
     doctorPaid(QStringLiteral("C3"), QStringLiteral("OR4"), 2700_php);
-    payment(QStringLiteral("C3"), QStringLiteral("OR4"), shares, 126_php, 6174_php);
+    earlierPayment(QStringLiteral("C3"), QStringLiteral("OR4"), shares, 126_php, 6174_php);
     claim(QStringLiteral("C4"), shares, 2700_php, true);
     doctorPaid(QStringLiteral("C4"), QStringLiteral("OR5"), 2700_php);
-    payment(QStringLiteral("C4"), QStringLiteral("OR5"), {}, 180_php, 6120_php);
+    earlierPayment(QStringLiteral("C4"), QStringLiteral("OR5"), {}, 180_php, 6120_php);
     // not a case-rate claim: its figures are the clerk's, whatever they look like
     claim(QStringLiteral("C5"), shares, 2700_php, false);
     doctorPaid(QStringLiteral("C5"), QStringLiteral("OR6"), 2700_php);
-    payment(QStringLiteral("C5"), QStringLiteral("OR6"), shares, 180_php, 8820_php);
+    earlierPayment(QStringLiteral("C5"), QStringLiteral("OR6"), shares, 180_php, 8820_php);
 
     conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {kBeforeTheDoctorsLeftThePayments});
     db::schema::ensure(conn());

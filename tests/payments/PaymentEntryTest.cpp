@@ -151,7 +151,7 @@ TEST_P(PaymentEntryTest, AnEditChangesTheRowOfItsOwnOrderWhenTwoPaymentsShareAnA
     e->Payment = 300_php;
     e->PaymentOrder = second;
     e->load(false);
-    EXPECT_EQ(e->payment, 0_php); // the stored allocation (none) gives the net
+    EXPECT_EQ(e->payment, 300_php); // the payment as stored, whatever its allocation (none here)
     e->setCategories({400_php, 0_php, 0_php, 0_php});
     e->setTax(8_php);
     prompt.answer(Answer::Yes); // asked, but an edit re-receipts nothing

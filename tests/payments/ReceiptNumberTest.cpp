@@ -57,13 +57,14 @@ protected:
                + conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE UPPER(TRIM(ornumber)) IN (?, ?) AND NOT ornumber = ?", p).toInt();
     }
     // A payment as the payment windows store it (an earlier version stored it under the number
-    // typed).
+    // typed): its categories, all room and board when not given, make its net and tax.
     void paid(const QString &id, const QString &receipt, Money net, const QDate &day, Money tax = {}, const Allocation &categories = {})
     {
         payments::PaymentStore store(conn(), rules_);
         const QDateTime when(day, QTime(0, 0));
+        const Allocation paidFor = categories.gross().isZero() ? Allocation{net + tax, Money(), Money(), Money()} : categories;
         const int order = store.insertPayment({id, net, receipt, tax, when, QStringLiteral("CLERK01")});
-        store.updateAllocation(id, receipt, categories, tax, when, QStringLiteral("CLERK01"), order, QString());
+        store.updateAllocation(id, receipt, paidFor, tax, when, QStringLiteral("CLERK01"), order, QString());
     }
     // The program started: its database brought to this version, as at every start.
     void startProgram()

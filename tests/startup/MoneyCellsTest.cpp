@@ -1,7 +1,8 @@
 // Every money cell of the program outside the claim form 2 screens and the computation windows'
 // charges and fee grids (which their own tables hold), typed key by key and pasted with Ctrl+V on
 // the sample database, through the window: a negative amount, an exponent, a NUL, a figure larger
-// than any amount and a tax rate outside 0 to 100 are refused naming the cell, and the stored rows
+// than any amount, a figure past the centavo and a tax rate outside 0 to 100 are refused naming the
+// cell (an amount box refuses the keys as they are typed), and the stored rows
 // stay as they were; a digit of another script is read as its ASCII digit and stored as such.
 #include "ClerkKeys.h"
 #include "SampleFixture.h"
@@ -88,6 +89,7 @@ struct Cell {
     int keysRefusedUpTo = 0;                    // the box's length, 0: the cell reads what is typed
     bool pasteRead = false;                     // an amount box reads a paste whole as it comes
     bool rate = false;                          // a percentage: 0 to 100
+    bool quantity = false;                      // a number of items, not of money: any decimals
     // Typed and pasted in fullwidth digits, and as stored.
     QString typedDigits = QStringLiteral("12"), typedStored = QStringLiteral("12.00");
     QString pastedDigits = QStringLiteral("34"), pastedStored = QStringLiteral("34.00");
@@ -121,6 +123,17 @@ std::function<void()> paidBeforeTheTax(QLineEdit *roomBoard)
     return [roomBoard] {
         focusBox(roomBoard);
         QTest::keyClicks(roomBoard, "1000");
+        key(Qt::Key_Tab);
+    };
+}
+
+// A payment's Payment is what its categories make less its tax: Room and Board typed as the
+// Payment the cell is given next.
+std::function<void()> paidAsThePayment(QLineEdit *roomBoard, const char *payment)
+{
+    return [roomBoard, payment] {
+        focusBox(roomBoard);
+        QTest::keyClicks(roomBoard, payment);
         key(Qt::Key_Tab);
     };
 }
@@ -186,6 +199,8 @@ Session paymentWindow(db::Connection &c, const QString &claim, QLineEdit *frmPay
     s.rows = [&c, claim] { return paymentRows(c, claim); };
     if (box == &frmPayment::txtTax && !edit)
         s.prepare = paidBeforeTheTax(w->txtRoomBoard);
+    if (box == &frmPayment::txtEntry)
+        s.prepare = paidAsThePayment(w->txtRoomBoard, edit ? "34" : "12");
     s.again = [&c, claim, box, column](ui::ScriptedPrompt &) { return paymentWindow(c, claim, box, column, true); };
     return s;
 }
@@ -231,8 +246,12 @@ Cell batchEntry(int claimIndex, const char *caption, QLineEdit *frmPaymentBatchE
         s.rows = [&c, claim] { return paymentRows(c, claim); };
         if (box == &frmPaymentBatchEntry::txtTax)
             s.prepare = paidBeforeTheTax(w->txtRoomBoard);
+        if (box == &frmPaymentBatchEntry::txtEntry)
+            s.prepare = paidAsThePayment(w->txtRoomBoard, "12");
         Session again = s;
         again.again = nullptr;
+        if (box == &frmPaymentBatchEntry::txtEntry)
+            again.prepare = paidAsThePayment(w->txtRoomBoard, "34");
         s.again = [w, claim, again](ui::ScriptedPrompt &p) {
             const int row = rowWith(w->flexMSHList, 1, claim);
             EXPECT_GE(row, 0);
@@ -350,8 +369,10 @@ Cell refund(const char *caption, QLineEdit *frmPaymentList::*box, const char *co
 Cell overMedication(bool department, int column)
 {
     Cell cell{department ? "Updates Over Medication" : "Update Over Medication", {}, {}};
-    if (column == OverMedication::ColQtyAllowed)
+    if (column == OverMedication::ColQtyAllowed) {
         cell.wholeNumbers(QStringLiteral("1"), QStringLiteral("2")); // below the 24 given
+        cell.quantity = true;
+    }
     cell.open = [department, column](db::Connection &c, ui::ScriptedPrompt &) {
         std::shared_ptr<claims::slashing::OverMedicationDialog> w;
         if (department) {
@@ -640,17 +661,22 @@ std::vector<Bad> badForms(const Cell &cell)
                          {"an over-long figure", QStringLiteral("10000000000000000"), true}};
     if (cell.rate)
         out.push_back({"a rate above 100", QStringLiteral("2700"), true});
+    else if (!cell.quantity)
+        out.push_back({"a figure past the centavo", QStringLiteral("12.345"), true});
     return out;
 }
 
-// What the keys of an amount box leave of a text: the keys that can continue an amount, up to the
-// box's length.
+// What the keys of an amount box leave of a text: the keys that can continue an amount (digits,
+// one point, two decimals), up to the box's length.
 QString keysLeave(const QString &text, int length)
 {
     QString out;
-    for (const QChar ch : text)
-        if (ch.isDigit() && out.size() < length)
+    for (const QChar ch : text) {
+        const qsizetype point = out.indexOf(QLatin1Char('.'));
+        const bool continues = ch.isDigit() ? point < 0 || out.size() - point - 1 < 2 : ch == QLatin1Char('.') && point < 0;
+        if (continues && out.size() < length)
             out += ch;
+    }
     return out;
 }
 

@@ -205,12 +205,14 @@ protected:
             QTest::keyClicks(w.txtHospInfo[B::Beds], QStringLiteral("50"));
             QTest::keyClicks(w.txtDohBeds, QStringLiteral("50"));
             QTest::keyClicks(w.txtHospInfo[B::Category], QStringLiteral("1"));
+            w.txtHospInfo[B::PCF]->selectAll(); // the 0.00 it shows typed over
             QTest::keyClicks(w.txtHospInfo[B::PCF], QStringLiteral("40"));
             QTest::keyClicks(w.txtHospInfo[B::Administrator], QStringLiteral("DR. ROSA MENDOZA"));
             QTest::keyClicks(w.txtHospInfo[B::AdminPosition], QStringLiteral("Chief of Hospital"));
             w.cmdSave->click();
             EXPECT_FALSE(w.isVisible()) << prompts.texts().join('|').toStdString();
         }));
+        EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT PCF FROM Medicare..tbMedHospital")), shared::Money::fromPesos(40)) << "as typed";
     }
 
     // Two case rates, each an ICD code with a new package typed in.

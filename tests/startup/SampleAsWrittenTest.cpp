@@ -9,7 +9,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/fees/DoctorsFees.h"
-#include "payments/PaymentEntryLogic.h"
+#include "shared/Receivables.h"
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/CaseTypeCeilings.h"
 #include "platform/db/Connection.h"
@@ -331,26 +331,21 @@ protected:
         return wrong;
     }
 
-    // Every payment's net against the payment window's for it.
+    // Every payment one payment of its categories, as the payment windows store one: its net what
+    // they make less its tax, its tax at most them (shared::paymentFiguresRefusal).
     QStringList checkPayments()
     {
         QStringList wrong;
-        const db::Recordset rs =
-            conn().open(QStringLiteral("SELECT IDNum, ORNumber, PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment ORDER BY IDNum, PaymentOrder"));
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT IDNum, ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt "
+                                                            "FROM Medicare..tbMedPayment ORDER BY IDNum, PaymentOrder"));
         EXPECT_GT(rs.RecordCount(), 10);
         for (int r = 0; r < rs.RecordCount(); ++r) {
-            const QString claim = rs.valueAt(r, 0).toString();
-            payments::PaymentEntryLogic window(conn(), payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
-            window.IdNum = claim;
-            window.EntryMode = 2;
-            window.ORNumber = rs.valueAt(r, 1).toString();
-            window.PaymentOrder = rs.valueAt(r, 2).toInt();
-            window.Payment = Money::fromVariant(rs.valueAt(r, 3));
-            window.DatePaid = db::toDateTime(rs.valueAt(r, 4));
-            window.load(shared::HasCaseRatePackage(claim));
-            if (window.payment != window.Payment)
-                wrong << QStringLiteral("%1 %2: stored net %3, the window's %4 (tax %5)")
-                             .arg(claim, window.ORNumber, window.Payment.text(), window.payment.text(), window.tax.text());
+            Money categories;
+            for (int c = 4; c < 8; ++c)
+                categories += Money::fromVariant(rs.valueAt(r, c));
+            if (const QString why = shared::paymentFiguresRefusal(categories, Money::fromVariant(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3)));
+                !why.isEmpty())
+                wrong << QStringLiteral("%1 %2: %3").arg(rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toString(), why);
         }
         return wrong;
     }

@@ -154,8 +154,9 @@ Road paymentEntryRoad(int firstClaim, bool reReceipt)
         return intoBox(kept(w), w->txtPayment,
                        [w, &prompt, reReceipt] {
                            key(Qt::Key_Return);
-                           focusBox(w->txtEntry);
-                           QTest::keyClicks(w->txtEntry, "100");
+                           // a payment of 100.00 paid as room and board, no tax withheld
+                           focusBox(w->txtRoomBoard);
+                           QTest::keyClicks(w->txtRoomBoard, "100");
                            key(Qt::Key_Tab);
                            prompt.answer(reReceipt ? Prompt::Answer::Yes : Prompt::Answer::No); // the day's payments to this receipt?
                            w->cmdSave->click();
@@ -220,6 +221,10 @@ Road batchRoad(bool receiptTyped)
         };
         const auto pay = [w, &prompt] {
             key(Qt::Key_Return);
+            // a payment of 100.00 paid as room and board, no tax withheld
+            focusBox(w->txtRoomBoard);
+            QTest::keyClicks(w->txtRoomBoard, "100");
+            key(Qt::Key_Return); // the payment follows the categories
             focusBox(w->txtEntry);
             QTest::keyClicks(w->txtEntry, "100");
             key(Qt::Key_Tab);

@@ -2,6 +2,7 @@
 
 #include "admin/WindowParts.h"
 #include "platform/db/Digits.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -34,11 +35,13 @@ void feeTyping(QLineEdit *box)
         }
         if (text.isEmpty() || !text.at(0).isPrint())
             return false; // backspace, delete, arrows
+        // A digit goes in where an amount's keys take it (no third decimal); one of another
+        // script as its ASCII digit.
         if (text.size() == 1 && shared::isAsciiDigit(text.at(0)))
-            return false;
-        // A digit of another script goes in as its ASCII digit.
+            return !ui::amountKeyFits(box, text);
         if (const QString digit = shared::asciiDigits(text); digit.size() == 1 && shared::isAsciiDigit(digit.at(0))) {
-            box->insert(digit);
+            if (ui::amountKeyFits(box, digit))
+                box->insert(digit);
             return true;
         }
         if (text == QLatin1String(".") && !box->text().contains(QLatin1Char('.')))

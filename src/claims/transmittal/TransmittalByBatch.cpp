@@ -211,7 +211,7 @@ void TransmittalByBatch::exclude(int row)
         return;
     // A claim PhilHealth paid stays in the transmittal it was filed and paid under.
     if (const QString id = grdTransmittalList.text(row, 1).trimmed(); !id.isEmpty()) {
-        if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+        if (const shared::ClaimPayment paid = shared::keptInTransmittal(c_, id); paid.paid) {
             Prompt::message(shared::paidClaimKept(id, paid), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
             return;
         }
@@ -280,7 +280,7 @@ void TransmittalByBatch::update()
                 leftOut << QStringLiteral("Claim %1 was not given number %2: %3.").arg(id, number, n.why());
                 continue;
             }
-            if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+            if (const shared::ClaimPayment paid = shared::keptInTransmittal(c_, id); paid.paid) {
                 leftOut << shared::paidClaimKept(id, paid);
                 continue;
             }
@@ -325,7 +325,7 @@ void TransmittalByBatch::generate()
             recorded.insert(id);
             lastBatch = batchCode();
             // A paid claim's filing stays as it was paid under: it is in the letter, recorded anew never.
-            if (shared::claimPayment(c_, id).paid)
+            if (shared::keptInTransmittal(c_, id).paid)
                 continue;
             if (pbef)
                 c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, employeeCode, date, refiled, lastBatch, props.isPBEF < 0 ? 0 : props.isPBEF});

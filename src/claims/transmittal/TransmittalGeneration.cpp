@@ -202,9 +202,10 @@ void TransmittalReport::generate()
                     notRecorded << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
                     continue;
                 }
-                // A claim PhilHealth paid is written nothing: it stays in the transmittal it was filed
-                // and paid under, and counts in this letter when it carries the letter's number.
-                if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+                // A claim PhilHealth paid while in a transmittal is written nothing: it stays in the one
+                // it was filed and paid under, and counts in this letter when it carries the letter's
+                // number. A paid claim in none is recorded as any.
+                if (const shared::ClaimPayment paid = shared::keptInTransmittal(c_, id); paid.paid) {
                     if (n.stored.isEmpty())
                         notRecorded << shared::paidClaimKept(id, paid);
                     else

@@ -170,8 +170,9 @@ public:
     // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
     // mode), with or without a number.
     bool isRecordedFiling(const QString &idNum);
-    // A claim PhilHealth paid is refused, naming its receipt: it stays in the transmittal it was
-    // filed and paid under. True when refused (the message shown).
+    // A claim PhilHealth paid while in a transmittal is refused, naming its receipt: it stays in the
+    // one it was filed and paid under (shared::keptInTransmittal). A paid claim in none is filed as
+    // any. True when refused (the message shown).
     bool refusedAsPaid(const QString &idNum);
     bool CheckRow() const;
     shared::Money ClaimAmount() const;

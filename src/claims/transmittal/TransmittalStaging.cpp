@@ -36,7 +36,7 @@ void TransmittalReport::clearNumberOf(const QString &entry)
 
 bool TransmittalReport::refusedAsPaid(const QString &idNum)
 {
-    const shared::ClaimPayment paid = shared::claimPayment(c_, idNum);
+    const shared::ClaimPayment paid = shared::keptInTransmittal(c_, idNum);
     if (paid.paid)
         info(shared::paidClaimKept(idNum, paid));
     return paid.paid;

@@ -71,7 +71,7 @@ void TransmittalTBDots::add()
         refusal = id + QStringLiteral(" is already in line number ") + QString::number(row) + QStringLiteral(".");
     } else if (const QString d = shared::GetTransmittalDate(id); !d.isEmpty()) {
         refusal = QStringLiteral("Patients already transmitted.! ") + d;
-    } else if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+    } else if (const shared::ClaimPayment paid = shared::keptInTransmittal(c_, id); paid.paid) {
         refusal = shared::paidClaimKept(id, paid);
     } else if (!isTBDotsPatient(id)) {
         refusal = QStringLiteral("Record does not belong to TBDots Patient! ");
@@ -127,7 +127,7 @@ void TransmittalTBDots::deleteClaim()
     const QString id = grid.text(row, 1).trimmed();
     if (id.isEmpty())
         return;
-    if (const shared::ClaimPayment paid = shared::claimPayment(c_, id); paid.paid) {
+    if (const shared::ClaimPayment paid = shared::keptInTransmittal(c_, id); paid.paid) {
         Prompt::message(shared::paidClaimKept(id, paid), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         return;
     }
@@ -156,8 +156,8 @@ void TransmittalTBDots::generate()
         claims_.PrepareTransmittal(employeeCode, date);
         for (int r = 1; r < grid.rows(); ++r) {
             const QString id = grid.text(r, 1).trimmed();
-            // A paid claim keeps the filing it was paid under.
-            if (id.isEmpty() || shared::claimPayment(c_, id).paid)
+            // A paid claim keeps the filing it was paid under (one in none is filed).
+            if (id.isEmpty() || shared::keptInTransmittal(c_, id).paid)
                 continue;
             c_.call(QStringLiteral("Medic_UpdateTransmittal"), {id, employeeCode, date, false, 1, QStringLiteral("O")});
             c_.call(QStringLiteral("Medic_InsertTransmittal"), {id, employeeCode, date, false, 1});

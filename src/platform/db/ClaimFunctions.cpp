@@ -1,5 +1,7 @@
 #include "platform/db/ClaimFunctions.h"
 
+#include "platform/db/SqlText.h"
+
 namespace db {
 
 namespace {
@@ -7,53 +9,55 @@ namespace {
 // Whether the claim number is a direct filer's: it ends in an upper-case "D" (shared::claimKindOf).
 QString directFiler(const QString &claim) { return QStringLiteral("SUBSTR(TRIM(%1), LENGTH(TRIM(%1)), 1) = 'D'").arg(claim); }
 
-// The sum of a claim's columns in a table, 0 when it has no row there. The table's alias is one no
-// calling statement uses, since the statement is also written inline into the caller's.
-QString sumOf(const QStringList &columns, const QString &table, const QString &claim)
+// The names the statement gives its tables: no calling statement's argument uses one
+// (writableInline), since the statement is also written inline into the caller's.
+const QString kOne = QStringLiteral("claim_one_");
+const QString kForm = QStringLiteral("claim_form_");         // claim form 2's charges, Medicare..tbMedClaim
+const QString kComputed = QStringLiteral("claim_computed_"); // the computation, Medicare..tbMedActual
+
+// The sum of columns of one of the claim's rows (each table holds one row per claim), 0 where it
+// has none.
+QString sumOf(const QString &alias, const QStringList &columns)
 {
     QStringList terms;
     for (const QString &c : columns)
-        terms << QStringLiteral("COALESCE(claim_rows_.%1, 0)").arg(c);
-    return QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 claim_rows_ WHERE claim_rows_.IDNum = %3)")
-        .arg(terms.join(QStringLiteral(" + ")), table, claim);
+        terms << QStringLiteral("COALESCE(%1.%2, 0)").arg(alias, c);
+    return terms.join(QStringLiteral(" + "));
 }
 
 // Whether the claim's computation holds charges (suite::charge_homes::followsComputation): a row
 // of the case type or case rates alone computed none.
-QString computed(const QString &claim)
+QString computed()
 {
     QStringList held;
     for (const char *c : {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "PatientRoomBoard",
                           "PatientDrug", "PatientOthers", "PatientOR"})
-        held << QStringLiteral("COALESCE(claim_computed_.%1, 0) <> 0").arg(QLatin1String(c));
-    // An alias no calling statement uses, as in sumOf.
-    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_computed_ WHERE claim_computed_.IDNum = %1 AND (%2))").arg(claim, held.join(QStringLiteral(" OR ")));
+        held << QStringLiteral("COALESCE(%1.%2, 0) <> 0").arg(kComputed, QLatin1String(c));
+    return QLatin1Char('(') + held.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 // Whether the claim's computation holds a case rate (suite::outside_homes::caseRateOf): its first
 // package is neither none nor "1". A direct filer is never computed.
 QString underCaseRate(const QString &claim)
 {
-    return QStringLiteral("(NOT %1 AND EXISTS (SELECT 1 FROM Medicare..tbMedActual claim_rate_ WHERE claim_rate_.IDNum = %2 "
-                          "AND COALESCE(TRIM(claim_rate_.PackageID), '') NOT IN ('', '1')))")
-        .arg(directFiler(claim), claim);
+    return QStringLiteral("(NOT %1 AND COALESCE(TRIM(%2.PackageID), '') NOT IN ('', '1'))").arg(directFiler(claim), kComputed);
 }
 
 // Claim form 2's five lines as every form reads them: rows a to d its own where it does not follow a
 // computation (a direct filer, a claim not computed), else the computation's; row e (what was
 // bought or done outside, of which the computation has no row) always its own, read by its rule
-// (`outside`, and `outsideUnderCaseRate` under a case rate).
+// (`outside`, and `outsideUnderCaseRate` under a case rate). The claim's two rows are read once,
+// each by its key: the database reads a list's claims as fast as a join.
 QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QString &outsideUnderCaseRate, const QStringList &computation)
 {
-    const QString rowE = outsideUnderCaseRate.isEmpty() ? sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim)
-                                                        : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
-                                                              .arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0")
-                                                                                             ? QStringLiteral("0")
-                                                                                             : sumOf({outsideUnderCaseRate}, QStringLiteral("Medicare..tbMedClaim"), claim),
-                                                                   sumOf({outside}, QStringLiteral("Medicare..tbMedClaim"), claim));
-    return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5")
-        .arg(directFiler(claim), computed(claim), sumOf(form2, QStringLiteral("Medicare..tbMedClaim"), claim),
-             sumOf(computation, QStringLiteral("Medicare..tbMedActual"), claim), rowE);
+    const QString rowE = outsideUnderCaseRate.isEmpty()
+                             ? sumOf(kForm, {outside})
+                             : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                                   .arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0") ? QStringLiteral("0") : sumOf(kForm, {outsideUnderCaseRate}),
+                                        sumOf(kForm, {outside}));
+    return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5 FROM (SELECT 1 AS one) %6 "
+                          "LEFT JOIN Medicare..tbMedClaim %7 ON %7.IDNum = %8 LEFT JOIN Medicare..tbMedActual %9 ON %9.IDNum = %8")
+        .arg(directFiler(claim), computed(), sumOf(kForm, form2), sumOf(kComputed, computation), rowE, kOne, kForm, claim, kComputed);
 }
 
 // The sum of one of the three columns (actual, PhilHealth's, the patient's) of a claim's charges.
@@ -75,32 +79,14 @@ QString patientPart(const QString &claim) { return claimAmount(claim, "Patient")
 
 bool identifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-// The position after a quoted run starting at `i` (a doubled quote stays inside it).
-int afterQuoted(const QString &sql, int i)
-{
-    const QChar quote = sql[i];
-    int j = i + 1;
-    while (j < sql.size()) {
-        if (sql[j] == quote) {
-            if (j + 1 < sql.size() && sql[j + 1] == quote) {
-                j += 2;
-                continue;
-            }
-            return j + 1;
-        }
-        ++j;
-    }
-    return j;
-}
-
 // The position of the parenthesis that closes the one at `open`, or -1.
 int closingParenthesis(const QString &sql, int open)
 {
     int depth = 0;
     for (int i = open; i < sql.size();) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            i = afterQuoted(sql, i);
+        if (const int j = afterVerbatimRun(sql, i); j > i) {
+            i = j;
             continue;
         }
         if (c == QLatin1Char('(')) {
@@ -111,6 +97,63 @@ int closingParenthesis(const QString &sql, int open)
         ++i;
     }
     return -1;
+}
+
+QChar nextNonSpace(const QString &s, int from)
+{
+    while (from < s.size() && s[from].isSpace())
+        ++from;
+    return from < s.size() ? s[from] : QChar();
+}
+
+QChar previousNonSpace(const QString &s, int before)
+{
+    while (before > 0 && s[before - 1].isSpace())
+        --before;
+    return before > 0 ? s[before - 1] : QChar();
+}
+
+// Whether a call's argument, written into the function's statement, gives the figure the call
+// gives: a claim column named with its table ("p.IDNum"), a text, or an expression of them and of
+// functions ("TRIM(p.IDNum)"). Anything else stays a call of the function:
+//  - a bound value: the statement would take it more than once;
+//  - a name without its table ("IDNum"), or a quoted name: inside the statement it may name a
+//    column of the statement's own table, every claim's rows;
+//  - a name the statement gives its own tables (claimFunctionAliases): it would name them, not
+//    the caller's;
+//  - a comment: a "--" would end the statement's line, and a parenthesis or quote inside one
+//    would be read as the statement's.
+bool writableInline(const QString &arg)
+{
+    if (arg.isEmpty())
+        return false;
+    const int n = int(arg.size());
+    for (int i = 0; i < n;) {
+        const QChar c = arg[i];
+        if (c == QLatin1Char('?') || c == QLatin1Char('"') || commentAt(arg, i))
+            return false;
+        if (c == QLatin1Char('\'')) {
+            i = afterVerbatimRun(arg, i);
+            continue;
+        }
+        if (!identifierChar(c)) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && identifierChar(arg[j]))
+            ++j;
+        const QString word = arg.mid(i, j - i);
+        if (claimFunctionAliases().contains(word, Qt::CaseInsensitive))
+            return false;
+        const bool number = c.isDigit();
+        const bool qualified = previousNonSpace(arg, i) == QLatin1Char('.') || nextNonSpace(arg, j) == QLatin1Char('.');
+        const bool function = nextNonSpace(arg, j) == QLatin1Char('(');
+        if (!number && !qualified && !function)
+            return false;
+        i = j;
+    }
+    return true;
 }
 
 const ClaimFunction *claimFunctionNamed(QStringView word)
@@ -135,8 +178,7 @@ QString inlineClaimFunctions(const QString &sql)
     const int n = int(sql.size());
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const int j = afterQuoted(sql, i);
+        if (const int j = afterVerbatimRun(sql, i); j > i) {
             out += QStringView(sql).mid(i, j - i);
             i = j;
             continue;
@@ -156,8 +198,7 @@ QString inlineClaimFunctions(const QString &sql)
         const ClaimFunction *f = open < n && sql[open] == QLatin1Char('(') ? claimFunctionNamed(word) : nullptr;
         const int close = f ? closingParenthesis(sql, open) : -1;
         const QString claim = close > 0 ? sql.mid(open + 1, close - open - 1).trimmed() : QString();
-        // A bound claim number stays a call: the statement would take its value more than once.
-        if (claim.isEmpty() || claim.contains(QLatin1Char('?'))) {
+        if (!writableInline(claim)) {
             out += word;
             i = j;
             continue;
@@ -166,6 +207,12 @@ QString inlineClaimFunctions(const QString &sql)
         i = close + 1;
     }
     return out;
+}
+
+const QStringList &claimFunctionAliases()
+{
+    static const QStringList aliases{kOne, kForm, kComputed};
+    return aliases;
 }
 
 const QVector<ClaimFunction> &claimFunctions()

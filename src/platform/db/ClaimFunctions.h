@@ -37,10 +37,17 @@ const QVector<ClaimFunction> &claimFunctions();
 // The PostgreSQL statements that make (or remake) the functions.
 QStringList postgresClaimFunctions();
 
-// The statement with each call of a claim function on a column or expression written as the
-// function's own statement (translateSql does it on both backends): the database then reads a
-// list's amounts as fast as sums written in the list's statement, the rule still stated once. A
-// call on a bound value ("HospitalPart(?)") stays a call of the function.
+// The statement with each call of a claim function on a claim column written as the function's
+// own statement (translateSql does it on both backends): the database then reads a list's amounts
+// as fast as sums written in the list's statement, the rule still stated once. A call the
+// statement cannot be written around as the same figure stays a call of the function: on a bound
+// value ("HospitalPart(?)"), on a column without its table ("HospitalPart(IDNum)") or a quoted
+// name, on one of claimFunctionAliases, or with a comment in its argument. Quoted texts and
+// comments are no calls.
 QString inlineClaimFunctions(const QString &sql);
+
+// The names the functions' statements give their own tables, which no calling statement's
+// argument may use for its own.
+const QStringList &claimFunctionAliases();
 
 } // namespace db

@@ -423,6 +423,12 @@ void Connection::openPostgres(const QString &url)
         throw Error(errorText(db_.lastError()));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("SET client_min_messages TO warning"));
+    // The program's statements read a claim's rows through their keys, a list's or a report's
+    // claims in one statement; compiling such a statement to machine code costs the server more
+    // than it saves (a report of 12,000 claims waited over a second for it), so the program's own
+    // sessions run without just-in-time compilation, whatever the server's default. A server
+    // without it (before PostgreSQL 11) refuses the setting, which changes nothing.
+    q.exec(QStringLiteral("SET jit = off"));
     setDefaultDatabase(defaultDatabase_);
     setCommandTimeout(commandTimeout_);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/ClaimFunctions.h"
+#include "platform/db/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -39,31 +40,54 @@ QString translateSql(const QString &statement, Backend backend)
     int i = 0;
     const int n = int(sql.size());
     while (i < n) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        // A quoted run or a comment is copied verbatim: a name or quote inside it is no code.
+        if (const int j = afterVerbatimRun(sql, i); j > i) {
             out += rewriteCode(code, backend);
             code.clear();
-            // Copy the quoted run verbatim; a doubled quote stays inside it.
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out += sql.mid(i, j - i + 1);
-            i = j + 1;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
             continue;
         }
-        code += c;
+        code += sql[i];
         ++i;
     }
     out += rewriteCode(code, backend);
     return out;
+}
+
+bool commentAt(const QString &sql, int i)
+{
+    return i + 1 < sql.size() && ((sql[i] == QLatin1Char('-') && sql[i + 1] == QLatin1Char('-')) || (sql[i] == QLatin1Char('/') && sql[i + 1] == QLatin1Char('*')));
+}
+
+int afterVerbatimRun(const QString &sql, int i)
+{
+    const int n = int(sql.size());
+    if (i >= n)
+        return i;
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        int j = i + 1;
+        while (j < n) {
+            if (sql[j] == c) {
+                if (j + 1 < n && sql[j + 1] == c) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (!commentAt(sql, i))
+        return i;
+    if (c == QLatin1Char('-')) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        return end < 0 ? n : int(end) + 1;
+    }
+    const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+    return end < 0 ? n : int(end) + 2;
 }
 
 QString bareName(const QString &qualifiedName)

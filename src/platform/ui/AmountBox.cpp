@@ -6,19 +6,33 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace ui {
 
 using shared::Money;
 
+namespace {
+// Every prefix of an amount matches whole, so a box takes each key that can continue one.
+QString amountKeys(bool negative) { return negative ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?"); }
+} // namespace
+
+bool amountKeyFits(const QLineEdit *box, const QString &keyText)
+{
+    QString wouldBe = box->text();
+    const bool selected = box->hasSelectedText();
+    wouldBe.replace(selected ? box->selectionStart() : box->cursorPosition(), selected ? int(box->selectedText().size()) : 0,
+                    shared::asciiDigits(keyText));
+    static const QRegularExpression keys(QRegularExpression::anchoredPattern(amountKeys(false)));
+    return keys.match(wouldBe).hasMatch();
+}
+
 AmountBox::AmountBox(QLineEdit *box, const Options &options) : QObject(box), box_(box), options_(options)
 {
     setObjectName(QStringLiteral("AmountBox"));
-    // Every prefix of an amount matches whole, so the box takes each key that can continue one
-    // and refuses the others as they are typed.
-    const QString keys = options.negative ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
-    box->setValidator(new DigitKeys(keys, box));
+    // The box takes each key that can continue an amount and refuses the others as they are typed.
+    box->setValidator(new DigitKeys(amountKeys(options.negative), box));
     if (options.maxLength > 0)
         box->setMaxLength(options.maxLength);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -33,10 +47,7 @@ PasteVerdict AmountBox::pasted(const QString &wouldBe) const
     const Typed<Money> amount = readAmount(wouldBe, name, BlankIs::Zero, options_.negative);
     if (!amount)
         return {{}, amount.refusal};
-    // Taken to the centavo as pasted: a third decimal is refused, not rounded away.
     const QString mapped = shared::asciiDigits(wouldBe).trimmed();
-    if (const qsizetype point = mapped.indexOf(QLatin1Char('.')); point >= 0 && mapped.size() - point - 1 > 2)
-        return {{}, QStringLiteral("%1: \"%2\" has more than two decimals. Type the amount to the centavo, such as 1250.50.").arg(name, mapped)};
     // The amount as the box's keys would have typed it: ASCII digits, no grouping, no plus sign.
     const QString keys = mapped.isEmpty() ? QString() : amount->plainText();
     if (const QString tooLong = lengthRefusal(name, keys, options_.maxLength); !tooLong.isEmpty())

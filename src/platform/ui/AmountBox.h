@@ -11,6 +11,12 @@ namespace ui {
 
 struct PasteVerdict;
 
+// The keys of an amount as a clerk types it, the one key rule of every amount box and of a box or
+// grid cell editor that filters its keys by its own steps: digits, one decimal point and at most
+// two decimals. Whether the key's text, typed into `box` where its caret or selection stands,
+// leaves a text those keys can make.
+bool amountKeyFits(const QLineEdit *box, const QString &keyText);
+
 // A text box that holds an amount of money, as a clerk types it key by key.
 //
 //  - While the clerk types, nothing rewrites the box. Each key is checked against what an amount

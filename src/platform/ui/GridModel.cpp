@@ -436,7 +436,22 @@ Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) 
 
 Typed<shared::Money> GridModel::amountAt(int row, int col, bool negativeAllowed) const
 {
-    return readAmount(TextMatrix(row, col), cellName(row, col), BlankIs::Zero, negativeAllowed);
+    // A screen's arithmetic may write an exact product past the centavo (a doctor's share of a case
+    // rate, "999.999"): it is read to the centavo, as the program reads its own amounts. What the
+    // clerk types was taken to the centavo as the cell took it (readNumberCell).
+    const QString text = TextMatrix(row, col);
+    const Typed<shared::Money> read = readAmount(text, cellName(row, col), BlankIs::Zero, negativeAllowed);
+    const QString digits = shared::asciiDigits(text).trimmed();
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    if (read || point < 0 || digits.size() - point - 1 <= 2)
+        return read;
+    bool decimals = true;
+    for (qsizetype i = point + 1; i < digits.size(); ++i)
+        decimals = decimals && shared::isAsciiDigit(digits[i]);
+    const auto exact = shared::Money::read(digits);
+    if (!decimals || !exact || !readAmount(digits.left(point + 3), QString(), BlankIs::Zero, negativeAllowed))
+        return read; // not an amount whatever its decimals
+    return readAmount(exact->plainText(), cellName(row, col), BlankIs::Zero, negativeAllowed);
 }
 
 QString GridModel::cellName(int row, int col) const

@@ -97,6 +97,14 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
                                   .arg(field, shown(text));
     if (!hasDigit(t) || !numberShape(true).match(t).hasMatch())
         return {std::nullopt, notAmount};
+    // Taken to the centavo as typed: a figure past it ("12.345") is refused, never rounded away
+    // without a word, in a cell as in a box ("12.340" loses nothing and is 12.34).
+    if (const qsizetype point = t.indexOf(QLatin1Char('.')); point >= 0) {
+        for (qsizetype i = point + 3; i < t.size(); ++i)
+            if (t[i] != QLatin1Char('0'))
+                return {std::nullopt, QStringLiteral("%1: \"%2\" has more than two decimals. Type the amount to the centavo, such as 1,250.50.")
+                                          .arg(field, shown(text))};
+    }
     const auto amount = shared::Money::read(t);
     const shared::Money limit = shared::Money::fromCentavos(kMaxTypedCentavos);
     if (!amount || amount->abs() > limit)

@@ -50,10 +50,11 @@ struct Typed {
 enum class BlankIs { Zero, Refused };
 
 // An amount: a sign, digits (grouping commas only in threes: "1,250.50"), a decimal point and
-// decimals, blanks around allowed; read by shared::Money's rule (decimals beyond the centavo
-// rounded half away from zero; "-0" is 0.00). Refused: anything else ("abc", "--5", "1,2,3",
-// "1e5", "nan", "inf", a control character), an amount larger than kMaxTypedCentavos, and a
-// negative amount when `negativeAllowed` is false. A blank text is 0.00 unless `blank` refuses it.
+// at most two decimals (further zeros allowed: "12.340" is 12.34), blanks around allowed; "-0" is
+// 0.00. The one amount rule of boxes and cells alike. Refused: anything else ("abc", "--5",
+// "1,2,3", "1e5", "nan", "inf", a control character), a figure past the centavo ("12.345": never
+// rounded away), an amount larger than kMaxTypedCentavos, and a negative amount when
+// `negativeAllowed` is false. A blank text is 0.00 unless `blank` refuses it.
 Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero, bool negativeAllowed = true);
 
 // A whole number (days, quantity, a count) from `min` to `max`: digits with an optional sign and

@@ -108,9 +108,10 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
         if (QString::fromLatin1(a.outside) != QLatin1String("0"))
             insert(c, QStringLiteral("Medicare..tbMedClaim"), {QStringLiteral("IDNum"), QStringLiteral("ActualOutside"), QStringLiteral("PatientOutside")},
                    {a.idNum, amount(a.outside), amount(a.outside)});
+        // A payment as the payment windows store one: its categories make it (no tax withheld).
         if (a.paid)
-            insert(c, QStringLiteral("Medicare..tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("Amount")},
-                   {a.idNum, shared::Money::fromPesos(5000).toVariant()});
+            insert(c, QStringLiteral("Medicare..tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("Amount"), QStringLiteral("RoomBoardAmt")},
+                   {a.idNum, shared::Money::fromPesos(5000).toVariant(), shared::Money::fromPesos(5000).toVariant()});
     }
     if (!exists(c, QStringLiteral("Patient_Data..tbOutPatient"), QStringLiteral("IDNum"), "9000022B"))
         insert(c, QStringLiteral("Patient_Data..tbOutPatient"),

@@ -4,6 +4,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/ChargeCategory.h"
 #include "platform/suite/MemberNumber.h"
+#include "shared/Receivables.h"
 
 #include <QDateTime>
 
@@ -287,6 +288,18 @@ Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
     const int n = c.execute(sql, values);
     if (n == 0)
         throw db::Error(QStringLiteral("No payment %1 of claim %2 was found.").arg(argText(a, 9), argText(a, 0)));
+    // The row as its writer leaves it, the net and the tax written before the allocation: one
+    // payment of its categories (shared::paymentFiguresRefusal), or the caller's save stores nothing.
+    const Recordset row = c.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax, COALESCE(RoomBoardAmt, 0) + "
+                                                "COALESCE(DrugAmt, 0) + COALESCE(OthersAmt, 0) + COALESCE(ORAmt, 0) AS Categories, ORNumber "
+                                                "FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+                                 {argText(a, 0).trimmed(), argText(a, 9).trimmed().toInt()});
+    if (const QString figures = shared::paymentFiguresRefusal(row.money(QStringLiteral("Categories")), row.money(QStringLiteral("Amount")),
+                                                              row.money(QStringLiteral("Tax")),
+                                                              QStringLiteral("Claim %1's payment under OR # %2")
+                                                                  .arg(argText(a, 0).trimmed(), row.text(QStringLiteral("ORNumber")).trimmed()));
+        !figures.isEmpty())
+        throw shared::PaymentFiguresError(figures);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/RowLock.h"
+#include "shared/PaidClaim.h"
 #include "shared/Receivables.h"
 
 #include <QDateTime>
@@ -225,8 +226,9 @@ Recordset readyList(Connection &c, const QString &type, bool byCaseType, bool re
                       .arg(QLatin1String(kPatientName));
     QVariantList params;
     sql += refiled ? QStringLiteral(" AND p.TagTransmittal = 1 AND COALESCE(p.TagRefiled, 0) = 0") : QStringLiteral(" AND p.TransDate IS NULL");
-    // A claim PhilHealth paid stays in the transmittal it was filed and paid under.
-    sql += QStringLiteral(" AND NOT ") + shared::anyPaymentCondition(QStringLiteral("p.IDNum"));
+    // A claim PhilHealth paid stays in the transmittal it was filed and paid under; one paid in
+    // none is filed as any.
+    sql += QStringLiteral(" AND NOT ") + shared::keptInTransmittalCondition(QStringLiteral("p.IDNum"));
     if (!byCaseType && !type.isEmpty()) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params << type;

@@ -9,7 +9,9 @@
 #include "claims/entry/ClaimLookups.h"
 #include "claims/transmittal/TransmittalByBatch.h"
 #include "claims/transmittal/TransmittalTBDots.h"
+#include "payments/PaymentListLogic.h"
 #include "payments/PaymentRecord.h"
+#include "shared/PaidClaim.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ protected:
         types_ = std::make_unique<suite::MembershipTypeLibrary>();
         types_->setConnection(&conn());
         // The claims' member, as claim form 2 saves him (the TB-DOTS window files no claim without one).
-        for (const QString id : {claimOf(kACR), claimOf(kACROP)}) {
+        for (const QString &id : {claimOf(kACR), claimOf(kACROP)}) {
             ASSERT_TRUE(claims_->Open(id));
             claims_->Member.MemberNumber = QStringLiteral("19-089912345-0");
             claims_->Member.LastName = QStringLiteral("REYES");
@@ -93,6 +95,13 @@ protected:
         ASSERT_TRUE(filing(id).staged) << prompt.texts().join('|').toStdString();
         generate(*s, {id});
         ASSERT_FALSE(filing(id).number.isEmpty()) << prompt.texts().join('|').toStdString();
+    }
+    // Every claim as it stood before it was filed and paid.
+    void unfiledAndUnpaid()
+    {
+        for (const char *sql : {"DELETE FROM Medicare..tbMedPayment", "DELETE FROM Medicare..tbMedTransmittal", "DELETE FROM Medicare..Medic_DumpTransmittal",
+                                "UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransBatch = NULL, TagTransmittal = 0"})
+            conn().execute(QString::fromLatin1(sql));
     }
     // The payment windows' store: the receipt's net amount and the tax withheld.
     void pay(const QString &id, Money net, Money tax)
@@ -168,9 +177,7 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
         for (const EraWindow &w : windows) {
             SCOPED_TRACE(std::string(st.name) + ", " + w.name);
             const QString id = claimOf(w);
-            for (const char *sql : {"DELETE FROM Medicare..tbMedPayment", "DELETE FROM Medicare..tbMedTransmittal", "DELETE FROM Medicare..Medic_DumpTransmittal",
-                                    "UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransBatch = NULL, TagTransmittal = 0"})
-                conn().execute(QString::fromLatin1(sql));
+            unfiledAndUnpaid();
             file(id, kFiled, w.kind);
             const bool paid = st.net.isPositive();
             if (paid)
@@ -397,6 +404,122 @@ TEST_P(PaidClaimTransmittalTest, APaidClaimKeepsItsTransmittalOnEveryRoad)
                 tb.deleteClaim();
                 EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Are you sure to delete?"), kept, QStringLiteral("Are you sure to delete?"), kept}));
                 EXPECT_EQ(filing(id), before);
+            }
+        }
+    }
+}
+
+// A claim filed and paid, its payment deleted from the payment list, recomputed (it leaves its
+// batch, unpaid) and paid again is in no transmittal: every window that files a claim files it, as
+// any claim in none, and nothing tells the clerk it stays in a transmittal it is not in.
+TEST_P(PaidClaimTransmittalTest, AClaimPaidAgainAfterItsBatchWasUndoneIsFiledOnEveryRoad)
+{
+    enum class Road { AddAndGenerate, Picker, DirectFiling, TBDots };
+    const struct {
+        Road road;
+        const char *what;
+    } roads[] = {{Road::AddAndGenerate, "Add by patient, then Generate"},
+                 {Road::Picker, "the picker's list and its Add"},
+                 {Road::DirectFiling, "direct filing's Add"},
+                 {Road::TBDots, "TB-DOTS Add, then Generate"}};
+    const QDate later = kFiled.addDays(5);
+    for (const EraWindow &w : {kACR, kACROP}) {
+        for (const auto &r : roads) {
+            SCOPED_TRACE(std::string(w.name) + ", " + r.what);
+            const QString id = claimOf(w);
+            unfiledAndUnpaid();
+            file(id, kFiled, w.kind);
+            pay(id, 9800.00_php, 200.00_php);
+            const Filing filed = filing(id);
+            // The payment deleted from the claim's payment list, the claim recomputed: out of its batch.
+            {
+                payments::PaymentListLogic list(conn(), payments::paymentSiteRules(QString()), QStringLiteral("E1"));
+                list.IdNum = id;
+                list.load();
+                ASSERT_EQ(list.rows.size(), 1);
+                list.deletePayments(list.rows[0].orNumber);
+                ScriptedPrompt prompt;
+                prompt.answer(Prompt::Answer::Yes);
+                ComputationLogic l(computationProfile(w.era, w.kind), conn(), QStringLiteral("E1"), site);
+                l.open(id);
+                ASSERT_TRUE(l.cmdRecompute_Click()) << prompt.texts().join('|').toStdString();
+                EXPECT_TRUE(prompt.asked(QStringLiteral("Patient has been remove from transmittal batch no: %1.").arg(filed.number)));
+                ASSERT_EQ(filing(id), Filing{});
+            }
+            pay(id, 9800.00_php, 200.00_php);
+            ASSERT_FALSE(shared::inTransmittal(conn(), id));
+            ScriptedPrompt prompt;
+            switch (r.road) {
+            case Road::AddAndGenerate: {
+                auto s = screen(later, w.kind);
+                add(*s, id);
+                EXPECT_TRUE(filing(id).staged);
+                generate(*s, {id});
+                const Filing again = filing(id);
+                EXPECT_FALSE(again.number.isEmpty());
+                EXPECT_EQ(again.date, later);
+                EXPECT_EQ(again.records, 1);
+                EXPECT_FALSE(again.staged);
+                break;
+            }
+            case Road::Picker: {
+                // the list of claims ready for transmittal (a computed claim, as an earlier version
+                // stored its computation)
+                const bool computed = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {id}).toInt() > 0;
+                if (!computed)
+                    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES (?, '1')", {id});
+                const db::Recordset rs = conn().call("Medicare..Medic_GetForTransmittal", {"1"});
+                bool offered = false;
+                for (int i = 0; i < rs.RecordCount(); ++i)
+                    offered = offered || db::valueText(rs.valueAt(i, 1)).trimmed() == id;
+                EXPECT_TRUE(offered);
+                if (!computed)
+                    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?", {id});
+                auto s = screen(later, w.kind);
+                s->txtAdmNum = id;
+                s->AddForTransmittal();
+                EXPECT_TRUE(s->blnAddForTransmittal);
+                break;
+            }
+            case Road::DirectFiling: {
+                auto s = screen(later, w.kind);
+                s->opt.direct = true;
+                add(*s, id);
+                EXPECT_TRUE(filing(id).staged);
+                break;
+            }
+            case Road::TBDots: {
+                conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum = ?", {id});
+                auto tb = tbDots(later);
+                tb->txtAdmNum = id;
+                tb->add();
+                ASSERT_EQ(tb->SearchFromList(id), 1);
+                tb->generate();
+                const Filing again = filing(id);
+                EXPECT_EQ(again.date, later);
+                EXPECT_EQ(again.records, 1);
+                conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 0 WHERE IDNum = ?", {id});
+                break;
+            }
+            }
+            for (const QString &t : prompt.texts())
+                EXPECT_FALSE(t.contains(QStringLiteral("a paid claim stays"))) << t.toStdString();
+            // Filed now and paid, it keeps that transmittal as any paid claim does.
+            if (r.road == Road::AddAndGenerate || r.road == Road::TBDots) {
+                EXPECT_TRUE(shared::keptInTransmittal(conn(), id).paid);
+                const Filing now = filing(id);
+                ScriptedPrompt again;
+                TransmittalTBDots tb(conn(), *claims_, windows_);
+                tb.ClearGrid();
+                tb.grid.setText(1, 1, id);
+                tb.grid.addRow();
+                tb.grid.setCurrentRow(1);
+                again.answer(Prompt::Answer::Yes);
+                tb.deleteClaim();
+                EXPECT_EQ(again.texts().value(1), QStringLiteral("Claim %1 was paid under receipt OR-77: a paid claim stays in the transmittal it was "
+                                                                 "filed and paid under.")
+                                                      .arg(id));
+                EXPECT_EQ(filing(id), now);
             }
         }
     }

@@ -781,6 +781,60 @@ TEST_P(EntryScreensTest, NoChargeIsNegative)
     EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'")), 5_php);
 }
 
+// One amount rule in the cells as in the amount boxes: a figure past the centavo typed into a
+// charges cell or a doctor's fee cell is refused naming the cell, never rounded (the cell keeps
+// what it held); to the centavo, with or without grouping and further zeros, it is taken.
+TEST_P(EntryScreensTest, EveryChargesAndFeeCellTakesAnAmountToTheCentavoAsTheBoxesDo)
+{
+    struct Typed {
+        const char *text;
+        const char *shown; // empty: refused
+    };
+    const Typed typed[] = {{"12.345", ""}, {"100.005", ""}, {"0.001", ""}, {"12.340", "12.34"}, {"1,000.50", "1000.50"}};
+    struct Cell {
+        bool charges;
+        int row, col;
+        const char *name;
+    };
+    const Cell cells[] = {{true, 1, 1, "Actual Charges, a. Room and Board"}, {false, 1, 3, "Physician 1"}};
+    auto check = [&](QDialog *w, QTabWidget *pages, ui::EntryGrid *charges, ui::EntryGrid *doctors) {
+        for (const Cell &cell : cells) {
+            SCOPED_TRACE(cell.name);
+            pages->setCurrentIndex(cell.charges ? EntryPage::Charges : EntryPage::Doctors);
+            ui::EntryGrid *grid = cell.charges ? charges : doctors;
+            ASSERT_TRUE(grid->isCellEditable(cell.row, cell.col));
+            for (const Typed &t : typed) {
+                SCOPED_TRACE(t.text);
+                ui::ScriptedPrompt prompt;
+                const QString before = grid->TextMatrix(cell.row, cell.col);
+                typeInCell(grid, cell.row, cell.col, QString::fromLatin1(t.text));
+                if (*t.shown) {
+                    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                    EXPECT_EQ(grid->TextMatrix(cell.row, cell.col), QLatin1String(t.shown));
+                    continue;
+                }
+                ASSERT_EQ(prompt.texts().size(), 1);
+                EXPECT_TRUE(prompt.texts().first().contains(QString::fromLatin1(cell.name))) << prompt.texts().first().toStdString();
+                EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("\"%1\" has more than two decimals").arg(QLatin1String(t.text))))
+                    << prompt.texts().first().toStdString();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                EXPECT_EQ(grid->TextMatrix(cell.row, cell.col), before);
+            }
+        }
+        Q_UNUSED(w);
+    };
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        check(w.get(), w->stMed, w->geCharges, w->geDoctors);
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    check(w.get(), w->stMed, w->geCharges, w->geDoctors);
+    w->SkipCloseQuestion = true;
+}
+
 // The charges grid shows its heading and six rows, the total among them, on every screen at
 // 1366x768: the grid needs no scroll bar of its own and its total row is in the tab's sight.
 TEST_P(EntryScreensTest, TheChargesGridShowsItsTotalRow)

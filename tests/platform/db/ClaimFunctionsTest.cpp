@@ -94,6 +94,60 @@ TEST(ClaimFunctionsText, OnlyCallsOnAClaimColumnOrExpressionAreWrittenInline)
     const QString nested = db::inlineClaimFunctions("SELECT COALESCE(HospitalPart(TRIM(p.IDNum)), 0)");
     EXPECT_FALSE(nested.contains("HospitalPart(", Qt::CaseInsensitive));
     EXPECT_TRUE(nested.contains("TRIM(p.IDNum)"));
+    // a call whose argument the statement would read otherwise stays a call: a column without its
+    // table, a quoted name, a comment, the functions' own alias; and a comment is no call
+    QStringList kept{"SELECT HospitalPart(IDNum) FROM t", "SELECT HospitalPart(TRIM(IDNum)) FROM t", "SELECT HospitalPart(\"p\".IDNum) FROM t p",
+                     "SELECT HospitalPart(p.IDNum /* ) */) FROM t p", "SELECT HospitalPart(p.IDNum -- )\n) FROM t p",
+                     "SELECT 1 -- HospitalPart(p.IDNum)\nFROM t p", "SELECT 1 /* HospitalPart(p.IDNum) */ FROM t p"};
+    for (const QString &alias : db::claimFunctionAliases())
+        kept << QStringLiteral("SELECT HospitalPart(%1.IDNum) FROM t %1").arg(alias.toUpper());
+    for (const QString &sql : std::as_const(kept))
+        EXPECT_EQ(db::inlineClaimFunctions(sql), sql);
+    // a quote inside a comment does not hide the call after it
+    EXPECT_EQ(db::inlineClaimFunctions("SELECT -- the claim's part\n HospitalPart(p.IDNum) FROM t p"), "SELECT -- the claim's part\n " + part + " FROM t p");
+}
+
+// A call the statement cannot be written around as the same figure stays a call of the function:
+// each shape's figures, claim by claim, are the function's on a bound number, on both backends.
+TEST_P(ClaimFunctionsTest, ACallThatCannotBeWrittenInlineAsTheSameFigureStaysACall)
+{
+    db::Connection &c = conn();
+    for (const char *id : {"1001", "1002", "3003D"})
+        c.execute("INSERT INTO Medicare..tbMedPatient (IDNum) VALUES (?)", {id});
+    c.execute("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard, MedDrug, ActualRoomBoard, ActualDrug) VALUES ('1001', 1000.25, 2000, 1500.25, 2500), "
+              "('1002', 0, 4000, 0, 5000)");
+    c.execute("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedOutside, ActualRoomBoard, ActualOutside) VALUES ('3003D', 500, 250, 900, 300), "
+              "('1001', 1, 150, 1, 200)");
+    const auto called = [&c](const char *function, const QString &id) {
+        return Money::fromVariant(c.scalar(QStringLiteral("SELECT %1(?)").arg(QLatin1String(function)), {id}));
+    };
+    ASSERT_EQ(called("HospitalPart", "1001"), 3150.25_php);
+    ASSERT_EQ(called("HospitalPart", "3003D"), 750_php);
+    struct Shape {
+        const char *what;
+        QString sql; // a list of the claims: IDNum, then the function's figure
+    };
+    std::vector<Shape> shapes{
+        {"a column without its table", "SELECT IDNum, HospitalPart(IDNum) FROM Medicare..tbMedPatient ORDER BY IDNum"},
+        {"a column without its table inside a function", "SELECT IDNum, ActualCharges(TRIM(IDNum)) FROM Medicare..tbMedPatient ORDER BY IDNum"},
+        {"a block comment in the argument", "SELECT p.IDNum, HospitalPart(p.IDNum /* the claim ) it's */) FROM Medicare..tbMedPatient p ORDER BY p.IDNum"},
+        {"a line comment in the argument", "SELECT p.IDNum, HospitalPart(p.IDNum -- the claim's )\n) FROM Medicare..tbMedPatient p ORDER BY p.IDNum"},
+        {"a comment before the call", "SELECT p.IDNum, -- the claim's part (as every form reads it)\n HospitalPart(p.IDNum) FROM Medicare..tbMedPatient p ORDER BY p.IDNum"},
+        {"a quoted column name", "SELECT p.IDNum, HospitalPart(\"p\".IDNum) FROM Medicare..tbMedPatient p ORDER BY p.IDNum"},
+    };
+    for (const QString &alias : db::claimFunctionAliases())
+        shapes.push_back({"the functions' own alias",
+                          QStringLiteral("SELECT %1.IDNum, HospitalPart(%1.IDNum) FROM Medicare..tbMedPatient %1 ORDER BY %1.IDNum").arg(alias)});
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(std::string(shape.what) + ": " + shape.sql.toStdString());
+        const char *function = shape.sql.contains(QLatin1String("ActualCharges")) ? "ActualCharges" : "HospitalPart";
+        const db::Recordset rs = c.open(shape.sql);
+        ASSERT_EQ(rs.RecordCount(), 3);
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const QString id = rs.valueAt(r, 0).toString().trimmed();
+            EXPECT_EQ(Money::fromVariant(rs.valueAt(r, 1)), called(function, id)) << id.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_DB_TEST(ClaimFunctionsTest);

@@ -35,6 +35,18 @@ const ProcedureRegistrar kProc("Medicare..Medic_TestFindPerson", &testProcedure)
 
 class ConnectionTest : public DbTest {};
 
+// A report's statement over thousands of claims costs the server more to compile to machine code
+// than to run: the program's sessions (each workstation's) run without just-in-time compilation,
+// whatever the server's default.
+TEST_P(ConnectionTest, APostgreSQLSessionCompilesNoStatementJustInTime)
+{
+    if (conn().backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "a PostgreSQL setting";
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("off"));
+    const auto other = otherWorkstation();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("off"));
+}
+
 TEST_P(ConnectionTest, QualifiedAndUnqualifiedNamesReachTheirDatabases)
 {
     conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbTestPerson (HospNum, LastName) VALUES (?, ?)"), {"H1", "Cruz"});

@@ -1,3 +1,4 @@
+#include "platform/db/Money.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 
@@ -8,7 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using shared::Money;
 using ui::EntryGrid;
+using namespace shared::money_literals;
 
 namespace {
 
@@ -109,8 +112,8 @@ TEST(EntryGrid, ClerkEditRaisesCellChangedAndFormatsMoney)
     const int before = int(changed.count());
     typeInto(cg.grid, 2, 1, QStringLiteral("75"));
     EXPECT_EQ(changed.count(), before);
-    typeInto(cg.grid, 3, 1, QStringLiteral("1,234.505"));
-    EXPECT_EQ(cg.grid.TextMatrix(3, 1), QStringLiteral("1234.51"));
+    typeInto(cg.grid, 3, 1, QStringLiteral("1,234.50"));
+    EXPECT_EQ(cg.grid.TextMatrix(3, 1), QStringLiteral("1234.50"));
     // What no amount can hold (pasted, or in a column without a length) is not kept.
     EXPECT_EQ(ui::GridModel::normaliseAmount(QStringLiteral("1e400")), QString());
     EXPECT_EQ(ui::GridModel::normaliseAmount(QStringLiteral("-0.005")), QStringLiteral("-0.01"));
@@ -153,6 +156,32 @@ TEST(EntryGrid, MaxLengthLimitsTypedText)
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("ABCD"));
     ASSERT_EQ(prompt.texts().size(), 3);
     EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("row 1 takes at most 4 characters"))) << prompt.texts().first().toStdString();
+}
+
+// What the clerk types into an amount cell is taken to the centavo as the cell takes it, a third
+// decimal refused; what a screen's arithmetic wrote there (an exact share, "999.999") is read to
+// the centavo when a save reads the cell, and a text that is no amount is refused whatever its
+// decimals.
+TEST(EntryGrid, AnAmountCellTakesTheCentavoTypedAndReadsAnExactProductWrittenToTheCentavo)
+{
+    ChargesGrid cg;
+    ui::ScriptedPrompt prompt;
+    typeInto(cg.grid, 1, 1, QStringLiteral("12.345"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Actual Charges, row 1: \"12.345\" has more than two decimals. Type the amount to the centavo, "
+                                                         "such as 1,250.50.")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cg.grid.TextMatrix(1, 1), QString());
+    const struct {
+        const char *written;
+        std::optional<Money> read;
+    } cells[] = {{"999.999", 1000_php}, {"1,234.505", 1234.51_php}, {"-0.004", Money()}, {"12.34", 12.34_php}, {"1.2345abc", std::nullopt}, {"1e400", std::nullopt}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.written);
+        cg.grid.setTextMatrix(2, 1, QString::fromLatin1(c.written));
+        const auto read = cg.grid.amountAt(2, 1);
+        EXPECT_EQ(read.value, c.read);
+        EXPECT_EQ(read.refusal.isEmpty(), c.read.has_value()) << read.refusal.toStdString();
+    }
 }
 
 TEST(EntryGrid, SumColumnAddsDataRowsAboveTheTotalRow)

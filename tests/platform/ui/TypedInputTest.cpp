@@ -28,7 +28,10 @@ QVector<QPair<QString, QString>> hostileAmounts()
             {QStringLiteral("abc"), notAmount},
             {QStringLiteral("--5"), notAmount},
             {QStringLiteral("12abc"), notAmount},
-            {QStringLiteral("."), notAmount}};
+            {QStringLiteral("."), notAmount},
+            {QStringLiteral("0.005"), QStringLiteral("has more than two decimals")},
+            {QStringLiteral("1,000.005"), QStringLiteral("has more than two decimals")},
+            {QStringLiteral("-0.001"), QStringLiteral("has more than two decimals")}};
 }
 
 } // namespace
@@ -45,7 +48,7 @@ TEST(TypedInput, AmountsAreReadWholeOrRefusedWithTheBoxNamed)
     struct Good {
         const char *text;
         Money value;
-    } goods[] = {{"1,250.50", 1250.50_php}, {" 75 ", 75.00_php}, {"-3", -3.00_php}, {"-0", Money()}, {"0.005", 0.01_php},
+    } goods[] = {{"1,250.50", 1250.50_php}, {" 75 ", 75.00_php}, {"-3", -3.00_php}, {"-0", Money()}, {"12.340", 12.34_php},
                  {".5", 0.50_php},          {"", Money()},        {"9,999,999,999,999.99", Money::fromCentavos(ui::kMaxTypedCentavos)}};
     for (const Good &g : goods) {
         const auto r = ui::readAmount(QString::fromLatin1(g.text), QStringLiteral("Amount"));

@@ -130,13 +130,10 @@ QString PhicDistribution::enterPhic(int row, const QString &text)
     QString typed = text;
     typed.remove(QRegularExpression(QStringLiteral("\\s")));
     const QString cell = ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1);
-    const auto share = ui::readAmount(typed, cell, ui::BlankIs::Zero, false); // no share is negative
+    // No share is negative; a share is taken to the centavo as typed (a third decimal refused).
+    const auto share = ui::readAmount(typed, cell, ui::BlankIs::Zero, false);
     if (!share)
         return share.refusal;
-    // A share is taken to the centavo as typed: a third decimal is refused, not rounded away.
-    const int point = typed.indexOf(QLatin1Char('.'));
-    if (point >= 0 && typed.size() - point - 1 > 2)
-        return QStringLiteral("%1: \"%2\" has more than two decimals. Type the share to the centavo, such as 12.35.").arg(cell, typed);
     items_[row].phic = *share;
     ComputeAmount(row);
     return {};

@@ -3,6 +3,7 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
 #include "shared/ActivityLog.h"
@@ -95,8 +96,9 @@ frmManualComputation::frmManualComputation(db::Connection &connection, const QSt
         if (key == 13) {
             amountEntered();
             key = 0;
-        } else if (!ManualAllocation::acceptsKey(txtPHICAmount->text(), QChar(key))) {
-            key = 0;
+        } else if (!ManualAllocation::acceptsKey(txtPHICAmount->text(), QChar(key))
+                   || (QChar(key).isDigit() && txtPHICAmount->isVisible() && !ui::amountKeyFits(txtPHICAmount, QString(QChar(key))))) {
+            key = 0; // no third decimal either, as in every amount box
         }
     });
     // Leaving a cell refreshes the row left and the total; the clerk's move goes on to the cell
