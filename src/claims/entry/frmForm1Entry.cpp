@@ -914,7 +914,8 @@ void frmForm1Entry::initGridMember()
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {suite::memberNumberAsStored(memberNumber)});
+    // The number as shown or picked: the procedure reads it as the member master keeps it.
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
     grdMemberAccountList->ClearGrid();
     showGridRecordset(grdMemberAccountList, rs);
     initGridMember();
