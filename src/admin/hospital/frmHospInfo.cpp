@@ -333,6 +333,10 @@ void frmHospInfo::cmdSave_Click()
         ui::refuse(txtDohBeds, beds.refusal);
         return;
     }
+    if (const auto code = HospitalInfoLogic::readAccreditation(txtHospInfo[Accreditation]->text()); !code) {
+        ui::refuse(txtHospInfo[Accreditation], code.refusal);
+        return;
+    }
     const suite::AddressParts parts = typedParts();
     if (const auto refused = HospitalInfoLogic::checkAddress(parts)) {
         ui::refuse(findChild<QLineEdit *>(refused->box), refused->message);
