@@ -191,10 +191,15 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
     EXPECT_EQ(Money::fromVariant(stored("PCF")), before);
     EXPECT_TRUE(shared::hospital().PCF.isZero());
 
-    // Escape leaves without saving.
+    // Escape asks over what was typed and not saved; Yes leaves without saving.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
     QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("What was typed in this window (the hospital information) is not saved."))
+        << prompt.texts().join('|').toStdString();
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(suite::ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");
 }
 
 TEST_P(HospitalInfoTest, ACodeRefusedInItsBoxIsRefusedAgainBySave)
