@@ -3,6 +3,7 @@
 // with what was typed; a Yes closes it. Each window is opened on the sample database as its menu
 // opens it, the clerk types into one of its boxes key by key, and closes. (The computation windows
 // of every era take the same table in their own test, after a save that keeps them open.)
+#include "admin/buildfiles/frmBuildFilePHICDoc.h"
 #include "admin/caserates/frmBuildICD.h"
 #include "admin/hospital/frmHospInfo.h"
 #include "admin/records/SignatoryLogic.h"
@@ -13,6 +14,7 @@
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
+#include "claims/printing/ClaimFormWindows.h"
 #include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmDenied.h"
 #include "payments/PaymentSiteRules.h"
@@ -28,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,7 +46,7 @@ struct Window {
     std::function<std::unique_ptr<QDialog>()> open;
     const char *box;      // the box the clerk types into
     const char *text;     // what he types
-    const char *command;  // the window's Close command
+    const char *command;  // the window's Close command (none: Escape and the close box alone)
     const char *question; // what the question begins with
     const char *reveal = nullptr; // a button the clerk clicks first (a mode that opens the boxes)
 };
@@ -94,6 +97,15 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
          },
          "txtRTHRemarks", "LACKING SIGNATURE", "cmdClose", typedWork},
         {"case rates", [&] { return std::unique_ptr<QDialog>(new frmBuildICD(c)); }, "txtCode", "J18.9", "cmdTodo_2", typedWork, "optKey_1"},
+        // Windows without a Close command of their own: Escape and the close box.
+        {"doctors' accreditation", [&] { return std::unique_ptr<QDialog>(new frmBuildFilePHICDoc(c)); }, "mskbPhicAccreNum", "12", nullptr, typedWork},
+        {"statement footer",
+         [&] {
+             auto *w = new claims::printing::frmMedSOAFooter;
+             w->IdNum = QStringLiteral("2400302");
+             return std::unique_ptr<QDialog>(w);
+         },
+         "txtFootNotes", "PAID IN FULL", nullptr, typedWork},
         // The entry screens of every era ask their own question.
         {"claim form 2, current", [&] { return entry(new frmEntryACR, "2400302"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},
         {"claim form 2, case-rate era", [&] { return entry(new frmEntry, "1103001"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},
@@ -116,7 +128,7 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
                 ASSERT_TRUE(reveal) << w.reveal;
                 reveal->click();
             }
-            auto *box = window->findChild<QLineEdit *>(QLatin1String(w.box));
+            auto *box = window->findChild<QWidget *>(QLatin1String(w.box));
             ASSERT_TRUE(box) << w.box;
             // The page of the box shown, as the clerk clicks its tab; a box that waits for a
             // receipt or a row the clerk picks is opened here.
@@ -127,13 +139,23 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
             QApplication::processEvents();
             for (QWidget *p = box; p && p != window.get(); p = p->parentWidget())
                 p->setEnabled(true);
-            ASSERT_TRUE(box->isVisible() && !box->isReadOnly()) << w.box;
+            // What the box shows: a line, or the text of a text box.
+            const auto shown = [box] {
+                if (auto *line = qobject_cast<QLineEdit *>(box))
+                    return line->text();
+                return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+            };
+            ASSERT_TRUE(box->isVisible() && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box))) << w.box;
             box->setFocus();
-            box->end(false);
+            if (auto *line = qobject_cast<QLineEdit *>(box))
+                line->end(false);
             QTest::keyClicks(box, QString::fromLatin1(w.text));
-            ASSERT_TRUE(box->text().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << box->text().toStdString();
-            auto *command = window->findChild<QAbstractButton *>(QLatin1String(w.command));
-            ASSERT_TRUE(command) << w.command;
+            ASSERT_TRUE(shown().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << shown().toStdString();
+            if (road == Road::Command && !w.command)
+                continue;
+            auto *command = w.command ? window->findChild<QAbstractButton *>(QLatin1String(w.command)) : nullptr;
+            if (w.command)
+                ASSERT_TRUE(command) << w.command;
             const auto close = [&] {
                 if (road == Road::Command)
                     command->click();
@@ -154,7 +176,7 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
             close();
             EXPECT_TRUE(asked()) << prompt.texts().join('|').toStdString();
             EXPECT_TRUE(window->isVisible());
-            EXPECT_TRUE(box->text().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << box->text().toStdString();
+            EXPECT_TRUE(shown().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << shown().toStdString();
             prompt.clear();
             prompt.answer(ui::Prompt::Answer::Yes);
             close();
