@@ -18,6 +18,7 @@
 #include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmDenied.h"
 #include "payments/PaymentSiteRules.h"
+#include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPettyCash.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -97,6 +99,15 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
          },
          "txtRTHRemarks", "LACKING SIGNATURE", "cmdClose", typedWork},
         {"case rates", [&] { return std::unique_ptr<QDialog>(new frmBuildICD(c)); }, "txtCode", "J18.9", "cmdTodo_2", typedWork, "optKey_1"},
+        {"doctors' payments",
+         [&] {
+             auto *w = new frmDoctorListPatient(c, site, clerk);
+             w->logic().IDNumber = QStringLiteral("2400302");
+             w->logic().ORNumber = QStringLiteral("OR204900");
+             w->logic().DatePaid = c.serverToday();
+             return std::unique_ptr<QDialog>(w);
+         },
+         "gridDoctors", "800", "cmdCancel", typedWork, "cmdAddPayment"},
         // Windows without a Close command of their own: Escape and the close box.
         {"doctors' accreditation", [&] { return std::unique_ptr<QDialog>(new frmBuildFilePHICDoc(c)); }, "mskbPhicAccreNum", "12", nullptr, typedWork},
         {"statement footer",
@@ -139,17 +150,30 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
             QApplication::processEvents();
             for (QWidget *p = box; p && p != window.get(); p = p->parentWidget())
                 p->setEnabled(true);
-            // What the box shows: a line, or the text of a text box.
-            const auto shown = [box] {
+            // What the box shows: a line, the text of a text box, or the grid's current cell.
+            auto *grid = qobject_cast<QTableWidget *>(box);
+            const int row = grid ? grid->currentRow() : -1, column = grid ? grid->currentColumn() : -1;
+            const auto shown = [box, grid, row, column] {
                 if (auto *line = qobject_cast<QLineEdit *>(box))
                     return line->text();
+                if (grid)
+                    return grid->item(row, column) ? grid->item(row, column)->text() : QString();
                 return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
             };
-            ASSERT_TRUE(box->isVisible() && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box))) << w.box;
-            box->setFocus();
-            if (auto *line = qobject_cast<QLineEdit *>(box))
-                line->end(false);
-            QTest::keyClicks(box, QString::fromLatin1(w.text));
+            ASSERT_TRUE(box->isVisible() && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box) || grid)) << w.box;
+            if (grid) {
+                // The cell the reveal opened: typed key by key and confirmed with Enter.
+                auto *editor = grid->viewport()->findChild<QLineEdit *>();
+                ASSERT_TRUE(editor);
+                QTest::keyClicks(editor, QString::fromLatin1(w.text));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QApplication::processEvents();
+            } else {
+                box->setFocus();
+                if (auto *line = qobject_cast<QLineEdit *>(box))
+                    line->end(false);
+                QTest::keyClicks(box, QString::fromLatin1(w.text));
+            }
             ASSERT_TRUE(shown().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << shown().toStdString();
             if (road == Road::Command && !w.command)
                 continue;
