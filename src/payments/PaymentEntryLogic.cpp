@@ -346,7 +346,28 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         ui::Prompt::message(figures, kMessage, ui::Prompt::Icon::Warning);
         return SaveResult::FiguresRefused;
     }
-    if (validate && !validate()) {
+    // A claim saved at another workstation since the window showed it, or (for a new payment,
+    // which may take the day's payments to its receipt) a payment of the day it shows, is refused
+    // before anything is asked (the supervisor's code, the day's re-receipt): the window shows
+    // them as stored now.
+    bool changedThere = false;
+    try {
+        db::Connection &c = store_.connection();
+        c.transaction([&] {
+            opened_.lockUnchanged(c);
+            if (EntryMode == 1 && paymentDate.date() == paymentsDay_)
+                dayPayments_.lockUnchanged(c);
+        });
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        changedThere = true;
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        changedThere = true;
+    }
+    if (changedThere) {
+        result = SaveResult::ClaimChanged;
+    } else if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
         const bool reReceipt = ui::Prompt::message(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
@@ -387,7 +408,9 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                     charge.check();
                 }
                 store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
-                if (movesTheDay)
+                // The day's payments as this save leaves them (its own among them), so that the
+                // window's next save is not refused over it.
+                if (movesTheDay || paymentDate.date() == paymentsDay_)
                     dayPayments_.noteSaved(c);
             });
         } catch (const DuplicateReceipt &) {

@@ -1,5 +1,6 @@
 #include "payments/frmDoctorListPatient.h"
 
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "shared/ActivityLog.h"
@@ -81,7 +82,11 @@ frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, const payments::Pa
 
     ui::connect(cmdAddPayment, &QPushButton::clicked, this, &frmDoctorListPatient::addPayment);
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmDoctorListPatient::save);
+    // The doctors' payments typed and not saved: Close, Escape and the close box ask.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the doctors' payments"));
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!typed_->mayLeave())
+            return;
         shared::SaveLog(c_, user_, QStringLiteral("Exit Doctor Payment Entry"), logic_.IDNumber.trimmed());
         accept();
     });
@@ -105,6 +110,7 @@ void frmDoctorListPatient::LoadDoctors()
         showRow(r);
     filling_ = false;
     lblHospPayment->setText(logic_.hospitalPaymentCaption());
+    typed_->markSaved();
 }
 
 void frmDoctorListPatient::showRow(int r)
@@ -160,6 +166,7 @@ void frmDoctorListPatient::save()
         return;
     }
     if (saved) {
+        typed_->markSaved();
         fraDoctors->setEnabled(false);
         cmdAddPayment->setEnabled(true);
         cmdSave->setEnabled(false);

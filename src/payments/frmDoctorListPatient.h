@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+namespace ui {
+class TypedWork;
+}
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -42,5 +46,6 @@ private:
     payments::PaymentSiteRules site_;
     QString user_;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr; // the payments typed and not saved, asked about on Close
     bool filling_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
+#include "platform/ui/TypedWork.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -179,7 +180,10 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     ui::connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::autoAllocate);
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmPayment::save);
     ui::connect(cmdDoctor, &QPushButton::clicked, this, &frmPayment::viewDoctors);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the payment"));
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (!typed_->mayLeave())
+            return;
         shared::SaveLog(c_, user_, QStringLiteral("Exit Payment Entry"));
         accept();
     });
@@ -212,6 +216,7 @@ void frmPayment::LoadInfo(bool afterRefusal)
     txtPayment->setText(logic_.orBox);
     showing_ = false;
     showFigures();
+    typed_->markSaved();
 }
 
 void frmPayment::showFigures()
@@ -312,6 +317,9 @@ void frmPayment::autoAllocate()
 void frmPayment::viewDoctors()
 {
     shared::SaveLog(c_, user_, QStringLiteral("Click Doctors Payment"), logic_.IdNum.trimmed());
+    // The figures the doctors' payments change are recomputed from what the dialog stored: that is
+    // no work of the clerk's in this window unless he had typed some before.
+    const bool typedBefore = typed_->pending();
     frmDoctorListPatient dialog(c_, site_, user_, this);
     dialog.logic().IDNumber = logic_.IdNum.trimmed();
     dialog.logic().DatePaid = dtPayment->date();
@@ -327,6 +335,8 @@ void frmPayment::viewDoctors()
     }
     logic_.doctorsPaid();
     showTaxAndResults();
+    if (!typedBefore)
+        typed_->markSaved();
     // The doctors' payments just saved count in the claim's payments.
     if (!lblPayment[1]->text().isEmpty())
         lblPayment[1]->setText(logic_.totalPaymentsText());
@@ -367,6 +377,7 @@ void frmPayment::save()
         return;
     }
     showFigures();
+    typed_->markSaved();
     if (reloadList)
         reloadList();
     if (!site_.paymentStaysOpen)

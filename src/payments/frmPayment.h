@@ -11,9 +11,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+class TypedWork;
+}
+
 // "Philhealth Payment Entry": one insurer payment of one claim, new or edited. The payment list
 // sets the properties on logic() and passes its reload as reloadList; the window reloads the list
-// after each save and closes (site VLQ: stays open for the next payment).
+// after each save and closes (site VLQ: stays open for the next payment). A payment typed and not
+// saved is asked about before the window closes.
 class frmPayment : public QDialog {
     Q_OBJECT
 public:
@@ -75,4 +80,6 @@ private:
     QString user_;
     bool loaded_ = false;
     bool showing_ = false;
+    // The payment typed and not saved: Close, Escape and the close box ask before dropping it.
+    ui::TypedWork *typed_ = nullptr;
 };

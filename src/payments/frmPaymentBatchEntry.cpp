@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
+#include "platform/ui/TypedWork.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -255,7 +256,14 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     ui::connect(cmdPrint, &QPushButton::clicked, this, &frmPaymentBatchEntry::print);
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmPaymentBatchEntry::deleteSelected);
     ui::connect(cmdDoc, &QPushButton::clicked, this, &frmPaymentBatchEntry::viewDoctor);
+    // The work is what the entry boxes hold for the claim shown; the receipt, the search and the
+    // list are what was saved or looked up.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the claim's payment"),
+                               {QStringLiteral("txtPayment"), QStringLiteral("dtPayment"), QStringLiteral("txtSearch"), QStringLiteral("flexMSHList"),
+                                QStringLiteral("txtTotalAmount"), QStringLiteral("txtORAmount"), QStringLiteral("chkRefunded")});
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!typed_->mayLeave())
+            return;
         shared::SaveLog(c_, user_, QStringLiteral("Close Payment Batch Entry"));
         logic_.EntryChanged = false;
         accept();
@@ -268,6 +276,7 @@ void frmPaymentBatchEntry::showEvent(QShowEvent *event)
     if (firstActivation_) {
         firstActivation_ = false;
         txtPayment->setFocus();
+        typed_->markSaved();
     }
 }
 
@@ -411,6 +420,7 @@ void frmPaymentBatchEntry::search()
         logic_.clearClaim();
         showClaim();
     }
+    typed_->markSaved();
 }
 
 void frmPaymentBatchEntry::autoCompute()
@@ -459,6 +469,7 @@ void frmPaymentBatchEntry::save()
     txtOutside->clear();
     txtSearch->clear();
     txtSearch->setFocus();
+    typed_->markSaved();
 }
 
 void frmPaymentBatchEntry::correctRow(int row)
@@ -479,6 +490,7 @@ void frmPaymentBatchEntry::correctRow(int row)
     showList();
     showClaim();
     showEntry(false);
+    typed_->markSaved();
 }
 
 void frmPaymentBatchEntry::cancelUpdate()
@@ -494,6 +506,7 @@ void frmPaymentBatchEntry::cancelUpdate()
     showClaim();
     showEntry(false);
     txtAPVNum->setText(apv); // the APV number and the mode stay
+    typed_->markSaved();
 }
 
 void frmPaymentBatchEntry::print()

@@ -16,6 +16,10 @@ class QTableWidget;
 // "Philhealth Payment Entry" by batch: one official receipt applied to many claims. The receipt is
 // confirmed first; then each claim is found, allocated and saved in the claim frame, and the list
 // shows the claims paid under the receipt with the receipt's totals.
+namespace ui {
+class TypedWork;
+}
+
 class frmPaymentBatchEntry : public QDialog {
     Q_OBJECT
 public:
@@ -81,4 +85,7 @@ private:
     payments::PaymentSiteRules site_;
     QString user_;
     bool firstActivation_ = true;
+    // The claim's payment typed and not saved (the entry boxes): Close, Escape and the close box
+    // ask before dropping it.
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "payments/frmPettyCash.h"
 
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/TypedInput.h"
@@ -113,7 +114,13 @@ frmPettyCash::frmPettyCash(db::Connection &c, QWidget *parent) : QDialog(parent)
         if (save() && printVoucher)
             printVoucher(logic_);
     });
-    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
+    // The voucher typed and not saved (the search box aside): Close, Escape and the close box ask.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the petty cash voucher"), {QStringLiteral("txtSearch")});
+    typed_->markSaved();
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            accept();
+    });
 }
 
 void frmPettyCash::search()
@@ -143,6 +150,7 @@ void frmPettyCash::LoadList()
     txtDateofPayment->setText(logic_.dateOfPayment);
     txtPaymentFor->setText(logic_.paymentFor);
     txtEntry->setPlainText(logic_.entry);
+    typed_->markSaved();
 }
 
 void frmPettyCash::collect()
@@ -163,5 +171,8 @@ bool frmPettyCash::save()
     if (!ui::amountOf(txtRefund, ui::boxName(txtRefund), ui::BlankIs::Zero, false))
         return false;
     collect();
-    return logic_.Save();
+    if (!logic_.Save())
+        return false;
+    typed_->markSaved();
+    return true;
 }

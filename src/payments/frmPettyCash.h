@@ -9,6 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace ui {
+class TypedWork;
+}
 
 // "Petty Cash Voucher": the voucher that pays a claim's refund. printVoucher (set by the opener)
 // shows the voucher report over logic()'s print values after "Save &Print" has saved.
@@ -41,4 +44,5 @@ public:
 private:
     void collect();
     payments::PettyCashLogic logic_;
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -191,10 +191,15 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
     EXPECT_EQ(Money::fromVariant(stored("PCF")), before);
     EXPECT_TRUE(shared::hospital().PCF.isZero());
 
-    // Escape leaves without saving.
+    // Escape asks over what was typed and not saved; Yes leaves without saving.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
     QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("What was typed in this window (the hospital information) is not saved."))
+        << prompt.texts().join('|').toStdString();
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(suite::ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");
 }
 
 TEST_P(HospitalInfoTest, ACodeRefusedInItsBoxIsRefusedAgainBySave)
@@ -302,6 +307,60 @@ TEST_P(HospitalInfoTest, AStoredAccountThatNoLongerExistsIsSaidWhileTheWindowOpe
     EXPECT_EQ(prompt.texts(), QStringList{"Account Code does not exist..."});
     EXPECT_EQ(w->txtHospInfo[Box::AccountCode]->text(), "GONE1");
     EXPECT_EQ(w->txtHospInfo[Box::PCF]->text(), "0.00");
+}
+
+// The accreditation number is printed one character a box in claim form 2's twelve PAN boxes: typed
+// key by key past twelve characters it is refused naming the box, nothing is stored, and the
+// clerk stays in the box; twelve are saved, trimmed. A longer number an earlier version stored
+// opens whole (never cut without a word) and is refused by Save, naming the box, until shortened.
+TEST_P(HospitalInfoTest, TheAccreditationNumberTakesWhatClaimForm2sTwelveBoxesPrint)
+{
+    struct Case {
+        const char *typed;
+        const char *stored; // nullptr: refused, the number stored before stays
+    } cases[] = {{"H92006017", "H92006017"},
+                 {"H92006017123", "H92006017123"},
+                 {" H92006017123 ", "H92006017123"},
+                 {"H920060171234", nullptr},
+                 {"12345678901234567890123456789012345678901", nullptr}};
+    suite::ClaimLib().Hospital.setAccreditationNumber(QStringLiteral("H92000999"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPrompt prompt;
+        asked.clear();
+        auto w = window();
+        QLineEdit *box = w->txtHospInfo[Box::Accreditation];
+        box->setFocus();
+        type(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        if (c.stored) {
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(w->result(), QDialog::Accepted);
+            EXPECT_EQ(suite::ClaimLib().Hospital.AccreditationNumber(), QString::fromLatin1(c.stored));
+            continue;
+        }
+        EXPECT_TRUE(prompt.texts().value(0).startsWith(QStringLiteral("Accreditation # takes at most 12 characters: \"%1").arg(QString::fromLatin1(c.typed).left(12))))
+            << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(asked.isEmpty()) << "refused before the supervisor is asked";
+        EXPECT_NE(suite::ClaimLib().Hospital.AccreditationNumber(), QString::fromLatin1(c.typed).trimmed());
+        w->hide();
+    }
+    // As an earlier version stored it: shown whole, refused by Save.
+    conn().execute("UPDATE Medicare..tbMedHospitalProfile SET AccreditationNumber = ?", {QStringLiteral("12345678901234567890123456789012345678901")});
+    ScriptedPrompt prompt;
+    auto w = window();
+    EXPECT_EQ(w->txtHospInfo[Box::Accreditation]->text(), "12345678901234567890123456789012345678901");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("Accreditation # takes at most 12 characters: ")) << prompt.texts().join('|').toStdString();
+    EXPECT_TRUE(w->txtHospInfo[Box::Accreditation]->hasFocus());
+    type(w->txtHospInfo[Box::Accreditation], "H92006017");
+    prompt.clear();
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(suite::ClaimLib().Hospital.AccreditationNumber(), "H92006017");
 }
 
 INSTANTIATE_DB_TEST(HospitalInfoTest);

@@ -695,7 +695,7 @@ TEST_P(CaseRateRoadsTest, TheDoctorsPaymentDialogTakesEachDoctorsWithholdingRate
         shownTaxable = cell(Logic::ColTaxablePF);
         shownTax = cell(Logic::ColWTax);
         shownNet = cell(Logic::ColNet);
-        dialog->cmdCancel->click();
+        payment_clerk::dropTypedPaymentsAndClose(dialog);
     });
     w->cmdDoctor->click();
     ASSERT_FALSE(doctor.isEmpty());

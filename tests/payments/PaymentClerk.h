@@ -9,6 +9,7 @@
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmSearchOR.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -36,6 +37,17 @@ inline void typeAllocation(QLineEdit *const boxes[4], const Allocation &a)
         type(boxes[i], amounts[i].text());
 }
 
+// Close of the doctors' payment dialog: payments typed and not saved (a save refused) the clerk
+// drops, answering Yes to the question Close asks.
+inline void dropTypedPaymentsAndClose(frmDoctorListPatient *dialog)
+{
+    const auto *typed = dialog->findChild<QObject *>(QStringLiteral("typedWork"), Qt::FindDirectChildrenOnly);
+    if (typed && static_cast<const ui::TypedWork *>(typed)->pending())
+        if (ui::ScriptedPrompt *prompt = ui::ScriptedPrompt::active())
+            prompt->answer(ui::Prompt::Answer::Yes);
+    dialog->cmdCancel->click();
+}
+
 // "View Doctor" of a payment window: Add Payment, each doctor's payment typed in its cell and
 // confirmed with Enter, Save and Close. Answers whether the dialog stored them.
 inline bool payDoctors(QPushButton *viewDoctor, const QVector<Money> &payments)
@@ -61,7 +73,7 @@ inline bool payDoctors(QPushButton *viewDoctor, const QVector<Money> &payments)
         }
         dialog->cmdSave->click();
         stored = !dialog->cmdSave->isEnabled();
-        dialog->cmdCancel->click();
+        dropTypedPaymentsAndClose(dialog);
     });
     viewDoctor->click();
     return stored;

@@ -211,14 +211,25 @@ TEST_P(SchemaUpgradeTest, UnchangedDatabaseIsNotWalkedAndADifferentBuildIs)
     schema::ensure(conn());
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
     ASSERT_TRUE(hasIndex("ix_tbmedpatient_hospnum"));
+    const auto hasFooter = [&] {
+        return conn().scalar(lite() ? QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tbMedPatient', 'Medicare') WHERE lower(name) = 'soafooter'")
+                                    : QStringLiteral("SELECT COUNT(*) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n "
+                                                     "ON n.oid = c.relnamespace WHERE n.nspname = 'medicare' AND c.relname = 'tbmedpatient' "
+                                                     "AND a.attname = 'soafooter' AND NOT a.attisdropped"))
+                   .toInt() > 0;
+    };
     run(lite() ? "DROP INDEX Medicare.ix_tbmedpatient_hospnum" : "DROP INDEX medicare.ix_tbmedpatient_hospnum");
-    // Same version and declarations: only the version is read.
+    run("ALTER TABLE Medicare.tbMedPatient DROP COLUMN SOAFooter");
+    // Same version and declarations: the tables are not walked (the column stays missing), but an
+    // index the database lacks (a restore without it, one dropped by hand) is made again.
     schema::ensure(conn());
-    EXPECT_FALSE(hasIndex("ix_tbmedpatient_hospnum"));
+    EXPECT_TRUE(hasIndex("ix_tbmedpatient_hospnum"));
+    EXPECT_FALSE(hasFooter());
     // A build with other declarations (a column added without a new version) walks the tables.
     run("UPDATE Medicare..tbSchemaVersion SET Fingerprint = 'another build'");
     schema::ensure(conn());
     EXPECT_TRUE(hasIndex("ix_tbmedpatient_hospnum"));
+    EXPECT_TRUE(hasFooter());
     EXPECT_EQ(conn().scalar("SELECT Fingerprint FROM Medicare..tbSchemaVersion").toString(), schema::fingerprint(GetParam()));
     // A database a newer program upgraded is refused, not written back to this version.
     run("UPDATE Medicare..tbSchemaVersion SET Version = ?", {schema::kSchemaVersion + 1});

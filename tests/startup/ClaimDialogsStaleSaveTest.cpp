@@ -415,6 +415,28 @@ Opened computationRecompute(db::Connection &c)
     return o;
 }
 
+// The same window's Part 3 and 4: the claim is transmitted, so the print asks whether to save
+// first (Yes); a refused save prints nothing.
+Opened computationPart34(db::Connection &)
+{
+    const auto site = claims::computation::computationSiteRules(shared::hospital());
+    auto w = std::make_shared<claims::computation::ComputationWindow>(
+        claims::computation::computationProfile(shared::RatesEra::AllCaseRate, claims::computation::PatientKind::InPatient), site);
+    auto printed = std::make_shared<int>(0);
+    w->setReportShower([printed](const reports::ReportRequest &) { ++*printed; });
+    w->setIdNum(kClaim);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w, printed] {
+        answerYes();
+        w->cmdPrint34->click();
+        EXPECT_EQ(*printed, 0) << "printed over a refused save";
+    };
+    return o;
+}
+
 // Payment entry: a new payment of today under the sample's receipt of today, allocated with
 // "<<<" and saved, re-receipting the day's payments (Yes) here and not there.
 Opened newPayment(db::Connection &c, const QString &claim, bool reReceipt)
@@ -522,7 +544,8 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
          }},
         {"the day's re-receipt", [](db::Connection &c) { return newPayment(c, kClaim, true); },
          [otherClaim](db::Connection &c) { return newPayment(c, otherClaim, false); }, "payment " + nextPayment + " of Claim " + otherClaim + " was added",
-         payments, [otherClaim](db::Connection &c) { return paymentsOf(c, kClaim) + " / " + paymentsOf(c, otherClaim); }},
+         payments, [otherClaim](db::Connection &c) { return paymentsOf(c, kClaim) + " / " + paymentsOf(c, otherClaim); }, {}, {},
+         QStringLiteral("Do you want to update all payments")},
         // Update Charges of the slashing screens rewrites the allowed quantities the dialog listed.
         {"allowances of the department",
          [](db::Connection &c) {
@@ -545,7 +568,11 @@ TEST_P(ClaimDialogsStaleSaveTest, EveryWindowThatRewritesTheRowsItListedRefusesA
          [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbmedsoa WHERE idnum = ?", {kClaim}); }},
         {"computation's Recompute", computationRecompute, [](db::Connection &c) { return manualAllocation(c, 0, "11"); }, "the PhilHealth share of item",
          "11", storedShares, "recomputed",
-         recomputeLogs},
+         recomputeLogs, QStringLiteral("Do you want to Recompute?")},
+        // Part 3 and 4 of a transmitted claim saves first when the clerk says so: a window shown
+        // before another workstation's save is refused before it asks.
+        {"computation's Part 3 and 4", computationPart34, [](db::Connection &c) { return manualAllocation(c, 0, "13"); }, "the PhilHealth share of item",
+         "13", storedShares, {}, {}, QStringLiteral("Do you want to save the computation before printing?")},
     };
     runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
 }

@@ -114,6 +114,10 @@ protected:
             EXPECT_TRUE(asked.contains(QStringLiteral("drugs and medicines: hospital claim %1 of 5,000.00").arg(printed(kTyped)))
                         && asked.contains(QStringLiteral("PhilHealth %1 of").arg(printed(drugs))))
                 << asked.toStdString();
+            // and what each answer does, as the fee question says it
+            EXPECT_TRUE(asked.endsWith(QStringLiteral("Save this computation and claim form 2 alike?\n\nYes saves both alike; No saves nothing, "
+                                                      "neither this computation nor claim form 2.")))
+                << asked.toStdString();
             EXPECT_EQ(money("SELECT MedDrugs FROM Medicare..tbMedClaim WHERE IDNum = ?", claim), drugs);
         } else {
             EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();

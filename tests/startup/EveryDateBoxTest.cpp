@@ -49,6 +49,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -192,6 +194,20 @@ std::unique_ptr<QWidget> showWindow(const Window &w)
     return window;
 }
 
+// Runs `take` on the window as shown, then on each page of each of its tabs in turn, and hides it.
+void onEveryPage(QWidget *window, const std::function<void()> &take)
+{
+    take();
+    for (QTabWidget *pages : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            take();
+        }
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->hide();
+}
+
 TEST_P(EveryDateBoxTest, EveryDateBoxTakesTheTableOfKeys)
 {
     ui::ScriptedPrompt prompt;
@@ -297,16 +313,7 @@ TEST_P(EveryDateBoxTest, EveryOneLineBoxTakesOneLine)
                 box->setText(original);
             }
         };
-        takeBoxes();
-        for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
-            for (int i = 0; i < pages->count(); ++i) {
-                pages->setCurrentIndex(i);
-                QApplication::processEvents();
-                takeBoxes();
-            }
-        }
-        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
-            dialog->hide();
+        onEveryPage(window.get(), takeBoxes);
         prompt.clear();
     }
     // The stored boxes the clerk pastes into most: the member's and the hospital's street, the
@@ -394,21 +401,42 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
                 box->setText(original);
             }
         };
-        takeBoxes();
-        for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
-            for (int i = 0; i < pages->count(); ++i) {
-                pages->setCurrentIndex(i);
-                QApplication::processEvents();
-                takeBoxes();
-            }
-        }
-        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
-            dialog->hide();
+        onEveryPage(window.get(), takeBoxes);
         prompt.clear();
     }
     for (const char *box : {"payment: txtRoomBoard", "payment: txtTax", "payment: txtPayment", "payment: txtAPVNum", "claim form 1: txtMember_11",
                             "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
+}
+
+// Every box the clerk types in, of every window and each page of its tabs, is named in a refusal
+// by its label (its caption, the caption of its row or column, or its frame's), never by the
+// program's name of the control ("txtMember_9", "txtMedCode").
+TEST_P(EveryDateBoxTest, EveryBoxIsNamedByItsLabel)
+{
+    ui::ScriptedPrompt prompt;
+    Opening opening{conn()};
+    static const QRegularExpression programName(QStringLiteral("^(txt|dtp|cmb|msk|lbl|grd|flex|ge|Text|Combo|Masked)[A-Za-z0-9_]*$"));
+    QStringList unnamed;
+    for (const Window &w : everyWindow(opening)) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window = showWindow<QLineEdit>(w);
+        QSet<QLineEdit *> done;
+        const auto takeBoxes = [&] {
+            for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+                if (done.contains(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->echoMode() != QLineEdit::Normal
+                    || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || qobject_cast<QComboBox *>(box->parentWidget()))
+                    continue;
+                done.insert(box);
+                const QString name = ui::boxName(box);
+                if (name.trimmed().isEmpty() || name == box->objectName() || programName.match(name).hasMatch())
+                    unnamed << QStringLiteral("%1: %2 (\"%3\")").arg(QLatin1String(w.name), box->objectName(), name);
+            }
+        };
+        onEveryPage(window.get(), takeBoxes);
+        prompt.clear();
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join("\n").toStdString();
 }
 
 INSTANTIATE_DB_TEST(EveryDateBoxTest);

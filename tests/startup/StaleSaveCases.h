@@ -79,6 +79,9 @@ struct Case {
     // Where set, a save there with no edit first: this workstation's save after it goes through
     // and changes what this reads.
     std::function<QString(db::Connection &)> ownStored = {};
+    // A question the window asks before it saves, which a save refused as stale never asks: the
+    // refusal comes first.
+    QString neverAsked = {};
 };
 
 template <class W>
@@ -129,6 +132,8 @@ inline void runStaleSaveCases(const QVector<Case> &cases, db::Connection &conn, 
         const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
         EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();
+        if (!k.neverAsked.isEmpty())
+            EXPECT_FALSE(prompt.texts().join(QLatin1Char('|')).contains(k.neverAsked)) << "asked before the refusal: " << prompt.texts().join(QLatin1Char('|')).toStdString();
         if (here.shown)
             EXPECT_EQ(here.shown(), k.shownAgain.isEmpty() ? k.savedThere : k.shownAgain) << "shown again as stored";
         if (k.stored)

@@ -1,6 +1,7 @@
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 
 #include "platform/suite/SetupNotes.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -115,11 +116,16 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc(db::Connection &c, QWidget *parent) : Q
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
+    // The accreditation typed and not saved (the search and the list aside): Escape and the close
+    // box ask before dropping it; Cancel clears it as the clerk asks.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the doctor's accreditation"),
+                               {QStringLiteral("txtSearch"), QStringLiteral("flxDocList"), QStringLiteral("chkByCode")});
     // Opening: every doctor by name, the entry empty.
     InitGridDoctorList();
     readList(this, [this] { search(); });
     ClearAccreditationInfo();
     cmdSearch[0]->setEnabled(true);
+    typed_->markSaved();
 }
 
 void frmBuildFilePHICDoc::search()
@@ -177,6 +183,7 @@ void frmBuildFilePHICDoc::LoadAccreditationInfo(const QString &code)
     lblSpecialization->setText(info->specialization);
     lblCode->setText(info->code);
     cmdSave->setEnabled(true);
+    typed_->markSaved();
 }
 
 void frmBuildFilePHICDoc::cmdSave_Click()
@@ -201,6 +208,7 @@ void frmBuildFilePHICDoc::cmdCancel_Click()
     ClearAccreditationInfo();
     LoadDoctorList(QString(), QString());
     txtSearch->setFocus();
+    typed_->markSaved();
 }
 
 void frmBuildFilePHICDoc::ClearAccreditationInfo()

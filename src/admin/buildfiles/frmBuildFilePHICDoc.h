@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <array>
 
+namespace ui {
+class TypedWork;
+}
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -47,4 +51,5 @@ private:
     void LoadAccreditationInfo(const QString &code);
 
     admin::buildfiles::DoctorAccreditation logic_;
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -240,13 +240,15 @@ void BuildIcdLogic::setNewCaseType(bool ticked)
     if (ticked) {
         f.caseTypeSearchEnabled = false;
         f.caseType.clear();
-        f.cr.clear();
-        f.hci.clear();
-        f.pf.clear();
-        f.crPercentage.clear();
-        f.hciPercentage.clear();
-        f.pfPercentage.clear();
-        f.allowSecondCR = f.active = f.canMultiple = Pick::None;
+        // The amounts and choices of a package picked before go with it; what the clerk typed
+        // himself stays (he may tick New after Save refused the entry for want of a case type).
+        // (the 0 an empty box shows is nothing typed)
+        const bool picked = !f.SelectedPackageID.isEmpty();
+        for (QString *value : {&f.cr, &f.hci, &f.pf, &f.crPercentage, &f.hciPercentage, &f.pfPercentage})
+            if (picked || value->trimmed().isEmpty() || value->trimmed() == QLatin1String("0"))
+                value->clear();
+        if (picked)
+            f.allowSecondCR = f.active = f.canMultiple = Pick::None;
         f.caseTypeLocked = false;
         // A new case type is a new package: a package picked before must not take the code.
         f.SelectedPackageID.clear();

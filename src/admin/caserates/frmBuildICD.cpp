@@ -4,6 +4,7 @@
 #include "admin/caserates/frmCaserateTerms.h"
 #include "admin/WindowParts.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/ActivityLog.h"
@@ -193,12 +194,12 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
     });
     ui::connect(cmdSearch[0], &QPushButton::clicked, this, [this] { step([this] { logic_.search(); }); });
     for (int i = 0; i < 3; ++i)
-        ui::connect(optKey[i], &QRadioButton::clicked, this, [this, i] { step([this, i] { logic_.setMode(i); }); });
+        ui::connect(optKey[i], &QRadioButton::clicked, this, [this, i] { storedStep([this, i] { logic_.setMode(i); }); });
     for (int i = 0; i < 2; ++i)
         ui::connect(optSearch[i], &QRadioButton::clicked, this,
                     [this, i] { step([this, i] { logic_.setKind(i == 0 ? CodeKind::ICD : CodeKind::RVS); }); });
     ui::connect(chkByCode, &QCheckBox::clicked, this, [this] { txtSearch->setFocus(); });
-    ui::connect(flxPackage, &QTableWidget::cellClicked, this, [this](int row) { step([this, row] { logic_.loadListRow(row); }); });
+    ui::connect(flxPackage, &QTableWidget::cellClicked, this, [this](int row) { storedStep([this, row] { logic_.loadListRow(row); }); });
     ui::connect(cmdCaseType, &QPushButton::clicked, this, [this] {
         const auto choice = pickCaseType();
         if (choice)
@@ -210,9 +211,17 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
         pull();
         openTerms(logic_.termsCode(), logic_.termsCaseType());
     });
-    ui::connect(cmdTodo[0], &QPushButton::clicked, this, [this] { step([this] { logic_.save(shared::signedInEmployeeCode()); }); });
-    ui::connect(cmdTodo[1], &QPushButton::clicked, this, [this] { step([this] { logic_.ClearCaseRateFields(); }); });
+    ui::connect(cmdTodo[0], &QPushButton::clicked, this, [this] {
+        bool saved = false;
+        step([this, &saved] { saved = logic_.save(shared::signedInEmployeeCode()); });
+        if (saved)
+            typed_->markSaved();
+    });
+    ui::connect(cmdTodo[1], &QPushButton::clicked, this, [this] { storedStep([this] { logic_.ClearCaseRateFields(); }); });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the code and its case rate"), {QStringLiteral("txtSearch"), QStringLiteral("chkByCode")});
     ui::connect(cmdTodo[2], &QPushButton::clicked, this, [this] {
+        if (!typed_->mayLeave())
+            return;
         step([this] { logic_.ClearCaseRateFields(); });
         accept();
     });
@@ -220,6 +229,7 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
     logic_.fields.newCaseType = true; // the box starts ticked; opening clears it
     logic_.open(shared::hospital().isAllowCaseRateTerms);
     push();
+    typed_->markSaved();
 }
 
 void frmBuildICD::showEvent(QShowEvent *event)
@@ -237,6 +247,12 @@ void frmBuildICD::step(const std::function<void()> &work)
         ~Show() { w->push(); }
     } show{this};
     work();
+}
+
+void frmBuildICD::storedStep(const std::function<void()> &work)
+{
+    step(work);
+    typed_->markSaved();
 }
 
 void frmBuildICD::pull()

@@ -24,6 +24,10 @@ class Connection;
 // shows one, and adds or edits a code with its package in three modes (View, Add, Edit). The
 // work is BuildIcdLogic's; the window copies its boxes into the logic's fields before each step
 // and shows them again after.
+namespace ui {
+class TypedWork;
+}
+
 class frmBuildICD : public QDialog {
     Q_OBJECT
 public:
@@ -67,6 +71,9 @@ protected:
 private:
     // Runs a step of the logic between copying the boxes in and showing the fields again.
     void step(const std::function<void()> &work);
+    // A step after which the boxes show what is stored (a code loaded, saved, cleared, a mode
+    // chosen): nothing typed is pending.
+    void storedStep(const std::function<void()> &work);
     void pull();
     void push();
     void bindList();
@@ -75,4 +82,6 @@ private:
     QButtonGroup *keyGroup_ = nullptr, *kindGroup_ = nullptr;
     int boundGeneration_ = -1;
     bool pushing_ = false;
+    // The code and case rate typed and not saved: Close, Escape and the close box ask.
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "admin/caserates/frmCaseRateTypes.h"
 
+#include "platform/suite/SetupNotes.h"
 #include "platform/ui/Guard.h"
 #include "shared/dialogs/PickerGrid.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +40,8 @@ frmCaseRateTypes::frmCaseRateTypes(db::Connection &c, QWidget *parent) : QDialog
     searchRow->addWidget(cmdViewAll);
     auto *listLayout = new QVBoxLayout(listFrame);
     listLayout->addWidget(flxPackage);
+    lblNote_ = suite::missingNoteLabel(listFrame);
+    listLayout->addWidget(lblNote_);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOk);
@@ -74,6 +78,15 @@ void frmCaseRateTypes::LoadCaseTypeList(bool search)
         setEmptyRow(flxPackage);
     else
         bindRows(flxPackage, list_);
+    // An empty list says why: none made yet (and where one is made), or none of the search.
+    QString note;
+    if (list_.isEmpty())
+        note = search && admin::caserates::LoadCaseTypeList(c_, false, QString()).RecordCount() > 0
+                   ? QStringLiteral("No case type begins with \"%1\". View All lists every case type.").arg(txtSearchCaseType->text().trimmed())
+                   : QStringLiteral("No case type is entered yet. A case type (the package of medical case rates) is made in BUILD ICD/RVS "
+                                    "(Options > Build File > Case Rates): choose Add, tick New beside CASETYPE, type its name and amounts and "
+                                    "save a diagnosis code with it. It is listed here from then on.");
+    suite::showMissingNote(lblNote_, note);
     // Only the names show.
     setTwipWidths(flxPackage, {0, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }

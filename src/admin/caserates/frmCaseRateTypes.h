@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -39,4 +40,5 @@ private:
     db::Connection &c_;
     db::Recordset list_;
     std::optional<admin::caserates::CaseTypeChoice> choice_;
+    QLabel *lblNote_ = nullptr; // why the list is empty, and where a case type is made
 };

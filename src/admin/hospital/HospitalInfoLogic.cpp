@@ -226,6 +226,11 @@ ui::Typed<std::int64_t> HospitalInfoLogic::readDohBeds(const QString &text)
     return ui::readCount(text, QStringLiteral("DOH-authorized Beds"), 0, 99999);
 }
 
+ui::Typed<QString> HospitalInfoLogic::readAccreditation(const QString &text)
+{
+    return ui::readText(text, QStringLiteral("Accreditation #"), kMaxAccreditation);
+}
+
 bool HospitalInfoLogic::save(const HospitalInfo &typed)
 {
     const ui::Typed<Money> pcf = readPcf(typed.pcf);
@@ -243,6 +248,10 @@ bool HospitalInfoLogic::save(const HospitalInfo &typed)
     if (!dohBeds)
         throw ui::InputRefused(dohBeds.refusal, QStringLiteral("txtDohBeds"));
     const QVariant dohBedsValue = v.dohBeds.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(qlonglong(*dohBeds));
+    const ui::Typed<QString> accreditation = readAccreditation(v.accreditation);
+    if (!accreditation)
+        throw ui::InputRefused(accreditation.refusal, QStringLiteral("txtHospInfo_2"));
+    v.accreditation = *accreditation;
     if (const std::optional<Refusal> address = checkAddress(v.parts))
         throw ui::InputRefused(address->message, address->box);
     v.address = addressLine(v.parts);

@@ -84,11 +84,16 @@ public:
     static ui::Typed<std::int64_t> readBeds(const QString &text);
     // The DOH-authorized beds as a whole number (blank is none), read as the beds are.
     static ui::Typed<std::int64_t> readDohBeds(const QString &text);
+    // The accreditation number, the hospital's PhilHealth code (PAN): claim form 2 prints it one
+    // character a box in its twelve boxes, so it takes at most twelve characters (read trimmed, a
+    // digit of another script as its ASCII digit); a longer one is refused naming the box.
+    static constexpr int kMaxAccreditation = 12;
+    static ui::Typed<QString> readAccreditation(const QString &text);
 
     // Stores the profile and the settings row, all or nothing; then the program's settings take
     // the new values (the hospital's name and address, PCF, administrator and title trimmed, then
-    // the settings and report switches read back). A PCF or beds that does not read throws
-    // ui::InputRefused with nothing stored. The information saved at another workstation since
+    // the settings and report switches read back). A PCF, beds or accreditation number that does
+    // not read throws ui::InputRefused with nothing stored. The information saved at another workstation since
     // load() is never saved over: db::RowsChangedError names what changed there, with nothing
     // stored and the program's settings read again. Errors reach the caller with nothing stored.
     bool save(const HospitalInfo &v);

@@ -8,6 +8,7 @@
 #include "platform/ui/RowsChanged.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/TypedInput.h"
+#include "platform/ui/TypedWork.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -57,6 +58,9 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
             Label1[i]->setBuddy(txtHospInfo[i]);
         }
     }
+    // The names beside the codes go by what they name.
+    txtHospInfo[AccountName]->setAccessibleName(QStringLiteral("Account Name"));
+    txtHospInfo[PackageName]->setAccessibleName(QStringLiteral("Newborn Package Name"));
     for (int i : {int(AccountCode), int(AccountName), int(PackageName), int(PackageCode)})
         shared::dialogs::upperCaseTyping(txtHospInfo[i]);
     upBedsUp = new QToolButton(frame);
@@ -203,7 +207,11 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
         validatePackage();
     });
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmHospInfo::cmdSave_Click);
-    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the hospital information"));
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            reject();
+    });
 }
 
 void frmHospInfo::load()
@@ -230,6 +238,7 @@ void frmHospInfo::load()
     lookupRequested_ = false;
     validateAccount();
     validatePackage();
+    typed_->markSaved();
 }
 
 bool frmHospInfo::validateAccount() { return validateCode(AccountCode, AccountName, &HospitalInfoLogic::checkAccount); }
@@ -333,6 +342,10 @@ void frmHospInfo::cmdSave_Click()
         ui::refuse(txtDohBeds, beds.refusal);
         return;
     }
+    if (const auto code = HospitalInfoLogic::readAccreditation(txtHospInfo[Accreditation]->text()); !code) {
+        ui::refuse(txtHospInfo[Accreditation], code.refusal);
+        return;
+    }
     const suite::AddressParts parts = typedParts();
     if (const auto refused = HospitalInfoLogic::checkAddress(parts)) {
         ui::refuse(findChild<QLineEdit *>(refused->box), refused->message);
@@ -362,8 +375,10 @@ void frmHospInfo::cmdSave_Click()
     // Saved at another workstation meanwhile: the window shows what is stored now.
     if (changedThere)
         load();
-    if (saved)
+    if (saved) {
+        typed_->markSaved();
         accept();
+    }
 }
 
 } // namespace admin

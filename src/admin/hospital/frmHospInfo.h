@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace ui {
+class TypedWork;
+}
+
 namespace admin {
 
 // "Hospital Info": the hospital's PhilHealth information and the program-wide settings kept with
@@ -66,6 +70,8 @@ private:
     HospitalInfoLogic logic_;
     bool lookupRequested_ = false;
     bool loaded_ = false;
+    // The information typed and not saved: Close, Escape and the close box ask before dropping it.
+    ui::TypedWork *typed_ = nullptr;
     bool leaving_ = false; // a code box is checked as the clerk leaves it
 };
 

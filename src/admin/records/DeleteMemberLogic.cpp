@@ -130,9 +130,11 @@ bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
     db::LoadedRows shown(members_ ? QStringLiteral("Member %1").arg(number) : QStringLiteral("Employer %1").arg(number),
                          members_ ? QStringLiteral("Medicare..tbMedMember") : QStringLiteral("Medicare..tbMedEmployer"),
                          [this, number](db::Connection &) {
+                             // The row listed, as stored: of two members whose numbers differ only
+                             // by blanks, the other is another member.
                              const db::Recordset rs = search(number);
                              for (int r = 0; r < rs.RecordCount(); ++r)
-                                 if (db::valueText(rs.valueAt(r, 0)).trimmed() == number.trimmed())
+                                 if (db::valueText(rs.valueAt(r, 0)) == number)
                                      return shownEntry(number, db::valueText(rs.valueAt(r, 1)));
                              return db::ShownRows{};
                          });

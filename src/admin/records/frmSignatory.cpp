@@ -1,5 +1,6 @@
 #include "admin/records/frmSignatory.h"
 
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/GridColumns.h"
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
@@ -63,7 +64,11 @@ frmEntrySignatory::frmEntrySignatory(SignatoryLogic &logic, QWidget *parent) : Q
     ui::resizeWithinScreen(this, QSize(420, 170));
     ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] { load(); });
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntrySignatory::cmdSave_Click);
-    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the signatory"));
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            reject();
+    });
 }
 
 void frmEntrySignatory::load()
@@ -72,12 +77,13 @@ void frmEntrySignatory::load()
     updated_ = false;
     if (Mode == SignatoryLogic::Add) {
         setWindowTitle(QStringLiteral("Add Signatory"));
-        return;
+    } else {
+        setWindowTitle(QStringLiteral("Edit Signatory"));
+        txtSignatory[0]->setText(SignatoryName);
+        txtSignatory[1]->setText(OfficialCapacity);
+        txtSignatoryEmpCode->setText(code);
     }
-    setWindowTitle(QStringLiteral("Edit Signatory"));
-    txtSignatory[0]->setText(SignatoryName);
-    txtSignatory[1]->setText(OfficialCapacity);
-    txtSignatoryEmpCode->setText(code);
+    typed_->markSaved();
 }
 
 void frmEntrySignatory::cmdSave_Click()
@@ -87,6 +93,7 @@ void frmEntrySignatory::cmdSave_Click()
     if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), listed)) {
         // A row changed elsewhere since it was listed: the list shows it as it is now.
         if (logic_.listChanged) {
+            typed_->markSaved(); // told, and dropped: the list shows the row as it is now
             reject();
             return;
         }
@@ -95,6 +102,7 @@ void frmEntrySignatory::cmdSave_Click()
         return;
     }
     updated_ = true;
+    typed_->markSaved();
     accept();
 }
 

@@ -9,6 +9,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace ui {
+class TypedWork;
+}
+
 namespace admin {
 
 // "Add Signatory" / "Edit Signatory": one signatory's name, official capacity and employee code.
@@ -36,6 +40,7 @@ public:
 private:
     SignatoryLogic &logic_;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr; // the signatory typed and not saved, asked about on Close
     bool updated_ = false;
 };
 

@@ -458,6 +458,8 @@ public:
     bool SavedEntry() const { return claim_.savedEntry; }
     // Whether the last save (of the button or of a print command) completed.
     bool lastSaveCompleted() const { return claim_.lastSaveCompleted; }
+    // How many saves completed since the window opened the claim (a print that saves first counts).
+    int savesCompleted() const { return savesCompleted_; }
     // "&Package" (in-patient): a ticked box lets the save past the unpaid-bill check.
     void setPackageTicked(bool ticked) { claim_.packageTicked = ticked; }
     // The doctors grid's automatic relative value, loaded where the opening needs it (before
@@ -649,8 +651,13 @@ private:
     // A package's name, net amount and flags as the current package.
     void showPackage(const PackageEntry &e);
     void fillPart34Header(reports::ReportRequest &r) const;
-    // Part 3 and 4 of a transmitted or paid claim saves first only when the clerk says so.
-    bool savesBeforePrinting() const;
+    // Part 3 and 4 of a transmitted or paid claim saves first only when the clerk says so; a
+    // claim saved elsewhere since the window opened it is refused before that question (told,
+    // claimChangedOnSave() then true).
+    bool savesBeforePrinting();
+    // Whether the claim was saved elsewhere since the window opened it (or since its last save):
+    // told with the one "claim changed" message, and noted (claimChangedOnSave()).
+    bool refusedAsChanged();
     // True when the claim's bill gave its actual charges.
     bool loadActualCharges();
     void loadSavedCaseType();
@@ -698,6 +705,7 @@ private:
     OpenClaim claim_;
     suite::OpenedClaim opened_;
     bool claimChanged_ = false;
+    int savesCompleted_ = 0;
     std::unique_ptr<EraRules> rules_;
     std::function<void()> loadAutomaticRuv_;
     std::function<void(const QString &, const QString &)> showSavedRuv_;

@@ -5,6 +5,7 @@
 #include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/Session.h"
@@ -18,7 +19,9 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     // A transmitted or paid claim is saved first only when the clerk says so, as Recompute asks;
     // otherwise the print shows what is stored. A claim saved elsewhere since the window opened
     // it is neither saved over nor printed.
-    if (savesBeforePrinting() && !save() && claimChanged_)
+    claimChanged_ = false;
+    const bool saveFirst = savesBeforePrinting();
+    if (claimChanged_ || (saveFirst && !save() && claimChanged_))
         return std::nullopt;
     reports::ReportRequest r;
     fillPart34Header(r);
@@ -32,7 +35,19 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     return r;
 }
 
-bool ComputationLogic::savesBeforePrinting() const
+bool ComputationLogic::refusedAsChanged()
+{
+    try {
+        db_.transaction([&] { opened_.lockUnchanged(db_); });
+    } catch (const suite::ClaimChangedError &e) {
+        claimChanged_ = true;
+        suite::showClaimChanged(e);
+        return true;
+    }
+    return false;
+}
+
+bool ComputationLogic::savesBeforePrinting()
 {
     const QString claim = claimNumber();
     const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum, '') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString().trimmed();
@@ -40,6 +55,9 @@ bool ComputationLogic::savesBeforePrinting() const
                       || db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) <> 0"), {claim}).toInt() > 0;
     if (transmittal.isEmpty() && !paid)
         return true;
+    // Nothing is asked about a claim that cannot be saved from this window as it shows it.
+    if (refusedAsChanged())
+        return false;
     const QString state = paid ? QStringLiteral("Patient have been already paid") : QStringLiteral("Patient have been already transmitted");
     return ui::Prompt::message(state + QStringLiteral(", Do you want to save the computation before printing? (No prints what is stored.)"),
                                QStringLiteral("REMINDER"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)

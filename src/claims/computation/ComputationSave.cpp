@@ -363,6 +363,7 @@ bool ComputationLogic::save()
     claim_.savedEntry = true;
     claim_.cmChanged = false;
     claim_.lastSaveCompleted = stored;
+    ++savesCompleted_;
     ui::reportSaved(QStringLiteral("Computation of %1 saved.").arg(claimNumber()));
     return stored;
 }

@@ -108,6 +108,8 @@ bool EraRules::cmdRecompute_Click(ComputationLogic &l)
     if (!claims::lookups::validateUser(QStringLiteral("Computation - Recompute")))
         return false;
     if (!transmittal.isEmpty()) {
+        // A claim saved elsewhere since the window opened it is refused before the question.
+        db.transaction([&] { l.openedClaim().lockUnchanged(db); });
         const shared::ClaimPayment payment = shared::claimPayment(db, claim);
         const QString question = payment.paid ? QStringLiteral("Patient have been already transmitted and %1: the claim stays in transmittal batch no: %2. "
                                                                "Do you want to Recompute?")

@@ -22,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
@@ -199,6 +200,8 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
 {
     setObjectName(profile.windowName);
     setWindowTitle(profile.caption);
+    // The window asks its own exit question; after a save, over what was typed since.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the computation"), {}, false);
     showReport_ = [this](const reports::ReportRequest &r) {
         reports::frmView view(this);
         static_cast<reports::ReportRequest &>(view) = r;
@@ -1292,6 +1295,7 @@ void ComputationWindow::cmdSave_Click()
     if (!saved)
         return;
     closeWithoutAsking_ = true;
+    typed_->markSaved();
     if (closeAfterSave_) {
         logic_->clearCaseRateCodes();
         showState();
@@ -1300,9 +1304,11 @@ void ComputationWindow::cmdSave_Click()
     closeAfterSave_ = true;
 }
 
+bool ComputationWindow::quietClose() const { return closeWithoutAsking_ && !typed_->pending(); }
+
 bool ComputationWindow::confirmClose(bool logClosing)
 {
-    if (!closeWithoutAsking_ &&
+    if (!quietClose() &&
         ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), detail::programTitle(), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
         return false;
@@ -1328,7 +1334,7 @@ void ComputationWindow::cmdCancel_Click()
 
 void ComputationWindow::closeEvent(QCloseEvent *event)
 {
-    if (!closeWithoutAsking_ && !confirmClose(false)) {
+    if (!quietClose() && !confirmClose(false)) {
         event->ignore();
         return;
     }
@@ -1343,6 +1349,7 @@ void ComputationWindow::cmdPrint34_Click()
     const ui::ClearStatusAtEnd clearStatus;
     closeAfterSave_ = false;
     syncFees();
+    const int savesBefore = logic_->savesCompleted();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
     if (logic_->claimChangedOnSave()) {
         closeAfterSave_ = true;
@@ -1351,6 +1358,8 @@ void ComputationWindow::cmdPrint34_Click()
     }
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
+    if (logic_->savesCompleted() != savesBefore)
+        typed_->markSaved();
     // A save that did not complete leaves the next completed save keeping the window open.
     if (logic_->lastSaveCompleted())
         closeAfterSave_ = true;
@@ -1455,6 +1464,7 @@ void ComputationWindow::cmdDistribute_Click()
     if (!saved)
         return;
     closeWithoutAsking_ = true;
+    typed_->markSaved();
     closeAfterSave_ = true;
     showDistribution(idNum_);
     // A save of the dialog refused over another workstation's: the claim as it is stored now.

@@ -26,6 +26,7 @@ class QScrollArea;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 namespace claims::computation::fees {
 class DoctorsFeeFrame;
@@ -181,6 +182,9 @@ private:
     void showState();
     void gridEdited();
     bool confirmClose(bool logClosing);
+    // Whether the window closes without the exit question: after a completed save (or when the
+    // activation closes it), and nothing typed since that save.
+    bool quietClose() const;
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();
@@ -216,6 +220,8 @@ private:
     ReportShower showReport_;
     bool loaded_ = false;
     bool closeWithoutAsking_ = false;
+    // What the window showed at its last completed save: typed work since then is asked about.
+    ui::TypedWork *typed_ = nullptr;
     bool closeAfterSave_ = true;
     bool filling_ = false;
     QList<QWidget *> laterOnly_; // controls of the later eras this profile's window keeps hidden

@@ -357,6 +357,12 @@ EntryMemberSections::EntryMemberSections(const Options &options)
     fraMember = named(new QGroupBox(QStringLiteral("&Member Information")), QStringLiteral("fraMember"));
     txtMemNumber = edit(QStringLiteral("txtMemNumber"));
     lblMemNum = label(QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
+    lblMemNum->setBuddy(txtMemNumber);
+    // Each member box goes by its caption in a refusal (the place by what it shows).
+    for (const int i : {MemberInfo::LastName, MemberInfo::Street, MemberInfo::Barangay, MemberInfo::ZipCode, MemberInfo::Employer,
+                        MemberInfo::EmployerAddress, MemberInfo::FirstName, MemberInfo::MiddleName})
+        lblMember[i]->setBuddy(txtMember[i]);
+    txtMember[MemberInfo::Place]->setAccessibleName(QStringLiteral("Place of the zip code"));
     cmdMemberList = button(QStringLiteral("..."), QStringLiteral("cmdMemberList"));
     cmdMemFindZip = button(QStringLiteral("..."), QStringLiteral("cmdMemFindZip"));
     dtpBday = dateEdit(QStringLiteral("dtpBday"));
@@ -410,6 +416,7 @@ EntryMemberSections::EntryMemberSections(const Options &options)
 
     Frame1 = named(new QGroupBox(QStringLiteral("Update Admitting Medicare Type")), QStringLiteral("Frame1"));
     txtMedCode = edit(QStringLiteral("txtMedCode"));
+    txtMedCode->setAccessibleName(QStringLiteral("Admitting Medicare Type"));
     txtMedDescription = edit(QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
     ui::showTextFromStart(txtMedDescription, "PHILHEALTH MEMBER");
@@ -428,7 +435,9 @@ EntryMemberSections::EntryMemberSections(const Options &options)
     cmdEmployerList = button(QStringLiteral("..."), QStringLiteral("cmdEmployerList"));
     {
         auto *l = new QGridLayout(fraEmployer);
-        l->addWidget(label(QStringLiteral("Employer #")), 0, 0);
+        QLabel *number = label(QStringLiteral("Employer #"));
+        number->setBuddy(txtEmplrNumber);
+        l->addWidget(number, 0, 0);
         auto *n = new QHBoxLayout;
         n->addWidget(txtEmplrNumber);
         n->addWidget(cmdEmployerList);

@@ -12,6 +12,7 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/RowsChanged.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -358,6 +359,7 @@ void frmForm1Entry::buildUi()
     txtMemNumber = named(new QLineEdit, QStringLiteral("txtMemNumber"));
     upperOnEdit(txtMemNumber);
     cmdMemberList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemberList"));
+    lblMember[Form1Member::MemberNumberCaption]->setBuddy(txtMemNumber);
     mg->addWidget(lblMember[Form1Member::MemberNumberCaption], 0, 0);
     mg->addWidget(txtMemNumber, 0, 1);
     mg->addWidget(cmdMemberList, 0, 2);
@@ -390,7 +392,10 @@ void frmForm1Entry::buildUi()
     mg->addWidget(txtMember[Form1Member::Street], 3, 1);
     mg->addWidget(new QLabel(QStringLiteral("Barangay")), 4, 0);
     mg->addWidget(txtMember[Form1Member::Barangay], 4, 1);
-    mg->addWidget(new QLabel(QStringLiteral("ZipCode")), 5, 0);
+    auto *zipCaption = new QLabel(QStringLiteral("ZipCode"));
+    zipCaption->setBuddy(txtMember[Form1Member::ZipCode]);
+    mg->addWidget(zipCaption, 5, 0);
+    txtMember[Form1Member::Place]->setAccessibleName(QStringLiteral("Place of the zip code"));
     auto *zip = new QHBoxLayout;
     zip->addWidget(txtMember[Form1Member::ZipCode]);
     cmdMemFindZip = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemFindZip"));
@@ -401,6 +406,7 @@ void frmForm1Entry::buildUi()
     auto *at = new QHBoxLayout(admType);
     txtMedCode = named(new QLineEdit, QStringLiteral("txtMedCode"));
     txtMedCode->setMaxLength(100);
+    txtMedCode->setAccessibleName(QStringLiteral("Admitting Philhealth Type"));
     cmdHelp = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdHelp"));
     txtMedDescription = named(new QLineEdit, QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
@@ -573,6 +579,8 @@ void frmForm1Entry::buildUi()
     ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     ui::connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
     ui::connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    // Changes not saved are asked about before the form closes (Close, Escape, the close box).
+    typedWork_ = new ui::TypedWork(this, QStringLiteral("claim form 1"), [this] { return isVisible() && hasUnsavedChanges(); });
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     ui::connect(cmdCal, &QPushButton::clicked, this, [this] { ui::startCalculator(this); });
@@ -914,7 +922,8 @@ void frmForm1Entry::initGridMember()
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {suite::memberNumberAsStored(memberNumber)});
+    // The number as shown or picked: the procedure reads it as the member master keeps it.
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
     grdMemberAccountList->ClearGrid();
     showGridRecordset(grdMemberAccountList, rs);
     initGridMember();

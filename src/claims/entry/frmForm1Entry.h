@@ -24,6 +24,7 @@ class QComboBox;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 // Claim form 1 ("Form 1 Entry"): the member, employer, relationship, attending doctor and
@@ -207,6 +208,7 @@ private:
     // Loading or clearing the form: the confinement rows are replaced without asking.
     bool quietRefill_ = false;
     QString savedState_;
+    ui::TypedWork *typedWork_ = nullptr;
     QString savedConfinements_;
     // The member's and the patient's PhilHealth numbers as the form was loaded or saved: a number
     // left so is kept as stored; any other is read by the member-number reader.

@@ -4,6 +4,7 @@
 #include "claims/printing/Form2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
@@ -300,6 +301,8 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget *parent) : QDialog(parent)
     cmdOK = button(QStringLiteral("OK"), QStringLiteral("cmdOK"), this);
     root->addWidget(cmdOK, 0, Qt::AlignRight);
     ui::connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // The remark typed and not saved: Escape and the close box ask before dropping it.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the footer remark"));
 }
 
 bool frmMedSOAFooter::event(QEvent *e)
@@ -318,6 +321,7 @@ void frmMedSOAFooter::GetLastRemarks()
         shown_.note(c);
     });
     txtFootNotes->setPlainText(Footer);
+    typed_->markSaved();
 }
 
 void frmMedSOAFooter::cmdOK_Click()

@@ -7,6 +7,10 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
+class TypedWork;
+}
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -115,6 +119,7 @@ protected:
 
 private:
     db::LoadedRows shown_; // the remark as the dialog last showed it
+    ui::TypedWork *typed_ = nullptr;
 };
 
 // The statement of account's footer as the report window asks for it: shows "Foot Notes" for the

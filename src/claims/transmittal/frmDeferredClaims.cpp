@@ -3,6 +3,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 #include "claims/transmittal/NearlyElapsedClaimsLogic.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
@@ -67,7 +68,11 @@ frmDeferredClaims::frmDeferredClaims(db::Connection &c, QWidget *parent) : QDial
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
-    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the return to the hospital"));
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            reject();
+    });
     ui::loadOnShow(this, QStringLiteral("Returned to Hopital Claims"), [this] { return loaded_; }, [this] { load(); });
 }
 
@@ -89,6 +94,7 @@ void frmDeferredClaims::load()
         txtRTHRemarks->setText(recorded->remarks);
         cmdSave->setText(QStringLiteral("&Update"));
     }
+    typed_->markSaved();
 }
 
 void frmDeferredClaims::save()
@@ -97,13 +103,16 @@ void frmDeferredClaims::save()
     // return saved at another workstation keeps it open, showing that return.
     struct Close {
         QDialog *d;
+        ui::TypedWork *typed;
         bool keepOpen = false;
         ~Close()
         {
-            if (!keepOpen)
-                d->accept();
+            if (keepOpen)
+                return;
+            typed->markSaved(); // saved, or refused by the supervisor: the dialog closes either way
+            d->accept();
         }
-    } close{this};
+    } close{this, typed_};
     if (!validate(QStringLiteral("Save - Deferred Claims")))
         return;
     try {

@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <functional>
 
+namespace ui {
+class TypedWork;
+}
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -44,6 +48,7 @@ private:
     ui::DateBox *rthDate_ = nullptr; // dtpRTH
     QString idNum_;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr; // the return typed and not saved, asked about on Close
 };
 
 // "Returned To Hospital": the returned claims in the claim notice grid.

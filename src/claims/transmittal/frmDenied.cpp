@@ -1,5 +1,6 @@
 #include "claims/transmittal/frmDenied.h"
 
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
@@ -92,7 +93,11 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     ui::connect(Command1, &QPushButton::clicked, this, [this] { print(); });
-    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the denial's dates and reasons"));
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            reject();
+    });
     ui::loadOnShow(this, QStringLiteral("frmDenied.LoadInfo"), [this] { return loaded_; }, [this] { load(); });
 }
 
@@ -110,6 +115,7 @@ void frmDenied::load()
     dtApproved->setText(info.dateApproved);
     txtReasonForDenial->setText(info.reasonDenied);
     txtReasonDenied->setText(info.reasonDeniedMain);
+    typed_->markSaved();
 }
 
 bool frmDenied::checkDate(QLineEdit *box)
@@ -141,6 +147,7 @@ bool frmDenied::save()
         load();
         return false;
     }
+    typed_->markSaved();
     accept();
     return true;
 }

@@ -6,6 +6,10 @@
 #include <array>
 #include <functional>
 
+namespace ui {
+class TypedWork;
+}
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,4 +46,5 @@ private:
 
     claims::transmittal::DeniedLogic logic_;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr; // the details typed and not saved, asked about on Close
 };

@@ -39,9 +39,12 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm #"), QStringLiteral("Dcr. Date")});
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    dtpStartDate = new QDateEdit(QDate(2009, 9, 3), this);
+    txtSearch->setAccessibleName(QStringLiteral("Search")); // what the search box beside it names
+    // The period starts at today: the list opens with every claim ready, whatever its discharge.
+    const QDate today = db::defaultConnection() ? db::defaultConnection()->serverToday() : QDate::currentDate();
+    dtpStartDate = new QDateEdit(today, this);
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
-    dtpEndDate = new QDateEdit(QDate(2009, 9, 3), this);
+    dtpEndDate = new QDateEdit(today, this);
     dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
     for (QDateEdit *d : {dtpStartDate, dtpEndDate}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -76,6 +79,10 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     grdForTransmittal->setColumnHidden(5, true);
     grdForTransmittal->resizeColumnsToContents(); // whole headings while the list is empty
     outer->addWidget(grdForTransmittal, 1);
+    lblListNote = new QLabel(this);
+    lblListNote->setObjectName(QStringLiteral("lblListNote"));
+    lblListNote->setWordWrap(true);
+    outer->addWidget(lblListNote);
     auto *legend = new QLabel(QStringLiteral("Click to select patient ready for transmittal:  [ ] Not for Transmittal   [x] For Transmittal   [*] Already Ready"), this);
     outer->addWidget(legend);
     cmdExit = new QPushButton(QStringLiteral("&Close"), this);
@@ -102,6 +109,7 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     lblMemberType->setText(rules.caseTypeCombo ? request_.CaseTypeName : typeName_);
     LoadGrid();
     CompareGrid();
+    showListNote(false);
 
     ui::connect(grdForTransmittal, &QTableWidget::cellClicked, this, [this](int row, int) { clickRow(row + 1); });
     ui::connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -248,7 +256,34 @@ bool frmForTransmittal::periodChanged(bool endPicker)
             grdForTransmittal->setItem(r, c, new QTableWidgetItem(QString()));
     LoadGridByPeriod();
     CompareGrid();
+    showListNote(!request_.site.subtypeLayout);
     return true;
+}
+
+void frmForTransmittal::showListNote(bool byPeriod)
+{
+    const QString name = lblMemberType->text().trimmed();
+    const QString whose = name.isEmpty() ? QString()
+                                         : request_.site.caseTypeCombo ? QStringLiteral(" of case type %1").arg(name)
+                                                                       : QStringLiteral(" of membership type %1").arg(name);
+    const QString state = request_.Refiled ? QStringLiteral("transmitted and not yet refiled") : QStringLiteral("computed and not yet transmitted");
+    const QString period = byPeriod ? QStringLiteral(" discharged from %1 to %2").arg(dtpStartDate->date().toString(QStringLiteral("MM/dd/yyyy")),
+                                                                                     dtpEndDate->date().toString(QStringLiteral("MM/dd/yyyy")))
+                                    : QString();
+    int listed = 0;
+    for (int r = 0; r < grdForTransmittal->rowCount(); ++r)
+        if (const QTableWidgetItem *i = grdForTransmittal->item(r, 1); i && !i->text().trimmed().isEmpty())
+            ++listed;
+    QString note = QStringLiteral("Listed: the claims%1%2 that are %3 (a claim PhilHealth paid stays in the transmittal it was paid under).")
+                       .arg(whose, period, state);
+    if (!byPeriod && !request_.site.subtypeLayout)
+        note += QStringLiteral(" Change From or to to list only those discharged in that period.");
+    if (listed == 0)
+        note = (request_.Refiled ? QStringLiteral("No claim is listed: a claim comes here once it is transmitted, until it is refiled. ")
+                                 : QStringLiteral("No claim is listed: a claim comes here once its computation is saved (Automatic Computation), "
+                                                  "until it is transmitted. "))
+               + note;
+    lblListNote->setText(note);
 }
 
 void frmForTransmittal::closePicker()

@@ -41,6 +41,9 @@ public:
     QLineEdit *txtSearch;
     QDateEdit *dtpStartDate, *dtpEndDate;
     QLabel *lblMemberType;
+    // What the list shows (which claims, of what period), and where a claim comes from when it is
+    // empty.
+    QLabel *lblListNote;
     QGroupBox *Frame5;
     std::array<QRadioButton *, 3> optOptions{};
     QPushButton *cmdExit;
@@ -52,6 +55,7 @@ private:
     PickerRequest request_;
     PickerHost &host_;
     QString typeName_;
+    void showListNote(bool byPeriod);
 };
 
 } // namespace claims::transmittal

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/RowsChanged.h"
@@ -70,7 +71,11 @@ frmPHICReceived::frmPHICReceived(db::Connection &c, QWidget *parent) : QDialog(p
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
-    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the dates received"));
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] {
+        if (typed_->mayLeave())
+            reject();
+    });
     ui::loadOnShow(this, QStringLiteral("PHIC RECEIVED"), [this] { return loaded_; }, [this] { load(); });
 }
 
@@ -91,6 +96,7 @@ void frmPHICReceived::load()
     dtpDateReceived->setDate(r.stored.isValid() ? r.stored : today());
     dtpRefiledDateReceived->setDate(r.refiledStored.isValid() ? r.refiledStored : today());
     fraRefiled->setVisible(refiled_);
+    typed_->markSaved();
 }
 
 void frmPHICReceived::save()
@@ -99,6 +105,7 @@ void frmPHICReceived::save()
         return;
     try {
         logic_.save(idNum_, dtpDateReceived->date(), dtpRefiledDateReceived->date());
+        typed_->markSaved();
     } catch (const db::RowsChangedError &e) {
         // Saved at another workstation meanwhile: the claim's receipt as stored now.
         ui::showRowsChanged(e, this);

@@ -6,6 +6,10 @@
 #include <array>
 #include <functional>
 
+namespace ui {
+class TypedWork;
+}
+
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -39,4 +43,5 @@ private:
     QString idNum_;
     bool refiled_ = false;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr; // the dates typed and not saved, asked about on Close
 };

@@ -67,6 +67,7 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : QDialog(parent)
     auto *entry = new QHBoxLayout(fraEntry);
     txtAdmNum = named(new QLineEdit(fraEntry), "txtAdmNum");
     txtAdmNum->setMaxLength(10);
+    txtAdmNum->setAccessibleName(QStringLiteral("Admission No.")); // its frame's caption
     cmdAdd = named(new QPushButton(QStringLiteral("&Add"), fraEntry), "cmdAdd");
     entry->addWidget(txtAdmNum, 1);
     entry->addWidget(cmdAdd);

@@ -35,6 +35,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : QDialog(parent), L
     auto *el = new QHBoxLayout(fraEntry);
     txtAdmNum = new QLineEdit(fraEntry);
     txtAdmNum->setObjectName(QStringLiteral("txtAdmNum"));
+    txtAdmNum->setAccessibleName(QStringLiteral("Admission No.")); // its frame's caption
     cmdAdd = new QPushButton(QStringLiteral("&Add"), fraEntry);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     el->addWidget(txtAdmNum, 1);

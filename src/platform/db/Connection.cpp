@@ -392,6 +392,8 @@ void Connection::openSqlite(const QString &folder)
     }
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     registerFunctions();
+    // The columns the database keeps by the program's functions are kept on this connection too.
+    schema::keepDerivedColumns(*this);
 }
 
 void Connection::openPostgres(const QString &url)
@@ -444,7 +446,7 @@ void Connection::registerFunctions()
     sqlite3_create_function(handle, "DayOf", 1, flags, reinterpret_cast<void *>(intptr_t(3)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DateOf", 1, flags, reinterpret_cast<void *>(intptr_t(0)), fnDatePart, nullptr, nullptr);
     sqlite3_create_function(handle, "DaysBetween", 2, flags, nullptr, fnDaysBetween, nullptr, nullptr);
-    // Deterministic: the member numbers' digits are indexed by it.
+    // Deterministic: it gives the member numbers' digits key (kept in a plain column, indexed).
     sqlite3_create_function(handle, "NumberDigits", 1, flags, nullptr, fnNumberDigits, nullptr, nullptr);
     // Not deterministic: it reads a table, whose rows may change between two calls.
     sqlite3_create_function(handle, "DoctorFileCode", 1, SQLITE_UTF8, nullptr, fnDoctorFileCode, nullptr, nullptr);

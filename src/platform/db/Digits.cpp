@@ -25,15 +25,39 @@ QString asciiDigits(QStringView text)
     return out;
 }
 
-const QString &fullwidthSeparators()
+bool isNumberSeparator(QChar ch)
 {
-    static const QString separators = QString(QChar(0xFF0D)) + QChar(0xFF0F) + QChar(0x3000);
+    if (ch == QLatin1Char('-') || ch == QLatin1Char('/') || ch.isSpace())
+        return true;
+    // Dashes (hyphens, en and em dashes, the fullwidth hyphen-minus), the minus sign, and the
+    // slashes of other forms (fullwidth, fraction, division).
+    const char16_t u = ch.unicode();
+    return ch.category() == QChar::Punctuation_Dash || u == 0x2212 || u == 0xFF0F || u == 0x2044 || u == 0x2215;
+}
+
+const QString &asciiSeparators()
+{
+    static const QString separators = [] {
+        QString s;
+        for (char16_t u = 0; u < 0x80; ++u)
+            if (isNumberSeparator(QChar(u)))
+                s += QChar(u);
+        return s;
+    }();
     return separators;
 }
 
-bool isNumberSeparator(QChar ch)
+const QString &otherSeparators()
 {
-    return ch == QLatin1Char('-') || ch == QLatin1Char(' ') || ch == QLatin1Char('/') || fullwidthSeparators().contains(ch);
+    // Every separator is in the basic plane.
+    static const QString separators = [] {
+        QString s;
+        for (char32_t u = 0x80; u < 0x10000; ++u)
+            if (!QChar::isSurrogate(u) && isNumberSeparator(QChar(char16_t(u))))
+                s += QChar(char16_t(u));
+        return s;
+    }();
+    return separators;
 }
 
 QString numberDigits(QStringView text)

@@ -16,15 +16,19 @@ QString asciiDigits(QStringView text);
 // ASCII 0-9 only: what a reader takes as a digit after asciiDigits.
 constexpr bool isAsciiDigit(QChar ch) { return ch.unicode() >= u'0' && ch.unicode() <= u'9'; }
 
-// The separators written between a number's digits: a dash, a blank or a slash, ASCII or in the
-// fullwidth forms an input method types ("－", "／", the ideographic space).
+// The separators written between a number's digits, or around them: a dash of any kind ("-", the
+// fullwidth "－", an en dash), a slash ("/", "／") or a blank of any kind (a space, a tab, a line
+// break, a no-break space, the ideographic space), as an input method types them or a document
+// pasted into an earlier version left them.
 bool isNumberSeparator(QChar ch);
-// The fullwidth separators, which the database function drops besides the ASCII ones.
-const QString &fullwidthSeparators();
+// The ASCII separators ("-", "/" and the ASCII blanks: space, tab, line feed, vertical tab, form
+// feed, carriage return) and the others, in code-point order: what the database function drops.
+const QString &asciiSeparators();
+const QString &otherSeparators();
 
 // The key every written form of one number shares: asciiDigits(text) without its separators
-// ("19-076543210-8", "1907 6543 2108" and a fullwidth "１９－０７６５４３２１０－８" give
-// "190765432108"). The database function NumberDigits(text) gives the same key on both backends
+// ("19-076543210-8", "1907 6543 2108", a tab or a no-break space around it and a fullwidth
+// "１９－０７６５４３２１０－８" give "190765432108"). The database function NumberDigits(text) gives the same key on both backends
 // (NULL for NULL), so that an index over it finds a number stored in any of those forms.
 QString numberDigits(QStringView text);
 

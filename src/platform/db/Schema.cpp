@@ -81,16 +81,25 @@ const char *const kPostgresFunctions[] = {
     "THEN GREATEST($1 - COALESCE($2, 0), 0) ELSE GREATEST(COALESCE($3, 0), 0) END' LANGUAGE sql IMMUTABLE",
 };
 
-// NumberDigits(text), the key of a number's written forms (shared::numberDigits): the dashes,
-// blanks and slashes dropped (translate drops the fullwidth ones, which have no counterpart in its
-// last text), and a digit of another script made ASCII (a text of ASCII alone, nearly every one,
-// skips the fold). One expression, so that an index over it is matched.
+// NumberDigits(text), the key of a number's written forms (shared::numberDigits): the ASCII
+// dashes, slashes and blanks dropped (the tab and the line breaks among them, written with chr),
+// then the other separators dropped (translate drops what has no counterpart in its last text) and
+// a digit of another script made ASCII (a text of ASCII alone, nearly every one, skips the fold).
 QString postgresNumberDigits()
 {
-    const QString dropped = QStringLiteral("replace(replace(replace($1, ''-'', ''''), '' '', ''''), ''/'', '''')");
+    QStringList ascii;
+    QString printable;
+    for (const QChar ch : shared::asciiSeparators()) {
+        if (ch.unicode() < 0x20)
+            ascii << QStringLiteral("chr(%1)").arg(ch.unicode());
+        else
+            printable += ch;
+    }
+    ascii.prepend(QStringLiteral("''%1''").arg(printable));
+    const QString dropped = QStringLiteral("translate($1, %1, '''')").arg(ascii.join(QStringLiteral(" || ")));
     return QStringLiteral("CREATE OR REPLACE FUNCTION medicare.NumberDigits(text) RETURNS text AS 'SELECT CASE WHEN octet_length($1) = char_length($1) "
                           "THEN %1 ELSE translate(%1, ''%2'', ''%3'') END' LANGUAGE sql IMMUTABLE PARALLEL SAFE")
-        .arg(dropped, shared::otherScriptDigits() + shared::fullwidthSeparators(), shared::theirAsciiDigits());
+        .arg(dropped, shared::otherScriptDigits() + shared::otherSeparators(), shared::theirAsciiDigits());
 }
 
 // Every function PostgreSQL is given: the portable ones and the claim functions.
@@ -159,6 +168,33 @@ struct Catalog {
     QSet<QString> indexes;                 // "db.index"
 };
 
+// The program's schemas on PostgreSQL, as a list for IN (names of the program's own list).
+QString postgresSchemas()
+{
+    QStringList schemas;
+    for (const QString &d : databases())
+        schemas << QLatin1Char('\'') + lower(d) + QLatin1Char('\'');
+    return schemas.join(QStringLiteral(", "));
+}
+
+// The index names the database holds ("db.index").
+QSet<QString> readIndexes(Connection &conn)
+{
+    QSet<QString> out;
+    if (conn.backend() == Backend::SQLite) {
+        for (const QString &d : databases()) {
+            const Recordset ix = conn.open(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(d));
+            for (const QVariantList &r : ix.rows())
+                out.insert(keyOf(d, r[0].toString()));
+        }
+        return out;
+    }
+    const Recordset ix = conn.open(QStringLiteral("SELECT schemaname, indexname FROM pg_catalog.pg_indexes WHERE schemaname IN (%1)").arg(postgresSchemas()));
+    for (const QVariantList &r : ix.rows())
+        out.insert(keyOf(r[0].toString(), r[1].toString()));
+    return out;
+}
+
 Catalog readCatalog(Connection &conn)
 {
     Catalog cat;
@@ -170,27 +206,19 @@ Catalog readCatalog(Connection &conn)
                                                  .arg(d));
             for (const QVariantList &r : cols.rows())
                 cat.columns[keyOf(d, r[0].toString())].insert(lower(r[1].toString()));
-            const Recordset ix = conn.open(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(d));
-            for (const QVariantList &r : ix.rows())
-                cat.indexes.insert(keyOf(d, r[0].toString()));
         }
+        cat.indexes = readIndexes(conn);
         return cat;
     }
-    QStringList schemas;
-    for (const QString &d : databases())
-        schemas << QLatin1Char('\'') + lower(d) + QLatin1Char('\'');
-    const QString in = schemas.join(QStringLiteral(", "));
     const Recordset cols = conn.open(QStringLiteral("SELECT n.nspname, c.relname, a.attname FROM pg_catalog.pg_attribute a "
                                                     "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
                                                     "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
                                                     "WHERE n.nspname IN (%1) AND c.relkind IN ('r', 'v', 'p', 'f') AND a.attnum > 0 "
                                                     "AND NOT a.attisdropped")
-                                         .arg(in));
+                                         .arg(postgresSchemas()));
     for (const QVariantList &r : cols.rows())
         cat.columns[keyOf(r[0].toString(), r[1].toString())].insert(lower(r[2].toString()));
-    const Recordset ix = conn.open(QStringLiteral("SELECT schemaname, indexname FROM pg_catalog.pg_indexes WHERE schemaname IN (%1)").arg(in));
-    for (const QVariantList &r : ix.rows())
-        cat.indexes.insert(keyOf(r[0].toString(), r[1].toString()));
+    cat.indexes = readIndexes(conn);
     return cat;
 }
 
@@ -268,6 +296,20 @@ void createIndexes(Connection &conn, const Catalog &cat)
         for (const QStringList &cols : t.uniqueIndexes)
             createIndex(conn, cat, t, cols, true);
     }
+}
+
+// Whether a declared index is missing from `cat`.
+bool indexMissing(const Catalog &cat)
+{
+    for (const Table &t : allTables()) {
+        for (const QStringList &cols : t.indexes)
+            if (!cat.indexes.contains(keyOf(t.database, indexName(t, cols, false))))
+                return true;
+        for (const QStringList &cols : t.uniqueIndexes)
+            if (!cat.indexes.contains(keyOf(t.database, indexName(t, cols, true))))
+                return true;
+    }
+    return false;
 }
 
 struct Recorded {
@@ -395,6 +437,132 @@ QStringList columnsOf(const QString &part)
     return names;
 }
 
+// `expression` with each column it names read from the trigger's row: "NumberDigits(MemberNumber)"
+// gives "NumberDigits(NEW.MemberNumber)". The expressions are the program's own (Column::keptAs).
+QString fromNewRow(const QString &expression)
+{
+    static const QRegularExpression token(QStringLiteral("'(?:[^']|'')*'|([A-Za-z_][A-Za-z0-9_]*)(\\s*\\()?"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = token.globalMatch(expression); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += expression.mid(at, m.capturedStart() - at);
+        const bool column = m.capturedLength(1) > 0 && m.capturedLength(2) == 0;
+        out += (column ? QStringLiteral("NEW.") : QString()) + m.captured(0);
+        at = m.capturedEnd();
+    }
+    return out + expression.mid(at);
+}
+
+// A kept column with its table.
+struct Kept {
+    const Table *table;
+    const Column *column;
+    QString trigger; // the name of its triggers (SQLite: with "_insert" and "_update")
+};
+
+QVector<Kept> keptColumns()
+{
+    QVector<Kept> out;
+    for (const Table &t : registry())
+        for (const Column &c : t.columns)
+            if (!c.keptAs.isEmpty())
+                out.append({&t, &c, QStringLiteral("keep_%1_%2").arg(t.name, c.name).toLower()});
+    return out;
+}
+
+bool columnExists(Connection &conn, const Table &t, const QString &column)
+{
+    if (conn.backend() == Backend::SQLite)
+        return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master m JOIN pragma_table_info(m.name, '%1') p "
+                                          "WHERE m.type = 'table' AND lower(m.name) = lower(?) AND lower(p.name) = lower(?)")
+                               .arg(t.database),
+                           {t.name, column})
+                   .toInt() > 0;
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                      "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relname = ? "
+                                      "AND a.attname = ? AND a.attnum > 0 AND NOT a.attisdropped"),
+                       {lower(t.database), lower(t.name), lower(column)})
+               .toInt() > 0;
+}
+
+// The triggers that keep each kept column (Column::keptAs); `replace` makes them again where they
+// are (the expression may have changed), else only the missing ones are made.
+void installKeepers(Connection &conn, bool replace)
+{
+    QSet<QString> present;
+    if (!replace && conn.backend() == Backend::PostgreSQL) {
+        const Recordset rs = conn.open(QStringLiteral("SELECT t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+                                                      "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND n.nspname IN (%1)")
+                                           .arg(postgresSchemas()));
+        for (const QVariantList &r : rs.rows())
+            present.insert(lower(r[0].toString()));
+    }
+    for (const Kept &k : keptColumns()) {
+        const Table &t = *k.table;
+        if (present.contains(k.trigger) || !columnExists(conn, t, k.column->name))
+            continue;
+        QString value = fromNewRow(k.column->keptAs);
+        if (conn.backend() == Backend::SQLite) {
+            // A TEMP trigger lives on this connection alone; its body names the table unqualified,
+            // which finds it among the attached files.
+            const QString sources = columnsOf(k.column->keptAs).join(QStringLiteral(", "));
+            const std::pair<QString, QString> events[] = {{QStringLiteral("insert"), QStringLiteral("INSERT")},
+                                                          {QStringLiteral("update"), QStringLiteral("UPDATE OF ") + sources}};
+            for (const auto &[suffix, event] : events) {
+                const QString name = k.trigger + QLatin1Char('_') + suffix;
+                if (replace)
+                    conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(name));
+                conn.execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3.%4 BEGIN UPDATE %4 SET %5 = %6 WHERE rowid = NEW.rowid; END")
+                                 .arg(name, event, t.database, t.name, k.column->name, value));
+            }
+            continue;
+        }
+        // On PostgreSQL the row is set before it is stored, whatever column an update changes.
+        value.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const QString function = lower(t.database) + QLatin1Char('.') + k.trigger;
+        conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS 'BEGIN NEW.%2 := %3; RETURN NEW; END' LANGUAGE plpgsql "
+                                    "SET search_path = medicare")
+                         .arg(function, k.column->name, value));
+        conn.execute(QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %3()")
+                         .arg(k.trigger, qualified(t), function));
+    }
+}
+
+// The condition of a row whose kept column does not hold what its expression gives.
+QString keptStale(Connection &conn, const Column &c)
+{
+    return QStringLiteral("%1 %2 %3").arg(c.name, conn.backend() == Backend::SQLite ? QStringLiteral("IS NOT") : QStringLiteral("IS DISTINCT FROM"), c.keptAs);
+}
+
+// What every start does on a database in this build's shape: the declared indexes that are missing
+// made again, the kept columns' triggers made, and rows written without them brought in line.
+void keepUp(Connection &conn)
+{
+    const auto needed = [&] {
+        if (indexMissing(Catalog{{}, readIndexes(conn)}))
+            return true;
+        for (const Kept &k : keptColumns())
+            if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(qualified(*k.table), keptStale(conn, *k.column))).toInt() > 0)
+                return true;
+        return false;
+    };
+    if (conn.backend() == Backend::SQLite)
+        installKeepers(conn, false);
+    if (!needed()) {
+        if (conn.backend() == Backend::PostgreSQL)
+            installKeepers(conn, false);
+        return;
+    }
+    conn.transaction([&] {
+        if (conn.backend() == Backend::PostgreSQL)
+            conn.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kUpgradeLock});
+        createIndexes(conn, Catalog{{}, readIndexes(conn)});
+        installKeepers(conn, false);
+        refreshDerivedColumns(conn);
+    });
+}
+
 } // namespace
 
 QStringList declarationErrors()
@@ -422,6 +590,9 @@ QStringList declarationErrors()
                     if (!seen.contains(lower(k)))
                         out << QStringLiteral("%1: the %2 names %3, which is not a column").arg(name, QLatin1String(what), k);
         };
+        for (const Column &c : t.columns)
+            if (!c.keptAs.isEmpty())
+                checkColumns(columnsOf(c.keptAs), "kept column's expression");
         if (!t.primaryKey.isEmpty())
             checkColumns(t.primaryKey, "primary key");
         for (const QStringList &ix : t.indexes)
@@ -459,7 +630,8 @@ QString fingerprint(Backend backend)
     for (const Table &t : all) {
         lines << QStringLiteral("table %1 key %2").arg(keyOf(t.database, t.name), lower(t.primaryKey.join(QLatin1Char(','))));
         for (const Column &c : t.columns)
-            lines << QStringLiteral(" %1 %2 %3 %4").arg(lower(c.name), columnTypeName(c.type, backend), defaultLiteral(c)).arg(c.since);
+            lines << QStringLiteral(" %1 %2 %3 %4%5").arg(lower(c.name), columnTypeName(c.type, backend), defaultLiteral(c)).arg(c.since)
+                         .arg(c.keptAs.isEmpty() ? QString() : QStringLiteral(" kept as ") + c.keptAs);
         for (const QStringList &ix : t.indexes)
             lines << QStringLiteral(" index %1").arg(lower(ix.join(QLatin1Char(','))));
         for (const QStringList &ix : t.uniqueIndexes)
@@ -479,8 +651,10 @@ void ensure(Connection &conn)
         throw Error(QStringLiteral("The program's table declarations are faulty: %1.").arg(errors.join(QStringLiteral("; "))));
     const QString fp = fingerprint(conn.backend());
     Recorded recorded = readRecorded(conn);
-    if (matches(recorded, fp))
+    if (matches(recorded, fp)) {
+        keepUp(conn);
         return;
+    }
     refuseNewer(recorded);
     conn.transaction([&] {
         if (conn.backend() == Backend::PostgreSQL) {
@@ -518,10 +692,24 @@ void ensure(Connection &conn)
         }
         addMissing(conn, cat, INT_MAX);
         createIndexes(conn, cat);
+        installKeepers(conn, true);
+        refreshDerivedColumns(conn);
         conn.execute(QStringLiteral("DELETE FROM Medicare..tbSchemaVersion"));
         conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn, Fingerprint) VALUES (?, ?, ?)"),
                      {kSchemaVersion, conn.serverNow(), fp});
     });
+}
+
+void keepDerivedColumns(Connection &conn) { installKeepers(conn, false); }
+
+int refreshDerivedColumns(Connection &conn)
+{
+    int n = 0;
+    for (const Kept &k : keptColumns())
+        if (columnExists(conn, *k.table, k.column->name))
+            n += conn.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                                  .arg(qualified(*k.table), k.column->name, k.column->keptAs, keptStale(conn, *k.column)));
+    return n;
 }
 
 void upsert(Connection &conn, const QString &database, const QString &table, const QVector<Value> &key, const QVector<Value> &values)

@@ -30,6 +30,12 @@ struct Column {
     Type type = Type::Text;
     QVariant defaultValue = {}; // a default the server fills in when an insert leaves the column out
     int since = 1;              // the schema version that added the column
+    // A key the database keeps from the row's other columns by a function of the program (an
+    // expression such as "NumberDigits(MemberNumber)"): a plain column, indexed as any other, which
+    // the program's connection sets on every insert and on every change of the columns it reads,
+    // whatever statement writes them (keepDerivedColumns). An index over the function itself would
+    // leave the file unreadable to a tool that has no such function.
+    QString keptAs = {};
 };
 
 struct Table {
@@ -100,10 +106,24 @@ const QVector<UpgradeStep> &upgradeSteps();
 // Creates every database, table, column and index that is missing and runs the upgrade steps
 // past the database's recorded version, in one transaction; keeps every existing row. Records
 // the version and a fingerprint of the declarations in Medicare..tbSchemaVersion; when both
-// match this build, it returns after reading them, without walking the tables. Throws db::Error when the declarations
+// match this build, it does not walk the tables: it reads the index names and makes any declared
+// index that is missing (a database restored from a dump made without it), and brings every
+// kept column in line (keepDerivedColumns). Throws db::Error when the declarations
 // are faulty, a step fails (nothing of the upgrade is kept), or the database was made by a
 // newer version of the program.
 void ensure(Connection &connection);
+
+// The columns kept by the database (Column::keptAs) on this connection: on SQLite, triggers of
+// the connection's own (TEMP, never written into the files, so that the files hold plain tables
+// and indexes the ordinary sqlite3 tool checks, compacts, dumps and restores) that set the column
+// on every insert and every change of the columns it reads; on PostgreSQL, triggers of the
+// database that do the same for every writer. Tables not made yet are left alone (ensure calls
+// it again once they are). Called by Connection::connect and ensure.
+void keepDerivedColumns(Connection &connection);
+
+// The rows whose kept columns do not hold what their expression gives (rows written without the
+// program's triggers: by the sqlite3 tool, by an earlier version), set as it gives. Returns how many.
+int refreshDerivedColumns(Connection &connection);
 
 // The fingerprint of the declarations (and the ladder) as ensure() records it for a backend.
 QString fingerprint(Backend backend);

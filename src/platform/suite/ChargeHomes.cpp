@@ -141,7 +141,8 @@ QString changesQuestion(const QVector<ChargeChange> &changes)
                      .arg(categoryNames()[size_t(ch.category)], figures(ch.hospitalBefore, ch.actualBefore, ch.patientBefore),
                           figures(ch.hospitalAfter, ch.actualAfter, ch.patientAfter));
     return QStringLiteral("Claim form 2 holds charges of its own, which this computation replaces (once the claim is computed, claim form 2's "
-                          "rows a to d are its computation's):\n\n%1\n\nSave this computation and claim form 2 alike?")
+                          "rows a to d are its computation's):\n\n%1\n\nSave this computation and claim form 2 alike?\n\nYes saves both alike; No saves "
+                          "nothing, neither this computation nor claim form 2.")
         .arg(lines.join(QLatin1Char('\n')));
 }
 

@@ -183,12 +183,13 @@ bool wholeNumber(const QString &text)
     return true;
 }
 
-// The columns of a table that the check compares: all but the claim's and those left out.
+// The columns of a table that the check compares: all but the claim's, those left out, and the
+// keys the database keeps from other columns (a member number's digits: its number is compared).
 QVector<db::schema::Column> comparedColumns(const db::schema::Table &declared, const QString &claimColumn, const QStringList &skipped)
 {
     QVector<db::schema::Column> columns;
     for (const db::schema::Column &col : declared.columns)
-        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
+        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive) && col.keptAs.isEmpty())
             columns << col;
     return columns;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Digits.h"
+#include "platform/db/Schema.h"
 
 #include <QHash>
 
@@ -74,6 +75,15 @@ MemberNumberMatch memberNumberMatch(const QString &column, const QString &number
 
 QString memberNumberDigits(const QString &text) { return shared::numberDigits(text); }
 
+QString memberDigitsOf(const QString &table)
+{
+    if (const db::schema::Table *t = db::schema::findTable(QStringLiteral("Medicare"), table))
+        for (const db::schema::Column &col : t->columns)
+            if (col.name.compare(QLatin1String(kMemberDigits), Qt::CaseInsensitive) == 0)
+                return QLatin1String(kMemberDigits);
+    return QLatin1String(kMemberNumberDigits);
+}
+
 QString memberNumberAmong(const QStringList &forms, const QString &typed)
 {
     // A form is compared with its digits made ASCII, as the text is: a number an earlier version
@@ -106,7 +116,7 @@ QStringList memberForms(db::Connection &c, const QString &text)
     if (digits.isEmpty())
         return out;
     const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedMember WHERE %1 = ? ORDER BY MemberNumber")
-                                        .arg(QLatin1String(kMemberNumberDigits)),
+                                        .arg(QLatin1String(kMemberDigits)),
                                     {digits});
     for (const QVariantList &r : rs.rows())
         out << db::valueText(r.value(0));
@@ -130,13 +140,18 @@ QStringList rowsNamingMember(db::Connection &c, const QString &table, const QStr
         return out;
     const QStringList forms = memberForms(c, kept);
     const db::Recordset rs = c.open(QStringLiteral("SELECT %1, MemberNumber FROM Medicare..%2 WHERE %3 = ? ORDER BY %1")
-                                        .arg(idColumn, table, QLatin1String(kMemberNumberDigits)),
+                                        .arg(idColumn, table, memberDigitsOf(table)),
                                     {digits});
     for (const QVariantList &r : rs.rows())
         if (memberNumberAmong(forms, db::valueText(r.value(1))) == kept)
             out << db::valueText(r.value(0)).trimmed();
     out.removeDuplicates();
     return out;
+}
+
+QStringList claimsOfMember(db::Connection &c, const QString &number)
+{
+    return rowsNamingMember(c, QStringLiteral("tbMedForm1"), QStringLiteral("IDNum"), memberNumberAsKept(c, number));
 }
 
 namespace {
@@ -194,7 +209,7 @@ QVector<MemberKeptApart> membersKeptApart(db::Connection &c)
             values << d;
         const QString marks = QStringList(batch.size(), QStringLiteral("?")).join(QStringLiteral(", "));
         const db::Recordset claims = c.open(QStringLiteral("SELECT IDNum, MemberNumber FROM Medicare..tbMedPatient WHERE %1 IN (%2)")
-                                                .arg(QLatin1String(kMemberNumberDigits), marks),
+                                                .arg(QLatin1String(kMemberDigits), marks),
                                             values);
         for (const QVariantList &r : claims.rows()) {
             const QString stored = db::valueText(r.value(1));

@@ -51,13 +51,19 @@ struct MemberNumberMatch {
 };
 MemberNumberMatch memberNumberMatch(const QString &column, const QString &number);
 
-// The key every form of a number shares: the text without its dashes, blanks and slashes (ASCII
-// or fullwidth), its digits in ASCII (shared::numberDigits). The same key over a MemberNumber column, the database
-// function (kMemberNumberDigits), is indexed on the member master and the claims, so that every
-// form of one number, one stored in the digits of another script included, is found by an
-// indexed look-up.
+// The key every form of a number shares: the text without its dashes, blanks and slashes (of any
+// kind: a tab, a no-break space, the fullwidth forms), its digits in ASCII (shared::numberDigits).
+// The member master, the claims and claim form 1 keep it beside the number, in the column
+// kMemberDigits, which the database keeps as the database function kMemberNumberDigits gives it
+// (db::schema::Column::keptAs) and indexes, so that every form of one number, one stored in the
+// digits of another script included, is found by an indexed look-up.
 QString memberNumberDigits(const QString &text);
 inline constexpr const char *kMemberNumberDigits = "NumberDigits(MemberNumber)";
+inline constexpr const char *kMemberDigits = "MemberDigits";
+
+// The key of `table` (Medicare's, named by the caller's code) to look its member numbers up by:
+// its kMemberDigits column where it keeps one, else the function over its MemberNumber.
+QString memberDigitsOf(const QString &table);
 
 // Two records under one number: where an earlier version stored a number in two forms with
 // different member records, both are kept whole, the one not in the 2-9-1 form under the number
@@ -82,6 +88,10 @@ QString memberNumberAsKept(db::Connection &c, const QString &typed);
 // is MemberNumber) that name the member kept under `kept`: each row whose number, read as
 // memberNumberAsKept reads it, is `kept`. Each as the value of `idColumn`, in its order.
 QStringList rowsNamingMember(db::Connection &c, const QString &table, const QString &idColumn, const QString &kept);
+
+// The claims whose claim form 1 names the member that `number` names (memberNumberAsKept reads
+// it): his own, never those of another member whose number reads alike. In their order.
+QStringList claimsOfMember(db::Connection &c, const QString &number);
 
 // The members kept apart, each with the member under the number's 2-9-1 form and the claims
 // (tbMedPatient) that name each, in the order of the numbers. One read of the member master and

@@ -218,8 +218,15 @@ void Prompt::setResponder(Responder r) { responder() = std::move(r); }
 
 void Prompt::setUnattendedResponder(Responder r) { unattended() = std::move(r); }
 
+namespace {
+ScriptedPrompt *g_activeScript = nullptr;
+}
+
+ScriptedPrompt *ScriptedPrompt::active() { return g_activeScript; }
+
 ScriptedPrompt::ScriptedPrompt()
 {
+    g_activeScript = this;
     Prompt::setResponder([this](const Prompt::Request &req) {
         requests_.append(req);
         if (!script_.isEmpty())
@@ -231,7 +238,12 @@ ScriptedPrompt::ScriptedPrompt()
     });
 }
 
-ScriptedPrompt::~ScriptedPrompt() { Prompt::setResponder({}); }
+ScriptedPrompt::~ScriptedPrompt()
+{
+    Prompt::setResponder({});
+    if (g_activeScript == this)
+        g_activeScript = nullptr;
+}
 
 QStringList ScriptedPrompt::texts() const
 {

@@ -72,6 +72,9 @@ public:
     ScriptedPrompt(const ScriptedPrompt &) = delete;
     ScriptedPrompt &operator=(const ScriptedPrompt &) = delete;
 
+    // The scripted prompt in place, if any (a helper that drives a window answers through it).
+    static ScriptedPrompt *active();
+
     void answer(Prompt::Answer a) { script_.append({a, {}}); }
     void answerText(const QString &text) { script_.append({Prompt::Answer::Ok, text}); }
     void cancelInput() { script_.append({Prompt::Answer::Cancel, {}}); }

@@ -7,6 +7,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <algorithm>
 
@@ -198,8 +199,8 @@ Recordset membersList(Connection &c, const QVariantList &args)
     const QString typed = argText(args, 0);
     const QString text = startsWith(typed);
     // A number is found however its dashes and blanks were typed ("190512345673", "19-0512"), and
-    // whatever digits it was stored in: its digits begin the stored number's digits
-    // (shared::numberDigits, the database function NumberDigits).
+    // whatever digits it was stored in, whatever dashes and blanks (a tab, a no-break space) it was
+    // stored with: its digits begin the stored number's digits key (suite::kMemberDigits).
     const QString digits = shared::numberDigits(typed);
     const bool isNumber = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar ch) { return shared::isAsciiDigit(ch); });
     QVariantList values{text, text, text};
@@ -208,7 +209,7 @@ Recordset membersList(Connection &c, const QVariantList &args)
     const Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
                                                "WHERE UPPER(MemberNumber) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(LastName, '')) LIKE UPPER(?) ESCAPE '\\' "
                                                "OR UPPER(COALESCE(FirstName, '')) LIKE UPPER(?) ESCAPE '\\' %1ORDER BY LastName, FirstName, MemberNumber")
-                                    .arg(isNumber ? QStringLiteral("OR NumberDigits(MemberNumber) LIKE ? ") : QString()),
+                                    .arg(isNumber ? QStringLiteral("OR %1 LIKE ? ").arg(QLatin1String(suite::kMemberDigits)) : QString()),
                                 values);
     Recordset out(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("Name")});
     for (int r = 0; r < rs.RecordCount(); ++r)

@@ -226,9 +226,13 @@ Recordset searchMemberAccount(Connection &c, const QVariantList &args)
                                    "ORDER BY m.LastName, m.FirstName"),
                     {text});
     } else {
+        // Every member kept under a form of the number's digits (members kept apart are listed
+        // each on his own row), or the text as stored where it has no digits.
+        const QString digits = suite::memberNumberDigits(text);
         rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
-                                   "WHERE UPPER(MemberNumber) = UPPER(?) ORDER BY MemberNumber"),
-                    {text});
+                                   "WHERE UPPER(MemberNumber) = UPPER(?) OR %1 = ? ORDER BY MemberNumber")
+                        .arg(QLatin1String(suite::kMemberDigits)),
+                    {text, digits.isEmpty() ? text : digits});
     }
     Recordset out(QStringList{QStringLiteral("MemberName"), QStringLiteral("MemberNumber")});
     for (int r = 0; r < rs.RecordCount(); ++r)
@@ -265,7 +269,7 @@ Recordset patientAvailments(Connection &c, const QString &hospNum, const QDate &
 // (a member kept apart from another record of the same digits is never given the other's claims).
 Recordset memberAvailments(Connection &c, const QString &memberNumber, const QDate &start)
 {
-    const QStringList claims = suite::rowsNamingMember(c, QStringLiteral("tbMedForm1"), QStringLiteral("IDNum"), suite::memberNumberAsKept(c, memberNumber));
+    const QStringList claims = suite::claimsOfMember(c, memberNumber);
     QVariantList values;
     for (const QString &id : claims)
         values << id;

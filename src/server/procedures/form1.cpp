@@ -240,13 +240,12 @@ Recordset medicConfinementInOtherHospital(Connection &c, const QVariantList &arg
     return out;
 }
 
-// The claims filed under a member number.
+// The claims filed under a member number: those whose claim form 1 names the member the number
+// names (a member kept apart from another of the same digits has his own).
 Recordset medicGetMemberAccount(Connection &c, const QVariantList &args)
 {
-    const Recordset forms = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedForm1 WHERE MemberNumber = ? ORDER BY IDNum"), {argText(args, 0)});
     Recordset out({QStringLiteral("Adm. No."), QStringLiteral("Patient Name"), QStringLiteral("Adm. Date"), QStringLiteral("Dcr. Date")});
-    for (const QVariantList &f : forms.rows()) {
-        const QString id = db::valueText(f[0]);
+    for (const QString &id : suite::claimsOfMember(c, argText(args, 0))) {
         const Recordset p = medicGetForm1PatientInfo(c, {id});
         if (p.isEmpty()) {
             out.addRow({id, QString(), QString(), QString()});
@@ -369,18 +368,23 @@ Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
 }
 
 // The confinements this year of the member's other dependents (other patients whose claims name
-// the same member number).
+// the same member: the one the number names as stored, never another whose number reads alike).
 Recordset medicGetOtherBenefitsList(Connection &c, const QVariantList &args)
 {
-    const QString member = argText(args, 0).trimmed();
+    const QString member = argText(args, 0);
     const QString hospNum = argText(args, 1);
     Recordset out = benefitColumns();
-    if (member.isEmpty())
+    const QStringList claims = member.trimmed().isEmpty() ? QStringList() : suite::claimsOfMember(c, member);
+    if (claims.isEmpty())
         return out;
     const QDate today = c.serverToday();
+    QVariantList values{hospNum, QDateTime(QDate(today.year(), 1, 1), QTime(0, 0))};
+    for (const QString &id : claims)
+        values << id;
     addConfinements(c, out,
-                    QStringLiteral("WHERE p.HospNum <> ? AND p.AdmDate >= ? AND p.IDNum IN (SELECT IDNum FROM Medicare..tbMedForm1 WHERE MemberNumber = ?)"),
-                    {hospNum, QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)), member}, QString());
+                    QStringLiteral("WHERE p.HospNum <> ? AND p.AdmDate >= ? AND p.IDNum IN (%1)")
+                        .arg(QStringList(claims.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                    values, QString());
     return out;
 }
 

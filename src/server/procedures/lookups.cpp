@@ -146,14 +146,28 @@ Recordset patientCount(Connection &c, const QVariantList &a, bool owwa)
 Recordset patientCountConfinement(Connection &c, const QVariantList &a) { return patientCount(c, a, false); }
 Recordset patientCountConfinementOWWA(Connection &c, const QVariantList &a) { return patientCount(c, a, true); }
 
+// The days of confinement from `start` of the member that `number` names, as stored (a member kept
+// apart under his number with blanks around it counts his own claims, never another's whose
+// number reads alike): the admissions whose claim form 1 names him (suite::claimsOfMember).
+int memberDays(Connection &c, const QString &number, const QDateTime &start)
+{
+    const QStringList claims = suite::claimsOfMember(c, number);
+    if (claims.isEmpty())
+        return 0;
+    QVariantList values;
+    for (const QString &id : claims)
+        values << id;
+    values << start;
+    const Recordset rows = c.open(QStringLiteral("SELECT p.AdmDate, p.DcrDate FROM Patient_Data..tbPatient p WHERE p.IDNum IN (%1) "
+                                                 "AND (p.DcrDate IS NULL OR p.DcrDate >= ?)")
+                                      .arg(QStringList(claims.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                  values);
+    return confinementDays(c, rows, start);
+}
+
 Recordset memberCountConfinement(Connection &c, const QVariantList &a)
 {
-    const QDateTime start = periodStart(c, argText(a, 1));
-    const Recordset rows = c.open(QStringLiteral("SELECT p.AdmDate, p.DcrDate FROM Medicare..tbMedForm1 f "
-                                                 "JOIN Patient_Data..tbPatient p ON p.IDNum = f.IDNum "
-                                                 "WHERE f.MemberNumber = ? AND (p.DcrDate IS NULL OR p.DcrDate >= ?)"),
-                                  {argText(a, 0), start});
-    return single(QStringLiteral("CountPeriod"), confinementDays(c, rows, start));
+    return single(QStringLiteral("CountPeriod"), memberDays(c, argText(a, 0), periodStart(c, argText(a, 1))));
 }
 
 Recordset confinementWithin90Days(Connection &c, const QVariantList &a)
@@ -172,10 +186,11 @@ Recordset getConsumedDays(Connection &c, const QVariantList &a)
 {
     const QString hosp = argText(a, 0);
     const bool member = argText(a, 1).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    const QString memberNumber = argText(a, 2).trimmed();
-    Recordset counted = member && !memberNumber.isEmpty() ? memberCountConfinement(c, {memberNumber, QString()})
-                                                          : patientCountConfinement(c, {hosp, QString()});
-    return single(QStringLiteral("Consumed"), counted.toInt(QStringLiteral("CountPeriod")));
+    // The claim's member number as claim form 1 stores it: the member kept under it is the claim's.
+    const QString memberNumber = argText(a, 2);
+    if (member && !memberNumber.trimmed().isEmpty())
+        return single(QStringLiteral("Consumed"), memberDays(c, memberNumber, periodStart(c, QString())));
+    return single(QStringLiteral("Consumed"), patientCountConfinement(c, {hosp, QString()}).toInt(QStringLiteral("CountPeriod")));
 }
 
 Recordset getConfinementHours(Connection &c, const QVariantList &a)

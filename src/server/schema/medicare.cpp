@@ -13,6 +13,14 @@ namespace {
 using db::schema::Type;
 QString s(const char *t) { return QString::fromLatin1(t); }
 
+// The member number's digits key (suite::memberNumberDigits), kept by the database beside the
+// number in a plain column, so that the files stay readable to a tool without the program's
+// functions; version 16 (an index over the function before).
+db::schema::Column memberDigits()
+{
+    return {s(suite::kMemberDigits), Type::Text, {}, 16, s(suite::kMemberNumberDigits)};
+}
+
 const db::schema::Registrar kTables{
     // --- Claims ---
 
@@ -122,13 +130,14 @@ const db::schema::Registrar kTables{
       {s("SOAFooter"), Type::Text},
       // Direct filing: why the member files himself, and the filer's number (the claim's, ending in "D").
       {s("directFreason"), Type::Text, {}, 7},
-      {s("DirectIdnum"), Type::Text, {}, 7}},
+      {s("DirectIdnum"), Type::Text, {}, 7},
+      memberDigits()},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      // (MemberType, TransDate): the transmittal picker's claims of a membership type not yet transmitted.
      // The member number's digits: the claims of every form of a number (the members to reconcile).
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
-      {s("IDNum"), s("TransDate"), s("HospNum")}, {s("MemberType"), s("TransDate")}, {s(suite::kMemberNumberDigits)}},
+      {s("IDNum"), s("TransDate"), s("HospNum")}, {s("MemberType"), s("TransDate")}, {s(suite::kMemberDigits)}},
      {}},
     // Claim form 1: the member, employer and attending doctor of a claim, and who entered it.
     {s("Medicare"), s("tbMedForm1"),
@@ -144,9 +153,11 @@ const db::schema::Registrar kTables{
       {s("CancelledBy"), Type::Text, {}, 5},
       {s("CancelledDate"), Type::Date, {}, 5},
       {s("UncancelledBy"), Type::Text, {}, 5},
-      {s("UncancelledDate"), Type::Date, {}, 5}},
+      {s("UncancelledDate"), Type::Date, {}, 5},
+      memberDigits()},
      {s("IDNum")},
-     {{s("MemberNumber")}},
+     // The member number's digits: a member's claims by every form of his number (days consumed).
+     {{s("MemberNumber")}, {s(suite::kMemberDigits)}},
      {}},
     // The patient's relationship to the member, per claim.
     {s("Medicare"), s("tbMedRelationship"),
@@ -169,10 +180,11 @@ const db::schema::Registrar kTables{
       {s("BirthDate"), Type::Date},
       {s("MemberSex"), Type::Text},
       {s("EmployerNum"), Type::Text},
-      {s("HospNum"), Type::Text}},
+      {s("HospNum"), Type::Text},
+      memberDigits()},
      {s("MemberNumber")},
      // The number's digits: every form a member may be kept under (suite::memberForms).
-     {{s("LastName")}, {s("HospNum")}, {s(suite::kMemberNumberDigits)}},
+     {{s("LastName")}, {s("HospNum")}, {s(suite::kMemberDigits)}},
      {}},
     // Members' employers.
     {s("Medicare"), s("tbMedEmployer"),

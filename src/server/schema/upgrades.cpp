@@ -530,8 +530,16 @@ void toVersion15(db::Connection &c)
         c.execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.ix_%1_replace_replace_replace_membernumber").arg(QLatin1String(table)));
 }
 
-// Version 16 is another change of this release, made beside the one below; nothing of it here.
-void toVersion16(db::Connection &) {}
+// Version 16: the member number's digits are kept in a plain column beside the number
+// (MemberDigits, which the program's connection keeps as NumberDigits gives it, now folding every
+// dash and blank: a tab, a no-break space), indexed as any column, so that the ordinary sqlite3
+// tool, which has no NumberDigits, checks, compacts, dumps and restores the files whole. The
+// indexes over the function go; the column is filled and indexed after the steps.
+void toVersion16(db::Connection &c)
+{
+    for (const char *table : {"tbmedpatient", "tbmedmember"})
+        c.execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.ix_%1_numberdigits_membernumber").arg(QLatin1String(table)));
+}
 
 // Version 17: what was bought or done outside has one home, claim form 2's row e
 // (tbMedClaim: its actual charge, PhilHealth's and the patient's part, and LabOutside, the part
@@ -587,7 +595,7 @@ const db::schema::UpgradeLadder kLadder{
     {13, "the hospital's PhilHealth code in the profile alone, package 1 no case rate", &toVersion13},
     {14, "one number per official receipt in the payment rows and the doctors' payments", &toVersion14},
     {15, "the member number's digits indexed with the digits of every script read as ASCII digits", &toVersion15},
-    {16, "another change of this release", &toVersion16},
+    {16, "the member number's digits kept in a plain indexed column, every dash and blank folded", &toVersion16},
     {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
 };
 

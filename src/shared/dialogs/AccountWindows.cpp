@@ -54,6 +54,7 @@ AccountWindow::AccountWindow(Kind kind, QWidget *parent) : QDialog(parent), kind
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm. #"), patient ? QStringLiteral("Hospital #") : QStringLiteral("Member #")});
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setAccessibleName(QStringLiteral("Search")); // by what the box beside it names
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setAutoDefault(false);

@@ -126,10 +126,47 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     EXPECT_EQ(w.flxPackage->rowCount(), 1);
     EXPECT_TRUE(w.flxPackage->item(0, 1) == nullptr || w.flxPackage->item(0, 1)->text().isEmpty());
 
-    // Close clears the entry and closes.
+    // Close asks over the choice made and not saved (the terms allowed), then clears the entry and
+    // closes.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
     w.cmdTodo[2]->click();
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("What was typed in this window (the code and its case rate) is not saved."))
+        << prompt.texts().join('|').toStdString();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.txtCode->text().isEmpty());
+}
+
+// Save refused for want of a case type keeps what the clerk typed: ticking New, as the refusal
+// says, keeps his amounts and percentages, and the code is saved with them.
+TEST_P(CaseRateWindowsTest, AmountsTypedStayAfterTheCaseTypeIsRefusedAndNewIsTicked)
+{
+    ui::ScriptedPrompt prompt;
+    frmBuildICD w(conn());
+    w.show();
+    w.optKey[1]->click();
+    QTest::keyClicks(w.txtCode, "j18.9");
+    QTest::keyClicks(w.txtDescription, "pneumonia");
+    const std::pair<QLineEdit *, const char *> typed[] = {{w.txtCR, "15000"},         {w.txtHCI, "10500"},         {w.txtPF, "4500"},
+                                                          {w.txtCRPercentage, "100"}, {w.txtHCIPercentage, "100"}, {w.txtPFPercentage, "100"}};
+    for (const auto &[box, text] : typed) {
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(text));
+    }
+    w.optActive.buttons[0]->click();
+    w.cmdTodo[0]->click();
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().startsWith("Case Type or Case Group is a required field")) << prompt.texts().last().toStdString();
+    w.chkNewCaseType->click();
+    for (const auto &[box, text] : typed)
+        EXPECT_EQ(box->text(), QLatin1String(text)) << box->objectName().toStdString();
+    EXPECT_TRUE(w.optActive.buttons[0]->isChecked());
+    QTest::keyClicks(w.txtCaseType, "pneumonia package");
+    w.cmdTodo[0]->click();
+    EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.9 has been successfully inserted...");
+    const QString package = one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.9'");
+    EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT Amount FROM Medicare..tbMedPackage WHERE PackageID = ?", {package})),
+              shared::Money::fromPesos(15000));
 }
 
 // A code longer than the code column is refused naming the box, typed or pasted: neither the case

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,6 +118,32 @@ TEST_P(CaseTypePickerTest, OnlyOkHandsAPackageOver)
     w.cmdOk->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.choice().has_value());
+}
+
+// An empty list says why: on a database without a case type, where one is made; after a search
+// that found none, that View All lists them. A list with rows says nothing.
+TEST_P(CaseTypePickerTest, AnEmptyListSaysWhereACaseTypeIsMade)
+{
+    const auto note = [](frmCaseRateTypes &w) {
+        auto *label = w.findChild<QLabel *>(QStringLiteral("lblMissing"));
+        return label && label->isVisibleTo(&w) ? label->text() : QString();
+    };
+    {
+        frmCaseRateTypes w(conn());
+        w.show();
+        EXPECT_TRUE(note(w).isEmpty());
+        QTest::keyClicks(w.txtSearchCaseType, "zz");
+        QTest::keyClick(w.txtSearchCaseType, Qt::Key_Return);
+        EXPECT_EQ(note(w), "No case type begins with \"ZZ\". View All lists every case type.");
+        w.cmdViewAll->click();
+        EXPECT_TRUE(note(w).isEmpty());
+    }
+    conn().execute("DELETE FROM Medicare..tbMedPackage WHERE CaseType = '1'");
+    frmCaseRateTypes w(conn());
+    w.show();
+    EXPECT_TRUE(note(w).startsWith("No case type is entered yet. A case type (the package of medical case rates) is made in BUILD ICD/RVS "
+                                   "(Options > Build File > Case Rates)"))
+        << note(w).toStdString();
 }
 
 INSTANTIATE_DB_TEST(CaseTypePickerTest);

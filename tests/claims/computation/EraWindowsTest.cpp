@@ -774,6 +774,91 @@ TEST_P(EraWindowsTest, WindowsSettle)
     }
 }
 
+// Every era's window, after a save that keeps it open (Part 3 and 4 saves first), asks its exit
+// question before it closes over what the clerk typed since (a PhilHealth amount typed into the
+// grid), whether he closes it with Close, Escape or the close box: No keeps it open with what he
+// typed, Yes closes it. Closed with nothing typed since the save, it asks nothing.
+TEST_P(EraWindowsTest, AfterASaveEveryEraWindowAsksBeforeClosingOverWhatWasTypedSince)
+{
+    enum class Road { Close, Escape, CloseBox };
+    const std::pair<Road, const char *> roads[] = {{Road::Close, "Close"}, {Road::Escape, "Escape"}, {Road::CloseBox, "the close box"}};
+    const QString question = QStringLiteral("Are you sure to exit this window?");
+    // The window of the era, its case type (or case rate) chosen and Part 3 and 4 printed, which
+    // saved it first and kept it open.
+    const auto savedWindow = [&](const EraWindow &w) {
+        auto win = show(w);
+        if (win->optOrdinary && win->optOrdinary->isVisible() && win->optOrdinary->isEnabled())
+            win->optOrdinary->click();
+        win->setReportShower([](const reports::ReportRequest &) {});
+        if (w.era == shared::RatesEra::AllCaseRate) {
+            // the case rate the clerk picks, which opens Save and Part 3 and 4
+            win->setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
+            win->cmdLookPackage[0]->click();
+        }
+        QTest::keyClick(win.get(), Qt::Key_F1);
+        return win;
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        for (const auto &[roadOut, roadName] : roads) {
+            SCOPED_TRACE(std::string(w.name) + ", " + roadName);
+            const Road road = roadOut;
+            ScriptedPrompt prompt;
+            auto win = savedWindow(w);
+            ASSERT_GT(win->logic().savesCompleted(), 0) << prompt.texts().join('|').toStdString();
+            ASSERT_TRUE(win->isVisible());
+            const auto close = [&] {
+                if (road == Road::Close)
+                    win->cmdCancel->click();
+                else if (road == Road::Escape)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : win.get(), Qt::Key_Escape);
+                else
+                    win->close();
+            };
+            // The clerk types the drugs' PhilHealth amount and moves on (where the era's grid takes
+            // it; else the days in hospital), then closes: asked, No.
+            const int drugs = win->logic().profile().rowOf(Category::Drugs) + 1;
+            type(win->geCompute, drugs, 2, QStringLiteral("123"));
+            win->cmbType->setFocus();
+            std::function<QString()> typed = [&] { return win->geCompute->TextMatrix(drugs, 2); };
+            QString expected = QStringLiteral("123.00");
+            if (typed() != expected && win->txtDays && win->txtDays->isVisible() && win->txtDays->isEnabled() && !win->txtDays->isReadOnly()) {
+                win->txtDays->setFocus();
+                win->txtDays->selectAll();
+                QTest::keyClicks(win->txtDays, QStringLiteral("2"));
+                typed = [&] { return win->txtDays->text(); };
+                expected = QStringLiteral("2");
+            } else if (typed() != expected) {
+                // (the out-patient window of 2009 takes neither: the case type chosen anew)
+                ASSERT_TRUE(win->optIntensive && win->optIntensive->isVisible() && win->optIntensive->isEnabled());
+                QTest::mouseClick(win->optIntensive, Qt::LeftButton);
+                typed = [&] { return win->optIntensive->isChecked() ? QStringLiteral("B") : QStringLiteral("not B"); };
+                expected = QStringLiteral("B");
+            }
+            ASSERT_EQ(typed(), expected);
+            prompt.clear();
+            prompt.answer(Prompt::Answer::No);
+            close();
+            EXPECT_EQ(prompt.texts(), QStringList{question});
+            EXPECT_TRUE(win->isVisible());
+            EXPECT_EQ(typed(), expected);
+            // Yes closes it.
+            prompt.clear();
+            prompt.answer(Prompt::Answer::Yes);
+            close();
+            EXPECT_EQ(prompt.texts(), QStringList{question});
+            EXPECT_FALSE(win->isVisible());
+        }
+        // Saved and closed with nothing typed since: no question.
+        ScriptedPrompt prompt;
+        auto win = savedWindow(w);
+        ASSERT_GT(win->logic().savesCompleted(), 0);
+        prompt.clear();
+        win->close();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        EXPECT_FALSE(win->isVisible());
+    }
+}
+
 // The controls of each era's window: "Maximize" only with the hospital's option; the case-rate
 // windows' own tools (days consumed, confinement history, the fee note) only in the current
 // era; the 90-day notice's "Details" button (none in the oldest windows, the benefits list shown

@@ -18,6 +18,9 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationSiteRules.h"
+#include "shared/lookups/PatientLookups.h"
 #include "platform/db/Digits.h"
 #include "platform/db/Schema.h"
 #include "platform/suite/MemberNumber.h"
@@ -39,13 +42,18 @@ namespace {
 // typed it into an earlier version, and 2-9-1 in the decimal digits of other scripts (Arabic-Indic,
 // Extended Arabic-Indic, Devanagari, Thai, and Adlam beyond the basic plane), as pasted from a
 // document into an earlier version.
+// Also with the blanks and dashes a document leaves: a tab around the 2-9-1 form or between its
+// parts, a no-break space (U+00A0) around it or between its parts, an ideographic space (U+3000)
+// before it, en dashes in place of its dashes.
 enum class Form {
-    Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, FullwidthDigits291, Fullwidth,
+    Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, TabsAround291, TabsInside,
+    NoBreakAround291, NoBreakInside, IdeographicBefore291, EnDashes291, FullwidthDigits291, Fullwidth,
     ArabicIndic291, ExtendedArabicIndic291, Devanagari291, Thai291, Adlam291
 };
 const Form kForms[] = {Form::Plain,          Form::TwoNineOne,     Form::InnerBlanks,        Form::OuterBlanks,   Form::TrailingLetter,
-                       Form::Dashes444,      Form::BlankBefore291, Form::FullwidthDigits291, Form::Fullwidth,     Form::ArabicIndic291,
-                       Form::ExtendedArabicIndic291, Form::Devanagari291, Form::Thai291,     Form::Adlam291};
+                       Form::Dashes444,      Form::BlankBefore291, Form::TabsAround291,      Form::TabsInside,    Form::NoBreakAround291,
+                       Form::NoBreakInside,  Form::IdeographicBefore291, Form::EnDashes291,  Form::FullwidthDigits291, Form::Fullwidth,
+                       Form::ArabicIndic291, Form::ExtendedArabicIndic291, Form::Devanagari291, Form::Thai291, Form::Adlam291};
 // The forms whose digits are not ASCII.
 bool otherScript(Form f) { return f >= Form::FullwidthDigits291; }
 
@@ -78,6 +86,12 @@ QString written(Form f, const QString &d)
     case Form::TrailingLetter: return d + 'A';
     case Form::Dashes444: return d.left(4) + '-' + d.mid(4, 4) + '-' + d.mid(8);
     case Form::BlankBefore291: return ' ' + written(Form::TwoNineOne, d);
+    case Form::TabsAround291: return '\t' + written(Form::TwoNineOne, d) + '\t';
+    case Form::TabsInside: return d.left(2) + '\t' + d.mid(2, 9) + '\t' + d.mid(11);
+    case Form::NoBreakAround291: return QChar(0x00A0) + written(Form::TwoNineOne, d) + QChar(0x00A0);
+    case Form::NoBreakInside: return d.left(2) + QChar(0x00A0) + d.mid(2, 9) + QChar(0x00A0) + d.mid(11);
+    case Form::IdeographicBefore291: return QChar(0x3000) + written(Form::TwoNineOne, d);
+    case Form::EnDashes291: return d.left(2) + QChar(0x2013) + d.mid(2, 9) + QChar(0x2013) + d.mid(11);
     case Form::FullwidthDigits291: return inDigits(written(Form::TwoNineOne, d), 0xFF10);
     case Form::Fullwidth: return inDigits(written(Form::TwoNineOne, d), 0xFF10, true);
     case Form::ArabicIndic291: return inDigits(written(Form::TwoNineOne, d), 0x0660);
@@ -91,7 +105,9 @@ QString written(Form f, const QString &d)
 const char *formName(Form f)
 {
     const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes",
-                           "2-9-1 after a blank", "2-9-1 in fullwidth digits", "fullwidth digits and dashes",
+                           "2-9-1 after a blank", "2-9-1 between tabs", "tabs between the parts", "2-9-1 between no-break spaces",
+                           "no-break spaces between the parts", "2-9-1 after an ideographic space", "2-9-1 with en dashes",
+                           "2-9-1 in fullwidth digits", "fullwidth digits and dashes",
                            "2-9-1 in Arabic-Indic digits", "2-9-1 in Extended Arabic-Indic digits", "2-9-1 in Devanagari digits",
                            "2-9-1 in Thai digits", "2-9-1 in Adlam digits"};
     return names[int(f)];
@@ -116,6 +132,7 @@ struct Row {
     Other other;
     QString digits, number, otherNumber;
     QString current, older, transmittal;
+    QString elmoStay, elmerStay; // this year's stays of each member of a pair, where filed
     // Where the claims' member is after the upgrade.
     QString numberAfter() const
     {
@@ -148,12 +165,16 @@ protected:
     // through the claim object as the fixture's are.
     void file(bool older, const QString &id)
     {
+        file(id, QDateTime(older ? QDate(2011, 3, 1) : QDate(2024, 3, 1), QTime(8, 0)),
+             QDateTime(older ? QDate(2011, 3, 4) : QDate(2024, 3, 4), QTime(10, 0)), older);
+    }
+    // A claim of patient `hospNum` admitted and discharged so.
+    void file(const QString &id, const QDateTime &admitted, const QDateTime &discharged, bool older, const QString &hospNum = QStringLiteral("H1"))
+    {
         auto &c = conn();
-        const QDateTime admitted(older ? QDate(2011, 3, 1) : QDate(2024, 3, 1), QTime(8, 0));
-        const QDateTime discharged(older ? QDate(2011, 3, 4) : QDate(2024, 3, 4), QTime(10, 0));
         c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
-                  "VALUES (?, 'H1', ?, ?, '40', '1', 'SSS-E')",
-                  {id, admitted, discharged});
+                  "VALUES (?, ?, ?, ?, '40', '1', 'SSS-E')",
+                  {id, hospNum, admitted, discharged});
         storeOlderClaim(id, admitted, discharged, QStringLiteral("DOC, ONE"), [](suite::ClaimLibrary &claim) { claim.Relationship = QStringLiteral("S"); });
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, FirstICDRVS, SecondICDRVS, FirstPF, SecondPF) "
                   "VALUES (?, 'H1', 'I', ?, '', ?, 0)",
@@ -168,8 +189,9 @@ protected:
     }
 
     // Every row of the table, its claims filed, then its members and numbers as the earlier
-    // version stored them, and the database upgraded once.
-    std::vector<Row> storeAsEarlierVersionAndUpgrade()
+    // version stored them, and the database upgraded once. With `staysThisYear`, each pair's
+    // members have a stay of this year too: ELMO 6 days (patient H1), ELMER 14 days (patient H2).
+    std::vector<Row> storeAsEarlierVersionAndUpgrade(bool staysThisYear = false)
     {
         auto &c = conn();
         std::vector<Row> rows;
@@ -185,6 +207,13 @@ protected:
                 r.transmittal = QStringLiteral("T%1").arg(n);
                 file(false, r.current);
                 file(true, r.older);
+                if (staysThisYear && o == Other::Disagrees) {
+                    const QDate jan1(conn().serverToday().year(), 1, 1);
+                    r.elmoStay = QString::number(7000 + n);
+                    r.elmerStay = QString::number(8000 + n);
+                    file(r.elmoStay, QDateTime(jan1.addDays(1), QTime(8, 0)), QDateTime(jan1.addDays(7), QTime(10, 0)), false);
+                    file(r.elmerStay, QDateTime(jan1.addDays(9), QTime(8, 0)), QDateTime(jan1.addDays(23), QTime(10, 0)), false, QStringLiteral("H2"));
+                }
                 rows.push_back(r);
                 ++n;
             }
@@ -198,9 +227,11 @@ protected:
                 c.execute(memberRow, {r.otherNumber, "TORRES", "ELMER", "SALAZAR", "12 QUEZON ST.", QDateTime(QDate(1972, 3, 27), QTime(0, 0))});
             else
                 c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber) VALUES (?)", {r.otherNumber});
-            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"})
-                c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum IN (?, ?)").arg(QLatin1String(table)),
-                          {r.number, r.current, r.older});
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"}) {
+                c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum IN (?, ?, ?)").arg(QLatin1String(table)),
+                          {r.number, r.current, r.older, r.elmoStay});
+                c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum = ?").arg(QLatin1String(table)), {r.otherNumber, r.elmerStay});
+            }
             c.execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum IN (?, ?)", {r.transmittal, r.current, r.older});
         }
         c.execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
@@ -392,7 +423,7 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
     std::erase_if(rows, [](const Row &r) { return !r.pair(); });
-    ASSERT_EQ(rows.size(), 13u);
+    ASSERT_EQ(rows.size(), 19u);
 
     // The window beside Delete Member, on a start that did not upgrade.
     shared::session().UserValidated = true;
@@ -461,6 +492,99 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
         EXPECT_TRUE(prompt.texts().value(0).contains("Claim " + r.current + ':')) << prompt.texts().join('|').toStdString();
         for (const suite::MemberKeptApart &p : suite::membersKeptApart(conn()))
             EXPECT_NE(suite::memberNumberDigits(p.keptUnder), r.digits);
+    }
+}
+
+// Every count and list by member gives each member of a pair his own claims, whatever form his
+// number was stored in (outer blanks, tabs, no-break spaces, an ideographic space, en dashes, the
+// digits of another script): the days consumed the computation window shows (which the 45-day
+// question reads) and the look-up it calls, the member account's total and list, claim form 1's
+// member grid, the other dependents' confinements, the members to reconcile, Delete Member's
+// search by the first digits, and its check as the clerk deletes the row he picked in the list
+// (the member listed, as stored, never the other one whose number reads alike).
+TEST_P(KeptApartMembersTest, EveryCountAndListByMemberGivesEachMemberOfAPairHisOwnClaims)
+{
+    std::vector<Row> rows = storeAsEarlierVersionAndUpgrade(true);
+    std::erase_if(rows, [](const Row &r) { return !r.pair(); });
+    ASSERT_EQ(rows.size(), 19u);
+    const QVector<suite::MemberKeptApart> pairs = suite::membersKeptApart(conn());
+    shared::session().UserValidated = true;
+    admin::frmDeleteMember deletion(conn());
+    deletion.setDeleteType(true);
+    deletion.show();
+    const auto claimsOf = [&](const char *procedure, const QString &member) {
+        QStringList out;
+        const db::Recordset rs = conn().call(QLatin1String(procedure), {member});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            out << db::valueText(rs.valueAt(i, 0)).trimmed();
+        out.sort();
+        return out;
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what());
+        const QString elmo = r.numberAfter(), elmer = r.otherNumber;
+        ASSERT_EQ(elmo, r.number);
+        QStringList elmoClaims{r.current, r.older, r.elmoStay};
+        elmoClaims.sort();
+
+        // The computation window's days consumed: each member's own stays of this year.
+        for (const auto &[id, days] : {std::pair{r.elmoStay, 6}, std::pair{r.elmerStay, 14}}) {
+            SCOPED_TRACE("days consumed of " + id.toStdString());
+            EXPECT_EQ(shared::GetConsumedDays(QStringLiteral("H1"), true, id), QString::number(days));
+            claims::computation::ComputationLogic logic(claims::computation::PatientKind::InPatient, conn(), QStringLiteral("E1"),
+                                                        claims::computation::computationSiteRules(shared::hospital()));
+            ui::ScriptedPrompt prompt;
+            logic.open(id);
+            EXPECT_EQ(logic.consumedDays(), days);
+        }
+        // The member account window's total and list, claim form 1's member grid.
+        EXPECT_EQ(shared::GetMemberConfinementCount(elmo, QString()), 6);
+        EXPECT_EQ(shared::GetMemberConfinementCount(elmer, QString()), 14);
+        EXPECT_EQ(claimsOf("Medicare..Medic_GetMemberAccount", elmo), elmoClaims);
+        EXPECT_EQ(claimsOf("Medicare..Medic_GetMemberAccount", elmer), QStringList{r.elmerStay});
+        // The other dependents' stays: ELMER's patient (H2) is no dependent of ELMO.
+        {
+            const db::Recordset others = conn().call("Medicare..Medic_GetOtherBenefitsList", {elmo, QStringLiteral("H9"), 0});
+            QStringList ids;
+            for (int i = 0; i < others.RecordCount(); ++i)
+                ids << db::valueText(others.valueAt(i, QStringLiteral("IDNum"))).trimmed();
+            EXPECT_EQ(ids, QStringList{r.elmoStay});
+            EXPECT_EQ(conn().call("Medicare..Medic_GetOtherBenefitsList", {elmer, QStringLiteral("H1"), 0}).RecordCount(), 1);
+        }
+        // The members to reconcile name the pair (the one not in the 2-9-1 form first), each with
+        // his claims.
+        bool listed = false;
+        for (const suite::MemberKeptApart &p : pairs) {
+            const bool elmoFirst = p.keptUnder == elmo && p.storedAs == elmer;
+            if (!elmoFirst && !(p.keptUnder == elmer && p.storedAs == elmo))
+                continue;
+            listed = true;
+            EXPECT_EQ(elmoFirst ? p.keptClaims : p.storedClaims, elmoClaims);
+            EXPECT_EQ(elmoFirst ? p.storedClaims : p.keptClaims, QStringList{r.elmerStay});
+        }
+        EXPECT_TRUE(listed);
+
+        // Delete Member: the first digits typed list both; each row picked and deleted is refused
+        // naming that member's claims alone.
+        deletion.txtSearch->clear();
+        QTest::keyClicks(deletion.txtSearch, r.digits.left(8));
+        QStringList shown;
+        for (int i = 0; i < deletion.flexMSHList->rowCount(); ++i)
+            shown << deletion.flexMSHList->item(i, 0)->text();
+        EXPECT_TRUE(shown.contains(elmo) && shown.contains(elmer)) << shown.join('|').toStdString();
+        for (const auto &[member, own, other] : {std::tuple{elmo, elmoClaims, QStringList{r.elmerStay}}, std::tuple{elmer, QStringList{r.elmerStay}, elmoClaims}}) {
+            SCOPED_TRACE("Delete Member of " + member.toStdString());
+            deletion.flexMSHList->setCurrentCell(std::max<int>(0, shown.indexOf(member)), 0);
+            ui::ScriptedPrompt prompt;
+            prompt.answer(ui::Prompt::Answer::Yes);
+            deletion.cmdDelete->click();
+            const QString told = prompt.texts().join('|');
+            EXPECT_TRUE(told.startsWith("This PhilHealth member is named on claims and cannot be deleted.")) << told.toStdString();
+            for (const QString &id : own)
+                EXPECT_TRUE(told.contains("Claim " + id + ':')) << told.toStdString();
+            for (const QString &id : other)
+                EXPECT_FALSE(told.contains("Claim " + id + ':')) << told.toStdString();
+        }
     }
 }
 

@@ -1031,7 +1031,11 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     picker.cmdSelect_Click();
     EXPECT_EQ(picker.PHICCode(), "D");
     EXPECT_EQ(picker.PHICDescription(), "DEPENDENT");
+    // The relationship chosen is not saved: closing asks, and Yes drops it.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
     form->close();
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("What was typed in this window (claim form 1) is not saved.")) << prompt.texts().join('|').toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
 
@@ -1097,7 +1101,11 @@ TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)
     f->txtEmplrNumber_Enter();
     EXPECT_EQ(f->txtMember[14]->text(), "");
     EXPECT_EQ(f->txtMember[13]->text(), "");
+    // Close asks over what was typed and not saved; Yes closes the form.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
     f->cmdClose_Click();
+    EXPECT_TRUE(prompt.texts().value(0).startsWith("What was typed in this window (claim form 1) is not saved.")) << prompt.texts().join('|').toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
     suite::resetLibraries();

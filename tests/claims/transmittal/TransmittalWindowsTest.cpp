@@ -8,6 +8,8 @@
 #include "claims/transmittal/frmTransmittalList.h"
 #include "claims/transmittal/frmTransmittalNumEntry.h"
 
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -209,6 +211,36 @@ TEST_P(TransmittalWindowsTest, PickerMarksClaimsThroughTheScreenAndStagesTheChos
     picker.clickRow(rowOf("1001"));
     picker.closePicker();
     EXPECT_EQ(screen.staged, QStringList{"1001"});
+}
+
+// The picker opens on today's period, says what its list shows (every claim of the type ready,
+// whatever its discharge; after a period, those discharged in it) and, empty, where a claim comes
+// from.
+TEST_P(TransmittalWindowsTest, PickerSaysWhatItListsAndWhereAClaimComesFrom)
+{
+    FakeScreen screen;
+    screen.grid.layout("># |<Adm. # |<Patient Name |<Member Name", 2);
+    PickerRequest r;
+    r.MemberType = "1";
+    {
+        frmForTransmittal empty(r, screen);
+        EXPECT_EQ(empty.dtpStartDate->date(), conn().serverToday());
+        EXPECT_EQ(empty.dtpEndDate->date(), conn().serverToday());
+        EXPECT_TRUE(empty.lblListNote->text().startsWith("No claim is listed: a claim comes here once its computation is saved (Automatic Computation), "
+                                                         "until it is transmitted."))
+            << empty.lblListNote->text().toStdString();
+    }
+    claim("1001");
+    frmForTransmittal picker(r, screen);
+    const QString note = picker.lblListNote->text();
+    EXPECT_TRUE(note.startsWith("Listed: the claims of membership type ")) << note.toStdString();
+    EXPECT_TRUE(note.contains("that are computed and not yet transmitted")) << note.toStdString();
+    EXPECT_TRUE(note.endsWith("Change From or to to list only those discharged in that period.")) << note.toStdString();
+    // A period: the note names it.
+    picker.dtpStartDate->setDate(QDate(2015, 1, 1));
+    picker.dtpEndDate->setDate(QDate(2015, 1, 31));
+    ASSERT_TRUE(picker.periodChanged(true));
+    EXPECT_TRUE(picker.lblListNote->text().contains("discharged from 01/01/2015 to 01/31/2015")) << picker.lblListNote->text().toStdString();
 }
 
 TEST_P(TransmittalWindowsTest, NumberEntryKeepsTheTrimmedTextOrNothing)

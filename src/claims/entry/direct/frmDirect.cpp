@@ -165,6 +165,7 @@ QWidget *frmDirect::buildTBDotsTab()
         return b;
     };
     auto *txtExtraPulmonary = edit(QStringLiteral("txtExtraPulmonary"));
+    txtExtraPulmonary->setAccessibleName(QStringLiteral("Extra-Pulmonary Site"));
     g->addWidget(box(QStringLiteral("Classification of TB"), options("optClassTB", {"Pulmonary", "Extra-Pulmonary Site:"}), txtExtraPulmonary), 0, 0);
     g->addWidget(box(QStringLiteral("Type of Patient"),
                      options("optPatientType", {"New", "Relapse", "Trans. In", "Result After Default(RAD)", "Failure", "Other"})),

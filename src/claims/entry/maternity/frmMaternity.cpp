@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Digits.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/LoadOnShow.h"
@@ -149,6 +150,7 @@ void frmMaternity::buildUi()
     root->addLayout(buttons);
     connect(cmdSave, &QPushButton::clicked, this, &frmMaternity::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMaternity::cmdExit_Click);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the maternity record"));
     setTabOrder();
 }
 
@@ -293,6 +295,10 @@ QWidget *frmMaternity::buildFollowUpTab()
                 box->installEventFilter(this);
             } else {
                 box = textBox(idx(row.name, i), true);
+                // Named by its row's caption and its consultation, as a refusal says it.
+                QString caption = QString::fromLatin1(row.caption);
+                caption = caption.mid(caption.indexOf(QLatin1Char(' ')) + 1);
+                box->setAccessibleName(QStringLiteral("%1 of the %2 consultation").arg(caption, MaternityRecord::consultation(i)));
             }
             // Wide enough for a whole "mm/dd/yy" in the box's own font.
             box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 14);
@@ -348,6 +354,7 @@ QWidget *frmMaternity::buildDeliveryTab()
         l->setSpacing(0);
         l->addWidget(box);
         auto *c = new QLabel(QString::fromLatin1(caption));
+        c->setBuddy(box); // the box goes by the caption under it
         c->setAlignment(Qt::AlignCenter);
         l->addWidget(c);
         return w;
@@ -408,6 +415,8 @@ QWidget *frmMaternity::buildPostpartumTab()
         g->addWidget(new QLabel(QString::fromLatin1(items[i])), r, 0);
         chkPostPartum[i] = named(new QCheckBox, idx("chkPostPartum", i));
         txtPostPartumRemarks[i] = textBox(idx("txtPostPartumRemarks", i), true);
+        // Named by its item: "Remarks, 13. Perineal wound care".
+        txtPostPartumRemarks[i]->setAccessibleName(QStringLiteral("Remarks, %1").arg(QString::fromLatin1(items[i])));
         g->addWidget(chkPostPartum[i], r, 1);
         g->addWidget(txtPostPartumRemarks[i], r, 2);
         ++r;
@@ -499,14 +508,19 @@ void frmMaternity::Form_Load()
     entry_->open(idNum_);
     showRecord(entry_->record);
     SSTab1->setCurrentIndex(0);
+    typed_->markSaved();
 }
 
 void frmMaternity::cmdSave_Click()
 {
     entry_->record = record();
     try {
-        if (!entry_->saveAndPrint() && entry_->reloaded())
+        if (entry_->saveAndPrint()) {
+            typed_->markSaved();
+        } else if (entry_->reloaded()) {
             showRecord(entry_->record); // the record as another workstation saved it
+            typed_->markSaved();
+        }
     } catch (const ui::InputRefused &refused) {
         // The tab of the box refused comes up with it.
         auto *box = findChild<QWidget *>(refused.field());

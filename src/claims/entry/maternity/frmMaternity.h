@@ -17,6 +17,10 @@ namespace ui {
 class TimeBox;
 }
 
+namespace ui {
+class TypedWork;
+}
+
 // The maternity care package screen ("Maternity Care Package") of one claim, named by IdNum. The
 // main window sets IdNum and shows it modally. The record's reading, storing and the command live
 // in MaternityEntry; this class lays out the controls and copies the record to and from them.
@@ -86,4 +90,6 @@ private:
     QString idNum_;
     QString loadedId_;
     bool loaded_ = false;
+    // The record typed and not saved: Exit, Escape and the close box ask before dropping it.
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -1,0 +1,150 @@
+#include "platform/ui/TypedWork.h"
+
+#include "platform/ui/Prompt.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+namespace {
+
+bool skippedWidget(const QWidget *w, const QWidget *window, const QStringList &skipped)
+{
+    for (const QWidget *p = w; p && p != window; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && skipped.contains(p->objectName()))
+            return true;
+    return false;
+}
+
+// A grid's cells, row by row.
+QString cellsOf(const QAbstractItemModel *m)
+{
+    QStringList cells;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->data(m->index(r, c)).toString();
+    return cells.join(QChar(0x1f));
+}
+
+} // namespace
+
+QString shownInputs(const QWidget *window, const QStringList &skipped)
+{
+    QStringList parts;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        // A dialog the window opened over itself holds its own work.
+        if (w->window() != window || skippedWidget(w, window, skipped))
+            continue;
+        QString value;
+        if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+            // A spin box's or a combo box's own line is read with its box.
+            if (qobject_cast<const QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<const QComboBox *>(w->parentWidget()))
+                continue;
+            value = e->text();
+        } else if (const auto *t = qobject_cast<const QTextEdit *>(w)) {
+            value = t->toPlainText();
+        } else if (const auto *p = qobject_cast<const QPlainTextEdit *>(w)) {
+            value = p->toPlainText();
+        } else if (const auto *b = qobject_cast<const QComboBox *>(w)) {
+            value = b->currentText();
+        } else if (const auto *k = qobject_cast<const QAbstractButton *>(w)) {
+            if (!k->isCheckable())
+                continue;
+            value = k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        } else if (const auto *d = qobject_cast<const QDateTimeEdit *>(w)) {
+            value = d->dateTime().toString(Qt::ISODate);
+        } else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w)) {
+            value = s->text();
+        } else if (const auto *v = qobject_cast<const QAbstractItemView *>(w)) {
+            // A combo box's list is read with its box.
+            if (!v->model() || qobject_cast<const QComboBox *>(w->parentWidget()) || w->objectName().isEmpty())
+                continue;
+            value = cellsOf(v->model());
+        } else {
+            continue;
+        }
+        parts << w->objectName() + QLatin1Char('=') + value;
+    }
+    return parts.join(QChar(0x1e));
+}
+
+bool askToDropTypedWork(QWidget *window, const QString &what)
+{
+    const QString text = QStringLiteral("What was typed in this window (%1) is not saved.\n\nClose the window without saving it? Yes closes it "
+                                        "and drops what was typed; No keeps the window open, so that you can save it.")
+                             .arg(what);
+    const QString title = window && !window->windowTitle().isEmpty() ? window->windowTitle() : QStringLiteral("MESSAGE");
+    return Prompt::message(text, title, Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No, window) == Prompt::Answer::Yes;
+}
+
+TypedWork::TypedWork(QDialog *window, QString what, QStringList skipped, bool asks)
+    : QObject(window), window_(window), what_(std::move(what)), skipped_(std::move(skipped))
+{
+    setObjectName(QStringLiteral("typedWork"));
+    if (asks)
+        window->installEventFilter(this);
+}
+
+TypedWork::TypedWork(QDialog *window, QString what, std::function<bool()> pending) : TypedWork(window, std::move(what))
+{
+    tells_ = std::move(pending);
+}
+
+void TypedWork::markSaved()
+{
+    saved_ = shownInputs(window_, skipped_);
+    marked_ = true;
+    dropped_ = false;
+}
+
+bool TypedWork::pending() const
+{
+    if (dropped_)
+        return false;
+    if (tells_)
+        return tells_();
+    return marked_ && shownInputs(window_, skipped_) != saved_;
+}
+
+bool TypedWork::mayLeave()
+{
+    if (!pending())
+        return true;
+    if (!askToDropTypedWork(window_, what_))
+        return false;
+    dropped_ = true;
+    return true;
+}
+
+bool TypedWork::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != window_)
+        return false;
+    if (event->type() == QEvent::Close) {
+        // The close box, or close() from the window's code.
+        if (window_->isVisible() && !mayLeave()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        // Escape reaches the window when no box took it: it closes through the question.
+        if (!mayLeave())
+            return true;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The work a clerk typed into a window and has not saved, so that no window drops it on Close
+// without a word. What the window's boxes, choices, dates and grids show is compared with what
+// they showed when the window was loaded or last saved (markSaved); a difference is typed work.
+//
+// How a window uses it:
+//   - a member `ui::TypedWork *typed_ = new ui::TypedWork(this, QStringLiteral("the payment"));`
+//     (the dialog's close box and Escape then ask while work is pending);
+//   - `typed_->markSaved()` at the end of the load and after each completed save;
+//   - its own Close command asks first: `if (!typed_->mayLeave()) return;`.
+namespace ui {
+
+// What the input widgets of `window` show, as one text: every line box, text editor, combo box,
+// check and option button, date or spin box and grid cell, by object name; the widgets named in
+// `skipped` (search boxes, which hold no work) and their children left out.
+QString shownInputs(const QWidget *window, const QStringList &skipped = {});
+
+// The question a window asks before it closes over typed work: "What was typed in this window
+// (<what>) is not saved. ...", Yes closing it and dropping the work, No (the default) keeping it
+// open. True: Yes.
+bool askToDropTypedWork(QWidget *window, const QString &what);
+
+class TypedWork : public QObject {
+public:
+    // `what` names the work in the question ("the payment"). With `asks`, the window's close box
+    // and Escape ask while work is pending, a No keeping it open; without, the window asks itself
+    // (a window whose close question the clerk knows already asks it over pending work).
+    TypedWork(QDialog *window, QString what, QStringList skipped = {}, bool asks = true);
+    // A window that tells its pending work itself (`pending`), asking as above.
+    TypedWork(QDialog *window, QString what, std::function<bool()> pending);
+
+    // The window as it shows now holds nothing unsaved.
+    void markSaved();
+    // Whether markSaved was called since the window was made (before that nothing is pending).
+    bool marked() const { return marked_; }
+    // Whether the window shows other than at the last markSaved.
+    bool pending() const;
+    // Whether the window may close now: nothing pending, or the clerk answers Yes (which drops the
+    // work: the window then closes without asking again).
+    bool mayLeave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QDialog *window_;
+    QString what_;
+    QStringList skipped_;
+    std::function<bool()> tells_;
+    QString saved_;
+    bool marked_ = false;
+    bool dropped_ = false;
+};
+
+} // namespace ui

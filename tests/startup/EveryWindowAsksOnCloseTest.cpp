@@ -1,0 +1,215 @@
+// Every window that holds what the clerk typed and has not saved asks before it closes over it, by
+// each road out of it: its Close command, Escape, and the close box. A No keeps the window open
+// with what was typed; a Yes closes it. Each window is opened on the sample database as its menu
+// opens it, the clerk types into one of its boxes key by key, and closes. (The computation windows
+// of every era take the same table in their own test, after a save that keeps them open.)
+#include "admin/buildfiles/frmBuildFilePHICDoc.h"
+#include "admin/caserates/frmBuildICD.h"
+#include "admin/hospital/frmHospInfo.h"
+#include "admin/records/SignatoryLogic.h"
+#include "admin/records/frmSignatory.h"
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/entry/legacy/frmOldEntry.h"
+#include "claims/entry/maternity/frmMaternity.h"
+#include "claims/printing/ClaimFormWindows.h"
+#include "claims/transmittal/frmDeferredClaims.h"
+#include "claims/transmittal/frmDenied.h"
+#include "payments/PaymentSiteRules.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPettyCash.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "SampleFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class EveryWindowAsksOnCloseTest : public testing_support::SampleTest {};
+
+struct Window {
+    const char *name;
+    std::function<std::unique_ptr<QDialog>()> open;
+    const char *box;      // the box the clerk types into
+    const char *text;     // what he types
+    const char *command;  // the window's Close command (none: Escape and the close box alone)
+    const char *question; // what the question begins with
+    const char *reveal = nullptr; // a button the clerk clicks first (a mode that opens the boxes)
+};
+
+template <class Screen>
+std::unique_ptr<QDialog> entry(Screen *screen, const char *id)
+{
+    screen->setIdNum(QString::fromLatin1(id));
+    return std::unique_ptr<QDialog>(screen);
+}
+
+TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItClosesByEveryRoad)
+{
+    db::Connection &c = conn();
+    const payments::PaymentSiteRules site = payments::paymentSiteRules(shared::hospital().ClientName);
+    const QString clerk = QStringLiteral("CLERK01");
+    admin::SignatoryLogic signatories(c, suite::ClaimLib().Signatory);
+    shared::session().UserValidated = true;
+    const char *typedWork = "What was typed in this window (";
+    const Window windows[] = {
+        {"payment entry", [&] { return std::unique_ptr<QDialog>(new frmPayment(c, site, clerk)); }, "txtAPVNum", "APV-0001", "cmdClose", typedWork},
+        {"payments in a batch", [&] { return std::unique_ptr<QDialog>(new frmPaymentBatchEntry(c, site, clerk)); }, "txtAPVNum", "APV-0002", "cmdCancel",
+         typedWork},
+        {"claim form 1",
+         [&] {
+             shared::session().Form1IdNum = shared::session().Form1HospNum = QStringLiteral("2400302");
+             return std::unique_ptr<QDialog>(new frmForm1Entry(nullptr, &c));
+         },
+         "txtMember_11", "RIZAL AVE.", "cmdClose", typedWork},
+        {"maternity care package", [&] { return entry(new frmMaternity, "1102001"); }, "txtMenarcheAge", "13", "cmdExit", typedWork},
+        {"hospital information", [&] { return std::unique_ptr<QDialog>(new admin::frmHospInfo(c, suite::ClaimLib().Hospital, shared::hospital())); },
+         "txtHospInfo_10", "DR. JUAN CRUZ", "cmdClose", typedWork},
+        {"signatory entry", [&] { return std::unique_ptr<QDialog>(new admin::frmEntrySignatory(signatories)); }, "txtSignatory_0", "MARIA SANTOS", "cmdClose",
+         typedWork},
+        {"petty cash voucher", [&] { return std::unique_ptr<QDialog>(new frmPettyCash(c)); }, "txtPaymentFor", "REFUND OF EXCESS", "cmdClose", typedWork},
+        {"denied claim's details",
+         [&] {
+             auto *w = new frmDenied(c);
+             w->IdNum = QStringLiteral("7005");
+             return std::unique_ptr<QDialog>(w);
+         },
+         "txtReasonForDenial", "NO MDR", "cmdCancel", typedWork},
+        {"returned to hospital",
+         [&] {
+             auto *w = new frmDeferredClaims(c);
+             w->setIdNum(QStringLiteral("7005"));
+             return std::unique_ptr<QDialog>(w);
+         },
+         "txtRTHRemarks", "LACKING SIGNATURE", "cmdClose", typedWork},
+        {"case rates", [&] { return std::unique_ptr<QDialog>(new frmBuildICD(c)); }, "txtCode", "J18.9", "cmdTodo_2", typedWork, "optKey_1"},
+        {"doctors' payments",
+         [&] {
+             auto *w = new frmDoctorListPatient(c, site, clerk);
+             w->logic().IDNumber = QStringLiteral("2400302");
+             w->logic().ORNumber = QStringLiteral("OR204900");
+             w->logic().DatePaid = c.serverToday();
+             return std::unique_ptr<QDialog>(w);
+         },
+         "gridDoctors", "800", "cmdCancel", typedWork, "cmdAddPayment"},
+        // Windows without a Close command of their own: Escape and the close box.
+        {"doctors' accreditation", [&] { return std::unique_ptr<QDialog>(new frmBuildFilePHICDoc(c)); }, "mskbPhicAccreNum", "12", nullptr, typedWork},
+        {"statement footer",
+         [&] {
+             auto *w = new claims::printing::frmMedSOAFooter;
+             w->IdNum = QStringLiteral("2400302");
+             return std::unique_ptr<QDialog>(w);
+         },
+         "txtFootNotes", "PAID IN FULL", nullptr, typedWork},
+        // The entry screens of every era ask their own question.
+        {"claim form 2, current", [&] { return entry(new frmEntryACR, "2400302"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},
+        {"claim form 2, case-rate era", [&] { return entry(new frmEntry, "1103001"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},
+        {"claim form 2, legacy", [&] { return entry(new frmOldEntry, "0908001"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to exit?"},
+        {"direct filing", [&] { return entry(new frmDirect, "2400501D"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to exit?"},
+    };
+    enum class Road { Command, Escape, CloseBox };
+    const std::pair<Road, const char *> roads[] = {{Road::Command, "its Close command"}, {Road::Escape, "Escape"}, {Road::CloseBox, "the close box"}};
+    for (const Window &w : windows) {
+        for (const auto &[roadOut, roadName] : roads) {
+            SCOPED_TRACE(std::string(w.name) + ", " + roadName);
+            const Road road = roadOut;
+            ui::ScriptedPrompt prompt;
+            std::unique_ptr<QDialog> window = w.open();
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            QApplication::processEvents();
+            if (w.reveal) {
+                auto *reveal = window->findChild<QAbstractButton *>(QLatin1String(w.reveal));
+                ASSERT_TRUE(reveal) << w.reveal;
+                reveal->click();
+            }
+            auto *box = window->findChild<QWidget *>(QLatin1String(w.box));
+            ASSERT_TRUE(box) << w.box;
+            // The page of the box shown, as the clerk clicks its tab; a box that waits for a
+            // receipt or a row the clerk picks is opened here.
+            for (QTabWidget *pages : window->findChildren<QTabWidget *>())
+                for (int i = 0; i < pages->count(); ++i)
+                    if (pages->widget(i)->isAncestorOf(box))
+                        pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (QWidget *p = box; p && p != window.get(); p = p->parentWidget())
+                p->setEnabled(true);
+            // What the box shows: a line, the text of a text box, or the grid's current cell.
+            auto *grid = qobject_cast<QTableWidget *>(box);
+            const int row = grid ? grid->currentRow() : -1, column = grid ? grid->currentColumn() : -1;
+            const auto shown = [box, grid, row, column] {
+                if (auto *line = qobject_cast<QLineEdit *>(box))
+                    return line->text();
+                if (grid)
+                    return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+                return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+            };
+            ASSERT_TRUE(box->isVisible() && (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box) || grid)) << w.box;
+            if (grid) {
+                // The cell the reveal opened: typed key by key and confirmed with Enter.
+                auto *editor = grid->viewport()->findChild<QLineEdit *>();
+                ASSERT_TRUE(editor);
+                QTest::keyClicks(editor, QString::fromLatin1(w.text));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QApplication::processEvents();
+            } else {
+                box->setFocus();
+                if (auto *line = qobject_cast<QLineEdit *>(box))
+                    line->end(false);
+                QTest::keyClicks(box, QString::fromLatin1(w.text));
+            }
+            ASSERT_TRUE(shown().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << shown().toStdString();
+            if (road == Road::Command && !w.command)
+                continue;
+            auto *command = w.command ? window->findChild<QAbstractButton *>(QLatin1String(w.command)) : nullptr;
+            if (w.command)
+                ASSERT_TRUE(command) << w.command;
+            const auto close = [&] {
+                if (road == Road::Command)
+                    command->click();
+                else if (road == Road::Escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    window->close();
+                QApplication::processEvents();
+            };
+            const auto asked = [&] {
+                for (const QString &t : prompt.texts())
+                    if (t.startsWith(QString::fromLatin1(w.question)))
+                        return true;
+                return false;
+            };
+            prompt.clear();
+            prompt.answer(ui::Prompt::Answer::No);
+            close();
+            EXPECT_TRUE(asked()) << prompt.texts().join('|').toStdString();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(shown().contains(QString::fromLatin1(w.text), Qt::CaseInsensitive)) << shown().toStdString();
+            prompt.clear();
+            prompt.answer(ui::Prompt::Answer::Yes);
+            close();
+            EXPECT_TRUE(asked()) << prompt.texts().join('|').toStdString();
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+}
+
+INSTANTIATE_DB_TEST(EveryWindowAsksOnCloseTest);
+
+} // namespace
