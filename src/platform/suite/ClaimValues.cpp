@@ -359,6 +359,9 @@ const QVector<OtherCopy> &otherCopies()
                         "taken off the other); his name, attributes and services as the doctor master gives them on claim form 2's line")},
         {cols({"Medicare..tbMedForm1.doctorid"}),
          QStringLiteral("claim form 1's attending doctor (the eClaims member check's); the registry's attending doctor is the admitting one")},
+        {cols({"Medicare..tbMedPatient.MemberDigits", "Medicare..tbMedForm1.MemberDigits", "Medicare..tbMedMember.MemberDigits"}),
+         QStringLiteral("the search key of each row's own member number (its digits), which the connection keeps from the number it sits "
+                        "beside; the number is the value")},
         {cols({"Medicare..tbPHICOtherHospital.MemberNumber", "Medicare..tbPHICOtherHospital.Others", "Medicare..tbMedQualityObjective.MemberNumber"}),
          QStringLiteral("the member's confinements in other hospitals (claim form 1 writes them under its member, claim form 2's save moves them to "
                         "the claim's) and a site's quality stamps (the number at each step)")},
