@@ -252,13 +252,27 @@ protected:
 
     // A step of the fees per state, so that each state's fees differ from the last.
     static Money step(Filed state) { return Money::fromCentavos(1000 * (int(state) + 1)); }
+    // The fee typed for the doctor in the state: `wanted` where the case rates' professional fee
+    // leaves room for it beside the other doctors', else below that room (a case rate picked anew
+    // earlier on the road may have lowered the fee).
+    Money withinCaseRates(const QString &claim, const QString &doctor, Money wanted, Filed state)
+    {
+        const std::optional<Money> bound = suite::fee_homes::caseRatesFee(conn(), claim);
+        if (!bound)
+            return wanted;
+        const Money room = *bound - feesInComputation(claim, doctor), over = wanted - room;
+        if (!over.isPositive())
+            return wanted;
+        // as far below the room as `wanted` is above it, so that each case's fee stays its own
+        return over < room ? room - over : room - step(state);
+    }
 
     // The fee typed in the computation: claim form 2 (listing nobody, or not him) follows, asked
     // first, naming the doctor and his fee.
     void feeInComputation(const Road &k, Filed state, Reading &)
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const Money fee = k.computed + step(state);
+        const Money fee = withinCaseRates(claim, doctor, k.computed + step(state), state);
         const QString before = homes(claim);
         auto w = computation(k);
         ui::EntryGrid *g = w->fraDoctors->geDoctor;
@@ -280,7 +294,7 @@ protected:
     void philHealthOnClaimForm(const Road &k, Filed state, Reading &)
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const Money fee = k.entered + step(state);
+        const Money fee = withinCaseRates(claim, doctor, k.entered + step(state), state);
         const QString before = homes(claim);
         const Entry entry = k.entry(claim);
         ui::EntryGrid *grid = entryGrid(entry);
@@ -308,7 +322,7 @@ protected:
     void actualZeroInComputation(const Road &k, Filed state, Reading &)
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const Money fee = k.computed - 50.00_php + step(state), kept = stored("actualPF", claim, doctor);
+        const Money fee = withinCaseRates(claim, doctor, k.computed - 50.00_php + step(state), state), kept = stored("actualPF", claim, doctor);
         const QString before = homes(claim);
         auto w = computation(k);
         ui::EntryGrid *g = w->fraDoctors->geDoctor;
@@ -388,7 +402,7 @@ protected:
     void addedWhereComputationListsNobody(const Road &k, Filed state, Reading &)
     {
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
-        const Money fee = k.entered + step(state), actual = fee + 500.00_php;
+        const Money fee = withinCaseRates(claim, doctor, k.entered + step(state), state), actual = fee + 500.00_php;
         for (const ui::Prompt::Answer answer : {ui::Prompt::Answer::No, ui::Prompt::Answer::Yes}) {
             SCOPED_TRACE(answer == ui::Prompt::Answer::Yes ? "Yes" : "No");
             const QString before = homes(claim);

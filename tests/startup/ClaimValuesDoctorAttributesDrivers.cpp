@@ -56,9 +56,6 @@ const Registered kDoctorAttributes{"doctorAttributes", [] {
     };
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) { return f.printedAccreditation(claimOf(k), readFor(f, k)); };
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) { return f.fileAccreditation(claimOf(k), readFor(f, k)); };
-    // The catalogue's reports select lines by the accreditation they hold (the operations
-    // logbook) and print none of it.
-    d.read[Reader::Reports] = [](Fixture &, const Road &) { return std::optional<QString>(); };
     return d;
 }};
 

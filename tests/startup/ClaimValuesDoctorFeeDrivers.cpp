@@ -95,7 +95,7 @@ Outcome removedAndBack(Fixture &f, const Road &k, Filed)
     if (f.linesOf("tbMedDoctors", "DocCode", claim, doctor) > 0) {
         // a doctor PhilHealth paid stays, refused naming the receipt
         EXPECT_TRUE(f.paidFee(claim, doctor)) << f.said().toStdString();
-        return {feeOf(f, k).text(), QString::fromLatin1(claim_homes::kReceipt)};
+        return {feeOf(f, k).text(), claim_homes::kReceipt};
     }
     f.doctorOnClaimForm(k, doctor, fee + 500.00_php, fee);
     return outcome(f, k, fee);
@@ -149,7 +149,8 @@ std::optional<QString> onPart34(Fixture &f, const Road &k)
         return std::nullopt;
     auto w = f.computation(k);
     const QStringList texts = f.part34(*w);
-    if (!texts.contains(QStringLiteral("Actual fee"), Qt::CaseInsensitive))
+    // (the forms whose doctors' part lists the fees; the others name the doctors only)
+    if (!texts.contains(QStringLiteral("Actual fee"), Qt::CaseInsensitive) && !texts.contains(QStringLiteral("ACTUAL PF")))
         return std::nullopt;
     return printedFee(f, k, texts);
 }

@@ -230,14 +230,6 @@ Driver codesDriver()
         auto w = f.computation(k);
         return w->FirstICDRVS().trimmed().isEmpty() ? codeIn(f, "tbMedActual", QString::fromLatin1(k.claim)) : w->FirstICDRVS().trimmed();
     };
-    d.read[Reader::Part34] = [](Fixture &f, const Road &k) -> std::optional<QString> {
-        auto w = f.computation(k);
-        const QStringList page = f.part34(*w);
-        if (!page.contains(QStringLiteral("Case rates:")))
-            return std::nullopt; // the layout prints no case rates
-        const QString code = codeIn(f, "tbMedActual", QString::fromLatin1(k.claim));
-        return page.join('|').contains(code) ? code : QStringLiteral("not printed");
-    };
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const auto lines = caseRateLines(f, QString::fromLatin1(k.claim));
         if (!lines)
@@ -288,13 +280,6 @@ Driver caseRateDriver()
         if (!w->lblPackageAmount || !w->lblPF)
             return QString();
         return (Money::readOrZero(w->lblPackageAmount->text()) + Money::readOrZero(w->lblPF->text())).text();
-    };
-    d.read[Reader::Part34] = [printedWhole](Fixture &f, const Road &k) -> std::optional<QString> {
-        auto w = f.computation(k);
-        const QStringList page = f.part34(*w);
-        if (!page.contains(QStringLiteral("Case rates:")))
-            return std::nullopt; // the layout prints no case rates
-        return printedWhole(f, k, page);
     };
     return d;
 }

@@ -59,7 +59,8 @@ QVector<ClaimValue> makeList()
           {W::Computation, nullptr, QStringLiteral("ComputationLogic::storeDoctors: fee_homes::claimFormFollowsComputation adds a line with the "
                                                    "master's name and accreditation")},
           {W::SampleMaker, nullptr, QStringLiteral("fee_homes::claimFormFollowsComputation")}},
-         {R::ClaimForm2Print, R::ClaimFile, R::Reports}},
+         // (the operations logbook selects lines by the accreditation they hold and prints none of it)
+         {R::ClaimForm2Print, R::ClaimFile}},
         {QStringLiteral("charges"),
          QStringLiteral("the hospital claim by category, rows a to d (actual, PhilHealth, patient)"),
          {QStringLiteral("Medicare..tbMedActual"),
@@ -195,7 +196,8 @@ QVector<ClaimValue> makeList()
          {{W::ClaimForm2, &suite::case_rate_homes::claimFormFollowsComputation, QStringLiteral("case_rate_homes::claimFormFollowsComputation")},
           {W::Computation, &suite::case_rate_homes::claimFormFollowsComputation, QStringLiteral("case_rate_homes::claimFormFollowsComputation")},
           {W::SampleMaker, nullptr, QStringLiteral("claim form 2's codes copied from the computation")}},
-         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::ClaimFile}},
+         // (Part 3 and 4 of the case-rate forms prints no case rate: it prints the amounts they give)
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::ClaimFile}},
         {QStringLiteral("caseRate"),
          QStringLiteral("the case rates chosen (packages, multipliers) and their figures (hospital parts, professional fees, totals)"),
          {QStringLiteral("Medicare..tbMedActual"),
@@ -209,8 +211,9 @@ QVector<ClaimValue> makeList()
          {{W::Computation, nullptr, QStringLiteral("AllCaseRateRules::storeChoices and storeFigures write both rows")},
           {W::ClaimForm2, nullptr, QStringLiteral("the case-rate-era screen's package, only on a claim its computation does not lead")},
           {W::SampleMaker, nullptr, QStringLiteral("the computation's figures as its save stores them")}},
-         // the readers that state the case rates (the amounts' readers read the shares they give)
-         {R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::ClaimFile}},
+         // the readers that state the case rates (the amounts' readers, Part 3 and 4 among them, read
+         // the shares they give)
+         {R::ClaimForm2Print, R::ComputationWindow, R::ClaimFile}},
     };
 }
 

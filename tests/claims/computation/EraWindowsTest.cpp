@@ -827,6 +827,16 @@ TEST_P(EraWindowsTest, AfterASaveEveryEraWindowAsksBeforeClosingOverWhatWasTyped
                 QTest::keyClicks(win->txtDays, QStringLiteral("2"));
                 typed = [&] { return win->txtDays->text(); };
                 expected = QStringLiteral("2");
+            } else if (typed() != expected && !(win->optIntensive && win->optIntensive->isVisible() && win->optIntensive->isEnabled())) {
+                // (under a case rate the window shares the case rate's amount out itself: the PTB
+                // answer chosen anew)
+                QRadioButton *other = win->findChild<QRadioButton *>(QStringLiteral("optPTB_0"));
+                if (other && other->isChecked())
+                    other = win->findChild<QRadioButton *>(QStringLiteral("optPTB_1"));
+                ASSERT_TRUE(other && other->isVisible() && other->isEnabled());
+                QTest::mouseClick(other, Qt::LeftButton);
+                typed = [other] { return other->isChecked() ? other->objectName() : QStringLiteral("not %1").arg(other->objectName()); };
+                expected = other->objectName();
             } else if (typed() != expected) {
                 // (the out-patient window of 2009 takes neither: the case type chosen anew)
                 ASSERT_TRUE(win->optIntensive && win->optIntensive->isVisible() && win->optIntensive->isEnabled());
