@@ -10,6 +10,12 @@
 #include "admin/menus/frmUserSetting.h"
 #include "admin/records/SignatoryLogic.h"
 #include "admin/records/frmSignatory.h"
+#include "claims/computation/ComputationSiteRules.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/slashing/OverMedication.h"
+#include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/computation/slashing/WorkRows.h"
+#include "claims/computation/slashing/frmOverMedication.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
@@ -41,6 +47,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -82,14 +89,41 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
     admin::SignatoryLogic signatories(c, suite::ClaimLib().Signatory);
     shared::session().UserValidated = true;
     suite::UserStore users(c);
-    const char *typedWork = "What was typed in this window (";
-    // The statistics windows' typed grid: the first reason for referral.
-    const auto firstReason = [](QDialog &w) {
-        auto *grid = w.findChild<ui::EntryGrid *>(QStringLiteral("geReferrals"));
-        ASSERT_TRUE(grid);
-        grid->setRow(1);
-        grid->setCol(1);
+    const claims::computation::ComputationSiteRules computationSite = claims::computation::computationSiteRules(shared::hospital());
+    // The clerk's work rows of the slashed admission, as his slashing screen gathers them.
+    const auto slashedWorkRows = [&c] {
+        claims::slashing::WorkRows rows(c);
+        rows.deleteUserRows(QStringLiteral("2400306"), QStringLiteral("CLERK01"));
+        rows.rebuildCompensable(QStringLiteral("2400306"), QStringLiteral("CLERK01"));
     };
+    // The claim's items as its clerk's slashing screen gathers them: what the distribution spreads
+    // and the allowances list.
+    const auto claimItems = [&c](const QString &claim) {
+        claims::slashing::SlashingEnvironment env;
+        env.employeeCode = QStringLiteral("CLERK01");
+        env.initial = QStringLiteral("01");
+        env.validate = [](const QString &) { return true; };
+        claims::slashing::SlashingScreen screen(claims::slashing::Profile::Base, c, env);
+        screen.logic().IdNum = claim;
+        screen.logic().load();
+        screen.show();
+        screen.cmdActivate->click();
+        screen.cmdExit->click();
+    };
+    // A cell of an entry grid: the first row listed, in `column`.
+    const auto cellOf = [](const char *gridName, int column) {
+        return [gridName, column](QDialog &w) {
+            auto *grid = w.findChild<ui::EntryGrid *>(QLatin1String(gridName));
+            ASSERT_TRUE(grid);
+            int row = 1;
+            while (row < grid->Rows() && grid->isRowHidden(grid->modelRow(row)))
+                ++row;
+            ASSERT_LT(row, grid->Rows());
+            grid->setRow(row);
+            grid->setCol(column);
+        };
+    };
+    const char *typedWork = "What was typed in this window (";
     const Window windows[] = {
         {"payment entry", [&] { return std::unique_ptr<QDialog>(new frmPayment(c, site, clerk)); }, "txtAPVNum", "APV-0001", "cmdClose", typedWork},
         {"payments in a batch", [&] { return std::unique_ptr<QDialog>(new frmPaymentBatchEntry(c, site, clerk)); }, "txtAPVNum", "APV-0002", "cmdCancel",
@@ -179,11 +213,31 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
          }},
         {"user maintenance", [&] { return std::unique_ptr<QDialog>(new suite::UserAdminDialog(users, clerk)); }, "txtLastName", "REYES", "cmdClose",
          typedWork},
+        // The computation's sub-dialogs.
+        {"distribution of the PHIC amount",
+         [&] {
+             claimItems(QStringLiteral("2400302"));
+             auto *w = new claims::computation::dialogs::frmPHICAmountNew(c, computationSite);
+             w->setIdNum(QStringLiteral("2400302"));
+             w->logic.validateUser = [](const QString &) { return true; };
+             return std::unique_ptr<QDialog>(w);
+         },
+         "grdPHICAmount", "1", "cmdCancel", typedWork, nullptr, cellOf("grdPHICAmount", 8 /* PHIC */)},
+        {"over-medication allowances",
+         [&] {
+             slashedWorkRows();
+             claimItems(QStringLiteral("2400306"));
+             auto *w = new claims::slashing::frmOverMedicationNew(c);
+             w->setUserID(QStringLiteral("CLERK01"));
+             w->setIdNum(QStringLiteral("2400306"));
+             return std::unique_ptr<QDialog>(w);
+         },
+         "grdMedication", "1", "cmdCancel", typedWork, nullptr, cellOf("grdMedication", claims::slashing::OverMedication::ColQtyAllowed)},
         // Windows without a Close command of their own: Escape and the close box.
         {"mandatory monthly report", [] { return std::unique_ptr<QDialog>(new reports::mandatory::frmMandatory); }, "geReferrals", "NO ICU BED", nullptr,
-         typedWork, nullptr, firstReason},
+         typedWork, nullptr, cellOf("geReferrals", 1 /* the reason */)},
         {"older statistics window", [] { return std::unique_ptr<QDialog>(new reports::mandatory::frmStatistics); }, "geReferrals", "NO ICU BED", nullptr,
-         typedWork, nullptr, firstReason},
+         typedWork, nullptr, cellOf("geReferrals", 1 /* the reason */)},
         {"transmittal number", [] { return std::unique_ptr<QDialog>(new claims::transmittal::frmTransmittalNumEntry); }, "txtTransmittalNum", "T-0001",
          nullptr, typedWork},
         {"doctors' accreditation", [&] { return std::unique_ptr<QDialog>(new frmBuildFilePHICDoc(c)); }, "mskbPhicAccreNum", "12", nullptr, typedWork},
