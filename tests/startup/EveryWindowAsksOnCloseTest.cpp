@@ -11,6 +11,8 @@
 #include "admin/records/SignatoryLogic.h"
 #include "admin/records/frmSignatory.h"
 #include "claims/computation/ComputationSiteRules.h"
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/dialogs/frmManualComputation.h"
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
 #include "claims/computation/slashing/OverMedication.h"
 #include "claims/computation/slashing/SlashingScreen.h"
@@ -223,6 +225,29 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
              return std::unique_ptr<QDialog>(w);
          },
          "grdPHICAmount", "1", "cmdCancel", typedWork, nullptr, cellOf("grdPHICAmount", 8 /* PHIC */)},
+        // Enter stores a typed amount at once; Auto Allocate fills every amount and stores none.
+        {"manual allocation",
+         [&] {
+             const db::Recordset actual = c.open("SELECT PackageID, PackageAmount FROM Medicare..tbMedActual WHERE IDNum = ?", {QStringLiteral("2400302")});
+             claims::computation::ManualRequest request;
+             request.IdNum = QStringLiteral("2400302");
+             request.PackageID = actual.text("PackageID");
+             request.PackageAmount = actual.money("PackageAmount");
+             auto *w = new claims::computation::dialogs::frmManualComputation(c, clerk);
+             w->setRequest(request);
+             return std::unique_ptr<QDialog>(w);
+         },
+         "grdManualAllocation", nullptr, "cmdExit", typedWork, nullptr,
+         [](QDialog &w) {
+             // The first revenue centre of two items or more clicked (Exit stores the current row).
+             auto *centres = w.findChild<QTableWidget *>(QStringLiteral("grdRevenueCenters"));
+             auto *items = w.findChild<ui::EntryGrid *>(QStringLiteral("grdManualAllocation"));
+             ASSERT_TRUE(centres && items);
+             for (int r = 0; r < centres->rowCount() && items->Rows() < 3; ++r)
+                 stale_save::clickCell(centres, r, 1);
+             ASSERT_GE(items->Rows(), 3);
+         },
+         false, [](QDialog &w) { w.findChild<QAbstractButton *>(QStringLiteral("cmdAutoAllocate"))->click(); }},
         {"over-medication allowances",
          [&] {
              slashedWorkRows();
@@ -305,6 +330,13 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
                 }
                 if (grid)
                     return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+                if (entryGrid && clicked) {
+                    QStringList cells;
+                    for (int r = 0; r < entryGrid->Rows(); ++r)
+                        for (int c = 0; c < entryGrid->Cols(); ++c)
+                            cells << entryGrid->TextMatrix(r, c);
+                    return cells.join(QLatin1Char('|'));
+                }
                 if (entryGrid)
                     return entryGrid->TextMatrix(row, column);
                 return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
