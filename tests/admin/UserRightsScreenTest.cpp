@@ -291,9 +291,12 @@ TEST_P(UserRightsScreenTest, AFailedSaveStoresNothingAndTheScreenStays)
     EXPECT_TRUE(prompt.texts().first().contains("the server went away"));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'ADMIN2'").toInt(), 0);
     EXPECT_FALSE(applied);
-    // Escape closes the screen without writing.
+    // Escape over the ticks not stored asks; Yes closes the screen without writing.
     w->logic().storeRight = store;
+    prompt.answer(ui::Prompt::Answer::Yes);
     QTest::keyClick(w.get(), Qt::Key_Escape);
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.texts().last().startsWith("What was typed in this window (the rights ticked)")) << prompt.texts().last().toStdString();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'ADMIN2'").toInt(), 0);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
+#include "platform/ui/TypedWork.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -110,7 +111,8 @@ frmCaserateTerms::frmCaserateTerms(db::Connection &c, QWidget *parent) : QDialog
         return shared::session().UserValidated;
     };
     ui::connect(cmdGo, &QPushButton::clicked, this, [this] { cmdGo_Click(); });
-    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the term"));
+    typed_->closeBy(cmdCancel);
     ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     ui::connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     ui::connect(cmbOption, &QComboBox::activated, this, [this](int index) { cmbOption_Picked(index); });
@@ -133,6 +135,7 @@ void frmCaserateTerms::load()
     fraStatus->setEnabled(false);
     cmdAdd->setEnabled(false);
     cmdGo->setEnabled(true);
+    typed_->markSaved();
 }
 
 void frmCaserateTerms::LoadTermsGrid()
@@ -220,6 +223,7 @@ void frmCaserateTerms::flxCaseRateTerms_DblClick()
     }
     cmdAdd->setText(QStringLiteral("Save"));
     enableTermFields();
+    typed_->markSaved(); // the term as stored
 }
 
 void frmCaserateTerms::cmdAdd_Click()
@@ -260,4 +264,5 @@ void frmCaserateTerms::cmdDelete_Click()
     terms_.remove(lblCCode->text(), number);
     LoadTermsGrid();
     ClearTermFields();
+    typed_->markSaved();
 }

@@ -15,11 +15,15 @@ class QTableWidget;
 namespace db {
 class Connection;
 }
+namespace ui {
+class TypedWork;
+}
 
 // "Case Rate Terms": the terms of one case-rate code (the hours of stay a claim must reach, by
 // the patient's age). The opener sets CCode and CaseType ("ICD" or "RVS") before showing it.
 // "&Add" opens an entry, a double-click on a term loads it for an update, the save button
 // ("Add" or "Save") stores it, "&Delete" removes the current term after a supervisor's access code.
+// A term typed and not stored is asked about before Cancel, Escape or the close box drop it.
 class frmCaserateTerms : public QDialog {
     Q_OBJECT
 public:
@@ -59,4 +63,5 @@ private:
     admin::caserates::CaseRateTerms terms_;
     QString code_, caseType_;
     bool loaded_ = false;
+    ui::TypedWork *typed_ = nullptr;
 };

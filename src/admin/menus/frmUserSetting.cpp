@@ -6,6 +6,7 @@
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedWork.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/PickerGrid.h"
 
@@ -155,9 +156,12 @@ frmUserSetting::frmUserSetting(db::Connection &c, QWidget *parent) : QDialog(par
         chkSelect->setChecked(g >= 0 && logic_.selectAllFlag(g));
     });
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmUserSetting::cmdSave_Click);
-    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    // The ticks are the window's work: the search, the employees and Select All's own box hold none.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the rights ticked"), {QStringLiteral("txtSearch"), QStringLiteral("grdUsers"), QStringLiteral("chkSelect")});
+    typed_->closeBy(cmdClose);
 
     ui::guard(QStringLiteral("The employees could not be listed"), [this] { LoadEmployees(); }, this);
+    typed_->markSaved();
 }
 
 void frmUserSetting::LoadEmployees()
@@ -206,6 +210,7 @@ void frmUserSetting::chooseEmployee(int row)
     lblName->setText(employees_[row].name.trimmed());
     for (int g = 0; g < kRightsGroups; ++g)
         showGroup(g);
+    typed_->markSaved();
 }
 
 void frmUserSetting::showGroup(int group)
@@ -245,6 +250,7 @@ void frmUserSetting::cmdSave_Click()
     // Saved at another workstation meanwhile: the rights as they are stored now.
     for (int g = 0; g < kRightsGroups; ++g)
         showGroup(g);
+    typed_->markSaved();
 }
 
 } // namespace admin

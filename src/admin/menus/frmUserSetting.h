@@ -11,11 +11,16 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
+namespace ui {
+class TypedWork;
+}
+
 namespace admin {
 
 // "User Rights": grants and withdraws each employee's menu rights. Choosing an employee on
 // "Users" (double click or Enter) opens "User Setting" with the employee's rights; "&Save" stores
 // them all and closes. The suite's user maintenance, where users are added, opens from "Users".
+// Rights ticked and not saved are asked about before Close, Escape or the close box drop them.
 class frmUserSetting : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +52,7 @@ private:
     db::Connection &c_;
     UserRightsLogic logic_;
     QVector<RightsEmployee> employees_;
+    ui::TypedWork *typed_ = nullptr;
 };
 
 } // namespace admin

@@ -3,6 +3,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,10 @@ frmCancellation::frmCancellation(db::Connection &c, const claims::transmittal::T
 
     cmbSearch->addItems({QStringLiteral("LastName"), QStringLiteral("Adm. #"), QStringLiteral("Member #")});
     cmbSearch->setCurrentIndex(0);
-    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    // The reason is the window's only typed work: the search and the list hold none.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the reason to cancel"),
+                               {QStringLiteral("txtSearch"), QStringLiteral("cmbSearch"), QStringLiteral("ChkHideShow"), QStringLiteral("grdCancel")});
+    typed_->closeBy(cmdClose);
     ui::connect(ChkHideShow, &QCheckBox::toggled, this, [this](bool on) {
         logic_.setShowCancelled(on);
         showGrid();
@@ -104,6 +108,7 @@ void frmCancellation::load()
     logic_.load();
     grdCancel->setEnabled(!logic_.rows().isEmpty());
     showGrid();
+    typed_->markSaved();
 }
 
 void frmCancellation::showGrid()
@@ -128,6 +133,7 @@ void frmCancellation::doubleClick()
         txtRemarks->setText(logic_.rows()[row].cell(CancellationLogic::Remarks));
         pc1->show();
         txtRemarks->setFocus();
+        typed_->markSaved();
         return;
     }
     showGrid();
@@ -138,15 +144,20 @@ void frmCancellation::ok()
     logic_.confirm(grdCancel->currentRow(), txtRemarks->text());
     pc1->hide();
     showGrid();
+    typed_->markSaved();
 }
 
 void frmCancellation::escapeRemarks()
 {
-    // Leaving the reason box puts the row back as it stood; nothing is written.
+    // Leaving the reason box puts the row back as it stood; nothing is written. A reason typed
+    // there is asked about first, as closing the window would drop it.
+    if (!typed_->mayLeave())
+        return;
     grdCancel->setFocus();
     pc1->hide();
     logic_.abandon(grdCancel->currentRow());
     showGrid();
+    typed_->markSaved();
 }
 
 void frmCancellation::searchList()

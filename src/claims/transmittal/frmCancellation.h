@@ -10,8 +10,14 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace ui {
+class TypedWork;
+}
+
 // "CANCELLATION OF PHILHEALTH": a double click on a claim asks the reason and OK cancels its form
-// 1; a double click on a cancelled claim takes the cancellation back.
+// 1; a double click on a cancelled claim takes the cancellation back. A reason typed and not yet
+// confirmed is asked about before Close, the close box or Escape drop it (Escape in the reason box
+// leaves the reason, the window staying open).
 class frmCancellation : public QDialog {
     Q_OBJECT
 public:
@@ -42,4 +48,5 @@ private:
     claims::transmittal::CancellationLogic logic_;
     bool loaded_ = false;
     int found_ = -1;
+    ui::TypedWork *typed_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "claims/transmittal/frmTransmittalNumEntry.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,11 +28,14 @@ frmTransmittalNumEntry::frmTransmittalNumEntry(QWidget *parent) : QDialog(parent
     l->addWidget(btnOK);
     ui::connect(btnOK, &QPushButton::clicked, this, &frmTransmittalNumEntry::confirm);
     ui::connect(txtTransmittalNum, &QLineEdit::returnPressed, this, &frmTransmittalNumEntry::confirm);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the transmittal number"));
+    typed_->markSaved();
 }
 
 void frmTransmittalNumEntry::confirm()
 {
     number_ = txtTransmittalNum->text().trimmed();
+    typed_->markSaved();
     accept();
 }
 

@@ -4,10 +4,14 @@
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+class TypedWork;
+}
+
 namespace claims::transmittal {
 
 // The transmittal number the clerk types for the letter (site TWEP). OK or Enter keeps the
-// trimmed text; Escape or closing leaves it empty.
+// trimmed text; Escape or closing leaves it empty, after asking when a number was typed.
 class frmTransmittalNumEntry : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +24,7 @@ public:
 
 private:
     QString number_;
+    ui::TypedWork *typed_ = nullptr; // the number typed and not kept, asked about on Escape
 };
 
 } // namespace claims::transmittal

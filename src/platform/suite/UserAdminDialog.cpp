@@ -6,6 +6,7 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -113,7 +114,9 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     ui::connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
     ui::connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
     ui::connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
-    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // The list of users holds no typed work.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the user"), {QStringLiteral("grdUsers")});
+    typed_->closeBy(cmdClose, [this] { accept(); });
 
     LoadUsers();
     NewUserEntry();
@@ -160,6 +163,7 @@ void UserAdminDialog::ShowUser(int row)
     cmdPassword->setEnabled(true);
     cmdActive->setEnabled(true);
     cmdActive->setText(u.Active ? QStringLiteral("&Deactivate") : QStringLiteral("&Activate"));
+    typed_->markSaved();
 }
 
 void UserAdminDialog::NewUserEntry()
@@ -179,6 +183,7 @@ void UserAdminDialog::NewUserEntry()
     grdUsers->setCurrentCell(-1, -1);
     grdUsers->clearSelection();
     txtUserID->setFocus();
+    typed_->markSaved();
 }
 
 std::optional<NewUser> UserAdminDialog::typed()

@@ -8,6 +8,10 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace ui {
+class TypedWork;
+}
+
 namespace suite {
 
 // The suite's user maintenance, for users who may manage users: add a user, change a user's
@@ -15,6 +19,7 @@ namespace suite {
 // Passwords are typed into hidden boxes and stored only as salted hashes. A text longer than its
 // box keeps is refused naming the box, typed or pasted. A change over a user saved at another
 // workstation since the list showed it is refused naming what changed, and the list is read again.
+// A user typed and not saved is asked about before Close, Escape or the close box drop it.
 class UserAdminDialog : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +62,7 @@ private:
     UserStore &store_;
     QString signedIn_;
     bool adding_ = true;
+    ui::TypedWork *typed_ = nullptr;
     QVector<UserInfo> users_;
     db::LoadedRows shown_; // the user as ShowUser showed it
 };

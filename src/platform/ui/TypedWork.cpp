@@ -1,5 +1,6 @@
 #include "platform/ui/TypedWork.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,16 @@ bool TypedWork::mayLeave()
         return false;
     dropped_ = true;
     return true;
+}
+
+void TypedWork::closeBy(QAbstractButton *command, std::function<void()> close)
+{
+    if (!close)
+        close = [w = window_] { w->reject(); };
+    ui::connect(command, &QAbstractButton::clicked, this, [this, close = std::move(close)] {
+        if (mayLeave())
+            close();
+    });
 }
 
 bool TypedWork::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QDialog;
 class QWidget;
 
@@ -16,7 +17,8 @@ class QWidget;
 //   - a member `ui::TypedWork *typed_ = new ui::TypedWork(this, QStringLiteral("the payment"));`
 //     (the dialog's close box and Escape then ask while work is pending);
 //   - `typed_->markSaved()` at the end of the load and after each completed save;
-//   - its own Close command asks first: `if (!typed_->mayLeave()) return;`.
+//   - its own Close command asks first: `typed_->closeBy(cmdClose);`, or, where the command does
+//     more than close, `if (!typed_->mayLeave()) return;`.
 namespace ui {
 
 // What the input widgets of `window` show, as one text: every line box, text editor, combo box,
@@ -47,6 +49,9 @@ public:
     // Whether the window may close now: nothing pending, or the clerk answers Yes (which drops the
     // work: the window then closes without asking again).
     bool mayLeave();
+    // The window's own Close command: a click asks as the close box does, and on leave runs
+    // `close` (the window's reject when none is given).
+    void closeBy(QAbstractButton *command, std::function<void()> close = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

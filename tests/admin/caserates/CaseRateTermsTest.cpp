@@ -184,7 +184,10 @@ TEST_P(CaseRateTermsTest, WindowAddsUpdatesAndDeletesUnderTheAccessCode)
     EXPECT_EQ(w.focusWidget(), w.txtAge);
     EXPECT_EQ(w.txtAge->selectedText(), w.txtAge->text());
     EXPECT_EQ(numbers(), QStringList{"1"});
+    // Cancel over the refused term asks; Yes drops it.
+    prompt.answer(ui::Prompt::Answer::Yes);
     w.cmdCancel->click();
+    EXPECT_TRUE(prompt.texts().last().startsWith("What was typed in this window (the term)")) << prompt.texts().last().toStdString();
     EXPECT_FALSE(w.isVisible());
     w.show();
 

@@ -6,6 +6,7 @@
 #include "claims/transmittal/frmBatchUpdateDeniedClaims.h"
 #include "claims/transmittal/frmCancellation.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
 #include <QGroupBox>
@@ -97,7 +98,10 @@ TEST_P(FollowUpListsTest, CancellationWindowEscapeRestoresTheRow)
     EXPECT_TRUE(w.pc1->isVisibleTo(&w));
     QTest::keyClicks(w.txtRemarks, "dup");
     EXPECT_EQ(w.txtRemarks->text(), "DUP");
+    ui::ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes); // the typed reason is dropped
     QTest::keyClick(w.txtRemarks, Qt::Key_Escape);
+    EXPECT_EQ(prompt.texts().size(), 1);
     EXPECT_FALSE(w.pc1->isVisibleTo(&w));
     EXPECT_FALSE(w.logic().cancelled(0));
     EXPECT_EQ(db::valueText(form1("A1").value("Cancelled")), "0");

@@ -6,6 +6,7 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedWork.h"
 #include "shared/ActivityLog.h"
 
 #include <QHBoxLayout>
@@ -114,6 +115,40 @@ frmManualComputation::frmManualComputation(db::Connection &connection, const QSt
         showGrid();
     });
     logic.validateUser = [](const QString &remarks) { return claims::lookups::validateUser(remarks); };
+    typed_ = new ui::TypedWork(this, QStringLiteral("the amounts allocated"), [this] { return unstored(); });
+}
+
+QString frmManualComputation::rowText(int row) const
+{
+    QStringList cells;
+    for (int col = 0; col < grdManualAllocation->Cols(); ++col)
+        if (col != ManualAllocation::ColMarker)
+            cells << grdManualAllocation->TextMatrix(row, col);
+    return cells.join(QChar(0x1f));
+}
+
+void frmManualComputation::noteStored(int row)
+{
+    if (row < 0) {
+        storedRows_.clear();
+        for (int r = 0; r < grdManualAllocation->Rows(); ++r)
+            storedRows_ << rowText(r);
+    } else if (row < storedRows_.size()) {
+        storedRows_[row] = rowText(row);
+    }
+}
+
+bool frmManualComputation::unstored(int except) const
+{
+    const int current = grdManualAllocation->Row();
+    if (current != except && txtPHICAmount->isVisible() && txtPHICAmount->text() != grdManualAllocation->TextMatrix(current, ManualAllocation::ColPhic))
+        return true;
+    if (storedRows_.size() != grdManualAllocation->Rows())
+        return grdManualAllocation->Rows() > 1;
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        if (r != except && rowText(r) != storedRows_[r])
+            return true;
+    return false;
 }
 
 void frmManualComputation::setRequest(const ManualRequest &r)
@@ -148,6 +183,7 @@ void frmManualComputation::Form_Load()
         grdRevenueCenters->selectRow(0);
     showGrid();
     lblSenior->setVisible(logic.seniorLabelVisible());
+    noteStored();
 }
 
 void frmManualComputation::showGrid()
@@ -180,6 +216,7 @@ void frmManualComputation::grdRevenueCenters_Click(int row)
 {
     logic.selectCentre(row);
     showGrid();
+    noteStored();
 }
 
 void frmManualComputation::amountEntered()
@@ -188,9 +225,11 @@ void frmManualComputation::amountEntered()
     if (grdManualAllocation->Col() != ManualAllocation::ColPhic || row < 1)
         return;
     logic.grid().copyCellsFrom(*grdManualAllocation);
-    logic.enter(row);
+    const bool stored = logic.enter(row);
     const int col = grdManualAllocation->Col();
     showGrid();
+    if (stored)
+        noteStored(row);
     grdManualAllocation->setRow(row);
     grdManualAllocation->setCol(col);
 }
@@ -198,9 +237,11 @@ void frmManualComputation::amountEntered()
 void frmManualComputation::cmdSave_Click()
 {
     logic.grid().copyCellsFrom(*grdManualAllocation);
-    logic.Save();
+    const bool stored = logic.Save();
     const int row = grdManualAllocation->Row();
     showGrid();
+    if (stored)
+        noteStored();
     grdManualAllocation->setRow(row);
 }
 
@@ -221,6 +262,9 @@ void frmManualComputation::cmdRecompute_Click()
 
 void frmManualComputation::cmdExit_Click()
 {
+    // Exit stores the current row: only the other rows' amounts would be dropped.
+    if (unstored(grdManualAllocation->Row()) && !ui::askToDropTypedWork(this, QStringLiteral("the amounts allocated")))
+        return;
     logic.grid().copyCellsFrom(*grdManualAllocation);
     logic.Exit(grdManualAllocation->Row());
     accept();

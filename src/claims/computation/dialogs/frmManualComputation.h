@@ -14,12 +14,15 @@ struct ManualRequest;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 namespace claims::computation::dialogs {
 
 // "Manual Computation": the computation windows set the properties and show it modally; it
-// leaves the claim's allocation rows behind and hands nothing back.
+// leaves the claim's allocation rows behind and hands nothing back. Amounts typed (or allocated
+// automatically) and not stored are asked about before Exit, Escape or the close box drop them;
+// Exit stores the current row itself, so it asks only over the other rows.
 class frmManualComputation : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +56,13 @@ private:
     void showCells();
     void showLabels();
     void amountEntered();
+    // The rows as loaded or last stored: the work is a row that shows otherwise (`except` left out),
+    // or an amount still in the cell's box.
+    QString rowText(int row) const;
+    void noteStored(int row = -1); // -1: every row
+    bool unstored(int except = -1) const;
+    QStringList storedRows_;
+    ui::TypedWork *typed_ = nullptr;
     bool loaded_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedWork.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 
@@ -53,6 +54,7 @@ frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const Computation
     search->addWidget(new QLabel(QStringLiteral("Search by:"), this));
     if (older) {
         cmbSearch = new QComboBox(this);
+        cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
         cmbSearch->addItems({QStringLiteral("All"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("OR")});
         search->addWidget(cmbSearch);
         connect(cmbSearch, &QComboBox::activated, this, [this](int index) { refresh(DistributionCategory(index)); });
@@ -60,6 +62,7 @@ frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const Computation
         static const char *const captions[4] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};
         for (int i = 0; i < 4; ++i) {
             OptSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+            OptSearch[i]->setObjectName(QStringLiteral("OptSearch_%1").arg(i));
             search->addWidget(OptSearch[i]);
             connect(OptSearch[i], &QRadioButton::clicked, this, [this, i] { refresh(DistributionCategory(i)); });
         }
@@ -74,7 +77,9 @@ frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const Computation
     layout->addLayout(search);
 
     grdPHICAmount = new ui::EntryGrid(this);
+    grdPHICAmount->setObjectName(QStringLiteral("grdPHICAmount"));
     txtEntry = new QLineEdit(grdPHICAmount->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->hide();
     grdPHICAmount->setFloatingEditor(txtEntry, kPhicCol);
     layout->addWidget(grdPHICAmount, 1);
@@ -93,7 +98,13 @@ frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const Computation
     connect(cmdDistribute, &QPushButton::clicked, this, &frmPHICAmountNew::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmPHICAmountNew::cmdSave_Click);
     connect(cmdPart34, &QPushButton::clicked, this, &frmPHICAmountNew::cmdPart34_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The shares are the work; the category shown is a choice of what to list.
+    QStringList choices{QStringLiteral("cmbSearch")};
+    for (int i = 0; i < 4; ++i)
+        choices << QStringLiteral("OptSearch_%1").arg(i);
+    typed_ = new ui::TypedWork(this, QStringLiteral("the PHIC shares"), choices);
+    typed_->closeBy(cmdCancel);
 
     showReport = [this](const PhicDistribution::Part34Request &r, const QString &patientName) {
         reports::frmView view(this);
@@ -128,6 +139,7 @@ void frmPHICAmountNew::Form_Load()
     logic.load();
     fillGrid();
     syncButtons();
+    typed_->markSaved();
 }
 
 void frmPHICAmountNew::LoadInfo()
@@ -145,6 +157,7 @@ void frmPHICAmountNew::refresh(DistributionCategory category)
     logic.refresh(category);
     fillGrid();
     syncButtons();
+    typed_->markSaved(); // the category's shares as stored
 }
 
 void frmPHICAmountNew::fillGrid()
@@ -214,8 +227,11 @@ void frmPHICAmountNew::cmdSave_Click()
     if (result == PhicDistribution::SaveResult::ClaimChanged) {
         fillGrid(); // the items as they are stored now
         syncButtons();
+        typed_->markSaved();
         return;
     }
+    if (result == PhicDistribution::SaveResult::Saved)
+        typed_->markSaved();
     if (result == PhicDistribution::SaveResult::Saved && logic.closeRequested())
         accept();
 }
@@ -225,6 +241,7 @@ void frmPHICAmountNew::cmdPart34_Click()
     const auto request = logic.Part34(shared::signedInEmployeeCode());
     if (!request)
         return; // nothing is printed unless the save completed
+    typed_->markSaved();
     const QString name = lblName->text().trimmed();
     if (logic.closeRequested())
         accept();

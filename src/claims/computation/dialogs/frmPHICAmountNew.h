@@ -12,6 +12,7 @@ class QRadioButton;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 namespace claims::computation::dialogs {
@@ -19,7 +20,8 @@ namespace claims::computation::dialogs {
 // "Distribution of PHIC Amount": the computation windows save, set IdNum and show it modally.
 // The older profile is frmPHICAmount ("Distribution of PHIC Amount/Discount"), built on the same
 // logic and opened by nothing. Part 3 & 4 goes to the report viewer through `showReport` (the
-// program's frmView unless a test replaces it).
+// program's frmView unless a test replaces it). Shares typed or distributed and not saved are asked
+// about before Exit, Escape or the close box drop them.
 class frmPHICAmountNew : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +58,7 @@ private:
     void fillGrid();
     void syncButtons();
     void phicCellWritten();
+    ui::TypedWork *typed_ = nullptr;
     bool searchAll_ = false;
     bool loaded_ = false;
 };

@@ -1,6 +1,7 @@
 #include "claims/computation/slashing/frmOverMedication.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "platform/ui/TypedWork.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
@@ -82,7 +83,9 @@ OverMedicationDialog::OverMedicationDialog(db::Connection &connection, Allowance
     buttons->addWidget(cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel")));
     root->addLayout(buttons);
     ui::connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The allowances differing from those loaded or last updated are the work.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the allowances"), [this] { return !logic_->changedRows().isEmpty(); });
+    typed_->closeBy(cmdCancel);
 
     // Enter stores the allowed value as a number and moves to the next entry cell; Space on the
     // HM column toggles it.

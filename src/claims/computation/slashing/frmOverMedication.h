@@ -12,11 +12,13 @@ class QRadioButton;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 namespace claims::slashing {
 
 // The two allowance dialogs over one logic: the opener sets the properties and shows it modally.
+// Allowances typed and not updated are asked about before Cancel, Escape or the close box drop them.
 class OverMedicationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ protected:
 private:
     void showRows();
     std::unique_ptr<OverMedication> logic_;
+    ui::TypedWork *typed_ = nullptr;
     bool loaded_ = false;
 };
 

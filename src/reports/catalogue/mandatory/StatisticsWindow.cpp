@@ -5,6 +5,8 @@
 #include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/TypedWork.h"
 #include "reports/viewer/frmView.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -63,6 +65,9 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
     for (QPushButton *b : {cmdFront, cmdBack})
         b->setAutoDefault(false);
 
+    typed_ = new ui::TypedWork(this, QStringLiteral("the report's figures"),
+                               {QStringLiteral("dpStart"), QStringLiteral("dpEndDate"), QStringLiteral("chkNewFormat")});
+
     hooks_.verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     hooks_.showReport = [this](const ReportRequest &request) {
         frmView view(this);
@@ -72,6 +77,17 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
 }
 
 Period StatisticsWindow::period() const { return {dpStart->date(), dpEndDate->date()}; }
+
+void StatisticsWindow::connectGenerate(const std::function<bool(Portion)> &generate)
+{
+    for (const auto &command : {std::pair{cmdFront, Portion::Front}, std::pair{cmdBack, Portion::Back}}) {
+        const Portion portion = command.second;
+        ui::connect(command.first, &QPushButton::clicked, this, [this, generate, portion] {
+            if (generate(portion))
+                typed_->markSaved();
+        });
+    }
+}
 
 QHBoxLayout *StatisticsWindow::commandRow()
 {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -14,13 +15,15 @@ class QPushButton;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 namespace reports::mandatory {
 
 // What the two statistics windows share: the report period's frame with its two pickers (today),
 // the "New Mandatory" box and the two Generate buttons, the source of the figures and the hooks
-// of the Generate commands.
+// of the Generate commands. Figures typed into the grids and not stored by a Generate are asked
+// about before Escape or the close box drop them.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -50,6 +53,11 @@ protected:
     // from the widest column (the description) as far as its own heading allows, so that the grid
     // keeps its width.
     static void keepHeadingsWhole(ui::EntryGrid *grid);
+    // The two Generate buttons run `generate` for their portion; a generate that stored the grids
+    // leaves nothing typed pending.
+    void connectGenerate(const std::function<bool(Portion)> &generate);
+    // What the grids show after a load or a store (the period and the format hold no typed work).
+    ui::TypedWork *typed_ = nullptr;
 
 private:
     std::unique_ptr<StatisticsSource> ownSource_;

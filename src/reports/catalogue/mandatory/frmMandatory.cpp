@@ -4,6 +4,7 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -69,8 +70,7 @@ frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
     ui::resizeWithinScreen(this, QSize(1340, 700));
 
     ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
-    ui::connect(cmdFront, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Front, period(), chkNewFormat->isChecked(), hooks()); });
-    ui::connect(cmdBack, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Back, period(), chkNewFormat->isChecked(), hooks()); });
+    connectGenerate([this](Portion portion) { return logic_->generate(portion, period(), chkNewFormat->isChecked(), hooks()); });
 
     // The window opens with the figures of today compiled.
     ui::guard(QStringLiteral("Loading the mandatory report"), [this] { LoadMandatoryData(); }, this);
@@ -79,6 +79,7 @@ frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
     wholeHeadings();
     for (ui::EntryGrid *grid : grids())
         ui::fitWidthToHeadings(grid);
+    typed_->markSaved();
 }
 
 frmMandatory::~frmMandatory() = default;
@@ -115,6 +116,7 @@ void frmMandatory::search()
     }
     logic_->search(period());
     wholeHeadings();
+    typed_->markSaved();
 }
 
 // The description and the counts share each grid's width as the grid takes its size (the causes'

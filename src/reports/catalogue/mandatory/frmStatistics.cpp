@@ -4,6 +4,7 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -46,8 +47,7 @@ frmStatistics::frmStatistics(QWidget *parent, StatisticsSource *source)
     // The lists follow the pickers.
     for (QDateEdit *picker : {dpStart, dpEndDate})
         ui::connect(picker, &QDateEdit::dateChanged, this, [this] { LoadMandatoryData(); });
-    ui::connect(cmdFront, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Front, period(), chkNewFormat->isChecked(), hooks()); });
-    ui::connect(cmdBack, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Back, period(), chkNewFormat->isChecked(), hooks()); });
+    connectGenerate([this](Portion portion) { return logic_->generate(portion, period(), chkNewFormat->isChecked(), hooks()); });
     ui::guard(QStringLiteral("Loading the statistics"), [this] { LoadMandatoryData(); }, this);
 }
 
@@ -58,6 +58,7 @@ void frmStatistics::LoadMandatoryData()
     logic_->LoadMandatoryData(period());
     for (ui::EntryGrid *grid : {geDelivery, geCeasarian, geAdverseDrug, geReferrals})
         ui::widenColumnsToContents(grid);
+    typed_->markSaved();
 }
 bool frmStatistics::SaveStatisticsReport() { return logic_->SaveStatisticsReport(period()); }
 
