@@ -18,6 +18,7 @@
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/WorkRows.h"
 #include "claims/computation/slashing/frmOverMedication.h"
+#include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
@@ -125,6 +126,9 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
             grid->setCol(column);
         };
     };
+    // The doctors of the entry screen's grid that its service dates list: the claim's physician.
+    ui::GridModel entryDoctors(25, 8);
+    entryDoctors.setTextMatrix(1, 1, c.open("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = 'P'", {QStringLiteral("2400302")}).text("DocCode"));
     const char *typedWork = "What was typed in this window (";
     const Window windows[] = {
         {"payment entry", [&] { return std::unique_ptr<QDialog>(new frmPayment(c, site, clerk)); }, "txtAPVNum", "APV-0001", "cmdClose", typedWork},
@@ -273,6 +277,24 @@ TEST_P(EveryWindowAsksOnCloseTest, EveryWindowHoldingTypedWorkAsksBeforeItCloses
              return std::unique_ptr<QDialog>(w);
          },
          "txtFootNotes", "PAID IN FULL", nullptr, typedWork},
+        // The entry screens' sub-dialogs: an order typed, a service date typed (Enter confirms each).
+        {"doctors' order",
+         [&] {
+             auto *w = new frmDoctorType(nullptr, &c);
+             w->setIdNum(QStringLiteral("2400302"));
+             w->load();
+             return std::unique_ptr<QDialog>(w);
+         },
+         "grdOrder", "7", nullptr, typedWork, nullptr, cellOf("grdOrder", claims::doctors::DoctorOrderKeys::kOrderCol)},
+        {"out-patient service dates",
+         [&] {
+             auto *w = new frmDoctorServices(nullptr, &c);
+             w->setIdNum(QStringLiteral("2400302"));
+             w->setGrdDoctors(&entryDoctors);
+             w->load();
+             return std::unique_ptr<QDialog>(w);
+         },
+         "grdDoctor_0", "12/09/2024", nullptr, typedWork, nullptr, cellOf("grdDoctor_0", 1 /* the date */)},
         // The entry screens of every era ask their own question.
         {"claim form 2, current", [&] { return entry(new frmEntryACR, "2400302"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},
         {"claim form 2, case-rate era", [&] { return entry(new frmEntry, "1103001"); }, "txtMember_1", " B", "cmdCancel", "Are you sure to close this form?"},

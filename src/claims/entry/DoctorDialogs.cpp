@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
+#include "platform/ui/TypedWork.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,20 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
                 accept();
         });
     });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the doctors' order"), [this] { return typed_->marked() && shownOrders() != storedOrders_; });
+}
+
+QString frmDoctorType::shownOrders() const
+{
+    namespace keys = claims::doctors::DoctorOrderKeys;
+    QStringList shown;
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        for (int c = keys::kOrderCol; c < grdOrder->Cols(); ++c)
+            shown << grdOrder->TextMatrix(r, c);
+    // An order typed in the box is the clerk's work before Enter puts it in the cell.
+    if (txtEntry->isVisible() && txtEntry->text() != grdOrder->TextMatrix(grdOrder->Row(), grdOrder->Col()))
+        shown << txtEntry->text();
+    return shown.join(QChar(0x1f));
 }
 
 void frmDoctorType::MoveToNextCell()
@@ -152,6 +167,8 @@ void frmDoctorType::load()
     LoadInfo();
     Load_Grid();
     Grid_Init();
+    storedOrders_ = shownOrders();
+    typed_->markSaved();
 }
 
 void frmDoctorType::LoadInfo()
@@ -365,6 +382,24 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
                 accept();
         });
     });
+    typed_ = new ui::TypedWork(this, QStringLiteral("the service dates"), [this] { return typed_->marked() && shownDates() != storedDates_; });
+}
+
+QString frmDoctorServices::shownDates() const
+{
+    QStringList shown{cmbPatientType->currentText()};
+    for (int t = 0; t < codes_.size(); ++t) {
+        QStringList listed = dates(t);
+        listed.removeAll(QString());
+        shown << listed.join(QLatin1Char(','));
+    }
+    return shown.join(QChar(0x1f));
+}
+
+void frmDoctorServices::markStored()
+{
+    storedDates_ = shownDates();
+    typed_->markSaved();
 }
 
 void frmDoctorServices::load()
@@ -377,6 +412,7 @@ void frmDoctorServices::load()
     shown_ = db::LoadedRows(QStringLiteral("the service dates of Claim %1").arg(idNum_.trimmed()),
                             QStringLiteral("Medicare..tbMedicOutDischarges"), [this](db::Connection &c) { return storedDates(c); });
     shown_.note(connOf(conn_));
+    markStored();
 }
 
 db::ShownRows frmDoctorServices::storedDates(db::Connection &c) const
@@ -411,6 +447,7 @@ void frmDoctorServices::reloadDates()
     LoadPatientType();
     LoadDataGrid();
     shown_.note(connOf(conn_));
+    markStored();
 }
 
 void frmDoctorServices::geDoctor_Init() { claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("Medicare")); }
@@ -536,6 +573,8 @@ void frmDoctorServices::cmdDelete_Click(int tab)
         return;
     ui::EntryGrid *g = grdDoctor[tab];
     const int row = std::max(1, g->Row());
+    // The deleted date is stored work gone, not typed work: dates typed before stay unsaved.
+    const bool typedBefore = typed_->pending();
     db::Connection &c = connOf(conn_);
     try {
         shown_.save(c, [&] {
@@ -554,6 +593,8 @@ void frmDoctorServices::cmdDelete_Click(int tab)
         g->RemoveRow(row);
     else
         g->setTextMatrix(1, 1, QString());
+    if (!typedBefore)
+        markStored();
 }
 
 bool frmDoctorServices::cmdSave_Click()

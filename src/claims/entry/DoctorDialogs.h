@@ -16,6 +16,7 @@ class QLabel;
 
 namespace ui {
 class EntryGrid;
+class TypedWork;
 }
 
 // Key rules of the order grid's cell editor. Rows count the data rows from 0; columns are the
@@ -71,10 +72,16 @@ public:
     void MoveToNextCell();
 
 private:
+    // The orders as the grid shows them, with what is typed in the order box and not yet entered.
+    QString shownOrders() const;
+
     db::Connection *conn_;
     QString idNum_;
     suite::OpenedClaim opened_;
     bool sharedClaim_ = false; // opened_ is the opening screen's
+    // Escape and the close box ask while orders typed are not updated.
+    ui::TypedWork *typed_ = nullptr;
+    QString storedOrders_; // shownOrders() as loaded
 };
 
 // The hidden working copy of a caller's fixed-row doctors grid that the service-date dialogs
@@ -165,12 +172,19 @@ private:
     db::ShownRows storedDates(db::Connection &c) const;
     // A save or delete refused: the patient type and the lists as stored now.
     void reloadDates();
+    // The patient type and each list's dates, empty rows left out.
+    QString shownDates() const;
+    // What the lists show holds nothing unsaved.
+    void markStored();
 
     db::Connection *conn_;
     const ui::GridModel *grid_ = nullptr;
     QString idNum_;
     QStringList codes_;
     db::LoadedRows shown_; // the dates as the lists show them
+    // Escape and the close box ask while dates typed are not saved.
+    ui::TypedWork *typed_ = nullptr;
+    QString storedDates_; // shownDates() as stored
 };
 
 // The earlier four-tab form of the service dates dialog ("Form1", tabs "Doctor 1" to "Doctor 4").

@@ -439,6 +439,82 @@ TEST_P(DoctorDialogsTest, DateBoxLetsTheFocusLeaveTheListBothWays)
     EXPECT_FALSE(box->isVisible());
 }
 
+// The order and service date dialogs ask before they close over what is typed and not stored,
+// and only then: a cell entered, a stored date deleted, an update or a save ask nothing.
+TEST_P(DoctorDialogsTest, OrderAndServiceDatesAskOnlyOverWorkNotStored)
+{
+    const auto asked = [this] {
+        for (const QString &t : prompt.texts())
+            if (t.startsWith("What was typed in this window ("))
+                return true;
+        return false;
+    };
+    {
+        // A cell entered shows its order in the box: nothing typed, Escape closes at once.
+        frmDoctorType dlg(nullptr, &conn());
+        dlg.setIdNum("1001");
+        dlg.load();
+        dlg.show();
+        dlg.grdOrder->enterCell(1, 5);
+        ASSERT_TRUE(dlg.txtEntry->isVisible());
+        QTest::keyClick(dlg.txtEntry, Qt::Key_Escape);
+        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    {
+        // An order typed in the box and not yet entered is work: No keeps it; UPDATE stores it.
+        frmDoctorType dlg(nullptr, &conn());
+        dlg.setIdNum("1001");
+        dlg.load();
+        dlg.show();
+        dlg.grdOrder->enterCell(1, 5);
+        QTest::keyClicks(dlg.txtEntry, "3");
+        prompt.answer(ui::Prompt::Answer::No);
+        QTest::keyClick(dlg.txtEntry, Qt::Key_Escape);
+        EXPECT_TRUE(asked());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.txtEntry->text(), "3");
+        QTest::keyClick(dlg.txtEntry, Qt::Key_Return);
+        prompt.clear();
+        dlg.cmdUpdate->click();
+        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(conn().open("SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE DoctorID = 'D1'").toInt("OrderNum"), 3);
+    }
+    ui::GridModel fixed(25, 8);
+    fixed.setTextMatrix(1, 1, "D1");
+    {
+        frmDoctorServices dlg(nullptr, &conn());
+        dlg.setIdNum("1001");
+        dlg.setGrdDoctors(&fixed);
+        dlg.load();
+        dlg.show();
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(dlg.grdDoctor[0], &focusIn);
+        QTest::keyClicks(dlg.txtDate[0], "03/01/2024");
+        QTest::keyClick(dlg.txtDate[0], Qt::Key_Return); // an empty row opened below: no work of its own
+        prompt.clear();
+        dlg.cmdSave->click();
+        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    {
+        // The stored date deleted is stored at once: the close box asks nothing.
+        frmDoctorServices dlg(nullptr, &conn());
+        dlg.setIdNum("1001");
+        dlg.setGrdDoctors(&fixed);
+        dlg.load();
+        dlg.show();
+        ASSERT_EQ(dlg.dates(0), QStringList{"03/01/2024"});
+        dlg.grdDoctor[0]->setRow(1);
+        dlg.cmdDelete_Click(0);
+        EXPECT_EQ(conn().open("SELECT COUNT(*) AS n FROM Medicare..tbMedicOutDischarges WHERE IDNum = '1001'").toInt("n"), 0);
+        dlg.close();
+        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
+        EXPECT_FALSE(dlg.isVisible());
+    }
+}
+
 INSTANTIATE_DB_TEST(DoctorDialogsTest);
 
 } // namespace
