@@ -259,6 +259,8 @@ bool frmDoctorType::cmdUpdate_Click()
         load();
         return false;
     }
+    storedOrders_ = shownOrders();
+    typed_->markSaved();
     return true;
 }
 
@@ -631,6 +633,7 @@ bool frmDoctorServices::cmdSave_Click()
         reloadDates();
         return false;
     }
+    markStored();
     return true;
 }
 

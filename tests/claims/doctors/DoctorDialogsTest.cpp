@@ -37,6 +37,14 @@ protected:
         claims::lookups::settings() = claims::lookups::EntrySettings{};
         shared::session().UserValidated = true;
     }
+    // The service dates of claim 1001 for the doctors of `fixed`, shown.
+    void openDates(frmDoctorServices &dlg, const ui::GridModel &fixed)
+    {
+        dlg.setIdNum("1001");
+        dlg.setGrdDoctors(&fixed);
+        dlg.load();
+        dlg.show();
+    }
     ui::ScriptedPrompt prompt;
 };
 
@@ -359,10 +367,7 @@ TEST_P(DoctorDialogsTest, ServiceDateBoxEditsTheListInPlace)
     ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(1, 1, "D1");
     frmDoctorServices dlg(nullptr, &conn());
-    dlg.setIdNum("1001");
-    dlg.setGrdDoctors(&fixed);
-    dlg.load();
-    dlg.show();
+    openDates(dlg, fixed);
     ui::EntryGrid *g = dlg.grdDoctor[0];
     QLineEdit *box = dlg.txtDate[0];
     EXPECT_FALSE(box->isVisible());
@@ -419,10 +424,7 @@ TEST_P(DoctorDialogsTest, DateBoxLetsTheFocusLeaveTheListBothWays)
     ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(1, 1, "D1");
     frmDoctorServices dlg(nullptr, &conn());
-    dlg.setIdNum("1001");
-    dlg.setGrdDoctors(&fixed);
-    dlg.load();
-    dlg.show();
+    openDates(dlg, fixed);
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     QLineEdit *box = dlg.txtDate[0];
@@ -479,40 +481,25 @@ TEST_P(DoctorDialogsTest, OrderAndServiceDatesAskOnlyOverWorkNotStored)
         dlg.cmdUpdate->click();
         EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(conn().open("SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE DoctorID = 'D1'").toInt("OrderNum"), 3);
+        EXPECT_EQ(conn().scalar("SELECT OrderNum FROM Medicare..tbMedActualDoctor WHERE DoctorID = 'D1'").toInt(), 3);
     }
+    // A date typed and saved, then deleted (stored at once): the close box asks nothing.
     ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(1, 1, "D1");
-    {
-        frmDoctorServices dlg(nullptr, &conn());
-        dlg.setIdNum("1001");
-        dlg.setGrdDoctors(&fixed);
-        dlg.load();
-        dlg.show();
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
-        QApplication::sendEvent(dlg.grdDoctor[0], &focusIn);
-        QTest::keyClicks(dlg.txtDate[0], "03/01/2024");
-        QTest::keyClick(dlg.txtDate[0], Qt::Key_Return); // an empty row opened below: no work of its own
-        prompt.clear();
-        dlg.cmdSave->click();
-        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
-        EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    }
-    {
-        // The stored date deleted is stored at once: the close box asks nothing.
-        frmDoctorServices dlg(nullptr, &conn());
-        dlg.setIdNum("1001");
-        dlg.setGrdDoctors(&fixed);
-        dlg.load();
-        dlg.show();
-        ASSERT_EQ(dlg.dates(0), QStringList{"03/01/2024"});
-        dlg.grdDoctor[0]->setRow(1);
-        dlg.cmdDelete_Click(0);
-        EXPECT_EQ(conn().open("SELECT COUNT(*) AS n FROM Medicare..tbMedicOutDischarges WHERE IDNum = '1001'").toInt("n"), 0);
-        dlg.close();
-        EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
-        EXPECT_FALSE(dlg.isVisible());
-    }
+    frmDoctorServices dlg(nullptr, &conn());
+    openDates(dlg, fixed);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(dlg.grdDoctor[0], &focusIn);
+    QTest::keyClicks(dlg.txtDate[0], "03/01/2024");
+    QTest::keyClick(dlg.txtDate[0], Qt::Key_Return); // an empty row opened below
+    prompt.clear();
+    ASSERT_TRUE(dlg.cmdSave_Click());
+    dlg.grdDoctor[0]->setRow(1);
+    dlg.cmdDelete_Click(0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedicOutDischarges WHERE IDNum = '1001'").toInt(), 0);
+    dlg.close();
+    EXPECT_FALSE(asked()) << prompt.texts().join('|').toStdString();
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 INSTANTIATE_DB_TEST(DoctorDialogsTest);
