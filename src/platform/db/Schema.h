@@ -67,7 +67,7 @@ const QStringList &databases();
 //    going from a number to text:
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest).
-constexpr int kSchemaVersion = 17;
+constexpr int kSchemaVersion = 18;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.
