@@ -29,6 +29,7 @@ protected:
     // where its windows find them; no setting changed.
     void start()
     {
+        testing_support::signInAs(QStringLiteral("CLERK01"));
         ASSERT_TRUE(startProgram());
         folder_.emplace();
         ui::Prompt::setResponder([this](const ui::Prompt::Request &r) {
