@@ -123,7 +123,6 @@ TEST_P(UpgradeStepsTest, DiagnosisLinesStoredTwiceKeepEveryDifferingDiagnosis)
 // unset PaymentDate moves nothing.
 TEST_P(UpgradeStepsTest, APaymentsDateMovesWhereverTheDateReadIsUnset)
 {
-    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN PaymentDate %1").arg(lite() ? "TEXT" : "TIMESTAMP(0)"));
     const QDateTime may2(QDate(2024, 5, 2), QTime(0, 0)), may3(QDate(2024, 5, 3), QTime(0, 0)), unset(QDate(1900, 1, 1), QTime(0, 0));
     struct Row {
         const char *claim;
@@ -294,7 +293,8 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
     run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 500, 200), ('C2', 800, 400), ('C3', 100, 500), "
         "('C4', 0, 0), ('C5', -50, 70)");
-    for (const char *step : {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"}) {
+    const char *const steps[] = {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"};
+    for (const char *step : steps) {
         SCOPED_TRACE(step);
         upgradeFrom(versionOf(step) - 1);
         QStringList rowE;
@@ -308,7 +308,9 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
-        EXPECT_EQ(log.filter("C3: claim C3: the current screen's boxes held purchases 100.00 and examinations 500.00").size(), 1) << log.join('\n').toStdString();
+        // (set back the second time: C1 and C5 alone; C3's boxes follow its row e since the first)
+        EXPECT_EQ(log.filter("C3: claim C3: the current screen's boxes held purchases 100.00 and examinations 500.00").size(), step == steps[0] ? 1 : 0)
+            << log.join('\n').toStdString();
         EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").size(), 1) << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");

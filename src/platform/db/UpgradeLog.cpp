@@ -13,7 +13,7 @@ const QString kPrefix = QStringLiteral("Upgrade to version %1: %2");
 void logUpgrade(Connection &c, int version, const QString &what, const QString &claim)
 {
     const QString remark = kPrefix.arg(version).arg(what);
-    const QString id = claim.trimmed();
+    const QString id = claim.isNull() ? QStringLiteral("") : claim.trimmed(); // never NULL: the log's readers ask for empty text
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = ? AND COALESCE(IDNum, '') = ?"), {remark, id}).toInt() > 0)
         return;
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES ('', ?, ?, ?)"), {remark, c.serverNow(), id});

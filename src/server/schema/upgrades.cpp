@@ -68,6 +68,12 @@ StoredRows storedRows(db::Connection &c, const QString &table, const QString &or
                                              lite ? QStringLiteral("rowid") : QStringLiteral("ctid")));
     StoredRows out;
     out.columns = rs.columns().mid(1);
+    // Named as declared (PostgreSQL gives them in lower case); a column not declared as stored.
+    if (const db::schema::Table *declared = db::schema::findTable(table.section(QStringLiteral(".."), 0, 0), table.section(QStringLiteral(".."), 1)))
+        for (QString &name : out.columns)
+            for (const db::schema::Column &col : declared->columns)
+                if (col.name.compare(name, Qt::CaseInsensitive) == 0)
+                    name = col.name;
     for (const QVariantList &r : rs.rows()) {
         out.address << r[0];
         out.values << r.mid(1);
@@ -347,7 +353,7 @@ void stayConditionsToTerms(db::Connection &c)
                       {code, ++number, age, condition, hours});
             return QStringLiteral("term %1 (%2, %3 hours)").arg(number).arg(conditionText(condition, age), db::valueText(hours));
         };
-        const QVariant noAge(QMetaType(QMetaType::Int));
+        const QVariant noAge{QMetaType(QMetaType::Int)};
         for (const Range &r : std::as_const(ranges)) {
             if (r.from <= 0 && r.to >= kOldestAge) {
                 addTerm(kAll, noAge, r.hours);
