@@ -76,7 +76,7 @@ protected:
         }
         const db::Recordset transmittals = conn().open(QStringLiteral("SELECT DISTINCT TransmittalNum FROM Medicare..tbMedPatient "
                                                                       "WHERE COALESCE(TransmittalNum, '') <> '' AND (? = '' OR IDNum = ?) ORDER BY 1"),
-                                                       {only, only});
+                                                       {QString(only.isNull() ? QStringLiteral("") : only), QString(only.isNull() ? QStringLiteral("") : only)});
         for (const QVariantList &r : transmittals.rows()) {
             const QString number = db::valueText(r[0]);
             QTemporaryDir folder;

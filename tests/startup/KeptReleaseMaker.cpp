@@ -33,14 +33,14 @@ TEST_P(KeptReleaseMaker, DISABLED_MakeTheKeptDatabase)
             saveEntry(e, kEnteredClaim);
             EXPECT_EQ(suite::outside_homes::read(conn(), kEnteredClaim).actual, shared::Money::fromCentavos(70000)) << said().toStdString();
         }
-        endProgram(window_);
+        testing_support::endProgram(window_);
         const QDate made = QDate::currentDate();
         testing_support::writeKeptFile(out + QLatin1Char('/') + profile + QStringLiteral(".db.txt.qz"), testing_support::dumpDatabase(conn()));
         resetProgramState();
         start();
         const QStringList figures = QStringList{QStringLiteral("# made on ") + made.toString(Qt::ISODate)} + readerFigures(made);
         testing_support::writeKeptFile(out + QLatin1Char('/') + profile + QStringLiteral(".readers.txt.qz"), figures.join(QLatin1Char('\n')).toUtf8());
-        endProgram(window_);
+        testing_support::endProgram(window_);
         resetProgramState();
     }
 }

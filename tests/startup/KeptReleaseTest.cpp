@@ -133,7 +133,7 @@ TEST_P(KeptReleaseTest, PurchasesLeftInTheTwoBoxesReadAsClaimForm2StoredThem)
     const QStringList stored = readerFigures(QDate::currentDate(), kEnteredClaim);
     ASSERT_FALSE(stored.isEmpty());
     ASSERT_EQ(suite::outside_homes::read(conn(), kEnteredClaim).actual, shared::Money::fromCentavos(70000));
-    endProgram(window_);
+    testing_support::endProgram(window_);
     for (const int version : {16, 17}) {
         SCOPED_TRACE(version);
         upgradedKept([&] {
@@ -153,7 +153,7 @@ TEST_P(KeptReleaseTest, PurchasesLeftInTheTwoBoxesReadAsClaimForm2StoredThem)
         conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {version});
         server::createSchema(conn());
         EXPECT_EQ(readerFigures(QDate::currentDate(), kEnteredClaim), stored) << "a second start";
-        endProgram(window_);
+        testing_support::endProgram(window_);
     }
 }
 
