@@ -1,8 +1,11 @@
 #include "startup/UpgradeNotice.h"
 
 #include "admin/records/MembersToReconcile.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UpgradeLog.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/Prompt.h"
+#include "shared/Numbers.h"
 
 namespace startup {
 
@@ -12,11 +15,38 @@ constexpr int kMembersKeptApart = 12;
 // The pairs the notice names itself, so that it fits the screen with its advice and OK button;
 // the window beside Delete Member lists every one.
 constexpr int kPairsTold = 5;
+// The lines of what the steps kept that the notice names itself; the activity log holds them all.
+constexpr int kLinesTold = 8;
+
+// What the steps past `versionBefore` kept or changed for the administrator to look at, as they
+// logged it (db::schema::logUpgrade).
+void tellWhatTheStepsKept(db::Connection &connection, int versionBefore)
+{
+    const QVector<db::schema::UpgradeLine> lines = db::schema::upgradeLines(connection, versionBefore);
+    if (lines.isEmpty())
+        return;
+    QStringList told;
+    for (const db::schema::UpgradeLine &l : lines.mid(0, kLinesTold))
+        told << QStringLiteral("- ") + l.what;
+    if (lines.size() > kLinesTold)
+        told << QStringLiteral("and %1 more.").arg(lines.size() - kLinesTold);
+    QStringList days;
+    for (const db::schema::UpgradeLine &l : lines)
+        if (!days.contains(shared::dateText(l.when)))
+            days << shared::dateText(l.when);
+    ui::Prompt::message(QStringLiteral("The database was upgraded. The upgrade kept or changed these stored values for you to check:\n\n%1\n\n"
+                                       "Each is in the activity log: Reports And Logbooks, Special Reports > Transaction Logs of %2.")
+                            .arg(told.join(QLatin1Char('\n')), days.join(QStringLiteral(", "))),
+                        QStringLiteral("Database upgrade"), ui::Prompt::Icon::Information);
+}
 } // namespace
 
 void tellUpgradeNotices(db::Connection &connection, int versionBefore)
 {
-    if (versionBefore <= 0 || versionBefore >= kMembersKeptApart)
+    if (versionBefore <= 0 || versionBefore >= db::schema::kSchemaVersion)
+        return;
+    tellWhatTheStepsKept(connection, versionBefore);
+    if (versionBefore >= kMembersKeptApart)
         return;
     const QVector<suite::MemberKeptApart> pairs = suite::membersKeptApart(connection);
     if (pairs.isEmpty())

@@ -324,8 +324,8 @@ TEST_P(SchemaUpgradeTest, PaymentColumnsAreRenamedAndOrdersMadeUniqueKeepingEver
 }
 
 // Case-rate codes of a version-6 database: a procedure code keyed alone, the hours of stay by age
-// ranges. The key goes (a code may be bound to two packages), the ranges one term can say become
-// terms of their code, and the range table goes.
+// ranges. The key goes (a code may be bound to two packages), every range becomes terms of its code
+// (a band between two ages two), and the range table goes.
 TEST_P(SchemaUpgradeTest, ProcedureCodesLoseTheirKeyAndAgeRangesBecomeTerms)
 {
     makeVersion1Database();
@@ -339,7 +339,7 @@ TEST_P(SchemaUpgradeTest, ProcedureCodesLoseTheirKeyAndAgeRangesBecomeTerms)
     EXPECT_EQ(texts("SELECT rvscode, PackageID, Description, Status FROM Medicare..tbMed_procedures ORDER BY PackageID"),
               (QStringList{"44950|7|APPENDECTOMY|1", "44950|8|APPENDECTOMY|1"}));
     EXPECT_EQ(texts("SELECT CRCode, TermNum, COALESCE(Age, -1), Terms, Hours, Status FROM Medicare..tbmed_CaseRateTerms ORDER BY CRCode, TermNum"),
-              (QStringList{"A09|1|5|2|48|1", "A09|2|5|3|30|1", "A09|3|59|1|36|1", "J18.9|1|-1|4|25|1"}));
+              (QStringList{"A09|1|5|2|48|1", "A09|2|5|3|30|1", "A09|3|59|1|36|1", "J18.9|1|-1|4|25|1", "N39.0|1|10|2|24|1", "N39.0|2|21|2|99|1"}));
     EXPECT_FALSE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
 }
@@ -462,7 +462,8 @@ TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
         QStringList listed; // code|name|capacity|active
         QStringList printed; // name|capacity|code after the upgrade
     } cases[] = {
-        {"deactivated, then edited", {"E1|JUAN D. CRUZ|ADMIN OFFICER|0", "E2|ANA REYES|CHIEF|1"}, {}},
+        {"deactivated, then edited: kept as it prints, untied", {"E1|JUAN D. CRUZ|ADMIN OFFICER|0", "E2|ANA REYES|CHIEF|1"},
+         {"JUAN CRUZ|ADMIN OFFICER|"}},
         {"deactivated", {"E1|JUAN CRUZ|ADMIN OFFICER|0", "E2|ANA REYES|CHIEF|1"}, {"JUAN CRUZ|ADMIN OFFICER|E1"}},
         {"listed twice", {"E1|JUAN CRUZ|ADMIN OFFICER|0", "E3|JUAN CRUZ|ADMIN OFFICER|1"}, {"JUAN CRUZ|ADMIN OFFICER|E3"}},
     };
@@ -478,8 +479,8 @@ TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
         run("CREATE TABLE Medicare.tbMedReportSignatory (Name TEXT, Capacity TEXT)");
         run("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES ('JUAN CRUZ', 'ADMIN OFFICER')");
         schema::ensure(conn());
-        EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), c.printed);
-        if (c.printed.isEmpty())
+        EXPECT_EQ(texts("SELECT Name, Capacity, COALESCE(SignatoryID, '') FROM Medicare..tbMedReportSignatory"), c.printed);
+        if (c.printed.first().endsWith('|'))
             continue;
         // Deleting the tied signatory stops it printing; deleting another does not.
         const QString tied = c.printed.first().section('|', 2);
@@ -736,8 +737,8 @@ TEST_P(SchemaUpgradeTest, AReceiptsPaymentsStoredUnderItsNumberAsTypedTakeItsOne
 // (the computation's row, tbMedActual.DrugsOutside and LabOutside) beside claim form 2's row e,
 // has one home after the upgrade: row e, with its examinations part beside it. A row e left
 // empty takes the two boxes (the patient's all of it); a row e of its own keeps its amounts, with
-// as much examinations as the box said, never more than row e; a claim without claim form 2 gets
-// none. A second start changes nothing.
+// as much examinations as the box said, never more than row e; a claim without claim form 2's row
+// gets one holding row e alone. A second start changes nothing.
 TEST_P(SchemaUpgradeTest, WhatWasBoughtOutsideMovesIntoRowEWithItsExaminationsPart)
 {
     db_ = TestDatabase::create(GetParam(), true);
@@ -746,7 +747,7 @@ TEST_P(SchemaUpgradeTest, WhatWasBoughtOutsideMovesIntoRowEWithItsExaminationsPa
         "('C3', 300, 0, 300), ('C4', 156.06, 56.06, 100)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 800, 400.50), ('C2', 800, 400), ('C3', 100, 500), "
         "('C4', 0, 0), ('C5', 250, 50)");
-    const QStringList after{"C1|1200.5|0|1200.5|400.5", "C2|1200|1000|200|400", "C3|300|0|300|300", "C4|156.06|56.06|100|0"};
+    const QStringList after{"C1|1200.5|0|1200.5|400.5", "C2|1200|1000|200|400", "C3|300|0|300|300", "C4|156.06|56.06|100|0", "C5|300|0|300|50"};
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the upgrade" : "a second start");
         run("UPDATE Medicare..tbSchemaVersion SET Version = 15");
@@ -762,7 +763,7 @@ TEST_P(SchemaUpgradeTest, WhatWasBoughtOutsideMovesIntoRowEWithItsExaminationsPa
         QStringList parts;
         for (const QVariantList &r : conn().open("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").rows())
             parts << QStringList{db::valueText(r[0]), shared::Money::fromVariant(r[1]).plainText(), shared::Money::fromVariant(r[2]).plainText()}.join('|');
-        EXPECT_EQ(parts, (QStringList{"C1|800|400.5", "C2|800|400", "C3|0|300", "C4|156.06|0", "C5|250|50"})) << "C5 has no claim form 2";
+        EXPECT_EQ(parts, (QStringList{"C1|800|400.5", "C2|800|400", "C3|0|300", "C4|156.06|0", "C5|250|50"})) << "C5's row e made from its boxes";
     }
 }
 

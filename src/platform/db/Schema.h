@@ -63,11 +63,14 @@ const QStringList &databases();
 //    The step gets the connection inside the upgrade's transaction and the database in the
 //    shape of version N-1 (every column declared `since` < N is there); changeColumnTypes,
 //    renameColumn, removeDuplicates and renumberDuplicates below do the usual work on both
-//    backends. A step must be harmless where its work is already done. Example, a claim column
+//    backends. A step must be harmless where its work is already done, and loses no stored value:
+//    what it cannot carry into the new shape stays where it was, and what it keeps apart, merges,
+//    moves or replaces is named with logUpgrade (platform/db/UpgradeLog.h). Example, a claim column
 //    going from a number to text:
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
-//  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest).
-constexpr int kSchemaVersion = 17;
+//  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest,
+//    UpgradeStepsTest) and from the database the last release wrote (tests/startup/KeptReleaseTest).
+constexpr int kSchemaVersion = 18;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.

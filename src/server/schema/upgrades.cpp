@@ -10,14 +10,103 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
 #include "shared/lookups/ReceiptLeft.h"
+#include "shared/Numbers.h"
+#include "platform/db/UpgradeLog.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
 using db::schema::Type;
+using Step = void (*)(db::Connection &);
+
+void toVersion3(db::Connection &c);
+void toVersion6(db::Connection &c);
+void toVersion7(db::Connection &c);
+void toVersion8(db::Connection &c);
+void toVersion11(db::Connection &c);
+void toVersion17(db::Connection &c);
+void toVersion18(db::Connection &c);
+
+// What a step keeps for the administrator, logged under the version the ladder gives the step.
+void tell(db::Connection &c, Step step, const QString &what, const QString &claim = {})
+{
+    int version = 0;
+    for (const db::schema::UpgradeStep &s : db::schema::upgradeSteps())
+        if (s.run == step)
+            version = s.version;
+    db::schema::logUpgrade(c, version, what, claim);
+}
+
+// Every row of a table with every column the database holds (a site's own columns too), each with
+// its address for a later change (SQLite's rowid, PostgreSQL's ctid as text), in the order of
+// `orderBy` and then of storage.
+struct StoredRows {
+    QStringList columns; // as stored, without the address
+    QVector<QVariant> address;
+    QVector<QVariantList> values;
+    int column(const QString &name) const
+    {
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+};
+
+QString rowAddress(db::Connection &c) { return c.backend() == db::Backend::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid"); }
+
+// The names are the program's own (a declared table and its columns), never input.
+StoredRows storedRows(db::Connection &c, const QString &table, const QString &orderBy)
+{
+    const bool lite = c.backend() == db::Backend::SQLite;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT %1 AS upgrade_row, * FROM %2 ORDER BY %3, %4")
+                                        .arg(lite ? QStringLiteral("rowid") : QStringLiteral("ctid::text"), table, orderBy,
+                                             lite ? QStringLiteral("rowid") : QStringLiteral("ctid")));
+    StoredRows out;
+    out.columns = rs.columns().mid(1);
+    // Named as declared (PostgreSQL gives them in lower case); a column not declared as stored.
+    if (const db::schema::Table *declared = db::schema::findTable(table.section(QStringLiteral(".."), 0, 0), table.section(QStringLiteral(".."), 1)))
+        for (QString &name : out.columns)
+            for (const db::schema::Column &col : declared->columns)
+                if (col.name.compare(name, Qt::CaseInsensitive) == 0)
+                    name = col.name;
+    for (const QVariantList &r : rs.rows()) {
+        out.address << r[0];
+        out.values << r.mid(1);
+    }
+    return out;
+}
+
+void deleteRow(db::Connection &c, const QString &table, const QVariant &address)
+{
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, rowAddress(c)), {address});
+}
+
+// A stored value as the log names it: NULL apart from an empty text.
+QString shownValue(const QVariant &v) { return v.isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + db::valueText(v) + QLatin1Char('"'); }
+
+// Whether two rows hold the same in every column (NULL only where the other holds NULL).
+bool sameRow(const QVariantList &a, const QVariantList &b)
+{
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].isNull() != b[i].isNull() || db::valueText(a[i]) != db::valueText(b[i]))
+            return false;
+    return true;
+}
+
+// A row named column by column for the log: "Diagnosis "A09", ICDCode NULL".
+QString describeRow(const StoredRows &rows, const QVariantList &values, const QStringList &skip = {})
+{
+    QStringList parts;
+    for (int i = 0; i < rows.columns.size(); ++i)
+        if (!skip.contains(rows.columns[i], Qt::CaseInsensitive))
+            parts << rows.columns[i] + QLatin1Char(' ') + shownValue(values[i]);
+    return parts.join(QStringLiteral(", "));
+}
 
 // Version 2: amounts exact on PostgreSQL. Money columns were double precision there; they become
 // numeric(18,2), each value rounded to the centavo. A value that is not a number (NaN, infinity)
@@ -37,6 +126,51 @@ void toVersion2(db::Connection &c)
     }
 }
 
+// Version 3, a claim's diagnosis lines (numbered by text): a line stored twice alike is one line,
+// kept once; a line whose repeats differ in any column keeps the first stored under its number and
+// moves each other to the claim's next free line (after its highest number), so that every
+// diagnosis entered stays on the claim. Each line merged or moved goes to the log with its claim.
+// Rows without a claim or a line number are left as they are (the key does not bind them).
+void oneRowPerDiagnosisLine(db::Connection &c)
+{
+    const QString table = QStringLiteral("Medicare..tbMedDiagnosis");
+    const StoredRows rows = storedRows(c, table, QStringLiteral("IDNum, DiagID"));
+    const int id = rows.column(QStringLiteral("IDNum")), line = rows.column(QStringLiteral("DiagID"));
+    QHash<QString, qint64> highest; // claim -> its highest line number read as a number
+    for (const QVariantList &r : rows.values)
+        if (!r[id].isNull()) {
+            bool number = false;
+            const qint64 n = db::valueText(r[line]).trimmed().toLongLong(&number);
+            if (number)
+                highest[db::valueText(r[id])] = std::max(highest.value(db::valueText(r[id]), 0), n);
+        }
+    for (int first = 0; first < rows.values.size();) {
+        int end = first + 1;
+        const QVariantList &head = rows.values[first];
+        while (end < rows.values.size() && !head[id].isNull() && !head[line].isNull() && sameRow({rows.values[end][id], rows.values[end][line]}, {head[id], head[line]}))
+            ++end;
+        QVector<int> kept{first};
+        for (int r = first + 1; r < end; ++r) {
+            const QString claim = db::valueText(rows.values[r][id]), number = db::valueText(rows.values[r][line]);
+            const auto same = std::find_if(kept.cbegin(), kept.cend(), [&](int k) { return sameRow(rows.values[k], rows.values[r]); });
+            if (same != kept.cend()) {
+                deleteRow(c, table, rows.address[r]);
+                tell(c, &toVersion3, QStringLiteral("claim %1, diagnosis line %2 was stored twice alike (%3); it is kept once.")
+                                         .arg(claim, number, describeRow(rows, rows.values[r], {QStringLiteral("IDNum"), QStringLiteral("DiagID")})),
+                     claim);
+                continue;
+            }
+            kept << r;
+            const QString next = QString::number(++highest[claim]);
+            c.execute(QStringLiteral("UPDATE %1 SET DiagID = ? WHERE %2 = ?").arg(table, rowAddress(c)), {next, rows.address[r]});
+            tell(c, &toVersion3, QStringLiteral("claim %1, diagnosis line %2 was stored twice with different values; the later one (%3) is now line %4.")
+                                     .arg(claim, number, describeRow(rows, rows.values[r], {QStringLiteral("IDNum"), QStringLiteral("DiagID")}), next),
+                 claim);
+        }
+        first = end;
+    }
+}
+
 // Version 3: lines numbered per claim get unique keys. Two workstations saving one claim could
 // store a line twice, and deleting a confinement in another hospital could renumber a row onto
 // another's number. Rows that repeat a line of a claim's record are moved to the next free line
@@ -49,8 +183,7 @@ void toVersion3(db::Connection &c)
                                    QStringLiteral("OrderNum"));
     db::schema::renumberDuplicates(c, medicare, QStringLiteral("tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber")},
                                    QStringLiteral("OrderNum"));
-    // Diagnosis line numbers are text; a repeated line is the same line saved twice.
-    db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")});
+    oneRowPerDiagnosisLine(c);
     db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedRepCharges"), {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("LineNo")});
     db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedRepChargesSummary"),
                                  {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("CategoryOrder")});
@@ -82,6 +215,23 @@ void toVersion5(db::Connection &c)
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2Printed = CASE WHEN COALESCE(isForm2Printed, 0) = 1 THEN '1' ELSE '' END"));
 }
 
+// Version 6, a payment's date: one kept only in the older PaymentDate column moves to DatePaid,
+// where DatePaid is unset: NULL, an empty text or the unset date 1900-01-01 (as step 12 reads a
+// blank), whichever an earlier version wrote. A DatePaid of its own stays.
+void paymentDateToDatePaid(db::Connection &c)
+{
+    const auto unset = [](const QVariant &v) {
+        const QDateTime when = db::toDateTime(v);
+        return db::valueText(v).trimmed().isEmpty() || (when.isValid() && shared::isEmptyDate(when.date()));
+    };
+    const QString table = QStringLiteral("Medicare..tbMedPayment");
+    const StoredRows rows = storedRows(c, table, QStringLiteral("IDNum"));
+    const int paid = rows.column(QStringLiteral("DatePaid")), older = rows.column(QStringLiteral("PaymentDate"));
+    for (int r = 0; r < rows.values.size(); ++r)
+        if (unset(rows.values[r][paid]) && !unset(rows.values[r][older]))
+            c.execute(QStringLiteral("UPDATE %1 SET DatePaid = PaymentDate WHERE %2 = ?").arg(table, rowAddress(c)), {rows.address[r]});
+}
+
 // Version 6: insurer payments. The allocation columns take the names the payment screens use
 // (RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum); a date kept only in the older PaymentDate
 // column moves to DatePaid, the one that is read; a repeated order of a claim gets the claim's
@@ -97,63 +247,195 @@ void toVersion6(db::Connection &c)
         db::schema::renameColumn(c, medicare, payment, from[i], to[i]);
     db::schema::changeColumnTypes(c, medicare, payment, to.mid(0, 4));
     if (!db::schema::storedColumnType(c, medicare, payment, QStringLiteral("PaymentDate")).isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET DatePaid = PaymentDate WHERE DatePaid IS NULL AND PaymentDate IS NOT NULL"));
+        paymentDateToDatePaid(c);
     db::schema::renumberDuplicates(c, medicare, payment, {QStringLiteral("IDNum")}, QStringLiteral("PaymentOrder"));
 }
 
 // Version 7: case-rate codes and terms. A procedure code may keep inactive rows and be bound to
 // several packages, so tbMed_procedures loses its key on the code. The hours of stay a case rate
-// requires come from the terms of its code (tbmed_CaseRateTerms) in place of the age-range table:
-// a range that one term says exactly becomes that term (all ages: All; up to an age: Below the
-// next; from an age on: Above the one before; one age: Only), numbered per code in the order of
-// the ranges; then the range table goes.
+// requires come from the terms of its code (tbmed_CaseRateTerms, the first term in force whose
+// condition the age meets) in place of the age-range table (the first range holding the age, by
+// its lower and upper age; none: 24 hours). Every range becomes terms of its code, numbered after
+// the code's own in the order of the ranges, so that each age asks the hours it asked before: all
+// ages is All; up to an age, Below the next; from an age on, Above the one before; one age, Only; a
+// band between two ages, Below the age after it, behind a term Below its first age that asks the
+// 24 hours of no range of the ages before it (unless earlier terms hold them all). A range without
+// a lower age runs from birth, one without an upper age to any age. A row that cannot be carried
+// (no code, no hours, a lower age above its upper one) stays in the range table, named in the
+// log; the table goes once it holds none.
+constexpr int kOldestAge = 120;     // a range reaching this age runs to any age
+constexpr int kHoursWithoutTerm = 24; // the hours a case rate asks when no term holds the age
+
+enum Condition { kAbove = 1, kBelow = 2, kOnly = 3, kAll = 4 };
+
+// The ages (0 .. kOldestAge, the last standing for every older one) a term's condition meets.
+std::pair<int, int> agesOf(int condition, int age)
+{
+    switch (condition) {
+    case kAbove: return {std::max(age + 1, 0), kOldestAge};
+    case kBelow: return {0, std::min(age - 1, kOldestAge)};
+    case kOnly: return {age, age};
+    case kAll: return {0, kOldestAge};
+    default: return {1, 0}; // none
+    }
+}
+
+QString conditionText(int condition, const QVariant &age)
+{
+    switch (condition) {
+    case kAbove: return QStringLiteral("above %1").arg(age.toInt());
+    case kBelow: return QStringLiteral("below %1").arg(age.toInt());
+    case kOnly: return QStringLiteral("only %1").arg(age.toInt());
+    default: return QStringLiteral("all ages");
+    }
+}
+
+void stayConditionsToTerms(db::Connection &c)
+{
+    const QString table = QStringLiteral("Medicare..tbMedCaseRateCondition");
+    const StoredRows rows = storedRows(c, table, QStringLiteral("Code, AgeFrom, AgeTo"));
+    const int codeAt = rows.column(QStringLiteral("Code")), fromAt = rows.column(QStringLiteral("AgeFrom")), toAt = rows.column(QStringLiteral("AgeTo")),
+              hoursAt = rows.column(QStringLiteral("Chours"));
+    struct Range {
+        int row, from, to;
+        QVariant hours;
+    };
+    QHash<QString, QVector<Range>> byCode;
+    QStringList codes;
+    const auto range = [&](int r) {
+        const QVariantList &v = rows.values[r];
+        return QStringLiteral("code %1, ages %2 to %3, %4 hours")
+            .arg(shownValue(v[codeAt]), v[fromAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[fromAt]),
+                 v[toAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[toAt]), v[hoursAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[hoursAt]));
+    };
+    for (int r = 0; r < rows.values.size(); ++r) {
+        const QVariantList &v = rows.values[r];
+        const QString code = db::valueText(v[codeAt]).trimmed();
+        const int from = v[fromAt].isNull() ? 0 : std::max(v[fromAt].toInt(), 0);
+        const int to = v[toAt].isNull() ? kOldestAge : std::min(v[toAt].toInt(), kOldestAge);
+        bool number = false;
+        const double hours = db::valueText(v[hoursAt]).trimmed().toDouble(&number);
+        QString why;
+        if (code.isEmpty())
+            why = QStringLiteral("it names no case-rate code");
+        else if (!number || hours != double(qint64(hours)))
+            why = QStringLiteral("it holds no whole number of hours");
+        else if (from > to)
+            why = QStringLiteral("its lower age is above its upper age, so it held no age");
+        if (!why.isEmpty()) {
+            tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is kept in Medicare..tbMedCaseRateCondition, not carried into the case-rate "
+                                                "terms: %2. Enter it as a term of its case rate (Options > Build File > ICD/RVS, View) if it applies.")
+                                     .arg(range(r), why));
+            continue;
+        }
+        if (!byCode.contains(code))
+            codes << code;
+        byCode[code].append({r, from, to, int(hours)});
+    }
+    for (const QString &code : std::as_const(codes)) {
+        QVector<Range> ranges = byCode.value(code);
+        std::stable_sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+        // The ages earlier terms of the code hold (its own in force first).
+        QVector<bool> held(kOldestAge + 1, false);
+        const auto hold = [&](std::pair<int, int> ages) {
+            for (int a = std::max(ages.first, 0); a <= std::min(ages.second, kOldestAge); ++a)
+                held[a] = true;
+        };
+        const db::Recordset own = c.open(QStringLiteral("SELECT Terms, Age FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ? AND Status = 1"), {code});
+        for (const QVariantList &t : own.rows())
+            hold(agesOf(t[0].toInt(), t[1].toInt()));
+        int number = c.scalar(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?"), {code}).toInt();
+        if (number > 0)
+            tell(c, &toVersion7, QStringLiteral("case rate %1 already had terms of its own (1 to %2); its stay conditions follow them as terms %3 on.")
+                                     .arg(code).arg(number).arg(number + 1));
+        const auto addTerm = [&](int condition, const QVariant &age, const QVariant &hours) {
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES (?, ?, ?, ?, ?, 1)"),
+                      {code, ++number, age, condition, hours});
+            return QStringLiteral("term %1 (%2, %3 hours)").arg(number).arg(conditionText(condition, age), db::valueText(hours));
+        };
+        const QVariant noAge{QMetaType(QMetaType::Int)};
+        for (const Range &r : std::as_const(ranges)) {
+            if (r.from <= 0 && r.to >= kOldestAge) {
+                addTerm(kAll, noAge, r.hours);
+            } else if (r.from == r.to) {
+                addTerm(kOnly, r.from, r.hours);
+            } else if (r.from <= 0) {
+                addTerm(kBelow, r.to + 1, r.hours);
+            } else if (r.to >= kOldestAge) {
+                addTerm(kAbove, r.from - 1, r.hours);
+            } else {
+                QStringList terms;
+                if (std::find(held.cbegin(), held.cbegin() + r.from, false) != held.cbegin() + r.from)
+                    terms << addTerm(kBelow, r.from, kHoursWithoutTerm);
+                terms << addTerm(kBelow, r.to + 1, r.hours);
+                hold({0, r.from - 1});
+                tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is carried as %2%3.")
+                                         .arg(range(r.row), terms.join(QStringLiteral(" and ")),
+                                              terms.size() > 1 ? QStringLiteral(" (the first asks the younger ages the hours of a case rate without terms)")
+                                                               : QString()));
+            }
+            hold({r.from, r.to});
+            deleteRow(c, table, rows.address[r.row]);
+        }
+    }
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt() == 0)
+        c.execute(QStringLiteral("DROP TABLE %1").arg(table));
+}
+
 void toVersion7(db::Connection &c)
 {
     db::schema::dropPrimaryKey(c, QStringLiteral("Medicare"), QStringLiteral("tbMed_procedures"));
-    if (!c.tableExists(QStringLiteral("Medicare"), QStringLiteral("tbMedCaseRateCondition")))
-        return;
-    constexpr int kOldest = 120; // a range reaching this age runs to any age
-    const db::Recordset rs = c.open(QStringLiteral("SELECT Code, AgeFrom, AgeTo, Chours FROM Medicare..tbMedCaseRateCondition "
-                                                   "WHERE Code IS NOT NULL AND AgeFrom IS NOT NULL AND AgeTo IS NOT NULL ORDER BY Code, AgeFrom, AgeTo"));
-    QHash<QString, int> numbers;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString code = rs.valueAt(r, 0).toString().trimmed();
-        const int from = rs.valueAt(r, 1).toInt(), to = rs.valueAt(r, 2).toInt();
-        QVariant age;
-        int terms = 0;
-        if (from <= 0 && to >= kOldest) {
-            terms = 4;
-            age = QVariant(QMetaType(QMetaType::Int));
-        } else if (from == to) {
-            terms = 3;
-            age = from;
-        } else if (from <= 0) {
-            terms = 2;
-            age = to + 1;
-        } else if (to >= kOldest) {
-            terms = 1;
-            age = from - 1;
-        } else {
-            continue; // a band between two ages: no one term says it
-        }
-        if (!numbers.contains(code))
-            numbers.insert(code, c.scalar(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?"), {code}).toInt());
-        const int number = ++numbers[code];
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES (?, ?, ?, ?, ?, 1)"),
-                  {code, number, age, terms, rs.valueAt(r, 3).toInt()});
-    }
-    c.execute(QStringLiteral("DROP TABLE Medicare..tbMedCaseRateCondition"));
+    if (c.tableExists(QStringLiteral("Medicare"), QStringLiteral("tbMedCaseRateCondition")))
+        stayConditionsToTerms(c);
 }
 
 // Version 8: one row per employee and menu in the users' rights, and one home for the hospital's
 // name and address. Two supervisors saving one clerk's rights at once could leave two rows for a
-// menu (which one a sign-in read was row order); the repeats go, keeping one, so that the unique
-// key on (EmployeeID, MenuID) can stand. The hospital's name and address that Hospital Information
-// kept in the claim library's profile move to the hospital information (Patient_Data..
-// tbHospitalInfo), which every report header reads; the profile's were the ones a clerk edited.
-void toVersion8(db::Connection &c)
+// menu (which one a sign-in read was row order); rows alike in every column become one, and of
+// rows that differ the one that grants the menu stays (the right the menus and HasMenuRight gave
+// while any row granted it), each such conflict named in the log with the rows that went, so that
+// the unique key on (EmployeeID, MenuID) can stand. The hospital's name and address that Hospital
+// Information kept in the claim library's profile move to the hospital information (Patient_Data..
+// tbHospitalInfo), which every report header reads; the profile's were the ones a clerk edited. A
+// name or address they replace is named in the log.
+void oneRightPerMenu(db::Connection &c)
 {
-    db::schema::removeDuplicates(c, QStringLiteral("Medicare"), QStringLiteral("tbMedUserSetting"), {QStringLiteral("EmployeeID"), QStringLiteral("MenuID")});
+    const QString table = QStringLiteral("Medicare..tbMedUserSetting");
+    const StoredRows rows = storedRows(c, table, QStringLiteral("EmployeeID, MenuID"));
+    const int employee = rows.column(QStringLiteral("EmployeeID")), menu = rows.column(QStringLiteral("MenuID")), status = rows.column(QStringLiteral("Status"));
+    for (int first = 0; first < rows.values.size();) {
+        const QVariantList &head = rows.values[first];
+        int end = first + 1;
+        while (end < rows.values.size() && !head[employee].isNull() && !head[menu].isNull()
+               && sameRow({rows.values[end][employee], rows.values[end][menu]}, {head[employee], head[menu]}))
+            ++end;
+        if (end - first > 1) {
+            int kept = first;
+            for (int r = first; r < end; ++r)
+                if (db::valueBool(rows.values[r][status]) && !db::valueBool(rows.values[kept][status]))
+                    kept = r;
+            QStringList differing;
+            for (int r = first; r < end; ++r) {
+                if (r == kept)
+                    continue;
+                if (!sameRow(rows.values[r], rows.values[kept]))
+                    differing << describeRow(rows, rows.values[r], {QStringLiteral("EmployeeID"), QStringLiteral("MenuID")});
+                deleteRow(c, table, rows.address[r]);
+            }
+            if (!differing.isEmpty())
+                tell(c, &toVersion8, QStringLiteral("the rights of user %1 for menu %2 were stored in rows that differ; the row kept is %3 (%4 the menu); "
+                                                    "the rows removed were: %5. Check the user's rights in Options > User Setting.")
+                                         .arg(db::valueText(head[employee]), db::valueText(head[menu]),
+                                              describeRow(rows, rows.values[kept], {QStringLiteral("EmployeeID"), QStringLiteral("MenuID")}),
+                                              db::valueBool(rows.values[kept][status]) ? QStringLiteral("granting") : QStringLiteral("not granting"),
+                                              differing.join(QStringLiteral("; "))));
+        }
+        first = end;
+    }
+}
+
+void hospitalNameFromProfile(db::Connection &c)
+{
     const db::Recordset profile = c.open(QStringLiteral("SELECT HospitalName, Address FROM Medicare..tbMedHospitalProfile LIMIT 1"));
     const QString name = profile.text("HospitalName").trimmed(), address = profile.text("Address").trimmed();
     if (name.isEmpty() && address.isEmpty())
@@ -161,10 +443,30 @@ void toVersion8(db::Connection &c)
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbHospitalInfo")).toInt() == 0)
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1) VALUES (?, ?)"),
                   {profile.text("HospitalName"), profile.text("Address")});
+    const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo"));
+    const auto replace = [&](const QString &column, const QString &what, const QString &now) {
+        QStringList replaced;
+        for (const QVariantList &r : info.rows()) {
+            const QString before = db::valueText(r[column == QLatin1String("Company") ? 0 : 1]);
+            if (!before.trimmed().isEmpty() && before != now && !replaced.contains(before))
+                replaced << before;
+        }
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET %1 = ?").arg(column), {now});
+        for (const QString &before : std::as_const(replaced))
+            tell(c, &toVersion8, QStringLiteral("the hospital's %1 in the hospital information, \"%2\", is replaced by \"%3\", the %1 Hospital Information "
+                                                "kept in the claim profile.")
+                                     .arg(what, before, now));
+    };
     if (!name.isEmpty())
-        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Company = ?"), {profile.text("HospitalName")});
+        replace(QStringLiteral("Company"), QStringLiteral("name"), profile.text("HospitalName"));
     if (!address.isEmpty())
-        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {profile.text("Address")});
+        replace(QStringLiteral("Address1"), QStringLiteral("address"), profile.text("Address"));
+}
+
+void toVersion8(db::Connection &c)
+{
+    oneRightPerMenu(c);
+    hospitalNameFromProfile(c);
 }
 
 // Version 9: the hospital's address in one line. Claim forms printed the address from the
@@ -246,7 +548,11 @@ void keepAddressParts(db::Connection &c)
 // name and capacity whichever way its state was switched, and kept them when that signatory was
 // edited, so that deleting it later did not stop it printing. The printed signatory is tied to
 // the code of the listed signatory with its name and capacity (the active one where several
-// have them); one that no listed signatory has is cleared, and papers print the administrator.
+// have them), the names compared as step 12 compares a member's (blanks run together, letters in
+// any case). One that no listed signatory has (the list edited since, or never listed) is kept as
+// it prints, untied, and named in the log for the administrator to pick the signatory again.
+QString sameName(const QString &text) { return text.simplified().toUpper(); }
+
 void tieReportSignatory(db::Connection &c)
 {
     const db::Recordset printed = c.open(QStringLiteral("SELECT Name, Capacity, COALESCE(SignatoryID, '') AS SignatoryID FROM Medicare..tbMedReportSignatory"));
@@ -255,17 +561,28 @@ void tieReportSignatory(db::Connection &c)
     const db::Recordset listed = c.open(QStringLiteral("SELECT SignatoryID, Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory"));
     QStringList same, active;
     for (int r = 0; r < listed.RecordCount(); ++r) {
-        if (db::valueText(listed.valueAt(r, 1)).trimmed() != printed.text("Name").trimmed()
-            || db::valueText(listed.valueAt(r, 2)).trimmed() != printed.text("Capacity").trimmed())
+        if (sameName(db::valueText(listed.valueAt(r, 1))) != sameName(printed.text("Name"))
+            || sameName(db::valueText(listed.valueAt(r, 2))) != sameName(printed.text("Capacity")))
             continue;
         same << db::valueText(listed.valueAt(r, 0)).trimmed();
         if (db::valueBool(listed.valueAt(r, 3)))
             active << same.last();
     }
-    if (same.isEmpty())
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));
-    else if (same.size() == 1 || active.size() == 1)
+    if (same.size() == 1 || active.size() == 1) {
         c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET SignatoryID = ?"), {same.size() == 1 ? same.first() : active.first()});
+        return;
+    }
+    const QString who = QStringLiteral("\"%1\", \"%2\"").arg(printed.text("Name"), printed.text("Capacity"));
+    if (same.isEmpty())
+        tell(c, &toVersion11, QStringLiteral("the signatory the claim papers print, %1, is not on the list of signatories; the papers keep printing it. "
+                                             "Pick the signatory to print in Options > Build File > Signatories.")
+                                  .arg(who));
+    else
+        tell(c, &toVersion11, QStringLiteral("the signatory the claim papers print, %1, is listed %2 times (codes %3), none of them alone active; the "
+                                             "papers keep printing it. Pick the signatory to print in Options > Build File > Signatories.")
+                                  .arg(who)
+                                  .arg(same.size())
+                                  .arg(same.join(QStringLiteral(", "))));
 }
 
 void toVersion11(db::Connection &c)
@@ -283,7 +600,9 @@ void toVersion11(db::Connection &c)
 // nothing another does not (the same values, or blanks where the other has them) becomes that
 // other's one row; records that disagree stay whole, the one under the 2-9-1 form (else the
 // first) under that form, each other under the number as it was stored, where the claims filed
-// with it keep pointing (suite::memberNumberAsKept); each such pair goes to the activity log, and
+// with it keep pointing (suite::memberNumberAsKept). Rows are compared in every column they hold (a
+// site's own columns too, which the program does not declare), and a record's row is renamed in
+// place, so that it keeps every value it holds. Each pair kept apart goes to the activity log, and
 // the start that upgrades names them for the administrator. A confinement in another hospital
 // moved onto a line its claim already has under the new form gets the next free line. The
 // patient registry's numbers (Patient_Data) are the registry's: every reader here takes them
@@ -316,21 +635,33 @@ bool saysNoMore(const QVariantList &a, const QVariantList &b)
 // under now (the texts not named keep their stored form).
 QHash<QString, QString> mergeMemberRows(db::Connection &c)
 {
-    // The member master's columns as the previous version declared them (names are the program's).
-    QStringList columns;
-    for (const db::schema::Table &t : db::schema::tables())
-        if (t.database == QLatin1String("Medicare") && t.name == QLatin1String("tbMedMember"))
-            for (const db::schema::Column &col : t.columns)
-                if (col.since < 12 && col.name != QLatin1String("MemberNumber"))
-                    columns << col.name;
-    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, %1 FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber")
-                                        .arg(columns.join(QStringLiteral(", "))));
-    const auto number = [&](int r) { return db::valueText(rs.valueAt(r, 0)); };
-    const auto record = [&](int r) { return rs.rows().at(r).mid(1); };
+    // Every column the member rows hold (a site's own too), but the number and what is kept from it.
+    const StoredRows all = storedRows(c, QStringLiteral("Medicare..tbMedMember"), QStringLiteral("MemberNumber"));
+    const db::schema::Table *declared = db::schema::findTable(QStringLiteral("Medicare"), QStringLiteral("tbMedMember"));
+    const int numberAt = all.column(QStringLiteral("MemberNumber"));
+    QVector<int> compared;
+    for (int i = 0; i < all.columns.size(); ++i) {
+        const bool kept = declared && std::any_of(declared->columns.cbegin(), declared->columns.cend(), [&](const db::schema::Column &col) {
+                              return !col.keptAs.isEmpty() && col.name.compare(all.columns[i], Qt::CaseInsensitive) == 0;
+                          });
+        if (i != numberAt && !kept)
+            compared << i;
+    }
+    QVector<int> present; // the rows with a number
+    for (int r = 0; r < all.values.size(); ++r)
+        if (!all.values[r][numberAt].isNull())
+            present << r;
+    const auto number = [&](int r) { return db::valueText(all.values[present[r]][numberAt]); };
+    const auto record = [&](int r) {
+        QVariantList out;
+        for (const int i : std::as_const(compared))
+            out << all.values[present[r]][i];
+        return out;
+    };
     QHash<QString, QVector<int>> byForm; // stored form -> its rows
     QStringList forms;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString stored = storedMemberForm(rs.valueAt(r, 0));
+    for (int r = 0; r < present.size(); ++r) {
+        const QString stored = storedMemberForm(all.values[present[r]][numberAt]);
         if (!byForm.contains(stored))
             forms << stored;
         byForm[stored].append(r);
@@ -384,16 +715,13 @@ QHash<QString, QString> mergeMemberRows(db::Connection &c)
                 keptUnder.insert(number(r), key);
             if (g != first)
                 apart << key;
-            if (groups[g].size() == 1 && number(kept) == key)
-                continue;
+            // The record's row stays whole, every column it holds, under its key; the rows that
+            // say no more than it go.
             for (const int r : std::as_const(groups[g]))
-                c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number(r)});
-            QStringList marks(columns.size() + 1, QStringLiteral("?"));
-            QVariantList values{key};
-            values += record(kept);
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, %1) VALUES (%2)")
-                          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                      values);
+                if (r != kept)
+                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number(r)});
+            if (number(kept) != key)
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberNumber = ? WHERE MemberNumber = ?"), {key, number(kept)});
         }
         // Once: a step run again (a killed program started again) finds the pair logged.
         for (const QString &key : std::as_const(apart)) {
@@ -545,27 +873,54 @@ void toVersion16(db::Connection &c)
 // (tbMedClaim: its actual charge, PhilHealth's and the patient's part, and LabOutside, the part
 // of it that is examinations). An earlier version kept the current screen's two boxes of
 // purchases and examinations apart in the computation's row (tbMedActual.DrugsOutside and
-// LabOutside), which the older screens never wrote and the claim file read. A claim whose row e
-// holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's part
-// as stored); a row e of its own stays, with as much of it examinations as the box said (never
-// more than row e). The computation's two columns are left to follow row e.
-void outsideInRowE(db::Connection &c)
+// LabOutside), which the older screens never wrote and the claim file read, and made claim form
+// 2's row only when its rows a to d changed. Every claim's boxes move: a claim without claim form
+// 2's row gets one holding row e alone (its rows a to d are none, as they read before), and a row
+// e that holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's
+// part as stored); a row e of its own stays, with as much of it examinations as the box said
+// (never more than row e), boxes that said another total named in the log. A box below 0.00 is
+// no purchase and is left, named. The computation's two columns are left to follow row e.
+void outsideInRowE(db::Connection &c, Step step)
 {
     const db::Recordset boxes = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(a.DrugsOutside, 0) AS Drugs, COALESCE(a.LabOutside, 0) AS Lab, "
-                                                      "COALESCE(m.ActualOutside, 0) AS Actual, COALESCE(m.MedOutside, 0) AS Med FROM Medicare..tbMedActual a "
-                                                      "JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
-                                                      "WHERE COALESCE(a.DrugsOutside, 0) <> 0 OR COALESCE(a.LabOutside, 0) <> 0"));
+                                                      "COALESCE(m.ActualOutside, 0) AS Actual, COALESCE(m.MedOutside, 0) AS Med, "
+                                                      "CASE WHEN m.IDNum IS NULL THEN 0 ELSE 1 END AS HasRow FROM Medicare..tbMedActual a "
+                                                      "LEFT JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
+                                                      "WHERE a.IDNum IS NOT NULL AND (COALESCE(a.DrugsOutside, 0) <> 0 OR COALESCE(a.LabOutside, 0) <> 0)"));
+    const shared::Money none;
     for (int r = 0; r < boxes.RecordCount(); ++r) {
         const QVariant id = boxes.valueAt(r, 0);
+        const QString claim = db::valueText(id);
         const shared::Money drugs = shared::Money::fromVariant(boxes.valueAt(r, 1)), lab = shared::Money::fromVariant(boxes.valueAt(r, 2));
         const shared::Money actual = shared::Money::fromVariant(boxes.valueAt(r, 3)), med = shared::Money::fromVariant(boxes.valueAt(r, 4));
-        if (actual.isZero()) {
-            const shared::Money outside = std::max(drugs, shared::Money()) + std::max(lab, shared::Money());
+        const bool hasRow = boxes.valueAt(r, 5).toInt() == 1;
+        const shared::Money outside = std::max(drugs, none) + std::max(lab, none);
+        if (drugs.isNegative() || lab.isNegative())
+            tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase and "
+                                         "is not carried into claim form 2's row e. Enter what was bought or done outside on claim form 2.")
+                              .arg(claim, drugs.display(), lab.display()),
+                 claim);
+        if (!hasRow) {
+            if (outside.isZero())
+                continue;
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside, LabOutside) VALUES (?, ?, 0, ?, ?)"),
+                      {id, outside.toVariant(), outside.toVariant(), std::max(lab, none).toVariant()});
+            tell(c, step, QStringLiteral("claim %1: the purchases %2 and examinations %3 of the current screen's boxes are now claim form 2's row e "
+                                         "(%4, the patient's).")
+                              .arg(claim, std::max(drugs, none).display(), std::max(lab, none).display(), outside.display()),
+                 claim);
+        } else if (actual.isZero()) {
+            if (outside.isZero())
+                continue;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualOutside = ?, PatientOutside = ?, LabOutside = ? WHERE IDNum = ?"),
-                      {outside.toVariant(), std::max(outside - med, shared::Money()).toVariant(), std::max(lab, shared::Money()).toVariant(), id});
+                      {outside.toVariant(), std::max(outside - med, none).toVariant(), std::max(lab, none).toVariant(), id});
         } else {
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"),
-                      {std::clamp(lab, shared::Money(), actual).toVariant(), id});
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"), {std::clamp(lab, none, actual).toVariant(), id});
+            if (outside != actual)
+                tell(c, step, QStringLiteral("claim %1: the current screen's boxes held purchases %2 and examinations %3 (%4), claim form 2's row e "
+                                             "%5; row e stays, with %6 of it examinations.")
+                                  .arg(claim, drugs.display(), lab.display(), outside.display(), actual.display(), std::clamp(lab, none, actual).display()),
+                     claim);
         }
     }
     // The computation's two parts follow row e.
@@ -578,7 +933,13 @@ void outsideInRowE(db::Connection &c)
                   {rows.valueAt(r, 1), rows.valueAt(r, 2), rows.valueAt(r, 0)});
 }
 
-void toVersion17(db::Connection &c) { outsideInRowE(c); }
+void toVersion17(db::Connection &c) { outsideInRowE(c, &toVersion17); }
+
+// Version 18: the purchases a database upgraded to version 17 before that step moved every
+// claim's still hold in the current screen's two boxes (a claim that had no claim form 2 row, whose
+// boxes the step left where they were) become the claim's row e, as step 17 now moves them. A
+// claim whose boxes follow its row e has nothing to move.
+void toVersion18(db::Connection &c) { outsideInRowE(c, &toVersion18); }
 
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
@@ -597,6 +958,7 @@ const db::schema::UpgradeLadder kLadder{
     {15, "the member number's digits indexed with the digits of every script read as ASCII digits", &toVersion15},
     {16, "the member number's digits kept in a plain indexed column, every dash and blank folded", &toVersion16},
     {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
+    {18, "the purchases still in the current screen's two boxes moved into claim form 2's row e", &toVersion18},
 };
 
 } // namespace

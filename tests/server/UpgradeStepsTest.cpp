@@ -1,0 +1,325 @@
+// Each upgrade step from a database set to the version before it, holding rows as earlier versions
+// stored them and the shapes their authors did not expect, on both backends: every stored value is
+// carried into the new shape, or kept where it was and named in the activity log; a start killed
+// part-way leaves the database as it was, and a second start changes nothing more.
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UpgradeLog.h"
+#include "platform/suite/OutsideHomes.h"
+#include "support/TableSnapshot.h"
+#include "support/TestDatabase.h"
+
+#include <functional>
+
+using db::Backend;
+namespace schema = db::schema;
+using shared::Money;
+using namespace shared::money_literals;
+
+namespace {
+
+// A key the end of every upgrade makes: rows that repeat it make the upgrade fail after its steps,
+// as a start killed part-way does.
+const schema::Registrar kStopTable{
+    {QStringLiteral("Medicare"), QStringLiteral("tbTestUpgradeStop"),
+     {{QStringLiteral("IDNum"), schema::Type::Text}, {QStringLiteral("LineNo"), schema::Type::Int}},
+     {},
+     {},
+     {{QStringLiteral("IDNum"), QStringLiteral("LineNo")}}},
+};
+
+// The step function a test names, by what it does, so that the ladder may number it anew.
+int versionOf(const char *what)
+{
+    for (const schema::UpgradeStep &s : schema::upgradeSteps())
+        if (QString::fromLatin1(s.what).contains(QLatin1String(what)))
+            return s.version;
+    ADD_FAILURE() << "no step " << what;
+    return 0;
+}
+
+class UpgradeStepsTest : public testing_support::DbTest {
+protected:
+    bool lite() const { return backend() == Backend::SQLite; }
+    void run(const QString &sql, const QVariantList &params = {}) { conn().execute(sql, params); }
+    QStringList texts(const QString &sql, const QVariantList &params = {})
+    {
+        QStringList out;
+        for (const QVariantList &r : conn().open(sql, params).rows()) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << (v.isNull() ? QStringLiteral("NULL") : db::valueText(v));
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    void dropIndex(const QString &name) { run(QStringLiteral("DROP INDEX %1%2").arg(lite() ? QStringLiteral("Medicare.") : QStringLiteral("medicare."), name)); }
+    void setVersion(int version) { run("UPDATE Medicare..tbSchemaVersion SET Version = ?", {version}); }
+    // The lines the steps logged, without their versions.
+    QStringList logged()
+    {
+        QStringList out;
+        for (const schema::UpgradeLine &l : schema::upgradeLines(conn(), 0))
+            out << (l.claim.isEmpty() ? QString() : l.claim + QStringLiteral(": ")) + l.what;
+        out.sort();
+        return out;
+    }
+
+    // The program started on the database, set to `version`: first killed part-way (the upgrade's
+    // last key fails), which leaves every row as it was; then started whole; then started again
+    // from `version` (a database set back, a start that ran the steps twice), which changes no row.
+    void upgradeFrom(int version)
+    {
+        setVersion(version);
+        const testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
+        dropIndex(QStringLiteral("ux_tbtestupgradestop_idnum_lineno"));
+        run("INSERT INTO Medicare..tbTestUpgradeStop (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+        EXPECT_THROW(schema::ensure(conn()), db::Error);
+        run("DELETE FROM Medicare..tbTestUpgradeStop");
+        EXPECT_EQ(testing_support::diffTables(before, testing_support::snapshotTables(conn()), ignored), QStringList{}) << "killed part-way";
+        EXPECT_EQ(schema::recordedVersion(conn()), version);
+
+        schema::ensure(conn());
+        EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+        const testing_support::TableSnapshot after = testing_support::snapshotTables(conn());
+        setVersion(version);
+        schema::ensure(conn());
+        EXPECT_EQ(testing_support::diffTables(after, testing_support::snapshotTables(conn()), {{QStringLiteral("Medicare..tbSchemaVersion")}, {}}),
+                  QStringList{})
+            << "a second start";
+    }
+    testing_support::SnapshotIgnore ignored{{QStringLiteral("Medicare..tbSchemaVersion"), QStringLiteral("Medicare..tbTestUpgradeStop")}, {}};
+};
+
+// A claim's diagnosis lines of a database without the unique key on (claim, line): a line saved
+// twice alike is kept once; a line whose repeats differ keeps the first stored under its number,
+// and each other diagnosis moves to the claim's next free line; what was merged and moved is
+// logged with the claim. Rows without a claim stay.
+TEST_P(UpgradeStepsTest, DiagnosisLinesStoredTwiceKeepEveryDifferingDiagnosis)
+{
+    dropIndex(QStringLiteral("ux_tbmeddiagnosis_idnum_diagid"));
+    run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+        "('7010', '1', 'ACUTE GASTROENTERITIS', 'A09'), ('7010', '2', 'DEHYDRATION', 'E86'), ('7010', '1', 'ESSENTIAL HYPERTENSION', 'I10'), "
+        "('7010', '2', 'DEHYDRATION', 'E86'), ('7010', '1', 'ACUTE GASTROENTERITIS', 'A09.0'), ('7011', '1', 'PNEUMONIA', 'J18.9'), "
+        "(NULL, '1', 'ORPHAN', 'X'), (NULL, '1', 'ORPHAN', 'X')");
+    upgradeFrom(versionOf("unique keys on the lines of a claim") - 1);
+
+    EXPECT_EQ(texts("SELECT IDNum, DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum IS NOT NULL ORDER BY IDNum, DiagID"),
+              (QStringList{"7010|1|ACUTE GASTROENTERITIS|A09", "7010|2|DEHYDRATION|E86", "7010|3|ESSENTIAL HYPERTENSION|I10",
+                           "7010|4|ACUTE GASTROENTERITIS|A09.0", "7011|1|PNEUMONIA|J18.9"}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum IS NULL").toInt(), 2);
+    const QStringList log = logged();
+    ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("diagnosis line 1 was stored twice with different values").filter("ESSENTIAL HYPERTENSION").filter("now line 3").size() == 1)
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("\"A09.0\"").filter("now line 4").size() == 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("7010: claim 7010, diagnosis line 2 was stored twice alike").size() == 1) << log.join('\n').toStdString();
+    // The key holds from now on.
+    EXPECT_THROW(run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('7010', '4')"), db::Error);
+}
+
+// A payment's date kept only in the older PaymentDate column moves to DatePaid wherever DatePaid is
+// unset, in whichever shape an earlier version left it unset; a DatePaid of its own stays, and an
+// unset PaymentDate moves nothing.
+TEST_P(UpgradeStepsTest, APaymentsDateMovesWhereverTheDateReadIsUnset)
+{
+    const QDateTime may2(QDate(2024, 5, 2), QTime(0, 0)), may3(QDate(2024, 5, 3), QTime(0, 0)), unset(QDate(1900, 1, 1), QTime(0, 0));
+    struct Row {
+        const char *claim;
+        QVariant datePaid, paymentDate;
+        QDate after; // invalid: none
+    };
+    std::vector<Row> rows{{"P1", QVariant(QMetaType(QMetaType::QString)), may2, may2.date()},
+                          {"P2", unset, may2, may2.date()},
+                          {"P3", may3, may2, may3.date()},
+                          {"P4", QVariant(QMetaType(QMetaType::QString)), unset, {}},
+                          {"P5", QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::QString)), {}}};
+    if (lite()) // an empty text, which only SQLite's text dates hold
+        rows.push_back({"P6", QStringLiteral(""), may2, may2.date()});
+    for (const Row &r : rows)
+        run("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, DatePaid, PaymentDate) VALUES (?, 1, 'OR1', 100, ?, ?)",
+            {QString::fromLatin1(r.claim), r.datePaid, r.paymentDate});
+    upgradeFrom(versionOf("insurer payment columns") - 1);
+    for (const Row &r : rows) {
+        const QDateTime paid = conn().open("SELECT DatePaid FROM Medicare..tbMedPayment WHERE IDNum = ?", {QString::fromLatin1(r.claim)}).toDateTime("DatePaid");
+        EXPECT_EQ(paid.isValid() && paid.date().year() > 1900 ? paid.date() : QDate(), r.after) << r.claim;
+    }
+}
+
+// Case-rate stay conditions of a database before the terms: every range is carried, so that the
+// hours the database gives each age of each code are those the range table gave (the first range
+// that holds the age; none, 24): a band between two ages, a range without a lower or upper age, a
+// code that has terms of its own. A row that cannot be carried (no code, no hours, a lower age above
+// the upper) stays in the range table, named in the log; the range table stays while it holds one.
+TEST_P(UpgradeStepsTest, EveryCaseRateStayConditionIsCarriedOrKeptAndNamed)
+{
+    run("CREATE TABLE Medicare.tbMedCaseRateCondition (Code TEXT, AgeFrom INTEGER, AgeTo INTEGER, Chours INTEGER)");
+    const struct {
+        QVariant code, from, to, hours;
+    } ranges[] = {
+        {"ZZ2", 1, 5, 48},                                    // a band
+        {"ZZ3", 0, 4, 30},   {"ZZ3", 10, 20, 40}, {"ZZ3", 60, 150, 36}, {"ZZ3", 3, 12, 99}, // bands past ranges, overlapping
+        {"ZZ4", QVariant(QMetaType(QMetaType::Int)), 10, 36}, // no lower age
+        {"ZZ5", 65, QVariant(QMetaType(QMetaType::Int)), 12}, // no upper age
+        {"ZZ6", 7, 7, 20},   {"ZZ6", 0, 120, 26},             // one age, then all
+        {"ZZ7", 2, 8, 50},                                    // behind a term of its own
+        {QVariant(QMetaType(QMetaType::QString)), 0, 120, 99}, {"  ", 1, 2, 99}, {"ZZ8", 10, 5, 20}, {"ZZ9", 0, 5, QVariant(QMetaType(QMetaType::Int))},
+    };
+    for (const auto &r : ranges)
+        run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours) VALUES (?, ?, ?, ?)", {r.code, r.from, r.to, r.hours});
+    // ZZ7's own term, entered in the terms window before the upgrade: any age from 10 on, 72 hours.
+    run("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES ('ZZ7', 1, 9, 1, 72, 1)");
+    // What the range table gave an age of a code (ZZ7's own term first).
+    const auto before = [&](const QString &code, int age) {
+        if (code == QLatin1String("ZZ7") && age > 9)
+            return 72;
+        std::optional<std::pair<std::pair<int, int>, int>> first;
+        for (const auto &r : ranges) {
+            if (r.code.isNull() || r.code.toString().trimmed() != code || r.hours.isNull())
+                continue;
+            const int from = r.from.isNull() ? 0 : r.from.toInt(), to = r.to.isNull() || r.to.toInt() >= 120 ? INT_MAX : r.to.toInt();
+            if (age >= from && age <= to && (!first || std::pair(from, to) < first->first))
+                first = {{from, to}, r.hours.toInt()};
+        }
+        return first ? first->second : 24;
+    };
+    upgradeFrom(versionOf("case-rate terms in place of age ranges") - 1);
+
+    for (const char *code : {"ZZ2", "ZZ3", "ZZ4", "ZZ5", "ZZ6", "ZZ7", "ZZ8", "ZZ9"})
+        for (int age = 0; age <= 130; ++age) {
+            const db::Recordset rs = conn().call("Medicare..Medic_CaseRateCondition", {QString::fromLatin1(code), age});
+            EXPECT_EQ(rs.isEmpty() ? 24 : rs.toInt("Chours"), before(QString::fromLatin1(code), age)) << code << " at " << age;
+        }
+    // The band is two terms: the younger ages ask what no term asked, then the band's own.
+    EXPECT_EQ(texts("SELECT TermNum, COALESCE(Age, -1), Terms, Hours, Status FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'ZZ2' ORDER BY TermNum"),
+              (QStringList{"1|1|2|24|1", "2|6|2|48|1"}));
+    EXPECT_EQ(texts("SELECT TermNum FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'ZZ7' ORDER BY TermNum"), (QStringList{"1", "2", "3"}));
+    // What could not be carried stays where it was, each row named.
+    ASSERT_TRUE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
+    EXPECT_EQ(texts("SELECT COALESCE(Code, 'NULL'), AgeFrom, AgeTo, COALESCE(Chours, -1) FROM Medicare..tbMedCaseRateCondition ORDER BY AgeFrom, AgeTo"),
+              (QStringList{"ZZ9|0|5|-1", "NULL|0|120|99", "  |1|2|99", "ZZ8|10|5|20"}));
+    const QStringList log = logged();
+    EXPECT_EQ(log.filter("is kept in Medicare..tbMedCaseRateCondition").size(), 4) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("code \"ZZ8\", ages 10 to 5, 20 hours").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("case rate ZZ7 already had terms of its own").size(), 1) << log.join('\n').toStdString();
+
+    // Once every row is carried, the range table goes.
+    run("DELETE FROM Medicare..tbMedCaseRateCondition");
+    setVersion(versionOf("case-rate terms in place of age ranges") - 1);
+    schema::ensure(conn());
+    EXPECT_FALSE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
+}
+
+// The users' rights of a database without the unique key on (employee, menu): rows alike become
+// one; of rows that differ, the one that grants the menu stays and the conflict is logged with the
+// row that went. The hospital's name and address the hospital information held before the claim
+// profile's replaced them are logged.
+TEST_P(UpgradeStepsTest, RepeatedRightsKeepTheGrantAndTheReplacedHospitalNameIsLogged)
+{
+    dropIndex(QStringLiteral("ux_tbmedusersetting_employeeid_menuid"));
+    run("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '5', 0), ('E1', '5', 1), ('E1', '5', 0), "
+        "('E1', '6', 1), ('E1', '6', 1), ('E2', '5', 0), ('E2', '5', 0), ('E3', '7', 1), ('E3', '7', 0)");
+    run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address) VALUES ('RENAMED HOSPITAL', 'NEW STREET')");
+    run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('OLD NAME', 'NEW STREET', 'SAMPLE')");
+    upgradeFrom(versionOf("one row per employee and menu") - 1);
+
+    EXPECT_EQ(texts("SELECT EmployeeID, MenuID, Status FROM Medicare..tbMedUserSetting ORDER BY EmployeeID, MenuID"),
+              (QStringList{"E1|5|1", "E1|6|1", "E2|5|0", "E3|7|1"}));
+    EXPECT_EQ(texts("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo"), QStringList{"RENAMED HOSPITAL|NEW STREET"});
+    const QStringList log = logged();
+    ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("the rights of user E1 for menu 5").filter("granting").filter("Status \"0\"").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("the rights of user E3 for menu 7").size(), 1);
+    EXPECT_EQ(log.filter("name in the hospital information, \"OLD NAME\", is replaced by \"RENAMED HOSPITAL\"").size(), 1) << log.join('\n').toStdString();
+    EXPECT_THROW(run("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '6', 0)"), db::Error);
+}
+
+// The printed signatory of an older version is tied to the listed one whose name and capacity it
+// holds, compared as member names are (letter case and blanks aside); one that matches no listed
+// signatory, or several none of them alone active, keeps printing as it was, named in the log.
+TEST_P(UpgradeStepsTest, ThePrintedSignatoryIsTiedWhateverItsLetterCaseOrKeptAndNamed)
+{
+    const struct {
+        const char *what;
+        QStringList listed; // code|name|capacity|active
+        const char *printed; // name|capacity as stored
+        const char *tied;    // the code it is tied to; nullptr: kept untied and named
+    } cases[] = {
+        {"letter case and blanks", {"E1|DR. ROSARIO M. DEL MUNDO|MEDICAL DIRECTOR|0"}, "Dr. Rosario M.  del Mundo|Medical Director", "E1"},
+        {"the list edited since", {"E1|DR. ROSARIO DEL MUNDO|MEDICAL DIRECTOR|1"}, "Dr. Rosario M. del Mundo|Medical Director", nullptr},
+        {"listed twice, none alone active", {"E1|ANA REYES|CHIEF|0", "E2|Ana Reyes|Chief|0"}, "ANA REYES|CHIEF", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = testing_support::TestDatabase::create(backend(), true);
+        for (const QString &row : c.listed) {
+            const QStringList f = row.split('|');
+            run("INSERT INTO Medicare..tbMedSignatory (SignatoryID, Name, Designation, Active) VALUES (?, ?, ?, ?)", {f[0], f[1], f[2], f[3].toInt()});
+        }
+        const QStringList printed = QString::fromLatin1(c.printed).split('|');
+        run("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES (?, ?)", {printed[0], printed[1]});
+        upgradeFrom(versionOf("the printed signatory tied to its code") - 1);
+        EXPECT_EQ(texts("SELECT Name, Capacity, COALESCE(SignatoryID, '') FROM Medicare..tbMedReportSignatory"),
+                  QStringList{printed.join('|') + QLatin1Char('|') + QString::fromLatin1(c.tied ? c.tied : "")});
+        const QStringList log = logged();
+        EXPECT_EQ(log.filter("the signatory the claim papers print, \"" + printed[0]).size(), c.tied ? 0 : 1) << log.join('\n').toStdString();
+    }
+}
+
+// Member rows of a number stored in two forms, with a column a site added that the program does not
+// declare: a group of one row is renamed in place, a merge keeps the record's row whole, and rows
+// that differ in the site's column are two records kept apart, each with its own value.
+TEST_P(UpgradeStepsTest, MemberRowsKeepEveryColumnTheDatabaseHolds)
+{
+    run("ALTER TABLE Medicare.tbMedMember ADD COLUMN SiteRemark TEXT");
+    run("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName, SiteRemark) VALUES "
+        "('190899123450', 'REYES', 'ANA', 'VIP'), "                                  // alone, as typed: renamed
+        "('19-081112223-3', 'SANTOS', 'JUAN', NULL), ('190811122233', 'SANTOS', 'JUAN', 'PWD'), " // one record, the remark in the other
+        "('19-076543210-8', 'TORRES', 'ELMER', 'A'), ('190765432108', 'TORRES', 'ELMER', 'B')"); // the site's column differs
+    upgradeFrom(versionOf("one form of a member's number") - 1);
+
+    EXPECT_EQ(texts("SELECT MemberNumber, LastName, FirstName, COALESCE(SiteRemark, 'NULL') FROM Medicare..tbMedMember ORDER BY MemberNumber"),
+              (QStringList{"19-076543210-8|TORRES|ELMER|A", "19-081112223-3|SANTOS|JUAN|PWD", "19-089912345-0|REYES|ANA|VIP", "190765432108|TORRES|ELMER|B"}));
+    EXPECT_EQ(logged(), QStringList{}) << "the pair kept apart goes to the log under its own words";
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member 190765432108 kept apart%'").toInt(), 1);
+}
+
+// What was bought or done outside that the current screen's two boxes held, on every claim: a claim
+// without claim form 2's row gets one holding row e alone, so that every reader reads the purchases
+// the boxes held; a row e of its own stays, boxes that said another total named; a database already
+// at the version that moved only claims with a row gets back what their boxes still hold.
+TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
+{
+    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300)");
+    run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 500, 200), ('C2', 800, 400), ('C3', 100, 500), "
+        "('C4', 0, 0), ('C5', -50, 70)");
+    const char *const steps[] = {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"};
+    for (const char *step : steps) {
+        SCOPED_TRACE(step);
+        upgradeFrom(versionOf(step) - 1);
+        QStringList rowE;
+        for (const char *claim : {"C1", "C2", "C3", "C4", "C5"}) {
+            const suite::outside_homes::Outside o = suite::outside_homes::read(conn(), QString::fromLatin1(claim));
+            rowE << QStringLiteral("%1|%2|%3|%4|%5").arg(QString::fromLatin1(claim), o.actual.plainText(), o.patient.plainText(), o.examinations.plainText(),
+                                                       o.drugs().plainText());
+        }
+        EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0"}));
+        EXPECT_EQ(texts("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").size(), 5);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
+        const QStringList log = logged();
+        EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
+        // (set back the second time: C1 and C5 alone; C3's boxes follow its row e since the first)
+        EXPECT_EQ(log.filter("C3: claim C3: the current screen's boxes held purchases 100.00 and examinations 500.00").size(), step == steps[0] ? 1 : 0)
+            << log.join('\n').toStdString();
+        EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").size(), 1) << log.join('\n').toStdString();
+        // The database already at the version that left C1's and C5's boxes where they were.
+        run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");
+        run("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = 'C1'");
+        run("UPDATE Medicare..tbMedActual SET DrugsOutside = -50, LabOutside = 70 WHERE IDNum = 'C5'");
+        run("DELETE FROM Medicare..tbMedLogs");
+    }
+}
+
+INSTANTIATE_DB_TEST(UpgradeStepsTest);
+
+} // namespace

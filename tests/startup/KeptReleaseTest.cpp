@@ -1,0 +1,207 @@
+// The upgrade from a database the last release wrote: its sample of each profile and a claim entered
+// through its windows, kept with the tests (tests/fixtures/release-17, made by that release's own
+// code: KeptReleaseMaker.cpp), with what its readers printed and sent. Loaded into SQLite and
+// PostgreSQL and started by this program, every reader prints and sends what it did before; a start
+// killed part-way leaves every stored value as it was, and a second start changes nothing. The older
+// steps run again from that database set back to the version before them, with the shapes they
+// must keep.
+#include "KeptRelease.h"
+
+#include "platform/db/Schema.h"
+#include "platform/db/UpgradeLog.h"
+#include "startup/UpgradeNotice.h"
+#include "support/TableSnapshot.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace kept_release;
+
+class KeptReleaseTest : public KeptReleaseFixture {
+protected:
+    // The program's start on the loaded database, as ProgramOptions opens it: the schema brought to
+    // this version, then what the upgrade kept told once.
+    QStringList startUpgrading()
+    {
+        const int before = db::schema::recordedVersion(conn());
+        ui::ScriptedPrompt prompt;
+        server::createSchema(conn());
+        startup::tellUpgradeNotices(conn(), before);
+        return prompt.texts();
+    }
+
+    // Every value the database stores, of the tables and columns it holds now (the program's
+    // declared ones), each table's rows in one order: what a start must leave as it was.
+    QMap<QString, QStringList> storedColumns()
+    {
+        QMap<QString, QStringList> out;
+        for (const db::schema::Table &t : db::schema::tables()) {
+            if (!conn().tableExists(t.database, t.name))
+                continue;
+            const QStringList stored = conn().tableColumns(t.database, t.name);
+            QStringList columns;
+            for (const db::schema::Column &c : t.columns)
+                if (stored.contains(c.name, Qt::CaseInsensitive))
+                    columns << c.name;
+            out.insert(t.database + QStringLiteral("..") + t.name, columns);
+        }
+        return out;
+    }
+    QStringList storedValues(const QMap<QString, QStringList> &columns)
+    {
+        QStringList out;
+        for (auto t = columns.cbegin(); t != columns.cend(); ++t) {
+            if (t.key().endsWith(QLatin1String("tbMedLogs"), Qt::CaseInsensitive))
+                continue;
+            QStringList rows;
+            // The names are the program's declarations, never input.
+            for (const QVariantList &r : conn().open(QStringLiteral("SELECT %1 FROM %2").arg(t.value().join(QStringLiteral(", ")), t.key())).rows()) {
+                QStringList cells;
+                for (const QVariant &v : r)
+                    cells << (v.isNull() ? QStringLiteral("NULL") : db::valueText(v));
+                rows << t.key() + QLatin1Char(' ') + cells.join(QLatin1Char('|'));
+            }
+            rows.sort();
+            out << rows;
+        }
+        return out;
+    }
+
+    // Every reader of the upgraded database prints and sends what the release's did.
+    void readsAsTheReleaseDid(const QString &profile)
+    {
+        SCOPED_TRACE(profile.toStdString());
+        const QStringList kept = keptFigures(profile);
+        ASSERT_FALSE(kept.isEmpty());
+        loadKept(profile);
+        EXPECT_EQ(db::schema::recordedVersion(conn()), 17);
+        const QMap<QString, QStringList> columns = storedColumns();
+        const QStringList asKept = storedValues(columns);
+
+        // Killed part-way (a key the end of the upgrade makes fails): the upgrade's transaction
+        // leaves the release's database as it was.
+        conn().execute(lite() ? QStringLiteral("DROP INDEX Medicare.ux_tbmeddiagnosis_idnum_diagid") : QStringLiteral("DROP INDEX medicare.ux_tbmeddiagnosis_idnum_diagid"));
+        conn().execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('STOP', '1', 'A'), ('STOP', '1', 'B')"));
+        EXPECT_THROW(server::createSchema(conn()), db::Error);
+        conn().execute(QStringLiteral("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = 'STOP'"));
+        EXPECT_EQ(db::schema::recordedVersion(conn()), 17);
+        EXPECT_EQ(storedValues(columns), asKept) << "killed part-way";
+
+        const QStringList told = startUpgrading();
+        EXPECT_EQ(db::schema::recordedVersion(conn()), db::schema::kSchemaVersion);
+        EXPECT_EQ(told, QStringList{}) << "a database the release's own windows wrote holds nothing an upgrade keeps apart";
+        start();
+        const QStringList after = readerFigures(madeOn(kept));
+        const QStringList expected = kept.mid(1);
+        EXPECT_EQ(after.size(), expected.size());
+        for (int i = 0; i < std::min(after.size(), expected.size()); ++i)
+            EXPECT_EQ(after[i], expected[i]);
+
+        // A second start from the release's version changes nothing more.
+        const testing_support::TableSnapshot once = testing_support::snapshotTables(conn());
+        conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 17");
+        server::createSchema(conn());
+        EXPECT_EQ(testing_support::diffTables(once, testing_support::snapshotTables(conn()), {{QStringLiteral("Medicare..tbSchemaVersion")}, {}}),
+                  QStringList{});
+    }
+    bool lite() const { return backend() == db::Backend::SQLite; }
+
+    // The kept current sample started by this program; before the start, `shape` sets it back as
+    // an earlier version left it.
+    void upgradedKept(const std::function<void()> &shape = {})
+    {
+        resetProgramState();
+        loadKept(QStringLiteral("current"));
+        if (shape)
+            shape();
+        startUpgrading();
+        start();
+    }
+};
+
+// The claim the release's claim form 2 stored with purchases 500.00 and examinations 200.00, set
+// back as the versions before kept it: the two boxes alone, no claim form 2 row (the release before
+// step 17 made none when rows a to d did not change), and a database already at version 17 whose
+// step left the boxes where they were. Started, every reader (the claim functions, row e, claim
+// form 2 printed, Part 4 and 5, the claim file) reads the purchases as it reads the claim the
+// release's claim form 2 stored; a second start changes nothing.
+TEST_P(KeptReleaseTest, PurchasesLeftInTheTwoBoxesReadAsClaimForm2StoredThem)
+{
+    upgradedKept();
+    const QStringList stored = readerFigures(QDate::currentDate(), kEnteredClaim);
+    ASSERT_FALSE(stored.isEmpty());
+    ASSERT_EQ(suite::outside_homes::read(conn(), kEnteredClaim).actual, shared::Money::fromCentavos(70000));
+    testing_support::endProgram(window_);
+    for (const int version : {16, 17}) {
+        SCOPED_TRACE(version);
+        upgradedKept([&] {
+            conn().execute("DELETE FROM Medicare..tbMedClaim WHERE IDNum = ?", {kEnteredClaim});
+            conn().execute("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = ?", {kEnteredClaim});
+            conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {version});
+        });
+        EXPECT_EQ(readerFigures(QDate::currentDate(), kEnteredClaim), stored);
+        const QStringList logged = [&] {
+            QStringList out;
+            for (const db::schema::UpgradeLine &l : db::schema::upgradeLines(conn(), 0))
+                out << l.claim + QLatin1Char(' ') + l.what;
+            return out;
+        }();
+        EXPECT_EQ(logged.filter(kEnteredClaim + QStringLiteral(" claim ") + kEnteredClaim + QStringLiteral(": the purchases 500.00 and examinations 200.00")).size(), 1)
+            << logged.join('\n').toStdString();
+        conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {version});
+        server::createSchema(conn());
+        EXPECT_EQ(readerFigures(QDate::currentDate(), kEnteredClaim), stored) << "a second start";
+        testing_support::endProgram(window_);
+    }
+}
+
+// Every step run again over the release's database set back to version 2, with a diagnosis line of
+// 7010 stored twice with another diagnosis (a database from before the key on a claim's lines): the
+// repeat moves to the claim's next line, and is named to the administrator when the start ends;
+// every other claim reads as the release's readers read it.
+TEST_P(KeptReleaseTest, EveryStepRunAgainOverTheReleasesDatabaseChangesNoReader)
+{
+    const QStringList kept = keptFigures(QStringLiteral("current"));
+    QStringList told;
+    resetProgramState();
+    loadKept(QStringLiteral("current"));
+    conn().execute(lite() ? QStringLiteral("DROP INDEX Medicare.ux_tbmeddiagnosis_idnum_diagid") : QStringLiteral("DROP INDEX medicare.ux_tbmeddiagnosis_idnum_diagid"));
+    const QStringList lines7010 = [&] {
+        QStringList out;
+        for (const QVariantList &r : conn().open("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = '7010' ORDER BY DiagID").rows())
+            out << db::valueText(r[0]) + QLatin1Char('|') + db::valueText(r[1]) + QLatin1Char('|') + db::valueText(r[2]);
+        return out;
+    }();
+    ASSERT_FALSE(lines7010.isEmpty());
+    conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('7010', '1', 'ESSENTIAL HYPERTENSION', 'I10')");
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 2");
+    told = startUpgrading();
+    start();
+    QStringList now;
+    for (const QVariantList &r : conn().open("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = '7010' ORDER BY DiagID").rows())
+        now << db::valueText(r[0]) + QLatin1Char('|') + db::valueText(r[1]) + QLatin1Char('|') + db::valueText(r[2]);
+    EXPECT_EQ(now, lines7010 + QStringList{QStringLiteral("%1|ESSENTIAL HYPERTENSION|I10").arg(lines7010.size() + 1)});
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("claim 7010, diagnosis line 1 was stored twice with different values"))) << told.first().toStdString();
+    const QStringList after = readerFigures(madeOn(kept));
+    QStringList others, keptOthers;
+    for (const QString &line : after)
+        if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
+            others << line;
+    for (const QString &line : kept.mid(1))
+        if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
+            keptOthers << line;
+    EXPECT_EQ(others, keptOthers);
+    EXPECT_TRUE(after.filter(QRegularExpression(QStringLiteral("^7010 claim form 2 printed: .*ESSENTIAL HYPERTENSION"))).size() == 1);
+}
+
+TEST_P(KeptReleaseTest, TheCurrentSampleAndAClaimEnteredReadTheSameAfterTheUpgrade) { readsAsTheReleaseDid(QStringLiteral("current")); }
+TEST_P(KeptReleaseTest, TheElectronicClaimsSampleReadsTheSameAfterTheUpgrade) { readsAsTheReleaseDid(QStringLiteral("eclaims")); }
+TEST_P(KeptReleaseTest, TheCaseRateEraSampleReadsTheSameAfterTheUpgrade) { readsAsTheReleaseDid(QStringLiteral("case-rate")); }
+TEST_P(KeptReleaseTest, TheLegacySampleReadsTheSameAfterTheUpgrade) { readsAsTheReleaseDid(QStringLiteral("legacy")); }
+
+INSTANTIATE_DB_TEST(KeptReleaseTest);
+
+} // namespace
