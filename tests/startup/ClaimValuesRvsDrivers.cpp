@@ -7,11 +7,12 @@
 // 2's screen and print, the computation window, the claim file's RVSCODES and the final diagnosis
 // attachment (45).
 #include "ClaimFactDrivers.h"
+#include "TestPaths.h"
 
 #include "platform/suite/PickerDialog.h"
 #include "shared/dialogs/frmRVS.h"
 
-#include <QSet>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -47,6 +48,21 @@ std::vector<Road> rvsRoads()
         {"2009 rates, in-patient, the earliest forms' screen (computed, never entered)", "1009001", legacy, {{RatesEra::Rates2009, K::InPatient}}},
         {"before 2009, in-patient (claim form 2 before the computation)", "0800512", legacy, {{RatesEra::Pre2009, K::InPatient}}},
     };
+}
+
+// After a save: where the computation holds a code and claim form 2 is stored, claim form 2's box
+// and the operation line (the first line holding a code, else the first line) hold it too.
+void followersHold(Fixture &f, const Road &k)
+{
+    const QString claim = claimOf(k), held = computedCode(f, k);
+    if (held.isEmpty() || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt() == 0)
+        return;
+    EXPECT_EQ(text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim), held) << "claim form 2's box follows";
+    const db::Recordset line = f.conn().open("SELECT COALESCE(TRIM(RVSCode), '') AS RVSCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? ORDER BY "
+                                             "CASE WHEN COALESCE(TRIM(RVSCode), '') <> '' THEN 0 ELSE 1 END, LENGTH(DiagID), DiagID LIMIT 1",
+                                             {claim});
+    if (!line.isEmpty())
+        EXPECT_EQ(line.text(QStringLiteral("RVSCode")), held) << "the operation line follows";
 }
 
 QLineEdit *rvsBox(const Entry &e) { return e.window->findChild<QLineEdit *>(QStringLiteral("txtRVS")); }
@@ -94,6 +110,7 @@ Outcome onClaimForm2(Fixture &f, const Road &k, Filed)
         EXPECT_TRUE(rvsNote(e).isEmpty());
     }
     f.saveEntry(e, claim);
+    followersHold(f, k);
     return {leads ? before : typed, {}};
 }
 
@@ -134,21 +151,35 @@ Outcome inComputation(Fixture &f, const Road &k, Filed)
     EXPECT_EQ(w->fraDoctors->fees().lblRVS.trimmed(), code) << "the window shows the code picked";
     const bool asks = !boxCode.isEmpty() && boxCode != held;
     f.saveComputation(*w);
+    followersHold(f, k);
     return {code, asks ? QStringLiteral("which this computation's RVS code %1 replaces").arg(code) : QString()};
 }
 
-// The RVS codes a page prints (its texts that are codes of the scale), distinct, in order.
-QString codesPrinted(Fixture &f, const QStringList &texts)
+// The codes a laid-out page prints in its RVS fields (the items whose line of the report file is a
+// field of an RVS code: the claim's, a diagnosis line's; not the case rates' codes), distinct, in
+// the page's order.
+QString rvsFieldsPrinted(const report::Document &doc)
 {
-    QSet<QString> scale;
-    for (const QVariantList &r : f.conn().open("SELECT TRIM(Node_Key) FROM Medicare..tbMedRVS").rows())
-        scale << db::valueText(r[0]);
-    for (const char *typed : kTyped)
-        scale << QString::fromLatin1(typed);
+    static QHash<QString, QStringList> files;
     QStringList out;
-    for (const QString &t : texts)
-        if (scale.contains(t.trimmed()) && !out.contains(t.trimmed()))
-            out << t.trimmed();
+    for (const auto &page : doc.pages)
+        for (const report::DrawOp &op : page) {
+            if (op.kind != report::DrawOp::Kind::Text || op.text.trimmed().isEmpty())
+                continue;
+            const qsizetype at = op.source.lastIndexOf(QStringLiteral(" line "));
+            if (at < 0)
+                continue;
+            const QString name = op.source.left(at);
+            if (!files.contains(name)) {
+                QFile file(QStringLiteral(CLAIMS_SOURCE_DIR "/reports/") + name);
+                files[name] = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')) : QStringList();
+            }
+            const QString item = files[name].value(op.source.mid(at + 6).toInt() - 1).trimmed();
+            if (!item.startsWith(QLatin1String("field")) || !item.contains(QLatin1String("RVS")) || item.contains(QLatin1String("ICDRVS")))
+                continue;
+            if (!out.contains(op.text.trimmed()))
+                out << op.text.trimmed();
+        }
     return out.join(QLatin1Char(','));
 }
 
@@ -166,8 +197,11 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
     // Claim form 2 as printed: the older forms print the claim's code, the current ones each
     // diagnosis line's; a form that prints none reads nothing.
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> {
-        const QString printed = codesPrinted(f, f.claimForm2Printed(claimOf(k)));
-        return printed.isEmpty() ? std::nullopt : std::optional<QString>(printed);
+        QStringList printed;
+        for (const auto &sheet : f.claimForm2Sheets(claimOf(k)))
+            if (const QString codes = rvsFieldsPrinted(sheet->document()); !codes.isEmpty() && !printed.contains(codes))
+                printed << codes;
+        return printed.isEmpty() ? std::nullopt : std::optional<QString>(printed.join(QLatin1Char(',')));
     };
     d.read[Reader::ComputationWindow] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         if (computedCode(f, k).isEmpty())
@@ -203,7 +237,7 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
         if (!page.report)
             return std::nullopt;
         reports::pointTablesAtDatabase(page);
-        const QString printed = codesPrinted(f, testing_support::printedTexts(page.report->document()));
+        const QString printed = rvsFieldsPrinted(page.report->document());
         return printed.isEmpty() ? std::nullopt : std::optional<QString>(printed);
     };
     return d;

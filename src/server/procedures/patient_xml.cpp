@@ -4,7 +4,8 @@
 // (IDNum), with PxID (the claim's IDNum, the key of the section feeder) and every column the
 // writer reads from a claim row.
 // MedicRep_PatientXML_Multiple(PxID, section '1'..'7'): the repeating rows of one claim:
-//   1 ICD codes, 2 RVS codes, 3 attending doctors, 4 case rates (first and second on one row),
+//   1 ICD codes, 2 RVS codes (the operation line's the computation's once it holds one), 3 attending
+//   doctors, 4 case rates (first and second on one row),
 //   5 prenatal consultations, 6 drugs and medicines, 7 diagnostic examinations (6 and 7 without
 //   the items slashed from the claim).
 //
@@ -339,6 +340,9 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
                 row[2] = dateText(d);
             out.addRow(row);
         }
+        // A claim without a diagnosis line sends the computation's code alone.
+        if (rs.RecordCount() == 0 && !computedCode.isEmpty())
+            out.addRow({QVariant(), computedCode, QVariant(), QVariant()});
         break;
     }
     case 3: {
