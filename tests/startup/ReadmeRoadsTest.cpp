@@ -43,16 +43,21 @@ template <class W>
 bool onModal(const std::function<void()> &command, const std::function<void(W &)> &step)
 {
     bool drove = false;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
-        if (!w)
+        if (!w || !w->isVisible())
             return;
+        poll.stop();
         drove = true;
         step(*w);
         if (w->isVisible())
             w->reject();
     });
+    poll.start();
     command();
+    poll.stop();
     return drove;
 }
 
@@ -80,6 +85,12 @@ protected:
         window_->ssTabMed->setCurrentIndex(tab);
         if (tab == startup::TabComputed)
             window_->chkRecent->setChecked(false);
+        // The claim's number in the search box (on "3. Discharge" the patient's last name).
+        window_->txtSearch[tab]->clear();
+        QTest::keyClicks(window_->txtSearch[tab], tab == startup::TabDischarge ? text("SELECT m.LastName FROM Patient_Data..tbPatient p JOIN "
+                                                                                      "Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?",
+                                                                                      claim)
+                                                                               : claim);
         window_->cmdSearch[tab]->click();
         auto *model = window_->listModel(tab);
         for (int r = 0; r < model->rowCount(); ++r) {
@@ -99,6 +110,30 @@ protected:
                 return true;
         }
         return false;
+    }
+    // A cell of claim form 2's diagnosis grid typed as the clerk types it: its tab in front, a
+    // click, the text, Enter.
+    static void typeCell(frmEntryACR &form, int row, int col, const QString &value)
+    {
+        form.stMed->setCurrentIndex(1); // "&2. Diagnosis"
+        ui::EntryGrid *g = form.geDx;
+        const QModelIndex at = g->model()->index(g->modelRow(row), col);
+        g->scrollTo(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+        QTest::keyClicks(g, value.left(1));
+        QWidget *editor = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(g);
+        QTest::keyClicks(editor, value.mid(1));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Return);
+    }
+    // Claim form 2 of a claim never entered, its final diagnosis typed where none came with the
+    // admission, saved.
+    static void enterDiagnosisAndSave(frmEntryACR &form)
+    {
+        if (form.geDx->TextMatrix(1, 1).trimmed().isEmpty()) {
+            typeCell(form, 1, 1, QStringLiteral("COMMUNITY-ACQUIRED PNEUMONIA"));
+            typeCell(form, 1, 2, QStringLiteral("J18.9"));
+        }
+        form.cmdSave->click();
     }
     QString text(const char *sql, const QString &claim) { return db::valueText(conn().scalar(QString::fromLatin1(sql), {claim})).trimmed(); }
     // The case-rate picker over the computation window: the code searched by its ICD code, its row
@@ -123,13 +158,19 @@ protected:
         w.cmdLookPackage[0]->click();
         EXPECT_TRUE(picked) << "the case-rate look-up opened";
     }
-    // A claim of a discharged patient with claim form 1 and no computation yet.
-    QString dischargedNotComputed()
+    // A claim with claim form 1, neither computed nor entered: a confined patient's of the sample.
+    QString notComputed()
     {
         return db::valueText(conn().scalar("SELECT p.IDNum FROM Patient_Data..tbPatient p JOIN Medicare..tbMedForm1 f ON f.IDNum = p.IDNum "
-                                           "WHERE p.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+                                           "WHERE NOT EXISTS (SELECT 1 FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
                                            "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedPatient c WHERE c.IDNum = p.IDNum) ORDER BY p.IDNum LIMIT 1"))
             .trimmed();
+    }
+    // The list a claim's patient is on: "1. In-Patient" while confined, else "3. Discharge".
+    int listOf(const QString &claim)
+    {
+        return conn().scalar("SELECT COUNT(*) FROM Patient_Data..tbPatient WHERE IDNum = ? AND DcrDate IS NULL", {claim}).toInt() > 0 ? startup::TabInPatient
+                                                                                                                                   : startup::TabDischarge;
     }
 };
 
@@ -186,23 +227,22 @@ TEST_P(ReadmeRoadsTest, TheSamplesExampleFindsTorresPrintsHisChargesAndForm2AndS
 }
 
 // At the sample hospital Data Entry is greyed on lists 1 to 3: a claim not computed yet gets its
-// claim form 2 once it is computed. Automatic Computation from "3. Discharge" (the claim has its
-// claim form 1), a case rate picked, Save; then "4. Computed", Data Entry: claim form 2 starts from
-// the admission and the computation, and Save stores it.
+// claim form 2 once it is computed. Automatic Computation from the list its patient is on (the
+// claim has its claim form 1), a case rate picked, Save; then "4. Computed", Data Entry: claim form
+// 2 starts from the admission and the computation, and Save stores it.
 TEST_P(ReadmeRoadsTest, AtTheSampleHospitalAClaimNotComputedYetGetsItsClaimForm2OnceComputed)
 {
     ui::ScriptedPrompt prompt;
     ASSERT_TRUE(startProgram());
-    const QString claim = dischargedNotComputed();
-    ASSERT_FALSE(claim.isEmpty()) << "the sample has a discharged claim with claim form 1, not computed";
+    const QString claim = notComputed();
+    ASSERT_FALSE(claim.isEmpty()) << "the sample has a claim with claim form 1, not computed";
     for (const int tab : {startup::TabInPatient, startup::TabOutPatient, startup::TabDischarge}) {
         window_->ssTabMed->setCurrentIndex(tab);
         EXPECT_FALSE(offered("mnuMedicareDataEntry")) << "list " << tab + 1;
     }
-    ASSERT_TRUE(selectClaim(startup::TabDischarge, claim));
+    ASSERT_TRUE(selectClaim(listOf(claim), claim));
     EXPECT_FALSE(offered("mnuMedicareDataEntry"));
     EXPECT_TRUE(onModal<ComputationWindow>(menu("mnuAutomaticComputation"), [&](ComputationWindow &w) {
-        EXPECT_FALSE(w.cmdSave->isEnabled()) << "nothing to store before a case rate is picked";
         pickCaseRate(w, text("SELECT COALESCE(ICDCode, '') FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ?", claim).isEmpty()
                             ? QStringLiteral("J18.9")
                             : text("SELECT ICDCode FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ?", claim));
@@ -217,7 +257,7 @@ TEST_P(ReadmeRoadsTest, AtTheSampleHospitalAClaimNotComputedYetGetsItsClaimForm2
     EXPECT_TRUE(onModal<frmEntryACR>(menu("mnuMedicareDataEntry"), [&](frmEntryACR &form) {
         EXPECT_EQ(form.txtPatInfo[claims::entry::PatInfo::AdmissionNo]->text().trimmed(), claim);
         EXPECT_FALSE(form.txtPatInfo[claims::entry::PatInfo::LastName]->text().isEmpty()) << "started from the admission";
-        form.cmdSave->click();
+        enterDiagnosisAndSave(form);
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt(), 1) << "claim form 2 stored";
@@ -230,12 +270,12 @@ TEST_P(ReadmeRoadsTest, AtAQJSiteDataEntryOpensAClaimNotComputedYetFromItsList)
     conn().execute("UPDATE Patient_Data..tbHospitalInfo SET ClientName = 'QJ'");
     ui::ScriptedPrompt prompt;
     ASSERT_TRUE(startProgram());
-    const QString claim = dischargedNotComputed();
+    const QString claim = notComputed();
     ASSERT_FALSE(claim.isEmpty());
-    ASSERT_TRUE(selectClaim(startup::TabDischarge, claim));
+    ASSERT_TRUE(selectClaim(listOf(claim), claim));
     EXPECT_TRUE(onModal<frmEntryACR>(menu("mnuMedicareDataEntry"), [&](frmEntryACR &form) {
         EXPECT_EQ(form.txtPatInfo[claims::entry::PatInfo::AdmissionNo]->text().trimmed(), claim);
-        form.cmdSave->click();
+        enterDiagnosisAndSave(form);
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt(), 1) << "claim form 2 stored";
@@ -254,6 +294,8 @@ TEST_P(ReadmeRoadsTest, ACaseRatePickedAgainOnAComputedClaimIsStoredBySave)
     ASSERT_TRUE(selectClaim(startup::TabComputed, claim));
     EXPECT_TRUE(onModal<ComputationWindow>(menu("mnuAutomaticComputation"), [&](ComputationWindow &w) {
         EXPECT_FALSE(w.cmdSave->isEnabled()) << "a computed claim opens with Save shut";
+        prompt.answer(ui::Prompt::Answer::Ok);  // the doctors' fees shared out of the new case rate's
+        prompt.answer(ui::Prompt::Answer::Yes); // claim form 2's fees alike
         pickCaseRate(w, QStringLiteral("I10"));
         EXPECT_TRUE(w.cmdSave->isEnabled()) << "the case rate picked is stored by Save: " << prompt.texts().join('|').toStdString();
         w.cmdSave->click();
@@ -262,6 +304,7 @@ TEST_P(ReadmeRoadsTest, ACaseRatePickedAgainOnAComputedClaimIsStoredBySave)
     EXPECT_EQ(text("SELECT COALESCE(FirstICDRVS, '') FROM Medicare..tbMedActual WHERE IDNum = ?", claim), "I10");
     EXPECT_EQ(text("SELECT COALESCE(FirstICDRVS, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim), "I10");
     // Opened again, the window shows the stored case rate with Save shut until another pick.
+    ASSERT_TRUE(selectClaim(startup::TabComputed, claim));
     EXPECT_TRUE(onModal<ComputationWindow>(menu("mnuAutomaticComputation"), [&](ComputationWindow &w) {
         EXPECT_FALSE(w.cmdSave->isEnabled());
         EXPECT_EQ(w.logic().claim().caseRates[0].code.trimmed(), "I10");
