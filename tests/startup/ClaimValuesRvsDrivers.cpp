@@ -93,6 +93,7 @@ Outcome onClaimForm2(Fixture &f, const Road &k, Filed)
     EXPECT_EQ(box->text().trimmed(), before) << "claim form 2 shows the claim's code";
     const QString typed = QString::fromLatin1(before == QLatin1String(kTyped[0]) ? kTyped[1] : kTyped[0]);
     Fixture::typeBox(box, typed);
+    EXPECT_TRUE(box->isVisible()) << "the clerk sees the claim's RVS box";
     if (leads) {
         EXPECT_TRUE(box->isReadOnly()) << "the computation's code is shut";
         EXPECT_EQ(box->text().trimmed(), before);

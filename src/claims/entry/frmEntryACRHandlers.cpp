@@ -633,7 +633,7 @@ void frmEntryACR::chkProcedure_Click(int i)
         txtProcedures[SpecialProcedure::PeritonealDialysis]->setText(adm.toString(f) + QLatin1Char('-') + adm.addDays(5).toString(f) + QStringLiteral("; ") +
                                   adm.addDays(6).toString(f) + QLatin1Char('-') + adm.addDays(11).toString(f));
     }
-    if (data_.rvsOperationRow != 1) // the operation's code, where the computation holds it, is its
+    if (data_.rvsOperationRow != 1) // line 1's RVS code stays the computation's where it holds one
         geDx->setTextMatrix(1, 3, txtICDFirst->text());
     geDx->setTextMatrix(1, 4, cmbpackage[CaseRate::First]->currentText());
     geDx->setTextMatrix(1, 5, txtProcedures[i]->text());
