@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,9 +21,19 @@ QString homeKey(const QString &database, const QString &table, const QString &co
     return (database + QStringLiteral("..") + table + QLatin1Char('.') + column).toLower();
 }
 
+// A column's name as the walk groups it: the first name of its group of renames, in lower case.
+QString walkedName(const QString &column)
+{
+    for (const QStringList &group : suite::claim_values::renamedColumns())
+        if (group.contains(column, Qt::CaseInsensitive))
+            return group.first().toLower();
+    return column.toLower();
+}
+
 TEST(ClaimValuesInventory, EveryColumnKeptInMoreThanOneOfAClaimsTablesIsAValueOrACopyNamedWithWhy)
 {
-    // The tables of a claim (keyed by its number) and the member's and patient's records.
+    // The tables of a claim (keyed by its number) and the member's and patient's records; a column
+    // kept under another name (suite::claim_values::renamedColumns) counts as the same column.
     QHash<QString, QStringList> byColumn; // column -> its homes
     for (const db::schema::Table &t : db::schema::tables()) {
         bool claimTable = t.name.compare(QLatin1String("tbMedMember"), Qt::CaseInsensitive) == 0
@@ -33,7 +44,7 @@ TEST(ClaimValuesInventory, EveryColumnKeptInMoreThanOneOfAClaimsTablesIsAValueOr
             continue;
         for (const db::schema::Column &c : t.columns)
             if (c.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) != 0)
-                byColumn[c.name.toLower()] << homeKey(t.database, t.name, c.name);
+                byColumn[walkedName(c.name)] << homeKey(t.database, t.name, c.name);
     }
     // What the list and the other copies declare.
     QSet<QString> declared;
@@ -79,6 +90,15 @@ TEST(ClaimValuesInventory, EveryColumnKeptInMoreThanOneOfAClaimsTablesIsAValueOr
     }
     for (const QString &h : declared)
         EXPECT_TRUE(known.contains(h)) << h.toStdString() << " is no column of the schema";
+    // Every name of a group of renames is a column of a claim's tables, and the walk groups the
+    // diagnosis lines' RVS code with the computation's.
+    for (const QStringList &group : suite::claim_values::renamedColumns())
+        for (const QString &column : group)
+            EXPECT_TRUE(std::any_of(byColumn.cbegin(), byColumn.cend(), [&](const QStringList &homes) {
+                return std::any_of(homes.cbegin(), homes.cend(), [&](const QString &h) { return h.section(QLatin1Char('.'), -1) == column.toLower(); });
+            })) << column.toStdString() << " is no column of a claim's tables";
+    EXPECT_TRUE(byColumn.value(walkedName(QStringLiteral("RVS"))).contains(QStringLiteral("medicare..tbmeddiagnosis.rvscode")))
+        << byColumn.value(walkedName(QStringLiteral("RVS"))).join(',').toStdString();
 }
 
 } // namespace

@@ -63,6 +63,10 @@ public:
     virtual void setLookPackageEnabled(int index, bool enabled) = 0;
     virtual void setManualEnabled(bool enabled) = 0;
     virtual void setSaveEnabled(bool enabled) = 0;
+
+    // Whether a case rate was handed over (ComputePackage) since the window opened the claim: the
+    // window's Save then stores it, on a claim computed before too.
+    virtual bool caseRatePickedHere() const = 0;
 };
 
 // Whether the window is the in-patient or the out-patient computation window.

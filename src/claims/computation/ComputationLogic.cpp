@@ -381,6 +381,7 @@ bool ComputationLogic::admittedAfterBenefits() const
 
 void ComputationLogic::ComputePackage(int index, QString &package)
 {
+    claim_.caseRatePickedHere = true;
     CaseRateState &c = claim_.caseRates[index];
     // A numeric package comes as its PackageID less one; any other PackageID as it stands.
     bool numeric = false;

@@ -184,6 +184,7 @@ struct OpenClaim {
     bool zBenefit = false;
     QString packageToStore;            // the PackageID the save writes: the stored one until the clerk picks
     CommandStates commands;
+    bool caseRatePickedHere = false;   // a case rate was handed over by the picker in this opening
     Money totalActualPF, pfPackage;
     CaseTypeRates caseD;               // the case-D rates last read in this opening (0 before)
     bool opening = false, firstActivate = true;
@@ -561,6 +562,7 @@ public:
     void setLookPackageEnabled(int index, bool enabled) override;
     void setManualEnabled(bool enabled) override { claim_.commands.manual = enabled; }
     void setSaveEnabled(bool enabled) override { claim_.commands.save = enabled; }
+    bool caseRatePickedHere() const override { return claim_.caseRatePickedHere; }
     Money gridHospitalTotal() const { return claim_.gridHospitalTotal; }
 
     // --- the older eras' package list ---

@@ -13,6 +13,7 @@
 #include "platform/suite/ClaimValues.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/OutsideHomes.h"
+#include "platform/suite/RvsHomes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
@@ -330,12 +331,14 @@ bool ComputationLogic::save()
             ui::setStatusText(QString());
             return false;
         }
-        // The charges claim form 2 holds of its own, which a first computation replaces, and the
-        // PhilHealth part of its row e, which the case rate takes.
+        // The charges claim form 2 holds of its own, which a first computation replaces, the
+        // PhilHealth part of its row e, which the case rate takes, and an RVS code of its own, which
+        // this computation's replaces.
         for (const QString &question :
              {suite::charge_homes::changesQuestion(suite::charge_homes::changesOnClaimForm(db_, claim_.idNum, computedAmounts())),
               suite::outside_homes::caseRateQuestion(db_, claim_.idNum, claim_.caseRates[0].packageId,
-                                                     claim_.firstICDRVS.isEmpty() ? claim_.caseRates[0].code : claim_.firstICDRVS)})
+                                                     claim_.firstICDRVS.isEmpty() ? claim_.caseRates[0].code : claim_.firstICDRVS),
+              suite::rvs_homes::changesQuestion(db_, claim_.idNum, claim_.rvs)})
             if (!question.isEmpty()
                 && Prompt::message(question, programTitle(), Prompt::Icon::Question, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes) {
                 ui::setStatusText(QString());

@@ -89,6 +89,10 @@ struct EntryData {
     QString txtAdmDx;
     QString txtRVS;
     QString txtIllnessCode;
+    // The claim's RVS code is its computation's (suite::rvs_homes): the box shut, with a note, and on
+    // the current forms the operation line's code too (its row; -1 none).
+    bool rvsFollowsComputation = false;
+    int rvsOperationRow = -1;
     ui::GridModel geDx;
     bool cmdMedDiagEnabled = false;
     bool WithICDFromText = false;

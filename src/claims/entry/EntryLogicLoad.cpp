@@ -9,6 +9,7 @@
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/OutsideHomes.h"
+#include "platform/suite/RvsHomes.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/HospitalSettings.h"
@@ -626,6 +627,26 @@ void EntryLogic::GetRVSInfo(EntryData &d, bool found)
         if (!rs.isEmpty())
             d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
     }
+    // Once the computation holds a code it is the claim's: the box shows it shut, and on the
+    // current forms' grid so does the operation line (the first line holding a code, else the
+    // first line), as the save then stores it.
+    const QString held = suite::rvs_homes::computed(db_, id);
+    d.rvsFollowsComputation = !held.isEmpty();
+    d.rvsOperationRow = -1;
+    if (held.isEmpty())
+        return;
+    d.txtRVS = held;
+    ui::GridModel &g = d.geDx;
+    if (g.Cols() <= 3 || g.Rows() < 2)
+        return;
+    int row = 1;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, 3).trimmed().isEmpty()) {
+            row = r;
+            break;
+        }
+    g.setTextMatrix(row, 3, held);
+    d.rvsOperationRow = row;
 }
 
 QString EntryLogic::computedCase(const QString &idNum)

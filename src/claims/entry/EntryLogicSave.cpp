@@ -6,6 +6,7 @@
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/ClaimValues.h"
 #include "platform/suite/OutsideHomes.h"
+#include "platform/suite/RvsHomes.h"
 
 #include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
@@ -375,6 +376,10 @@ void EntryLogic::saveCashMedsAndCodes(const EntryData &d)
     QVariantList codes = db::keptBlanks(db_, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("IllnessCode"), QStringLiteral("RVS")},
                                         {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed()}, QStringLiteral("IDNum = ?"), {d.IdNum});
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"), codes << d.IdNum);
+    // A screen without the diagnosis lines' RVS codes (the older forms) keeps the claim's one code
+    // in its box: the operation line, which the claim file sends, takes it.
+    if (d.geDx.Cols() <= 3)
+        suite::rvs_homes::operationLineTakes(db_, d.IdNum, d.txtRVS);
 }
 
 bool EntryLogic::askUnprintedList(const QString &idNum) const

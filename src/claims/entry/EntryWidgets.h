@@ -3,6 +3,7 @@
 // to and from them: named controls of the VB-style arrays ("txtPatInfo_3"), option groups as
 // indexes, date boxes whose lowest date stands for "no date", grids copied to and from their
 // window-free models, and the charges grid's layout.
+#include "platform/suite/RvsHomes.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
@@ -285,6 +286,24 @@ inline QLabel *chargesFollowNote()
     note->setWordWrap(true);
     note->hide();
     return note;
+}
+
+// The note beside the claim's RVS code where its computation holds one (suite::rvs_homes).
+inline QLabel *rvsFollowNote()
+{
+    auto *note = new QLabel(suite::rvs_homes::followNote());
+    note->setObjectName(QStringLiteral("lblRvsFollowsComputation"));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
+}
+// The RVS box shut, with its note, where the computation holds the claim's code; open otherwise.
+inline void shutRvs(QLineEdit *box, QLabel *note, bool followsComputation)
+{
+    if (box)
+        box->setReadOnly(followsComputation);
+    if (note)
+        note->setVisible(followsComputation);
 }
 
 // Row e's cells as its rule has them (suite::outside_homes): under the claim's case rate

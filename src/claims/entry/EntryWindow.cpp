@@ -128,6 +128,7 @@ QWidget *EntryWindow::buildDiagnosisTab(const QString &medDiagCaption, std::init
     codes->addWidget(txtIllnessCode);
     codes->addWidget(caption(QStringLiteral("Relative Values Scale"), txtRVS));
     codes->addWidget(txtRVS);
+    lblRvsFollowsComputation = rvsFollowNote();
     codes->addStretch(1);
     codes->addWidget(cmdICDSearch);
     codes->addWidget(cmdMedDiag);
@@ -136,6 +137,7 @@ QWidget *EntryWindow::buildDiagnosisTab(const QString &medDiagCaption, std::init
     l->addWidget(fraAdmDx, 0, 0);
     l->addWidget(fraDx, 1, 0);
     l->addLayout(codes, 2, 0);
+    l->addWidget(lblRvsFollowsComputation, 3, 0);
     l->setRowStretch(1, 1);
     return page;
 }
@@ -470,6 +472,7 @@ void EntryWindow::showShared(const EntryData &d)
     txtAdmDx->setText(d.txtAdmDx);
     if (txtRVS)
         txtRVS->setText(d.txtRVS);
+    shutRvs(txtRVS, lblRvsFollowsComputation, d.rvsFollowsComputation);
     if (txtIllnessCode)
         txtIllnessCode->setText(d.txtIllnessCode);
     cmdMedDiag->setEnabled(d.cmdMedDiagEnabled);

@@ -75,6 +75,7 @@ public:
     // The illness code and RVS boxes, ICD search and footer remarks: null where a window has none.
     QLineEdit *txtIllnessCode = nullptr;
     QLineEdit *txtRVS = nullptr;
+    QLabel *lblRvsFollowsComputation = nullptr; // beside txtRVS: the code is the computation's
     QPushButton *cmdICDSearch = nullptr;
     ui::EntryGrid *geCharges = nullptr;
     QLabel *lblChargesFollowComputation = nullptr;

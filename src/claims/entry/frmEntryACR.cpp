@@ -378,6 +378,8 @@ QWidget *frmEntryACR::buildDiagnosisTab()
         auto *f = new QFormLayout(Frame2[1]);
         f->addRow(QStringLiteral("Relative Values Scale"), txtRVS);
         f->addRow(QStringLiteral("Illness Code"), txtIllnessCode);
+        lblRvsFollowsComputation = rvsFollowNote();
+        f->addRow(lblRvsFollowsComputation);
     }
     fraDx[CaseRate::First] = group(QStringLiteral("&Diagnosis"), idx("fraDx", 0));
     geDx = named(new ui::EntryGrid, QStringLiteral("geDx"));

@@ -183,6 +183,7 @@ public:
     QPushButton *cmdICDSearch;
     QLineEdit *txtRVS;
     QLineEdit *txtIllnessCode;
+    QLabel *lblRvsFollowsComputation; // under txtRVS: the code is the computation's
     std::array<QGroupBox *, claims::entry::CaseRate::Count> fraDx;
     ui::EntryGrid *geDx;
     ui::EntryGrid *geDx2;

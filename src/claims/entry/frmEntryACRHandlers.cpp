@@ -230,6 +230,10 @@ void frmEntryACR::showData(const EntryACRData &d)
     txtRVS->setText(d.txtRVS);
     txtIllnessCode->setText(d.txtIllnessCode);
     applyGrid(geDx, d.geDx);
+    // The operation line's RVS code shut with the box where the computation holds it.
+    shutRvs(txtRVS, lblRvsFollowsComputation, d.rvsFollowsComputation);
+    for (int r = 1; r < geDx->Rows(); ++r)
+        geDx->SetCellLocked(r, 3, r == d.rvsOperationRow);
     WithICDFromText = d.WithICDFromText;
 
     applyGrid(geCharges, d.geCharges);
@@ -616,7 +620,8 @@ void frmEntryACR::chkProcedure_Click(int i)
         txtProcedures[i]->setReadOnly(true);
         txtProcedures[i]->clear();
         for (int c = 3; c <= 5; ++c)
-            geDx->setTextMatrix(1, c, QString());
+            if (c != 3 || data_.rvsOperationRow != 1)
+                geDx->setTextMatrix(1, c, QString());
         return;
     }
     txtProcedures[i]->setReadOnly(false);
@@ -628,7 +633,8 @@ void frmEntryACR::chkProcedure_Click(int i)
         txtProcedures[SpecialProcedure::PeritonealDialysis]->setText(adm.toString(f) + QLatin1Char('-') + adm.addDays(5).toString(f) + QStringLiteral("; ") +
                                   adm.addDays(6).toString(f) + QLatin1Char('-') + adm.addDays(11).toString(f));
     }
-    geDx->setTextMatrix(1, 3, txtICDFirst->text());
+    if (data_.rvsOperationRow != 1) // line 1's RVS code stays the computation's where it holds one
+        geDx->setTextMatrix(1, 3, txtICDFirst->text());
     geDx->setTextMatrix(1, 4, cmbpackage[CaseRate::First]->currentText());
     geDx->setTextMatrix(1, 5, txtProcedures[i]->text());
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -160,6 +161,18 @@ struct FeederFailure {
 
 QString claimFileName() { return QStringLiteral("TransmitalXML.xml"); }
 
+bool isTransmittalNumber(db::Connection &c, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    // The counter's forms: its number, or the year, a dash and the number.
+    static const QRegularExpression counter(QStringLiteral("^([0-9]{4}-)?[0-9]+$"));
+    if (counter.match(t).hasMatch())
+        return true;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE TransmittalNum = ?"), {t}).toInt() > 0;
+}
+
 QString GetSuffix(const QString &name)
 {
     const QString n = name.trimmed();
@@ -210,6 +223,20 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
     ClaimFileOutcome outcome;
     const QDir dir(folder);
     outcome.path = dir.filePath(claimFileName());
+    // The transmittal's claims first: a transmittal that holds none writes nothing, and the file
+    // of an earlier run stays.
+    db::Recordset claims;
+    try {
+        claims = ItemLoad(transmittalNum);
+    } catch (const FeederFailure &f) {
+        outcome.error = QStringLiteral("The feeder %1 failed: %2\nThe file %3 was not changed.").arg(f.where, f.message, QDir::toNativeSeparators(outcome.path));
+        return outcome;
+    }
+    if (claims.RecordCount() == 0) {
+        outcome.noClaim = true;
+        outcome.error = QStringLiteral("Transmittal %1 holds no claim: no file was written.").arg(transmittalNum.trimmed());
+        return outcome;
+    }
     if (!QDir().mkpath(dir.absolutePath())) {
         outcome.error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir.absolutePath()));
         return outcome;
@@ -232,7 +259,10 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
     try {
         w.writeStartDocument();
         open(w, "data");
-        outcome.claims = ItemLoad(w, transmittalNum);
+        for (claims.MoveFirst(); !claims.eof(); claims.MoveNext()) {
+            writeClaim(w, claims);
+            ++outcome.claims;
+        }
         close(w);
         w.writeEndDocument();
     } catch (const FeederFailure &f) {
@@ -254,20 +284,13 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
     return outcome;
 }
 
-int ClaimFileWriter::ItemLoad(QXmlStreamWriter &w, const QString &transmittalNum)
+db::Recordset ClaimFileWriter::ItemLoad(const QString &transmittalNum)
 {
-    db::Recordset claims;
     try {
-        claims = source_.claims(transmittalNum);
+        return source_.claims(transmittalNum);
     } catch (const std::exception &e) {
         throw FeederFailure{QStringLiteral("MEDICARE..MedicRep_PatientXML '%1'").arg(transmittalNum), QString::fromUtf8(e.what())};
     }
-    int written = 0;
-    for (claims.MoveFirst(); !claims.eof(); claims.MoveNext()) {
-        writeClaim(w, claims);
-        ++written;
-    }
-    return written;
 }
 
 void ClaimFileWriter::writeClaim(QXmlStreamWriter &w, const db::Recordset &claim)

@@ -25,13 +25,19 @@ struct ClaimFileSource {
 };
 
 // The outcome of one run: the claims written and the file, or what failed and where. On a
-// failure the file of an earlier run is left as it was.
+// failure the file of an earlier run is left as it was; a transmittal that holds no claim writes
+// no file (noClaim, said in `error`).
 struct ClaimFileOutcome {
     bool ok = false;
+    bool noClaim = false;
     int claims = 0;
     QString path;
     QString error;
 };
+
+// Whether the text is a transmittal number: one a claim was filed under, or one of the forms the
+// transmittal counter gives ("45", "2024-17"). Anything else ("-500") is refused before a run.
+bool isTransmittalNumber(db::Connection &c, const QString &text);
 
 // "TransmitalXML.xml", the name the eClaims upload expects.
 QString claimFileName();
@@ -49,13 +55,13 @@ public:
     explicit ClaimFileWriter(ClaimFileSource source) : source_(std::move(source)) {}
 
     // Writes the claims of one transmittal into claimFileName() in `folder` (created when
-    // missing), replacing an earlier file only once the new one is complete. The file is
-    // UTF-8 with its declaration, readable and writable by its owner only (it holds the eClaims
-    // account's password).
+    // missing), replacing an earlier file only once the new one is complete; a transmittal that
+    // holds no claim writes nothing. The file is UTF-8 with its declaration, readable and writable
+    // by its owner only (it holds the eClaims account's password).
     ClaimFileOutcome InitializeXML(const QString &transmittalNum, const QString &folder);
 
 private:
-    int ItemLoad(QXmlStreamWriter &w, const QString &transmittalNum);
+    db::Recordset ItemLoad(const QString &transmittalNum); // the claim feeder's rows
     void writeClaim(QXmlStreamWriter &w, const db::Recordset &claim);
     ClaimFileSource source_;
 };

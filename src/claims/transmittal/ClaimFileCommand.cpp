@@ -28,10 +28,19 @@ void mnuPatientXML(QWidget *parent)
                             title, ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
         return;
     }
+    // A text that is no transmittal number is refused naming the box; nothing is written.
+    const QString number = answer->trimmed();
+    if (!isTransmittalNumber(*connection, number)) {
+        ui::Prompt::message(QStringLiteral("\"%1\" is not a transmittal number. The box \"Enter the transmittal number\" takes the number a "
+                                           "transmittal was given, such as 45 (or 2024-17 where the year comes first). No file was written.")
+                                .arg(number),
+                            title, ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
+        return;
+    }
     ClaimFileOutcome outcome;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        outcome = ClaimFileWriter(ClaimFileSource::feeders(*connection)).InitializeXML(answer->trimmed(), shared::outputFolder());
+        outcome = ClaimFileWriter(ClaimFileSource::feeders(*connection)).InitializeXML(number, shared::outputFolder());
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -43,6 +52,8 @@ void mnuPatientXML(QWidget *parent)
             text += QStringLiteral("\n\n") + note;
         ui::Prompt::message(text, title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
     }
+    else if (outcome.noClaim)
+        ui::Prompt::message(outcome.error, title, ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
     else
         ui::Prompt::critical(outcome.error, title, parent);
 }

@@ -5,6 +5,7 @@
 #include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/DoctorFeeHomes.h"
 #include "platform/suite/OutsideHomes.h"
+#include "platform/suite/RvsHomes.h"
 
 namespace suite::claim_values {
 
@@ -198,6 +199,22 @@ QVector<ClaimValue> makeList()
           {W::SampleMaker, nullptr, QStringLiteral("claim form 2's codes copied from the computation")}},
          // (Part 3 and 4 of the case-rate forms prints no case rate: it prints the amounts they give)
          {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::ClaimFile}},
+        // The RVS code of the claim's operation: the computation's RVS look-up leads once it holds one.
+        {QStringLiteral("rvsCode"),
+         QStringLiteral("the RVS code of the claim's operation"),
+         {QStringLiteral("Medicare..tbMedActual"), cols({"RVS"})},
+         {{QStringLiteral("Medicare..tbMedPatient"), cols({"RVS"})}, {QStringLiteral("Medicare..tbMedDiagnosis"), cols({"RVSCode"})}},
+         QStringLiteral("the computation leads once it holds a code (its RVS look-up, from whose relative value the surgeon's fee and the "
+                        "operating room of a claim without a package are figured): claim form 2's Relative Values Scale box and the operation "
+                        "line's code (the first diagnosis line holding one, else the first line) are shut, with a note, and every save stores "
+                        "the computation's; the computation's save asks before it replaces a code claim form 2 holds of its own "
+                        "(rvs_homes::changesQuestion); a claim whose computation holds none keeps claim form 2's (the older forms, "
+                        "which show no line codes, store their box's on the operation line); readers read rvs_homes::claimRvs and "
+                        "rvs_homes::lineCode"),
+         {{W::ClaimForm2, &suite::rvs_homes::claimFormFollowsComputation, QStringLiteral("rvs_homes::claimFormFollowsComputation")},
+          {W::Computation, &suite::rvs_homes::claimFormFollowsComputation, QStringLiteral("rvs_homes::claimFormFollowsComputation")},
+          {W::SampleMaker, nullptr, QStringLiteral("the computation's code on claim form 2's box and its first diagnosis line")}},
+         {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::ClaimFile, R::Reports}},
         {QStringLiteral("caseRate"),
          QStringLiteral("the case rates chosen (packages, multipliers) and their figures (hospital parts, professional fees, totals)"),
          {QStringLiteral("Medicare..tbMedActual"),
@@ -344,9 +361,6 @@ const QVector<OtherCopy> &otherCopies()
         {cols({"Medicare..tbMedPatient.Condition", "Patient_Data..tbPatient.Condition"}),
          QStringLiteral("not yet one value: claim form 2's condition (discharged or expired), filled from the registry's when the claim starts and "
                         "typed on claim form 2, which its print reads; the registry's is the admitting module's")},
-        {cols({"Medicare..tbMedPatient.RVS", "Medicare..tbMedActual.RVS"}),
-         QStringLiteral("not yet one value: claim form 2's RVS code (filled from the computation's when the claim starts; its print) and the "
-                        "computation's operation code of the operating-room rate")},
         {cols({"Medicare..tbMedPatient.FirstICDRVS", "Medicare..tbMedPatient.SecondICDRVS", "Medicare..tbMedActual.FirstICDRVS",
                "Medicare..tbMedActual.SecondICDRVS", "Medicare..tbMedActual.PackageID", "Medicare..tbMedActual.PackageIDSecondary",
                "Medicare..tbMedActual.FirstMultiplier", "Medicare..tbMedActual.SecondMultiplier", "Medicare..tbMedActual.FirstICDRVSAmount",
@@ -378,6 +392,18 @@ const QVector<OtherCopy> &otherCopies()
         {cols({"Medicare..tbMedActual.admdate", "Medicare..tbMedActual.isMaximize", "Medicare..tbMedActual.RUV"}),
          QStringLiteral("the computation's own: its maximize flag and RUV (their print copies are work rows); its admission column no window "
                         "writes (the admission is the record's)")},
+    };
+    return list;
+}
+
+const QVector<QStringList> &renamedColumns()
+{
+    static const QVector<QStringList> list = {
+        cols({"RVS", "RVSCode"}),              // the computation's and claim form 2's box, the diagnosis lines'
+        cols({"ActualDrug", "ActualDrugs"}),   // the computation's charges, claim form 2's rows a to d
+        cols({"MedDrug", "MedDrugs"}),
+        cols({"PatientDrug", "PatientDrugs"}),
+        cols({"DocCode", "DoctorID"}),         // a doctor on claim form 2's lines, in the computation's rows
     };
     return list;
 }

@@ -97,6 +97,12 @@ struct OtherCopy {
 };
 const QVector<OtherCopy> &otherCopies();
 
+// Columns of a claim's tables that keep one value under names of their own (the computation's
+// "RVS" beside the diagnosis lines' "RVSCode", its "ActualDrug" beside claim form 2's
+// "ActualDrugs"): the schema walk that finds a column kept in more than one table takes each group
+// as one column, so a twin under another name is found too.
+const QVector<QStringList> &renamedColumns();
+
 // The value of the key; none for an unknown key.
 const ClaimValue *claimValue(const QString &key);
 

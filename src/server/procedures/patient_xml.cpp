@@ -4,7 +4,8 @@
 // (IDNum), with PxID (the claim's IDNum, the key of the section feeder) and every column the
 // writer reads from a claim row.
 // MedicRep_PatientXML_Multiple(PxID, section '1'..'7'): the repeating rows of one claim:
-//   1 ICD codes, 2 RVS codes, 3 attending doctors, 4 case rates (first and second on one row),
+//   1 ICD codes, 2 RVS codes (the operation line's the computation's once it holds one), 3 attending
+//   doctors, 4 case rates (first and second on one row),
 //   5 prenatal consultations, 6 drugs and medicines, 7 diagnostic examinations (6 and 7 without
 //   the items slashed from the claim).
 //
@@ -30,6 +31,7 @@
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
 #include "platform/suite/OutsideHomes.h"
+#include "platform/suite/RvsHomes.h"
 #include "server/procedures/CaseRates.h"
 #include "shared/HospitalSettings.h"
 
@@ -316,20 +318,31 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
         break;
     }
     case 2: {
-        const Recordset rs = c.open(QStringLiteral("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality FROM Medicare..tbMedDiagnosis "
-                                                   "WHERE IDNum = ? AND COALESCE(RVSCode, '') <> ''") +
+        // Each line's RVS code as every form reads it: the operation line's is the computation's
+        // once it holds one.
+        const Recordset rs = c.open(QStringLiteral("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality, DiagID FROM Medicare..tbMedDiagnosis "
+                                                   "WHERE IDNum = ?") +
                                         kDiagnosisOrder,
                                     {id});
+        const QString computedCode = suite::rvs_homes::computed(c, id);
+        const QString operationLine = computedCode.isEmpty() ? QString() : suite::rvs_homes::operationLine(c, id);
         for (int r = 0; r < rs.RecordCount(); ++r) {
             QVariantList row;
             for (int i = 0; i < 4; ++i)
                 row << (rs.valueAt(r, i).isNull() ? QVariant() : QVariant(rs.valueAt(r, i).toString()));
+            if (!operationLine.isEmpty() && rs.valueAt(r, 4).toString() == operationLine)
+                row[1] = computedCode;
+            if (row[1].toString().isEmpty())
+                continue;
             // The operation date is kept as typed ("MM/dd/yyyy"); the file takes the one date form.
             const QDateTime d = db::toDateTime(rs.valueAt(r, 2));
             if (d.isValid())
                 row[2] = dateText(d);
             out.addRow(row);
         }
+        // A claim without a diagnosis line sends the computation's code alone.
+        if (rs.RecordCount() == 0 && !computedCode.isEmpty())
+            out.addRow({QVariant(), computedCode, QVariant(), QVariant()});
         break;
     }
     case 3: {

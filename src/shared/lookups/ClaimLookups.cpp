@@ -1,5 +1,6 @@
 #include "shared/lookups/ClaimLookups.h"
 
+#include "platform/suite/RvsHomes.h"
 #include "platform/ui/Prompt.h"
 #include "shared/lookups/ClaimId.h"
 #include "shared/lookups/LookupSupport.h"
@@ -76,7 +77,8 @@ void GetRVSIllnessCode(const QString &IdNum)
                                         {IdNum.trimmed()});
     if (!anyRow(rs))
         return;
-    ClaimRVSCode = rs.text(QStringLiteral("RVS"));
+    // The claim's code as every form reads it: its computation's once it holds one.
+    ClaimRVSCode = suite::rvs_homes::claimRvs(detail::lookupConnection(), IdNum);
     ClaimIllnessCode = rs.text(QStringLiteral("IllnessCode"));
 }
 

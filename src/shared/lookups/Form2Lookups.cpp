@@ -1,6 +1,7 @@
 #include "shared/lookups/Form2Lookups.h"
 
 #include "platform/suite/CaseRateHomes.h"
+#include "platform/suite/RvsHomes.h"
 #include "shared/lookups/ClaimId.h"
 #include "shared/lookups/LookupSupport.h"
 
@@ -20,7 +21,8 @@ std::optional<DiagnosisOperationInfo> GetDiagnosisOperationInfo(const QString &i
     DiagnosisOperationInfo info;
     info.Laterality = rs.text(QStringLiteral("Laterality"));
     info.RelatedOperation = rs.text(QStringLiteral("RelatedOperation"));
-    info.RVSCode = rs.text(QStringLiteral("RVSCode"));
+    // The operation line's code as every form reads it: the computation's once it holds one.
+    info.RVSCode = suite::rvs_homes::lineCode(detail::lookupConnection(), idNum, diagnosisId, rs.text(QStringLiteral("RVSCode")));
     info.DateOfOperation = rs.text(QStringLiteral("DateOfOperation"));
     return info;
 }

@@ -307,12 +307,19 @@ TEST_P(CaseRatePickerTest, BlankRowAndBrowseModeHandNothingOver)
     EXPECT_EQ(host.save, -1);
 }
 
+// On a claim computed with a case rate, Save stays shut while nothing is picked (Cancel) and opens
+// once a case rate is picked again (its save stores the clerk's change), also when a later
+// showing of the picker is cancelled.
 TEST_P(CaseRatePickerTest, SaveFollowsTheSavedFirstCaseRateAndRepetitionsRoundHalfEven)
 {
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, FirstICDRVS) VALUES ('1001', 'H1', 'O11')");
     picker.LoadCaseRateList();
-    EXPECT_EQ(picker.Select(rowOf("O11"), "1"), Outcome::Close);
+    EXPECT_EQ(picker.Cancel(), Outcome::Close);
     EXPECT_EQ(host.save, 0);
+    EXPECT_EQ(picker.Select(rowOf("O11"), "1"), Outcome::Close);
+    EXPECT_EQ(host.save, 1);
+    EXPECT_EQ(picker.Cancel(), Outcome::Close);
+    EXPECT_EQ(host.save, 1);
     EXPECT_EQ(CaseRatePicker::multiplier(""), 1);
     EXPECT_EQ(CaseRatePicker::multiplier("2.5"), 2);
     EXPECT_EQ(CaseRatePicker::multiplier("3.5"), 4);

@@ -42,6 +42,7 @@ public:
     void setLookPackageEnabled(int i, bool e) override { lookEnabled[i] = e; }
     void setManualEnabled(bool e) override { manual = e ? 1 : 0; }
     void setSaveEnabled(bool e) override { save = e ? 1 : 0; }
+    bool caseRatePickedHere() const override { return !packages.isEmpty(); }
 };
 
 class FakeFeeHost : public claims::computation::FeeHost {

@@ -318,6 +318,57 @@ TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
     QSettings().remove("Output/Folder");
 }
 
+// A transmittal number that holds no claim ("46", as the counter would give it) writes nothing and
+// says so; a text that is no transmittal number ("-500", "45A") is refused naming the box; a file
+// that cannot be written is no "Record Saved". Each time the file of the run before stays.
+TEST_P(ClaimFileFeedersTest, AnEmptyOrUnknownTransmittalOrAFileNotWrittenLeavesTheEarlierFile)
+{
+    seedTransmittal(conn());
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QSettings().setValue("Output/Folder", out.path());
+    const QString file = QDir(out.path()).filePath("TransmitalXML.xml");
+    const auto run = [](const QString &typed) {
+        ui::ScriptedPrompt prompt;
+        prompt.answerText(typed);
+        mnuPatientXML();
+        EXPECT_EQ(prompt.requests().size(), 2) << prompt.texts().join('|').toStdString();
+        return prompt.requests().value(1);
+    };
+    ASSERT_TRUE(run("T-1").text.startsWith("Record Saved !!!     "));
+    const auto contents = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray written = contents();
+    ASSERT_TRUE(written.contains("2400002"));
+
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {
+        {"46", "Transmittal 46 holds no claim: no file was written."},
+        {" 2026-17 ", "Transmittal 2026-17 holds no claim: no file was written."},
+        {"-500", "\"-500\" is not a transmittal number. The box \"Enter the transmittal number\""},
+        {"45A", "\"45A\" is not a transmittal number."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ui::Prompt::Request told = run(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(told.text.startsWith(QString::fromLatin1(c.told))) << told.text.toStdString();
+        EXPECT_EQ(told.icon, ui::Prompt::Icon::Warning);
+        EXPECT_EQ(told.title, "Transmittal Report");
+        EXPECT_EQ(contents(), written);
+    }
+    // The output folder under a plain file: the folder cannot be made, and no success is said.
+    QSettings().setValue("Output/Folder", QDir(file).filePath("sub"));
+    const ui::Prompt::Request failed = run("T-1");
+    EXPECT_FALSE(failed.text.startsWith("Record Saved")) << failed.text.toStdString();
+    EXPECT_TRUE(failed.text.contains("could not be created")) << failed.text.toStdString();
+    EXPECT_EQ(failed.icon, ui::Prompt::Icon::Critical);
+    EXPECT_EQ(contents(), written);
+    QSettings().remove("Output/Folder");
+}
+
 // The sample database's transmittal of the claim file: its claims, one named with an apostrophe
 // and "ñ", are written and read back.
 TEST_P(ClaimFileFeedersTest, TheSampleTransmittalWritesAReadableFile)

@@ -363,8 +363,9 @@ TEST_F(ClaimFileTest, OneClaimWithRowsInEverySectionFollowsTheLayout)
     EXPECT_TRUE(bytes.contains("pTrackingNumber=\"\""));
 }
 
-// Empty sections keep every fixed element; no claim gives a bare data; two claims give two
-// complete blocks, each with its own transmittal and its own seven section calls.
+// Empty sections keep every fixed element; a transmittal without a claim writes no file and
+// keeps the earlier one; two claims give two complete blocks, each with its own transmittal and
+// its own seven section calls.
 TEST_F(ClaimFileTest, EmptySectionsNoClaimsAndTwoClaims)
 {
     {
@@ -377,13 +378,17 @@ TEST_F(ClaimFileTest, EmptySectionsNoClaimsAndTwoClaims)
         EXPECT_TRUE(readAll(file()).contains("<ALLCASERATE/>\n"));
     }
     {
+        const QByteArray earlier = readAll(file());
+        ASSERT_FALSE(earlier.isEmpty());
         Fixture f;
-        const ClaimFileOutcome out = run(f);
-        ASSERT_TRUE(out.ok);
+        const ClaimFileOutcome out = run(f, QStringLiteral("46"));
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(out.noClaim);
         EXPECT_EQ(out.claims, 0);
-        const QVector<Element> all = parseClaimFile(file());
-        ASSERT_EQ(all.size(), 1);
-        EXPECT_EQ(all[0].path, "data");
+        EXPECT_EQ(out.error, "Transmittal 46 holds no claim: no file was written.");
+        EXPECT_EQ(f.calls, QStringList{"claims 46"}) << "no section is asked for";
+        EXPECT_EQ(readAll(file()), earlier);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"TransmitalXML.xml"});
     }
     {
         Fixture f;

@@ -284,7 +284,10 @@ void CaseRatePicker::handOverSecond(const CaseRateRow &r, const QString &rep, bo
 
 void CaseRatePicker::closing()
 {
-    host_->setSaveEnabled(!shared::HasCaseRateCode(host_->headerIdNum().trimmed()));
+    // A claim whose computation holds no case rate yet opens Save; so does a case rate picked in
+    // this opening of the window, on a claim computed before too, so that Save stores the clerk's
+    // change (the window shows no other road to it). Otherwise a computed claim keeps Save shut.
+    host_->setSaveEnabled(host_->caseRatePickedHere() || !shared::HasCaseRateCode(host_->headerIdNum().trimmed()));
 }
 
 CaseRatePicker::Outcome CaseRatePicker::Select(int row, const QString &repetitionText)
