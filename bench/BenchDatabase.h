@@ -57,8 +57,8 @@ inline const char *lastName(int p)
 // Inserts rows many to a statement ("INSERT ... VALUES (?, ?), (?, ?) ...").
 class BulkInsert {
 public:
-    // Rows a statement: well under what either backend binds at once (32,766 values on SQLite).
-    static constexpr int kRowsAtOnce = 1000;
+    // Rows a statement (Qt binds a statement of many more values in a time that grows faster than them).
+    static constexpr int kRowsAtOnce = 200;
     BulkInsert(db::Connection &c, QString head, int columns) : c_(c), head_(std::move(head)), columns_(columns) {}
     ~BulkInsert() { flush(); }
     void add(const QVariantList &row)

@@ -266,9 +266,16 @@ void addMissing(Connection &conn, Catalog &cat, int below)
 // longer than PostgreSQL keeps (63 characters) ends in a hash of the whole.
 QString indexName(const Table &t, const QStringList &cols, bool unique)
 {
-    static const QRegularExpression other(QStringLiteral("[^a-z0-9]+"));
-    QString name = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
-    name.replace(other, QStringLiteral("_"));
+    const QString whole = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
+    // Every run of characters other than a-z and 0-9 becomes one "_".
+    QString name;
+    name.reserve(whole.size());
+    for (const QChar ch : whole) {
+        if ((ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))
+            name += ch;
+        else if (!name.endsWith(QLatin1Char('_')))
+            name += QLatin1Char('_');
+    }
     while (name.endsWith(QLatin1Char('_')))
         name.chop(1);
     if (name.size() > 63)
@@ -424,6 +431,10 @@ namespace {
 // ("UPPER(COALESCE(LastName, ''))") that are neither functions nor quoted text.
 QStringList columnsOf(const QString &part)
 {
+    // Nearly every part is a column's bare name.
+    if (!part.isEmpty() && !part.front().isDigit() &&
+        std::all_of(part.cbegin(), part.cend(), [](QChar ch) { return (ch.isLetterOrNumber() && ch.unicode() < 0x80) || ch == u'_'; }))
+        return {part};
     static const QRegularExpression quoted(QStringLiteral("'(?:[^']|'')*'"));
     static const QRegularExpression word(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*(\\()?"));
     QString code = part;
@@ -587,7 +598,9 @@ void installKeepers(Connection &conn, bool replace, const QSet<QString> &trigger
             }
             if (replace)
                 conn.execute(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(db, k.unkeptIndex));
-            conn.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4) WHERE %5").arg(db, k.unkeptIndex, t.name, sourcesOf(k).first(), unkept(k)));
+            // Over the key and its columns, so that a look-up of the empty keys prefers it to the
+            // key's own index, which holds every row without a number among them.
+            conn.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4, %5) WHERE %6").arg(db, k.unkeptIndex, t.name, col, sources, unkept(k)));
             if (replace)
                 conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(k.trigger));
             createFiller(conn, k);
@@ -709,17 +722,24 @@ const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
 
 QString fingerprint(Backend backend)
 {
-    QVector<Table> all = allTables();
-    std::sort(all.begin(), all.end(), [](const Table &a, const Table &b) { return keyOf(a.database, a.name) < keyOf(b.database, b.name); });
+    // The tables in the order of their names (each name made once).
+    QVector<std::pair<QString, const Table *>> all;
+    all.append({keyOf(versionTable().database, versionTable().name), &versionTable()});
+    for (const Table &t : registry())
+        all.append({keyOf(t.database, t.name), &t});
+    std::sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList lines;
     lines << QStringLiteral("version %1").arg(kSchemaVersion);
     for (const UpgradeStep &s : ladder())
         lines << QStringLiteral("step %1 %2").arg(s.version).arg(QLatin1String(s.what));
-    for (const Table &t : all) {
-        lines << QStringLiteral("table %1 key %2").arg(keyOf(t.database, t.name), lower(t.primaryKey.join(QLatin1Char(','))));
+    for (const auto &[key, table] : all) {
+        const Table &t = *table;
+        lines << QStringLiteral("table %1 key %2").arg(key, lower(t.primaryKey.join(QLatin1Char(','))));
+        // " name TYPE default since[ kept as expression]" (built without arg(): a start makes it
+        // for every column of every table).
         for (const Column &c : t.columns)
-            lines << QStringLiteral(" %1 %2 %3 %4%5").arg(lower(c.name), columnTypeName(c.type, backend), defaultLiteral(c)).arg(c.since)
-                         .arg(c.keptAs.isEmpty() ? QString() : QStringLiteral(" kept as ") + c.keptAs);
+            lines << QLatin1Char(' ') + lower(c.name) + QLatin1Char(' ') + columnTypeName(c.type, backend) + QLatin1Char(' ') + defaultLiteral(c) +
+                         QLatin1Char(' ') + QString::number(c.since) + (c.keptAs.isEmpty() ? QString() : QStringLiteral(" kept as ") + c.keptAs);
         for (const QStringList &ix : t.indexes)
             lines << QStringLiteral(" index %1").arg(lower(ix.join(QLatin1Char(','))));
         for (const QStringList &ix : t.uniqueIndexes)
@@ -794,8 +814,22 @@ void keepDerivedColumns(Connection &conn)
     // of the connection's own on PostgreSQL.
     if (conn.backend() != Backend::SQLite)
         return;
-    for (const Kept &k : keptColumns())
-        if (columnExists(conn, *k.table, k.column->name))
+    const QVector<Kept> kept = keptColumns();
+    // The kept columns the files have: one read of each database's tables that declare one.
+    QHash<QString, QStringList> tablesOf;
+    for (const Kept &k : kept)
+        tablesOf[k.table->database] << QLatin1Char('\'') + lower(k.table->name) + QLatin1Char('\'');
+    QSet<QString> present;
+    for (auto it = tablesOf.cbegin(); it != tablesOf.cend(); ++it) {
+        // Names of databases and tables are the program's own declarations.
+        const Recordset rs = conn.open(QStringLiteral("SELECT m.name, p.name FROM %1.sqlite_master m JOIN pragma_table_info(m.name, '%1') p "
+                                                      "WHERE m.type = 'table' AND lower(m.name) IN (%2)")
+                                           .arg(it.key(), it.value().join(QStringLiteral(", "))));
+        for (const QVariantList &r : rs.rows())
+            present.insert(lower(r[0].toString()) + QLatin1Char('.') + lower(r[1].toString()));
+    }
+    for (const Kept &k : kept)
+        if (present.contains(lower(k.table->name) + QLatin1Char('.') + lower(k.column->name)))
             createFiller(conn, k);
 }
 
