@@ -116,8 +116,11 @@ inline void fill(db::Connection &c, Size size = {})
                          9);
         BulkInsert actual(c, QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID, ComputedDate)"), 3);
         BulkInsert payment(c, QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax)"), 5);
+        // Claim numbers from 2,000,000 (from 3,000,000 in a hospital of more admissions, whose
+        // numbers would reach the sample's 24xxxxx).
+        const int firstId = size.admissions <= kAdmissions ? 2000000 : 3000000;
         for (int a = 0; a < size.admissions; ++a) {
-            const QString id = QString::number(2000000 + a);
+            const QString id = QString::number(firstId + a);
             const QString hosp = patientOf();
             const bool confined = chance(10);
             // The confined were admitted lately; the others over two years.
