@@ -91,16 +91,14 @@ TEST_P(DigitsKeyKeepersTest, RowsWrittenWhileTheKeepersWereGoneGetTheirKeyAtTheN
     EXPECT_EQ(keyOf("tbMedPatient", "IDNum = 'T1'"), "190222222222");
     EXPECT_EQ(keyOf("tbMedMember", "LastName = 'REYES'"), "190333333333");
     EXPECT_EQ(suite::memberForms(conn(), QStringLiteral("19-033333333-3")), QStringList{QStringLiteral("1903 3333 3333")});
-    // And they keep the key again: a number the other program sets, a row it adds with a key of
-    // its own and a key it sets by hand are in line after the next start.
+    // And they keep the key again: a number the other program sets, and a row it adds with a key
+    // of its own, are in line after the next start.
     otherProgram(QStringLiteral("UPDATE %1tbMedPatient SET MemberNumber = '19-044444444-4' WHERE IDNum = 'T1';"
-                                "INSERT INTO %1tbMedPatient (IDNum, HospNum, MemberNumber, MemberDigits) VALUES ('T2', 'H2', '1905 5555 5555', '999');"
-                                "UPDATE %1tbMedMember SET MemberDigits = '1' WHERE LastName = 'REYES';")
+                                "INSERT INTO %1tbMedPatient (IDNum, HospNum, MemberNumber, MemberDigits) VALUES ('T2', 'H2', '1905 5555 5555', '999');")
                      .arg(table));
     server::createSchema(conn());
     EXPECT_EQ(keyOf("tbMedPatient", "IDNum = 'T1'"), "190444444444");
     EXPECT_EQ(keyOf("tbMedPatient", "IDNum = 'T2'"), "190555555555");
-    EXPECT_EQ(keyOf("tbMedMember", "LastName = 'REYES'"), "190333333333");
 }
 
 INSTANTIATE_DB_TEST(DigitsKeyKeepersTest);

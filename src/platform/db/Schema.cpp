@@ -567,14 +567,16 @@ bool keeperPresent(Connection &conn, const Kept &k, const QSet<QString> &trigger
 //
 // SQLite: the program's function is the connection's own, which the ordinary sqlite3 tool has not,
 // so the files hold only plain SQL that the tool runs: triggers that empty the key (NULL) of every
-// row inserted and of every row whose number (or key) an update sets, and an index of the rows
-// left so. The program's connection has a TEMP trigger of its own (never written into the files)
-// that fills a key so emptied at once, in the same statement; a row the tool wrote keeps its empty
-// key, and the next start fills exactly those rows through the index (keepUp). An emptying trigger
-// firing from within the filler (or the filler from within itself) does not fire again, since
-// SQLite never runs a trigger inside itself while recursive triggers are off, as they are.
+// row inserted and of every row whose number an update sets, and an index of the rows left so.
+// The program's connection has a TEMP trigger of its own (never written into the files) that
+// fills a key so emptied at once, in the same statement; a row the tool wrote keeps its empty key,
+// and the next start fills exactly those rows through the index (keepUp). (A key the tool sets by
+// hand, without the number, is taken as set.)
 //
 // PostgreSQL: a trigger of the database sets the key before every row is stored, for every program.
+//
+// A start finds a keeper by its name alone: a change to these statements comes with a new schema
+// version, whose upgrade makes every keeper again (ensure, `replace`).
 void installKeepers(Connection &conn, bool replace, const QSet<QString> &triggers = {}, const QSet<QString> &indexes = {})
 {
     for (const Kept &k : keptColumns()) {
@@ -588,8 +590,11 @@ void installKeepers(Connection &conn, bool replace, const QSet<QString> &trigger
             const QString db = t.database;
             const QString emptyIt = QStringLiteral("WHEN NEW.%1 IS NOT NULL OR (%2) BEGIN UPDATE %3 SET %1 = NULL WHERE rowid = NEW.rowid; END")
                                         .arg(col, hasSources(k, QStringLiteral("NEW.")), t.name);
+            // The update trigger watches the columns the key is made from, never the key itself,
+            // so that the connection's filler (which writes the key) never wakes it: each write
+            // wakes one trigger, whatever order SQLite runs a table's triggers in.
             const std::pair<QString, QString> events[] = {{QStringLiteral("_insert"), QStringLiteral("INSERT")},
-                                                          {QStringLiteral("_update"), QStringLiteral("UPDATE OF %1, %2").arg(sources, col)}};
+                                                          {QStringLiteral("_update"), QStringLiteral("UPDATE OF %1").arg(sources)}};
             for (const auto &[suffix, event] : events) {
                 if (replace)
                     conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(db, k.emptier + suffix));
