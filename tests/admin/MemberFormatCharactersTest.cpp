@@ -31,6 +31,17 @@ struct Case {
 
 QString twoNineOne(const QString &d) { return d.left(2) + '-' + d.mid(2, 9) + '-' + d.mid(11); }
 
+// The schema version before the upgrade that reads format characters as blanks, found by what the
+// step does rather than by its number.
+int versionBeforeTheStep()
+{
+    for (const db::schema::UpgradeStep &s : db::schema::upgradeSteps())
+        if (QLatin1String(s.what).startsWith(QLatin1String("invisible format characters in member numbers")))
+            return s.version - 1;
+    ADD_FAILURE() << "no upgrade step reads format characters as blanks";
+    return db::schema::kSchemaVersion;
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> out;
@@ -118,7 +129,7 @@ protected:
             if (!lite)
                 c.execute(QStringLiteral("ALTER TABLE medicare.%1 ENABLE TRIGGER keep_%2").arg(QLatin1String(table), name));
         }
-        c.execute("UPDATE Medicare..tbSchemaVersion SET Version = 17");
+        c.execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {versionBeforeTheStep()});
     }
     // The digits key as the last release gave it: the number without its dashes and blanks, its
     // format characters kept.
@@ -157,7 +168,7 @@ TEST_P(MemberFormatCharactersTest, EachFormIsOneMembersOrKeptApartAndListedAndEa
     // The upgrade run again (a start killed before it recorded its version) changes nothing it did.
     const testing_support::SnapshotIgnore version{{QStringLiteral("Medicare..tbSchemaVersion")}, {}};
     const testing_support::TableSnapshot upgraded = testing_support::snapshotTables(conn());
-    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 17");
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {versionBeforeTheStep()});
     db::schema::ensure(conn());
     EXPECT_EQ(testing_support::diffTables(upgraded, testing_support::snapshotTables(conn()), version), QStringList{});
 
