@@ -6,6 +6,8 @@
 //   bench_x --db=sqlite:/tmp/hospital     that folder (filled on the first run, reused after)
 //   bench_x --db=postgresql://user@/dbname?host=/socket/dir
 //                                         that PostgreSQL database (filled when empty, reused after)
+//   bench_x --admissions=1000000          a hospital of that many admissions (patients and visits
+//                                         in the same proportion; give it a folder of its own)
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -36,8 +38,14 @@ namespace bench {
 inline const QString kSamplePassword = QStringLiteral("bench-sample-pass");
 
 constexpr int kAdmissions = 100000;
-constexpr int kPatients = 40000;
-constexpr int kOutPatients = 20000;
+
+// The hospital's size: its admissions, and patients and out-patient visits in proportion (40,000
+// and 20,000 to 100,000 admissions).
+struct Size {
+    int admissions = kAdmissions;
+    int patients() const { return admissions / 5 * 2; }
+    int outPatients() const { return admissions / 5; }
+};
 
 inline const char *lastName(int p)
 {
@@ -49,12 +57,14 @@ inline const char *lastName(int p)
 // Inserts rows many to a statement ("INSERT ... VALUES (?, ?), (?, ?) ...").
 class BulkInsert {
 public:
+    // Rows a statement (Qt binds a statement of many more values in a time that grows faster than them).
+    static constexpr int kRowsAtOnce = 200;
     BulkInsert(db::Connection &c, QString head, int columns) : c_(c), head_(std::move(head)), columns_(columns) {}
     ~BulkInsert() { flush(); }
     void add(const QVariantList &row)
     {
         params_ += row;
-        if (++rows_ == 200)
+        if (++rows_ == kRowsAtOnce)
             flush();
     }
     void flush()
@@ -77,22 +87,24 @@ private:
     QVariantList params_;
 };
 
-// The sample hospital (settings, users, a few patients), then 40,000 patients, 100,000 admissions (one in ten still confined), a claim for every discharged
-// admission (three in four computed, one in five transmitted, one in three filed), claim form 1
-// for every second admission, 20,000 out-patient visits (a few of them today). Admissions and
-// visits go to patients drawn at random (with a fixed seed), so that every list's rows spread over
-// the whole alphabet as they do in a hospital.
-inline void fill(db::Connection &c)
+// The sample hospital (settings, users, a few patients), then (at 100,000 admissions) 40,000
+// patients, 100,000 admissions (one in ten still confined), a claim for every discharged admission
+// (three in four computed, one in five transmitted, one in three filed), claim form 1 for every
+// second admission, 20,000 out-patient visits (a few of them today). Admissions and visits go to
+// patients drawn at random (with a fixed seed), so that every list's rows spread over the whole
+// alphabet as they do in a hospital.
+inline void fill(db::Connection &c, Size size = {})
 {
     const QDate today = c.serverToday();
     std::mt19937 random(20240601);
     auto chance = [&](int percent) { return int(random() % 100) < percent; };
-    auto patientOf = [&] { return QStringLiteral("BN%1").arg(int(random() % kPatients), 6, 10, QLatin1Char('0')); };
+    const int patients = size.patients();
+    auto patientOf = [&] { return QStringLiteral("BN%1").arg(int(random() % patients), 6, 10, QLatin1Char('0')); };
     server::loadSampleData(c, {kSamplePassword});
     c.transaction([&] {
         {
             BulkInsert master(c, QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate)"), 6);
-            for (int p = 0; p < kPatients; ++p)
+            for (int p = 0; p < patients; ++p)
                 master.add({QStringLiteral("BN%1").arg(p, 6, 10, QLatin1Char('0')), QString::fromLatin1(lastName(p)) + QString::number(p % 97),
                             QStringLiteral("FIRST%1").arg(p), QStringLiteral("M"), p % 2 ? QStringLiteral("M") : QStringLiteral("F"),
                             QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28)});
@@ -104,8 +116,11 @@ inline void fill(db::Connection &c)
                          9);
         BulkInsert actual(c, QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID, ComputedDate)"), 3);
         BulkInsert payment(c, QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax)"), 5);
-        for (int a = 0; a < kAdmissions; ++a) {
-            const QString id = QString::number(2000000 + a);
+        // Claim numbers from 2,000,000 (from 3,000,000 in a hospital of more admissions, whose
+        // numbers would reach the sample's 24xxxxx).
+        const int firstId = size.admissions <= kAdmissions ? 2000000 : 3000000;
+        for (int a = 0; a < size.admissions; ++a) {
+            const QString id = QString::number(firstId + a);
             const QString hosp = patientOf();
             const bool confined = chance(10);
             // The confined were admitted lately; the others over two years.
@@ -124,7 +139,7 @@ inline void fill(db::Connection &c)
                 payment.add({id, QStringLiteral("OR%1").arg(a), QStringLiteral("1"), 5000, 100});
         }
         BulkInsert visit(c, QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum)"), 5);
-        for (int v = 0; v < kOutPatients; ++v) {
+        for (int v = 0; v < size.outPatients(); ++v) {
             const QDate day = today.addDays(-int(random() % 300));
             const bool open = day == today && chance(50);
             visit.add({QStringLiteral("%1B").arg(5000000 + v), patientOf(), QDateTime(day, QTime(9, 0)),
@@ -137,25 +152,34 @@ inline void fill(db::Connection &c)
         c.execute(QStringLiteral("ANALYZE"));
 }
 
-// The connection string of --db=..., removed from the arguments; empty when not given.
-inline QString takeDatabaseArgument(int &argc, char **argv)
+// The value of --name=..., removed from the arguments; empty when not given.
+inline QString takeArgument(int &argc, char **argv, const char *name)
 {
-    QString cs;
+    const std::string prefix = std::string("--") + name + "=";
+    QString value;
     int out = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--db=", 5) == 0)
-            cs = QString::fromLocal8Bit(argv[i] + 5);
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            value = QString::fromLocal8Bit(argv[i] + prefix.size());
         else
             argv[out++] = argv[i];
     }
     argc = out;
-    return cs;
+    return value;
+}
+// The connection string of --db=...; empty when not given.
+inline QString takeDatabaseArgument(int &argc, char **argv) { return takeArgument(argc, argv, "db"); }
+// The hospital's size of --admissions=... (100,000 when not given).
+inline Size takeSizeArgument(int &argc, char **argv)
+{
+    const QString n = takeArgument(argc, argv, "admissions");
+    return n.isEmpty() ? Size{} : Size{n.toInt()};
 }
 
 // Opens the benchmark database, creating the schema and the rows when it has none.
 class Hospital {
 public:
-    explicit Hospital(QString connectionString)
+    explicit Hospital(QString connectionString, Size size = {})
     {
         if (connectionString.isEmpty()) {
             dir_ = std::make_unique<QTemporaryDir>();
@@ -167,10 +191,10 @@ public:
         server::createSchema(*conn_);
         const int patients = conn_->scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster WHERE HospNum LIKE 'BN%'")).toInt();
         if (patients == 0 && isNew) {
-            std::fprintf(stderr, "Filling %s with %d admissions...\n", qPrintable(conn_->ConnectionString()), kAdmissions);
-            fill(*conn_);
-        } else if (patients != kPatients) {
-            throw std::runtime_error("the benchmark database holds other rows: give an empty database");
+            std::fprintf(stderr, "Filling %s with %d admissions...\n", qPrintable(conn_->ConnectionString()), size.admissions);
+            fill(*conn_, size);
+        } else if (patients != size.patients()) {
+            throw std::runtime_error("the benchmark database holds other rows (or a hospital of another size): give an empty database");
         }
     }
     db::Connection &conn() { return *conn_; }

@@ -4,7 +4,7 @@
 // check) to the main window on the screen. The parts of the start-up procedure are timed apart as
 // well, to show where the time goes.
 //
-//   build/bench/bench_startup [--db=<connection string>] [Google Benchmark flags]
+//   build/bench/bench_startup [--db=<connection string>] [--admissions=N] [Google Benchmark flags]
 #include "BenchDatabase.h"
 
 #include "admin/UserSetting.h"
@@ -170,10 +170,11 @@ int main(int argc, char **argv)
     db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString cs = bench::takeDatabaseArgument(argc, argv);
+    const bench::Size size = bench::takeSizeArgument(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-BENCH"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE-BENCH"));
-    g_hospital = std::make_unique<bench::Hospital>(cs);
+    g_hospital = std::make_unique<bench::Hospital>(cs, size);
     g_hospital->reset(); // each run opens its own connection, as the program does
     scriptSignIn();
     bench::runBenchmarks(argc, argv);

@@ -10,8 +10,9 @@
 namespace startup {
 
 namespace {
-// The schema version whose upgrade keeps two records under one number apart.
-constexpr int kMembersKeptApart = 12;
+// The last schema version whose upgrade keeps two records under one number apart (12; 19 for the
+// forms that differ by an invisible format character).
+constexpr int kMembersKeptApart = 19;
 // The pairs the notice names itself, so that it fits the screen with its advice and OK button;
 // the window beside Delete Member lists every one.
 constexpr int kPairsTold = 5;

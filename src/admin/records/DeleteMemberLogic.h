@@ -50,8 +50,9 @@ private:
     db::ShownRows shownEntry(const QString &number, const QString &name) const;
     // Whether claims (or, for an employer, members) name the number: empty when none does. For a
     // member (the one kept under exactly the number), the claims that hold his number under any
-    // form that reads as his (suite::rowsNamingMember) and the table of each, as the refusal says
-    // them.
+    // form that reads as his, whichever program wrote them (suite::rowsNamingMember: also the rows
+    // the sqlite3 tool wrote since the last start, whose digits key is still empty), and the table
+    // of each, as the refusal says them.
     QString named(const QString &number);
     db::Connection &c_;
     bool members_;

@@ -776,7 +776,10 @@ bool Connection::tableExists(const QString &database, const QString &table)
                                 .arg(database);
         return !open(sql, {table}).isEmpty();
     }
-    return !open(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = lower(?) AND table_name = lower(?)"),
+    // The catalog itself: information_schema's view of it costs the server some milliseconds a
+    // question, and every start asks.
+    return !open(QStringLiteral("SELECT c.relname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                "WHERE n.nspname = lower(?) AND c.relname = lower(?) AND c.relkind IN ('r', 'v', 'p', 'f')"),
                  {database, table})
                 .isEmpty();
 }

@@ -25,14 +25,15 @@ QString asciiDigits(QStringView text)
     return out;
 }
 
-bool isNumberSeparator(QChar ch)
+bool isNumberSeparator(char32_t point)
 {
-    if (ch == QLatin1Char('-') || ch == QLatin1Char('/') || ch.isSpace())
+    if (point == u'-' || point == u'/' || QChar::isSpace(point))
         return true;
-    // Dashes (hyphens, en and em dashes, the fullwidth hyphen-minus), the minus sign, and the
-    // slashes of other forms (fullwidth, fraction, division).
-    const char16_t u = ch.unicode();
-    return ch.category() == QChar::Punctuation_Dash || u == 0x2212 || u == 0xFF0F || u == 0x2044 || u == 0x2215;
+    // Dashes (hyphens, en and em dashes, the fullwidth hyphen-minus), the minus sign, the slashes
+    // of other forms (fullwidth, fraction, division), and the format characters that show nothing.
+    const QChar::Category category = QChar::category(point);
+    return category == QChar::Punctuation_Dash || category == QChar::Other_Format || point == 0x2212 || point == 0xFF0F || point == 0x2044 ||
+           point == 0x2215;
 }
 
 const QString &asciiSeparators()
@@ -49,12 +50,11 @@ const QString &asciiSeparators()
 
 const QString &otherSeparators()
 {
-    // Every separator is in the basic plane.
     static const QString separators = [] {
         QString s;
-        for (char32_t u = 0x80; u < 0x10000; ++u)
-            if (!QChar::isSurrogate(u) && isNumberSeparator(QChar(char16_t(u))))
-                s += QChar(char16_t(u));
+        for (char32_t u = 0x80; u <= 0x10FFFF; ++u)
+            if (!QChar::isSurrogate(u) && isNumberSeparator(u))
+                s += QString::fromUcs4(&u, 1);
         return s;
     }();
     return separators;
@@ -62,8 +62,20 @@ const QString &otherSeparators()
 
 QString numberDigits(QStringView text)
 {
-    QString out = asciiDigits(text);
-    out.removeIf(isNumberSeparator);
+    const QString digits = asciiDigits(text);
+    QString out;
+    out.reserve(digits.size());
+    // By code point: a format character above the basic plane (a tag) is a surrogate pair.
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar ch = digits[i];
+        if (ch.isHighSurrogate() && i + 1 < digits.size() && digits[i + 1].isLowSurrogate()) {
+            if (!isNumberSeparator(QChar::surrogateToUcs4(ch, digits[i + 1])))
+                out += digits.mid(i, 2);
+            ++i;
+        } else if (!isNumberSeparator(ch)) {
+            out += ch;
+        }
+    }
     return out;
 }
 

@@ -266,9 +266,16 @@ void addMissing(Connection &conn, Catalog &cat, int below)
 // longer than PostgreSQL keeps (63 characters) ends in a hash of the whole.
 QString indexName(const Table &t, const QStringList &cols, bool unique)
 {
-    static const QRegularExpression other(QStringLiteral("[^a-z0-9]+"));
-    QString name = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
-    name.replace(other, QStringLiteral("_"));
+    const QString whole = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
+    // Every run of characters other than a-z and 0-9 becomes one "_".
+    QString name;
+    name.reserve(whole.size());
+    for (const QChar ch : whole) {
+        if ((ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))
+            name += ch;
+        else if (!name.endsWith(QLatin1Char('_')))
+            name += QLatin1Char('_');
+    }
     while (name.endsWith(QLatin1Char('_')))
         name.chop(1);
     if (name.size() > 63)
@@ -424,6 +431,10 @@ namespace {
 // ("UPPER(COALESCE(LastName, ''))") that are neither functions nor quoted text.
 QStringList columnsOf(const QString &part)
 {
+    // Nearly every part is a column's bare name.
+    if (!part.isEmpty() && !part.front().isDigit() &&
+        std::all_of(part.cbegin(), part.cend(), [](QChar ch) { return (ch.isLetterOrNumber() && ch.unicode() < 0x80) || ch == u'_'; }))
+        return {part};
     static const QRegularExpression quoted(QStringLiteral("'(?:[^']|'')*'"));
     static const QRegularExpression word(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*(\\()?"));
     QString code = part;
@@ -458,7 +469,10 @@ QString fromNewRow(const QString &expression)
 struct Kept {
     const Table *table;
     const Column *column;
-    QString trigger; // the name of its triggers (SQLite: with "_insert" and "_update")
+    QString trigger; // the name of its keeper (the connection's trigger; on PostgreSQL the database's trigger and function)
+    // SQLite: the file's own triggers that empty the key where another program writes the row
+    // ("_insert", "_update"), and the index of the rows whose key is empty.
+    QString emptier, unkeptIndex;
 };
 
 QVector<Kept> keptColumns()
@@ -466,8 +480,10 @@ QVector<Kept> keptColumns()
     QVector<Kept> out;
     for (const Table &t : registry())
         for (const Column &c : t.columns)
-            if (!c.keptAs.isEmpty())
-                out.append({&t, &c, QStringLiteral("keep_%1_%2").arg(t.name, c.name).toLower()});
+            if (!c.keptAs.isEmpty()) {
+                const QString name = QStringLiteral("%1_%2").arg(t.name, c.name).toLower();
+                out.append({&t, &c, QStringLiteral("keep_") + name, QStringLiteral("empty_") + name, QStringLiteral("ix_%1_unkept").arg(name)});
+            }
     return out;
 }
 
@@ -486,46 +502,123 @@ bool columnExists(Connection &conn, const Table &t, const QString &column)
                .toInt() > 0;
 }
 
-// The triggers that keep each kept column (Column::keptAs); `replace` makes them again where they
-// are (the expression may have changed), else only the missing ones are made.
-void installKeepers(Connection &conn, bool replace)
+// The columns a kept column is made from, and the condition (on the row, or with `row` "NEW." on
+// a trigger's row) that it has them all: a kept expression gives NULL where one of them is NULL.
+QStringList sourcesOf(const Kept &k) { return columnsOf(k.column->keptAs); }
+QString hasSources(const Kept &k, const QString &row = {})
 {
-    QSet<QString> present;
-    if (!replace && conn.backend() == Backend::PostgreSQL) {
-        const Recordset rs = conn.open(QStringLiteral("SELECT t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
-                                                      "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND n.nspname IN (%1)")
-                                           .arg(postgresSchemas()));
-        for (const QVariantList &r : rs.rows())
-            present.insert(lower(r[0].toString()));
+    QStringList parts;
+    for (const QString &s : sourcesOf(k))
+        parts << row + s + QStringLiteral(" IS NOT NULL");
+    return parts.join(QStringLiteral(" AND "));
+}
+// A row whose kept column is empty while its expression gives a value: the SQLite file's own
+// triggers left it so (see installKeepers), or its column was added empty.
+QString unkept(const Kept &k) { return QStringLiteral("%1 IS NULL AND %2").arg(k.column->name, hasSources(k)); }
+
+// The index and trigger names the database holds ("db.name"): on SQLite the files' own (the
+// connection's TEMP triggers not among them), on PostgreSQL those of the program's schemas.
+struct Names {
+    QSet<QString> indexes, triggers;
+};
+Names readNames(Connection &conn)
+{
+    Names out;
+    if (conn.backend() == Backend::SQLite) {
+        for (const QString &d : databases()) {
+            const Recordset rs = conn.open(QStringLiteral("SELECT type, name FROM %1.sqlite_master WHERE type IN ('index', 'trigger')").arg(d));
+            for (const QVariantList &r : rs.rows())
+                (r[0].toString() == QLatin1String("index") ? out.indexes : out.triggers).insert(keyOf(d, r[1].toString()));
+        }
+        return out;
     }
+    out.indexes = readIndexes(conn);
+    const Recordset rs = conn.open(QStringLiteral("SELECT n.nspname, t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+                                                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE NOT t.tgisinternal AND n.nspname IN (%1)")
+                                       .arg(postgresSchemas()));
+    for (const QVariantList &r : rs.rows())
+        out.triggers.insert(keyOf(r[0].toString(), r[1].toString()));
+    return out;
+}
+
+// SQLite: the connection's own trigger that fills the key of `k` the files' triggers emptied; its
+// body names the table unqualified, which finds it among the attached files.
+void createFiller(Connection &conn, const Kept &k)
+{
+    conn.execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3.%4 WHEN NEW.%2 IS NULL AND %5 "
+                                "BEGIN UPDATE %4 SET %2 = %6 WHERE rowid = NEW.rowid; END")
+                     .arg(k.trigger, k.column->name, k.table->database, k.table->name, hasSources(k, QStringLiteral("NEW.")),
+                          fromNewRow(k.column->keptAs)));
+}
+
+// Whether the database holds what keeps `k` (the connection's own trigger aside).
+bool keeperPresent(Connection &conn, const Kept &k, const QSet<QString> &triggers, const QSet<QString> &indexes)
+{
+    const QString d = k.table->database;
+    if (conn.backend() == Backend::PostgreSQL)
+        return triggers.contains(keyOf(d, k.trigger));
+    return triggers.contains(keyOf(d, k.emptier + QStringLiteral("_insert"))) && triggers.contains(keyOf(d, k.emptier + QStringLiteral("_update"))) &&
+           indexes.contains(keyOf(d, k.unkeptIndex));
+}
+
+// What keeps each kept column (Column::keptAs) whoever writes its row; `replace` makes it again
+// where it is (the expression may have changed), else only what is missing is made. Tables whose
+// column is not there yet are left alone.
+//
+// SQLite: the program's function is the connection's own, which the ordinary sqlite3 tool has not,
+// so the files hold only plain SQL that the tool runs: triggers that empty the key (NULL) of every
+// row inserted and of every row whose number an update sets, and an index of the rows left so.
+// The program's connection has a TEMP trigger of its own (never written into the files) that
+// fills a key so emptied at once, in the same statement; a row the tool wrote keeps its empty key,
+// and the next start fills exactly those rows through the index (keepUp). (A key the tool sets by
+// hand, without the number, is taken as set.)
+//
+// PostgreSQL: a trigger of the database sets the key before every row is stored, for every program.
+//
+// A start finds a keeper by its name alone: a change to these statements comes with a new schema
+// version, whose upgrade makes every keeper again (ensure, `replace`).
+void installKeepers(Connection &conn, bool replace, const QSet<QString> &triggers = {}, const QSet<QString> &indexes = {})
+{
     for (const Kept &k : keptColumns()) {
         const Table &t = *k.table;
-        if (present.contains(k.trigger) || !columnExists(conn, t, k.column->name))
+        const QString &col = k.column->name;
+        const bool lite = conn.backend() == Backend::SQLite;
+        if ((!replace && keeperPresent(conn, k, triggers, indexes)) || !columnExists(conn, t, col))
             continue;
-        QString value = fromNewRow(k.column->keptAs);
-        if (conn.backend() == Backend::SQLite) {
-            // A TEMP trigger lives on this connection alone; its body names the table unqualified,
-            // which finds it among the attached files.
-            const QString sources = columnsOf(k.column->keptAs).join(QStringLiteral(", "));
-            const std::pair<QString, QString> events[] = {{QStringLiteral("insert"), QStringLiteral("INSERT")},
-                                                          {QStringLiteral("update"), QStringLiteral("UPDATE OF ") + sources}};
+        const QString sources = sourcesOf(k).join(QStringLiteral(", "));
+        if (lite) {
+            const QString db = t.database;
+            const QString emptyIt = QStringLiteral("WHEN NEW.%1 IS NOT NULL OR (%2) BEGIN UPDATE %3 SET %1 = NULL WHERE rowid = NEW.rowid; END")
+                                        .arg(col, hasSources(k, QStringLiteral("NEW.")), t.name);
+            // The update trigger watches the columns the key is made from, never the key itself,
+            // so that the connection's filler (which writes the key) never wakes it: each write
+            // wakes one trigger, whatever order SQLite runs a table's triggers in.
+            const std::pair<QString, QString> events[] = {{QStringLiteral("_insert"), QStringLiteral("INSERT")},
+                                                          {QStringLiteral("_update"), QStringLiteral("UPDATE OF %1").arg(sources)}};
             for (const auto &[suffix, event] : events) {
-                const QString name = k.trigger + QLatin1Char('_') + suffix;
                 if (replace)
-                    conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(name));
-                conn.execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3.%4 BEGIN UPDATE %4 SET %5 = %6 WHERE rowid = NEW.rowid; END")
-                                 .arg(name, event, t.database, t.name, k.column->name, value));
+                    conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(db, k.emptier + suffix));
+                // A trigger of the file names its table unqualified: its own file's.
+                conn.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1.%2 AFTER %3 ON %4 %5").arg(db, k.emptier + suffix, event, t.name, emptyIt));
             }
+            if (replace)
+                conn.execute(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(db, k.unkeptIndex));
+            // Over the key and its columns, so that a look-up of the empty keys prefers it to the
+            // key's own index, which holds every row without a number among them.
+            conn.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4, %5) WHERE %6").arg(db, k.unkeptIndex, t.name, col, sources, unkept(k)));
+            if (replace)
+                conn.execute(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(k.trigger));
+            createFiller(conn, k);
             continue;
         }
-        // On PostgreSQL the row is set before it is stored, whatever column an update changes.
+        QString value = fromNewRow(k.column->keptAs);
         value.replace(QLatin1Char('\''), QStringLiteral("''"));
         const QString function = lower(t.database) + QLatin1Char('.') + k.trigger;
         conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS 'BEGIN NEW.%2 := %3; RETURN NEW; END' LANGUAGE plpgsql "
                                     "SET search_path = medicare")
-                         .arg(function, k.column->name, value));
-        conn.execute(QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %3()")
-                         .arg(k.trigger, qualified(t), function));
+                         .arg(function, col, value));
+        conn.execute(QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT OR UPDATE OF %2, %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %5()")
+                         .arg(k.trigger, sources, col, qualified(t), function));
     }
 }
 
@@ -535,31 +628,44 @@ QString keptStale(Connection &conn, const Column &c)
     return QStringLiteral("%1 %2 %3").arg(c.name, conn.backend() == Backend::SQLite ? QStringLiteral("IS NOT") : QStringLiteral("IS DISTINCT FROM"), c.keptAs);
 }
 
-// What every start does on a database in this build's shape: the declared indexes that are missing
-// made again, the kept columns' triggers made, and rows written without them brought in line.
+// Sets the kept column of every row of `k` that is not in line (`all`), or of the rows whose key
+// is empty (read through their index). Returns how many.
+int refreshKept(Connection &conn, const Kept &k, bool all)
+{
+    return conn.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                            .arg(qualified(*k.table), k.column->name, k.column->keptAs, all ? keptStale(conn, *k.column) : unkept(k)));
+}
+
+// What every start does on a database in this build's shape, reading what changed and never every
+// row: the declared indexes that are missing made again; a kept column's keeper that is missing
+// (a file restored without it, one dropped by hand) made again, and its rows, which any program may
+// have written meanwhile, brought in line; on SQLite the rows whose key the files' triggers emptied
+// (rows the sqlite3 tool wrote) filled. On PostgreSQL every writer goes through the database's
+// trigger, so a start with every trigger in place reads no row.
 void keepUp(Connection &conn)
 {
-    const auto needed = [&] {
-        if (indexMissing(Catalog{{}, readIndexes(conn)}))
-            return true;
-        for (const Kept &k : keptColumns())
-            if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(qualified(*k.table), keptStale(conn, *k.column))).toInt() > 0)
-                return true;
-        return false;
-    };
-    if (conn.backend() == Backend::SQLite)
-        installKeepers(conn, false);
-    if (!needed()) {
-        if (conn.backend() == Backend::PostgreSQL)
-            installKeepers(conn, false);
-        return;
+    const bool lite = conn.backend() == Backend::SQLite;
+    const Names names = readNames(conn);
+    QVector<Kept> missing, toFill;
+    for (const Kept &k : keptColumns()) {
+        if (!keeperPresent(conn, k, names.triggers, names.indexes))
+            missing << k;
+        else if (lite && conn.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(qualified(*k.table), unkept(k))).isValid())
+            toFill << k;
     }
+    if (missing.isEmpty() && toFill.isEmpty() && !indexMissing(Catalog{{}, names.indexes}))
+        return;
     conn.transaction([&] {
-        if (conn.backend() == Backend::PostgreSQL)
+        if (!lite)
             conn.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kUpgradeLock});
-        createIndexes(conn, Catalog{{}, readIndexes(conn)});
-        installKeepers(conn, false);
-        refreshDerivedColumns(conn);
+        const Names now = readNames(conn); // another workstation may have made them meanwhile
+        createIndexes(conn, Catalog{{}, now.indexes});
+        installKeepers(conn, false, now.triggers, now.indexes);
+        for (const Kept &k : missing)
+            if (columnExists(conn, *k.table, k.column->name))
+                refreshKept(conn, k, true);
+        for (const Kept &k : toFill)
+            refreshKept(conn, k, false);
     });
 }
 
@@ -621,17 +727,24 @@ const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
 
 QString fingerprint(Backend backend)
 {
-    QVector<Table> all = allTables();
-    std::sort(all.begin(), all.end(), [](const Table &a, const Table &b) { return keyOf(a.database, a.name) < keyOf(b.database, b.name); });
+    // The tables in the order of their names (each name made once).
+    QVector<std::pair<QString, const Table *>> all;
+    all.append({keyOf(versionTable().database, versionTable().name), &versionTable()});
+    for (const Table &t : registry())
+        all.append({keyOf(t.database, t.name), &t});
+    std::sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList lines;
     lines << QStringLiteral("version %1").arg(kSchemaVersion);
     for (const UpgradeStep &s : ladder())
         lines << QStringLiteral("step %1 %2").arg(s.version).arg(QLatin1String(s.what));
-    for (const Table &t : all) {
-        lines << QStringLiteral("table %1 key %2").arg(keyOf(t.database, t.name), lower(t.primaryKey.join(QLatin1Char(','))));
+    for (const auto &[key, table] : all) {
+        const Table &t = *table;
+        lines << QStringLiteral("table %1 key %2").arg(key, lower(t.primaryKey.join(QLatin1Char(','))));
+        // " name TYPE default since[ kept as expression]" (built without arg(): a start makes it
+        // for every column of every table).
         for (const Column &c : t.columns)
-            lines << QStringLiteral(" %1 %2 %3 %4%5").arg(lower(c.name), columnTypeName(c.type, backend), defaultLiteral(c)).arg(c.since)
-                         .arg(c.keptAs.isEmpty() ? QString() : QStringLiteral(" kept as ") + c.keptAs);
+            lines << QLatin1Char(' ') + lower(c.name) + QLatin1Char(' ') + columnTypeName(c.type, backend) + QLatin1Char(' ') + defaultLiteral(c) +
+                         QLatin1Char(' ') + QString::number(c.since) + (c.keptAs.isEmpty() ? QString() : QStringLiteral(" kept as ") + c.keptAs);
         for (const QStringList &ix : t.indexes)
             lines << QStringLiteral(" index %1").arg(lower(ix.join(QLatin1Char(','))));
         for (const QStringList &ix : t.uniqueIndexes)
@@ -700,15 +813,37 @@ void ensure(Connection &conn)
     });
 }
 
-void keepDerivedColumns(Connection &conn) { installKeepers(conn, false); }
+void keepDerivedColumns(Connection &conn)
+{
+    // The connection's own filler on SQLite (what the files keep is the start's to check); nothing
+    // of the connection's own on PostgreSQL.
+    if (conn.backend() != Backend::SQLite)
+        return;
+    const QVector<Kept> kept = keptColumns();
+    // The kept columns the files have: one read of each database's tables that declare one.
+    QHash<QString, QStringList> tablesOf;
+    for (const Kept &k : kept)
+        tablesOf[k.table->database] << QLatin1Char('\'') + lower(k.table->name) + QLatin1Char('\'');
+    QSet<QString> present;
+    for (auto it = tablesOf.cbegin(); it != tablesOf.cend(); ++it) {
+        // Names of databases and tables are the program's own declarations.
+        const Recordset rs = conn.open(QStringLiteral("SELECT m.name, p.name FROM %1.sqlite_master m JOIN pragma_table_info(m.name, '%1') p "
+                                                      "WHERE m.type = 'table' AND lower(m.name) IN (%2)")
+                                           .arg(it.key(), it.value().join(QStringLiteral(", "))));
+        for (const QVariantList &r : rs.rows())
+            present.insert(lower(r[0].toString()) + QLatin1Char('.') + lower(r[1].toString()));
+    }
+    for (const Kept &k : kept)
+        if (present.contains(lower(k.table->name) + QLatin1Char('.') + lower(k.column->name)))
+            createFiller(conn, k);
+}
 
 int refreshDerivedColumns(Connection &conn)
 {
     int n = 0;
     for (const Kept &k : keptColumns())
         if (columnExists(conn, *k.table, k.column->name))
-            n += conn.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
-                                  .arg(qualified(*k.table), k.column->name, k.column->keptAs, keptStale(conn, *k.column)));
+            n += refreshKept(conn, k, true);
     return n;
 }
 

@@ -31,10 +31,11 @@ struct Column {
     QVariant defaultValue = {}; // a default the server fills in when an insert leaves the column out
     int since = 1;              // the schema version that added the column
     // A key the database keeps from the row's other columns by a function of the program (an
-    // expression such as "NumberDigits(MemberNumber)"): a plain column, indexed as any other, which
-    // the program's connection sets on every insert and on every change of the columns it reads,
-    // whatever statement writes them (keepDerivedColumns). An index over the function itself would
-    // leave the file unreadable to a tool that has no such function.
+    // expression such as "NumberDigits(MemberNumber)", which gives NULL where a column it reads is
+    // NULL): a plain column, indexed as any other, which the program's connection sets on every
+    // insert and on every change of the columns it reads, whatever statement writes them; a row
+    // another program writes gets it at the next start (keepDerivedColumns). An index over the
+    // function itself would leave the file unreadable to a tool that has no such function.
     QString keptAs = {};
 };
 
@@ -70,7 +71,7 @@ const QStringList &databases();
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest,
 //    UpgradeStepsTest) and from the database the last release wrote (tests/startup/KeptReleaseTest).
-constexpr int kSchemaVersion = 18;
+constexpr int kSchemaVersion = 19;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.
@@ -109,23 +110,28 @@ const QVector<UpgradeStep> &upgradeSteps();
 // Creates every database, table, column and index that is missing and runs the upgrade steps
 // past the database's recorded version, in one transaction; keeps every existing row. Records
 // the version and a fingerprint of the declarations in Medicare..tbSchemaVersion; when both
-// match this build, it does not walk the tables: it reads the index names and makes any declared
-// index that is missing (a database restored from a dump made without it), and brings every
-// kept column in line (keepDerivedColumns). Throws db::Error when the declarations
+// match this build, it does not walk the tables: it reads the index and trigger names, makes any
+// declared index that is missing (a database restored from a dump made without it) and any kept
+// column's keeper, and fills the kept columns of the rows another program wrote since, reading
+// those rows alone (keepDerivedColumns), so that a start costs the same however many claims the
+// hospital keeps. Throws db::Error when the declarations
 // are faulty, a step fails (nothing of the upgrade is kept), or the database was made by a
 // newer version of the program.
 void ensure(Connection &connection);
 
-// The columns kept by the database (Column::keptAs) on this connection: on SQLite, triggers of
-// the connection's own (TEMP, never written into the files, so that the files hold plain tables
-// and indexes the ordinary sqlite3 tool checks, compacts, dumps and restores) that set the column
-// on every insert and every change of the columns it reads; on PostgreSQL, triggers of the
-// database that do the same for every writer. Tables not made yet are left alone (ensure calls
-// it again once they are). Called by Connection::connect and ensure.
+// The columns kept by the database (Column::keptAs). On PostgreSQL a trigger of the database sets
+// the column before every row is stored, for every writer. On SQLite the files hold only plain SQL
+// the ordinary sqlite3 tool runs (it has none of the program's functions): triggers that empty the
+// column of every row inserted and of every row whose columns it reads are set, and an index of
+// the rows so emptied; this connection gets a trigger of its own (TEMP, never written into the
+// files) that fills an emptied column at once. So a row the program writes has its key in the
+// same statement; a row the tool writes has none (NULL) until the next start fills it (ensure),
+// and a reader that must see such rows at once looks for the empty ones too (suite::memberForms).
+// Tables not made yet are left alone (ensure makes the rest). Called by Connection::connect.
 void keepDerivedColumns(Connection &connection);
 
-// The rows whose kept columns do not hold what their expression gives (rows written without the
-// program's triggers: by the sqlite3 tool, by an earlier version), set as it gives. Returns how many.
+// Every row whose kept columns do not hold what their expression gives (rows written by an
+// earlier version, or before a keeper was made), set as it gives; reads every row. Returns how many.
 int refreshDerivedColumns(Connection &connection);
 
 // The fingerprint of the declarations (and the ladder) as ensure() records it for a backend.

@@ -16,11 +16,15 @@ namespace {
 // holds anything else.
 int digitCount(const QString &text)
 {
+    const QString ascii = shared::asciiDigits(text);
     int digits = 0;
-    for (const QChar ch : shared::asciiDigits(text)) {
-        if (shared::isAsciiDigit(ch))
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        char32_t point = ascii[i].unicode();
+        if (ascii[i].isHighSurrogate() && i + 1 < ascii.size() && ascii[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(ascii[i], ascii[++i]);
+        if (point >= u'0' && point <= u'9')
             ++digits;
-        else if (!shared::isNumberSeparator(ch))
+        else if (!shared::isNumberSeparator(point))
             return -1;
     }
     return digits;
@@ -109,16 +113,36 @@ QString memberNumberAmong(const QStringList &forms, const QString &typed)
     return stored;
 }
 
+namespace {
+
+// The rows of `table` (Medicare's, named by the caller's code) whose member number has `digits`,
+// each as `columns` (the number last), ordered by `order` (one of them). By the kept key, and on SQLite
+// also the rows whose key is empty (rows the sqlite3 tool wrote, which the next start fills; few,
+// read through their own index), whose digits are taken here.
+QVector<QVariantList> rowsWithDigits(db::Connection &c, const QString &table, const QString &columns, const QString &order, const QString &digits)
+{
+    const QString key = memberDigitsOf(table);
+    const bool unkeptToo = c.backend() == db::Backend::SQLite && key == QLatin1String(kMemberDigits);
+    QString sql = QStringLiteral("SELECT %1 FROM Medicare..%2 WHERE %3 = ?").arg(columns, table, key);
+    if (unkeptToo)
+        sql += QStringLiteral(" UNION ALL SELECT %1 FROM Medicare..%2 WHERE %3 IS NULL AND MemberNumber IS NOT NULL").arg(columns, table, key);
+    sql += QStringLiteral(" ORDER BY ") + order;
+    QVector<QVariantList> out;
+    for (const QVariantList &r : c.open(sql, {digits}).rows())
+        if (!unkeptToo || memberNumberDigits(db::valueText(r.last())) == digits)
+            out << r;
+    return out;
+}
+
+} // namespace
+
 QStringList memberForms(db::Connection &c, const QString &text)
 {
     const QString digits = memberNumberDigits(text);
     QStringList out;
     if (digits.isEmpty())
         return out;
-    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedMember WHERE %1 = ? ORDER BY MemberNumber")
-                                        .arg(QLatin1String(kMemberDigits)),
-                                    {digits});
-    for (const QVariantList &r : rs.rows())
+    for (const QVariantList &r : rowsWithDigits(c, QStringLiteral("tbMedMember"), QStringLiteral("MemberNumber"), QStringLiteral("MemberNumber"), digits))
         out << db::valueText(r.value(0));
     return out;
 }
@@ -139,10 +163,7 @@ QStringList rowsNamingMember(db::Connection &c, const QString &table, const QStr
     if (digits.isEmpty())
         return out;
     const QStringList forms = memberForms(c, kept);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT %1, MemberNumber FROM Medicare..%2 WHERE %3 = ? ORDER BY %1")
-                                        .arg(idColumn, table, memberDigitsOf(table)),
-                                    {digits});
-    for (const QVariantList &r : rs.rows())
+    for (const QVariantList &r : rowsWithDigits(c, table, idColumn + QStringLiteral(", MemberNumber"), idColumn, digits))
         if (memberNumberAmong(forms, db::valueText(r.value(1))) == kept)
             out << db::valueText(r.value(0)).trimmed();
     out.removeDuplicates();

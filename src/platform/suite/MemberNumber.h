@@ -76,8 +76,10 @@ QString memberDigitsOf(const QString &table);
 // first in the order of the numbers where several are); else memberNumberAsStored(typed).
 QString memberNumberAmong(const QStringList &forms, const QString &typed);
 
-// The member rows under every form of the digits of `text`, in the order of the numbers (one
-// indexed look-up).
+// The member rows under every form of the digits of `text`, in the order of the numbers (indexed
+// look-ups): by the kept key, and on SQLite also each row the sqlite3 tool wrote since the last
+// start, whose key is still empty (db::schema::keepDerivedColumns), so that no writer's row is
+// missed.
 QStringList memberForms(db::Connection &c, const QString &text);
 
 // memberNumberAmong over the member master. Every look-up of a member's record and every save of
@@ -86,7 +88,8 @@ QString memberNumberAsKept(db::Connection &c, const QString &typed);
 
 // The rows of `table` (Medicare's, named by the caller's code, never by input; its member column
 // is MemberNumber) that name the member kept under `kept`: each row whose number, read as
-// memberNumberAsKept reads it, is `kept`. Each as the value of `idColumn`, in its order.
+// memberNumberAsKept reads it, is `kept`, whichever program wrote it (as memberForms finds them).
+// Each as the value of `idColumn`, in its order.
 QStringList rowsNamingMember(db::Connection &c, const QString &table, const QString &idColumn, const QString &kept);
 
 // The claims whose claim form 1 names the member that `number` names (memberNumberAsKept reads

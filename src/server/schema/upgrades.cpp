@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
 #include "platform/suite/MemberNumber.h"
+#include "server/schema/MemberNumberMarks.h"
 #include "shared/PackageNumbers.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Receivables.h"
@@ -941,6 +942,20 @@ void toVersion17(db::Connection &c) { outsideInRowE(c, &toVersion17); }
 // claim whose boxes follow its row e has nothing to move.
 void toVersion18(db::Connection &c) { outsideInRowE(c, &toVersion18); }
 
+// Version 19: an invisible format character in a member number (a byte-order mark, a zero-width
+// space, a soft hyphen, a word joiner) is read as the blank it stands for, by the digits key and by
+// the number's one form (suite::memberNumberAsStored); the key is kept by triggers of the files
+// that a start reads instead of every row. A number that opens with a byte-order mark, which
+// PostgreSQL's client library drops from what it reads and SQLite from what a statement binds, is
+// stored with a blank there; then the forms of one number
+// merge as in version 12, where they now agree, and stay apart where they do not. The keys are set
+// again after the steps.
+void toVersion19(db::Connection &c)
+{
+    server::schema::leadingMarksAsBlanks(c);
+    toVersion12(c);
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -959,6 +974,7 @@ const db::schema::UpgradeLadder kLadder{
     {16, "the member number's digits kept in a plain indexed column, every dash and blank folded", &toVersion16},
     {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
     {18, "the purchases still in the current screen's two boxes moved into claim form 2's row e", &toVersion18},
+    {19, "invisible format characters in member numbers read as blanks, the digits key kept by the files' own triggers", &toVersion19},
 };
 
 } // namespace

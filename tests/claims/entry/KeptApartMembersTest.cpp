@@ -44,15 +44,18 @@ namespace {
 // document into an earlier version.
 // Also with the blanks and dashes a document leaves: a tab around the 2-9-1 form or between its
 // parts, a no-break space (U+00A0) around it or between its parts, an ideographic space (U+3000)
-// before it, en dashes in place of its dashes.
+// before it, en dashes in place of its dashes; and with the format characters that show nothing,
+// read as the blanks they stand for: a zero-width space (U+200B) inside it, soft hyphens (U+00AD)
+// in place of its dashes.
 enum class Form {
     Plain, TwoNineOne, InnerBlanks, OuterBlanks, TrailingLetter, Dashes444, BlankBefore291, TabsAround291, TabsInside,
-    NoBreakAround291, NoBreakInside, IdeographicBefore291, EnDashes291, FullwidthDigits291, Fullwidth,
+    NoBreakAround291, NoBreakInside, IdeographicBefore291, EnDashes291, ZeroWidthInside291, SoftHyphens, FullwidthDigits291, Fullwidth,
     ArabicIndic291, ExtendedArabicIndic291, Devanagari291, Thai291, Adlam291
 };
 const Form kForms[] = {Form::Plain,          Form::TwoNineOne,     Form::InnerBlanks,        Form::OuterBlanks,   Form::TrailingLetter,
                        Form::Dashes444,      Form::BlankBefore291, Form::TabsAround291,      Form::TabsInside,    Form::NoBreakAround291,
-                       Form::NoBreakInside,  Form::IdeographicBefore291, Form::EnDashes291,  Form::FullwidthDigits291, Form::Fullwidth,
+                       Form::NoBreakInside,  Form::IdeographicBefore291, Form::EnDashes291,  Form::ZeroWidthInside291, Form::SoftHyphens,
+                       Form::FullwidthDigits291, Form::Fullwidth,
                        Form::ArabicIndic291, Form::ExtendedArabicIndic291, Form::Devanagari291, Form::Thai291, Form::Adlam291};
 // The forms whose digits are not ASCII.
 bool otherScript(Form f) { return f >= Form::FullwidthDigits291; }
@@ -92,6 +95,8 @@ QString written(Form f, const QString &d)
     case Form::NoBreakInside: return d.left(2) + QChar(0x00A0) + d.mid(2, 9) + QChar(0x00A0) + d.mid(11);
     case Form::IdeographicBefore291: return QChar(0x3000) + written(Form::TwoNineOne, d);
     case Form::EnDashes291: return d.left(2) + QChar(0x2013) + d.mid(2, 9) + QChar(0x2013) + d.mid(11);
+    case Form::ZeroWidthInside291: return d.left(2) + '-' + d.mid(2, 4) + QChar(0x200B) + d.mid(6, 5) + '-' + d.mid(11);
+    case Form::SoftHyphens: return d.left(2) + QChar(0x00AD) + d.mid(2, 9) + QChar(0x00AD) + d.mid(11);
     case Form::FullwidthDigits291: return inDigits(written(Form::TwoNineOne, d), 0xFF10);
     case Form::Fullwidth: return inDigits(written(Form::TwoNineOne, d), 0xFF10, true);
     case Form::ArabicIndic291: return inDigits(written(Form::TwoNineOne, d), 0x0660);
@@ -107,6 +112,7 @@ const char *formName(Form f)
     const char *names[] = {"12 plain digits", "2-9-1", "inner blanks", "outer blanks", "trailing letter", "4-4-4 dashes",
                            "2-9-1 after a blank", "2-9-1 between tabs", "tabs between the parts", "2-9-1 between no-break spaces",
                            "no-break spaces between the parts", "2-9-1 after an ideographic space", "2-9-1 with en dashes",
+                           "2-9-1 with a zero-width space inside", "soft hyphens between the parts",
                            "2-9-1 in fullwidth digits", "fullwidth digits and dashes",
                            "2-9-1 in Arabic-Indic digits", "2-9-1 in Extended Arabic-Indic digits", "2-9-1 in Devanagari digits",
                            "2-9-1 in Thai digits", "2-9-1 in Adlam digits"};
@@ -423,7 +429,7 @@ TEST_P(KeptApartMembersTest, TheListNamesEveryPairAndClaimForm2MovesWholeClaimsU
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade();
     std::erase_if(rows, [](const Row &r) { return !r.pair(); });
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(rows.size(), 21u);
 
     // The window beside Delete Member, on a start that did not upgrade.
     shared::session().UserValidated = true;
@@ -506,7 +512,7 @@ TEST_P(KeptApartMembersTest, EveryCountAndListByMemberGivesEachMemberOfAPairHisO
 {
     std::vector<Row> rows = storeAsEarlierVersionAndUpgrade(true);
     std::erase_if(rows, [](const Row &r) { return !r.pair(); });
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(rows.size(), 21u);
     const QVector<suite::MemberKeptApart> pairs = suite::membersKeptApart(conn());
     shared::session().UserValidated = true;
     admin::frmDeleteMember deletion(conn());
