@@ -343,12 +343,14 @@ QVector<QLineEdit *> limitedBoxes(QWidget *window)
 // hold naming the box: a key typed into the full box (the last key it holds is taken), and a text one
 // character longer than it holds, pasted by Ctrl+V, Shift+Insert or the context menu, dropped, or
 // committed by an input method (the box keeps its text, never a cut one). The payment window's
-// Room & Board and Tax boxes are among them.
+// Room & Board and Tax boxes are among them, and maternity's obstetric history boxes (named by their
+// letters, not by the "(" and "," between them).
 TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryRoad)
 {
     ui::ScriptedPrompt prompt;
     Opening opening{conn()};
     QStringList seen; // "window: box"
+    QHash<QString, QString> typedRefusal; // "window: box" -> the refusal of a key typed past the limit
     using testing_support::PasteRoad;
     for (const Window &w : everyWindow(opening)) {
         SCOPED_TRACE(w.name);
@@ -389,6 +391,7 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
                     QTest::keyClicks(box, QString(key));
                     EXPECT_EQ(box->text(), QString(max, key));
                     EXPECT_TRUE(refused()) << prompt.texts().join("|").toStdString();
+                    typedRefusal.insert(seen.last(), prompt.texts().value(0));
                 }
                 for (const PasteRoad road : testing_support::kPasteRoads) {
                     SCOPED_TRACE(trace + ", " + testing_support::roadName(road));
@@ -405,8 +408,13 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
         prompt.clear();
     }
     for (const char *box : {"payment: txtRoomBoard", "payment: txtTax", "payment: txtPayment", "payment: txtAPVNum", "claim form 1: txtMember_11",
-                            "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge"})
+                            "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge",
+                            "maternity: txtObstetricHist_1", "maternity: txtObstetricHist_3"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
+    for (const auto &[box, name] : {std::pair{"maternity: txtObstetricHist_1", "Obstetric History P (para)"},
+                                    std::pair{"maternity: txtObstetricHist_3", "Obstetric History P (preterm)"}})
+        EXPECT_TRUE(typedRefusal.value(QString::fromLatin1(box)).startsWith(QString::fromLatin1(name) + QStringLiteral(" takes at most ")))
+            << box << ": " << typedRefusal.value(QString::fromLatin1(box)).toStdString();
 }
 
 // A box's name in a refusal that does not name it: punctuation or a lone letter (the caption
