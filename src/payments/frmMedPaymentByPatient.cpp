@@ -39,6 +39,9 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(db::Connection &c, QString user, 
     dpStart->setObjectName(QStringLiteral("dpStart"));
     dpEnd = new QDateEdit(period);
     dpEnd->setObjectName(QStringLiteral("dpEnd"));
+    // Named by the period they bound: their captions are "From" and "To".
+    dpStart->setAccessibleName(QStringLiteral("Period, from"));
+    dpEnd->setAccessibleName(QStringLiteral("Period, to"));
     for (QDateEdit *d : {dpStart, dpEnd}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setCalendarPopup(true);

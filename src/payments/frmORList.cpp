@@ -95,6 +95,9 @@ frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, 
     dpStart->setObjectName(QStringLiteral("dpStart"));
     dpEnd = new QDateEdit(ORListLogic::sentinel(), searchFrame);
     dpEnd->setObjectName(QStringLiteral("dpEnd"));
+    // Named by what they bound: their captions are "From" and "To".
+    dpStart->setAccessibleName(QStringLiteral("OR Date, from"));
+    dpEnd->setAccessibleName(QStringLiteral("OR Date, to"));
     for (QDateEdit *d : {dpStart, dpEnd}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setCalendarPopup(true);

@@ -102,6 +102,7 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     labelled("Drugs ", txtDrugs);
     labelled("Xray/Lab/Others ", txtOthers);
     labelled("OR ", txtORAmt);
+    txtORAmt->setAccessibleName(QStringLiteral("Operating Room")); // "OR" alone reads as the receipt's
     txtORAmount = amountBox(entry, "txtORAmount", false);
     txtORAmount->setReadOnly(true);
     labelled("OR Amount ", txtORAmount);

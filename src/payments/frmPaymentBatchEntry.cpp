@@ -147,6 +147,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     labelled(QStringLiteral("&Drugs"), txtDrugs);
     labelled(QStringLiteral("&Xray/Lab/Others"), txtOthers);
     labelled(QStringLiteral("&OR"), txtORAmt);
+    txtORAmt->setAccessibleName(QStringLiteral("Operating Room")); // "OR" alone reads as the receipt's
     lblTax = labelled(QStringLiteral("&Tax"), txtTax);
     txtEntry = amountBox(Frame1, "txtEntry");
     labelled(QStringLiteral("&Payment"), txtEntry);

@@ -29,6 +29,9 @@ frmSearchOR::frmSearchOR(db::Connection &c, const payments::PaymentSiteRules &si
     dpStart->setObjectName(QStringLiteral("dpStart"));
     dpEnd = new QDateEdit(QDate::currentDate(), this);
     dpEnd->setObjectName(QStringLiteral("dpEnd"));
+    // Named by the period they bound: the end's caption is "To" alone.
+    dpStart->setAccessibleName(QStringLiteral("OR Period, from"));
+    dpEnd->setAccessibleName(QStringLiteral("OR Period, to"));
     for (QDateEdit *d : {dpStart, dpEnd}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setCalendarPopup(true);

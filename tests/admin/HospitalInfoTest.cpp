@@ -312,7 +312,8 @@ TEST_P(HospitalInfoTest, AStoredAccountThatNoLongerExistsIsSaidWhileTheWindowOpe
 // The accreditation number is printed one character a box in claim form 2's twelve PAN boxes: typed
 // key by key past twelve characters it is refused naming the box, nothing is stored, and the
 // clerk stays in the box; twelve are saved, trimmed. A longer number an earlier version stored
-// opens whole (never cut without a word) and is refused by Save, naming the box, until shortened.
+// opens whole and stays as it is on every save that leaves it (unedited, or typed back as it was);
+// only a number typed anew is refused.
 TEST_P(HospitalInfoTest, TheAccreditationNumberTakesWhatClaimForm2sTwelveBoxesPrint)
 {
     struct Case {
@@ -348,19 +349,57 @@ TEST_P(HospitalInfoTest, TheAccreditationNumberTakesWhatClaimForm2sTwelveBoxesPr
         EXPECT_NE(suite::ClaimLib().Hospital.AccreditationNumber(), QString::fromLatin1(c.typed).trimmed());
         w->hide();
     }
-    // As an earlier version stored it: shown whole, refused by Save.
-    conn().execute("UPDATE Medicare..tbMedHospitalProfile SET AccreditationNumber = ?", {QStringLiteral("12345678901234567890123456789012345678901")});
-    ScriptedPrompt prompt;
-    auto w = window();
-    EXPECT_EQ(w->txtHospInfo[Box::Accreditation]->text(), "12345678901234567890123456789012345678901");
-    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(prompt.texts().value(0).startsWith("Accreditation # takes at most 12 characters: ")) << prompt.texts().join('|').toStdString();
-    EXPECT_TRUE(w->txtHospInfo[Box::Accreditation]->hasFocus());
-    type(w->txtHospInfo[Box::Accreditation], "H92006017");
-    prompt.clear();
-    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
-    EXPECT_EQ(suite::ClaimLib().Hospital.AccreditationNumber(), "H92006017");
+}
+
+// A number longer than twelve characters that an earlier version stored: a save that leaves it
+// (unedited, another box changed, the number typed back as it was) keeps it as stored, and only a
+// longer number typed anew is refused, naming the box, before the supervisor is asked.
+TEST_P(HospitalInfoTest, ALongerNumberStoredEarlierStaysOnEverySaveThatLeavesIt)
+{
+    const QString earlier = QStringLiteral("H92-000-999-01");
+    conn().execute("UPDATE Medicare..tbMedHospitalProfile SET AccreditationNumber = ?", {earlier});
+    const auto storedNumber = [&] { return conn().scalar("SELECT AccreditationNumber FROM Medicare..tbMedHospitalProfile").toString(); };
+    {
+        // Unedited.
+        ScriptedPrompt prompt;
+        auto w = window();
+        EXPECT_EQ(w->txtHospInfo[Box::Accreditation]->text(), earlier);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+        EXPECT_EQ(storedNumber(), earlier);
+    }
+    {
+        // Another box changed, the number typed again as it stands, with blanks around it.
+        ScriptedPrompt prompt;
+        auto w = window();
+        type(w->txtHospInfo[Box::Administrator], QStringLiteral("DR. JUAN CRUZ"));
+        type(w->txtHospInfo[Box::Accreditation], QStringLiteral(" H92-000-999-01 "));
+        QTest::keyClick(w->txtHospInfo[Box::Accreditation], Qt::Key_Tab);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+        EXPECT_EQ(storedNumber(), earlier);
+        EXPECT_EQ(stored("Administrator").toString(), "DR. JUAN CRUZ");
+    }
+    {
+        // A longer number typed anew is refused; a number of twelve then saves.
+        ScriptedPrompt prompt;
+        asked.clear();
+        auto w = window();
+        QLineEdit *box = w->txtHospInfo[Box::Accreditation];
+        type(box, QStringLiteral("H92-000-999-02"));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().value(0).startsWith("Accreditation # takes at most 12 characters: ")) << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_EQ(storedNumber(), earlier);
+        type(box, QStringLiteral("H92006017"));
+        prompt.clear();
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(storedNumber(), "H92006017");
+    }
 }
 
 INSTANTIATE_DB_TEST(HospitalInfoTest);

@@ -343,12 +343,14 @@ QVector<QLineEdit *> limitedBoxes(QWidget *window)
 // hold naming the box: a key typed into the full box (the last key it holds is taken), and a text one
 // character longer than it holds, pasted by Ctrl+V, Shift+Insert or the context menu, dropped, or
 // committed by an input method (the box keeps its text, never a cut one). The payment window's
-// Room & Board and Tax boxes are among them.
+// Room & Board and Tax boxes are among them, and maternity's obstetric history boxes (named by their
+// letters, not by the "(" and "," between them).
 TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryRoad)
 {
     ui::ScriptedPrompt prompt;
     Opening opening{conn()};
     QStringList seen; // "window: box"
+    QHash<QString, QString> typedRefusal; // "window: box" -> the refusal of a key typed past the limit
     using testing_support::PasteRoad;
     for (const Window &w : everyWindow(opening)) {
         SCOPED_TRACE(w.name);
@@ -389,6 +391,7 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
                     QTest::keyClicks(box, QString(key));
                     EXPECT_EQ(box->text(), QString(max, key));
                     EXPECT_TRUE(refused()) << prompt.texts().join("|").toStdString();
+                    typedRefusal.insert(seen.last(), prompt.texts().value(0));
                 }
                 for (const PasteRoad road : testing_support::kPasteRoads) {
                     SCOPED_TRACE(trace + ", " + testing_support::roadName(road));
@@ -405,38 +408,78 @@ TEST_P(EveryDateBoxTest, EveryBoxWithALengthLimitRefusesWhatItCannotHoldOnEveryR
         prompt.clear();
     }
     for (const char *box : {"payment: txtRoomBoard", "payment: txtTax", "payment: txtPayment", "payment: txtAPVNum", "claim form 1: txtMember_11",
-                            "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge"})
+                            "denied claim's details: txtReasonForDenial", "payment list (refund): txtVoucher", "maternity: txtMenarcheAge",
+                            "maternity: txtObstetricHist_1", "maternity: txtObstetricHist_3"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box << " not among " << seen.join(", ").toStdString();
+    for (const auto &[box, name] : {std::pair{"maternity: txtObstetricHist_1", "Obstetric History P (para)"},
+                                    std::pair{"maternity: txtObstetricHist_3", "Obstetric History P (preterm)"}})
+        EXPECT_TRUE(typedRefusal.value(QString::fromLatin1(box)).startsWith(QString::fromLatin1(name) + QStringLiteral(" takes at most ")))
+            << box << ": " << typedRefusal.value(QString::fromLatin1(box)).toStdString();
+}
+
+// A box's name in a refusal that does not name it: punctuation or a lone letter (the caption
+// between two boxes of a row: "(", ",", "P"), or a word that only joins two boxes ("to", "and").
+bool isFragment(const QString &name)
+{
+    static const QStringList joiners{"to", "and", "or", "of", "from", "by", "at", "in"};
+    int letters = 0;
+    for (const QChar ch : name)
+        letters += ch.isLetter() ? 1 : 0;
+    return letters < 2 || joiners.contains(name.trimmed().toLower());
 }
 
 // Every box the clerk types in, of every window and each page of its tabs, is named in a refusal
 // by its label (its caption, the caption of its row or column, or its frame's), never by the
-// program's name of the control ("txtMember_9", "txtMedCode").
+// program's name of the control ("txtMember_9", "txtMedCode") nor by a fragment of a caption
+// ("(", ",", "P", "to"), and no two boxes the window shows at once go by one name. The date boxes
+// among them.
 TEST_P(EveryDateBoxTest, EveryBoxIsNamedByItsLabel)
 {
     ui::ScriptedPrompt prompt;
     Opening opening{conn()};
     static const QRegularExpression programName(QStringLiteral("^(txt|dtp|cmb|msk|lbl|grd|flex|ge|Text|Combo|Masked)[A-Za-z0-9_]*$"));
-    QStringList unnamed;
+    QStringList unnamed, twice, seen;
     for (const Window &w : everyWindow(opening)) {
         SCOPED_TRACE(w.name);
         std::unique_ptr<QWidget> window = showWindow<QLineEdit>(w);
-        QSet<QLineEdit *> done;
+        QSet<QWidget *> done;
+        const auto where = [&](QWidget *box, const QString &name) {
+            return QStringLiteral("%1: %2 (\"%3\")").arg(QLatin1String(w.name), box->objectName(), name);
+        };
         const auto takeBoxes = [&] {
-            for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-                if (done.contains(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->echoMode() != QLineEdit::Normal
-                    || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || qobject_cast<QComboBox *>(box->parentWidget()))
+            QVector<QWidget *> shown;
+            for (QLineEdit *box : window->findChildren<QLineEdit *>())
+                if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->echoMode() == QLineEdit::Normal
+                    && !qobject_cast<QAbstractSpinBox *>(box->parentWidget()) && !qobject_cast<QComboBox *>(box->parentWidget()))
+                    shown << box;
+            for (QDateTimeEdit *box : window->findChildren<QDateTimeEdit *>())
+                if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+                    shown << box;
+            QHash<QString, QWidget *> named; // the boxes shown now, by name
+            for (QWidget *box : shown) {
+                const QString name = ui::boxName(box);
+                if (named.contains(name) && !done.contains(box))
+                    twice << where(box, name) + QStringLiteral(" and ") + named.value(name)->objectName();
+                named.insert(name, box);
+                if (done.contains(box))
                     continue;
                 done.insert(box);
-                const QString name = ui::boxName(box);
-                if (name.trimmed().isEmpty() || name == box->objectName() || programName.match(name).hasMatch())
-                    unnamed << QStringLiteral("%1: %2 (\"%3\")").arg(QLatin1String(w.name), box->objectName(), name);
+                seen << where(box, name);
+                if (name.trimmed().isEmpty() || name == box->objectName() || programName.match(name).hasMatch() || isFragment(name))
+                    unnamed << where(box, name);
             }
         };
         onEveryPage(window.get(), takeBoxes);
         prompt.clear();
     }
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join("\n").toStdString();
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
+    // The maternity screen's obstetric history, a row of six boxes between punctuation, and the
+    // two reasons of a denial under one caption.
+    for (const char *box : {"maternity: txtObstetricHist_0 (\"Obstetric History G (gravida)\")", "maternity: txtObstetricHist_2 (\"Obstetric History T (term)\")",
+                            "maternity: txtObstetricHist_3 (\"Obstetric History P (preterm)\")",
+                            "denied claim's details: txtReasonDenied (\"Reason of Denial of the Appeal\")"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(box))) << box;
 }
 
 INSTANTIATE_DB_TEST(EveryDateBoxTest);

@@ -77,6 +77,9 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc(db::Connection &c, QWidget *parent) : Q
     label3->setBuddy(dpPHICValidStart);
     auto *label6 = named(new QLabel(QStringLiteral("to"), detailFrame), "Label6");
     label6->setBuddy(dpPHICValidEnd);
+    // Named by the period they bound: the end's caption is "to" alone.
+    dpPHICValidStart->setAccessibleName(QStringLiteral("Validation Date, from"));
+    dpPHICValidEnd->setAccessibleName(QStringLiteral("Validation Date, to"));
     auto *details = new QGridLayout(detailFrame);
     details->addWidget(label2, 0, 0);
     details->addWidget(mskbPhicAccreNum, 0, 1, 1, 3);

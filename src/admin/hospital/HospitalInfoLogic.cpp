@@ -226,8 +226,10 @@ ui::Typed<std::int64_t> HospitalInfoLogic::readDohBeds(const QString &text)
     return ui::readCount(text, QStringLiteral("DOH-authorized Beds"), 0, 99999);
 }
 
-ui::Typed<QString> HospitalInfoLogic::readAccreditation(const QString &text)
+ui::Typed<QString> HospitalInfoLogic::readAccreditation(const QString &text, const QString &asLoaded)
 {
+    if (!asLoaded.trimmed().isEmpty() && text.trimmed() == asLoaded.trimmed())
+        return {asLoaded, {}};
     return ui::readText(text, QStringLiteral("Accreditation #"), kMaxAccreditation);
 }
 

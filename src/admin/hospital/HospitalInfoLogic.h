@@ -85,10 +85,15 @@ public:
     // The DOH-authorized beds as a whole number (blank is none), read as the beds are.
     static ui::Typed<std::int64_t> readDohBeds(const QString &text);
     // The accreditation number, the hospital's PhilHealth code (PAN): claim form 2 prints it one
-    // character a box in its twelve boxes, so it takes at most twelve characters (read trimmed, a
-    // digit of another script as its ASCII digit); a longer one is refused naming the box.
+    // character a box in its twelve boxes, so a number typed anew takes at most twelve characters
+    // (read trimmed, a digit of another script as its ASCII digit); a longer one is refused naming
+    // the box. A number left as it opened (`asLoaded`, trimmed alike) is kept as it was stored,
+    // also one longer than twelve that an earlier version kept ("H92-000-999-01"): claim form 2
+    // prints it without its separators (suite::accreditationInBoxes).
     static constexpr int kMaxAccreditation = 12;
-    static ui::Typed<QString> readAccreditation(const QString &text);
+    static ui::Typed<QString> readAccreditation(const QString &text, const QString &asLoaded);
+    // The same against the number load() showed.
+    ui::Typed<QString> readAccreditation(const QString &text) const { return readAccreditation(text, loaded_.accreditation); }
 
     // Stores the profile and the settings row, all or nothing; then the program's settings take
     // the new values (the hospital's name and address, PCF, administrator and title trimmed, then

@@ -342,7 +342,7 @@ void frmHospInfo::cmdSave_Click()
         ui::refuse(txtDohBeds, beds.refusal);
         return;
     }
-    if (const auto code = HospitalInfoLogic::readAccreditation(txtHospInfo[Accreditation]->text()); !code) {
+    if (const auto code = logic_.readAccreditation(txtHospInfo[Accreditation]->text()); !code) {
         ui::refuse(txtHospInfo[Accreditation], code.refusal);
         return;
     }

@@ -541,13 +541,18 @@ void EntryWindow::closeSaved(const QString &text)
     close();
 }
 
-void EntryWindow::printRan(EntryLogic::Outcome outcome)
+EntryLogic::Outcome EntryWindow::printing(const std::function<EntryLogic::Outcome()> &run)
 {
-    if (outcome != EntryLogic::Outcome::Printed)
-        return;
+    const bool before = CloseWithoutAsking;
     CloseWithoutAsking = true;
-    if (options_.printOptionsCloseAfterPrint)
-        printFrame->hide();
+    const EntryLogic::Outcome outcome = run();
+    if (outcome == EntryLogic::Outcome::Printed) {
+        if (options_.printOptionsCloseAfterPrint)
+            printFrame->hide();
+    } else if (outcome != EntryLogic::Outcome::Changed) {
+        CloseWithoutAsking = before;
+    }
+    return outcome;
 }
 
 void EntryWindow::cmdPrintClaim_Click() { printFrame->show(); }

@@ -172,10 +172,12 @@ protected:
     EntryLogic::Outcome write(const QString &status, const std::function<EntryLogic::Outcome()> &run);
     // After a save: tells "<text with the claim>" and closes without asking.
     void closeSaved(const QString &text);
-    // After a print command: once the print ran, closing asks nothing (and the options close
-    // where the window says so); a refused or failed print keeps the question, so the clerk's
-    // entries are not lost to a close.
-    void printRan(EntryLogic::Outcome outcome);
+    // A claim form 2 print (`run`): from its start closing asks nothing, also a close that comes
+    // while it stores and prints (from a viewer's event loop, or Part 3 and 4 closing the screen);
+    // once it printed the options close where the window says so. A print that stored nothing
+    // (refused, failed) gives the question back, so the clerk's entries are not lost to a close;
+    // a claim loaded again asks as any loaded claim does.
+    EntryLogic::Outcome printing(const std::function<EntryLogic::Outcome()> &run);
     void stMed_Click(int index);
     void selfCopy();
     void geCharges_CellChanged();

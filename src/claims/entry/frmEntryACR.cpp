@@ -615,6 +615,7 @@ QWidget *frmEntryACR::buildSpecialTab()
         auto *f = new QFormLayout(Frame15);
         for (int i = 0; i < 4; ++i) {
             dpMCPPackage[i] = dateEdit(idx("dpMCPPackage", i));
+            dpMCPPackage[i]->setAccessibleName(QStringLiteral("MCP Package, date %1").arg(i + 1)); // its caption is the number alone
             f->addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[i]);
         }
     }

@@ -1201,11 +1201,17 @@ void frmEntryACR::cmdPrint_Click()
     if (!logic_->hooks().verifyUser)
         logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     lblStatus->setText(QStringLiteral("Saving Entries..."));
+    // From the print's start closing asks nothing, also a close that comes while it stores and
+    // prints (from a viewer's event loop, or Part 3 and 4 closing the screen). A print that stored
+    // nothing gives the question back, so the clerk's entries are not lost to a close.
+    const bool before = SkipCloseQuestion;
+    SkipCloseQuestion = true;
     const EntryACRLogic::Outcome outcome = logic_->print(data_);
     if (outcome == EntryACRLogic::Outcome::Printed) {
-        SkipCloseQuestion = true;
         showData(data_);
         fraPrint->hide();
+    } else if (outcome != EntryACRLogic::Outcome::Changed) {
+        SkipCloseQuestion = before;
     }
     lblStatus->clear();
     if (outcome == EntryACRLogic::Outcome::Changed)

@@ -144,7 +144,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
 
     // 2. hospital
     const suite::HospitalProfileValues h = claim.Hospital.values();
-    const QString hospital[] = {h.accreditation, h.category, h.name, h.parts.street, h.parts.barangay, h.parts.municipality, h.parts.province, h.parts.zipCode};
+    const QString hospital[] = {suite::accreditationInBoxes(h.accreditation), h.category, h.name, h.parts.street, h.parts.barangay, h.parts.municipality, h.parts.province, h.parts.zipCode};
     for (int i = 0; i < 8; ++i)
         add(1 + i, hospital[i]);
 

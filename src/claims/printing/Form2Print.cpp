@@ -415,7 +415,7 @@ Form2Values blankFormValues(int formType)
     if (formType == 4 || formType == 5)
         return {{1, lib.Signatory.Name()}, {2, lib.Signatory.Capacity()}};
     const suite::HospitalProfileValues h = lib.Hospital.values();
-    return {{1, h.accreditation}, {2, h.category}, {3, h.name}, {4, h.parts.street}, {5, h.parts.barangay}, {6, h.parts.municipality},
+    return {{1, suite::accreditationInBoxes(h.accreditation)}, {2, h.category}, {3, h.name}, {4, h.parts.street}, {5, h.parts.barangay}, {6, h.parts.municipality},
             {7, h.parts.province}, {8, h.parts.zipCode}};
 }
 

@@ -52,6 +52,9 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
     dtApproved = box("dtApproved", true);
     dtDeniedMan = box("dtDeniedMan", true);
     txtReasonDenied = box("txtReasonDenied", false);
+    // The two reasons share one caption: each is named by the denial it gives.
+    txtReasonForDenial->setAccessibleName(QStringLiteral("Reason of Denial from Regional Office"));
+    txtReasonDenied->setAccessibleName(QStringLiteral("Reason of Denial of the Appeal"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Name"), lblPatInfo[0]);
     form->addRow(QStringLiteral("Adm. #"), lblPatInfo[1]);

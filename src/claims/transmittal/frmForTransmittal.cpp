@@ -46,6 +46,9 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
     dtpEndDate = new QDateEdit(today, this);
     dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
+    // Named by the period they bound: their captions are "From" and "to".
+    dtpStartDate->setAccessibleName(QStringLiteral("Period, from"));
+    dtpEndDate->setAccessibleName(QStringLiteral("Period, to"));
     for (QDateEdit *d : {dtpStartDate, dtpEndDate}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setCalendarPopup(true);

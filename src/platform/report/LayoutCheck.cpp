@@ -18,6 +18,9 @@ namespace {
 constexpr double kTouch = 0.3; // lines of ink that share less height than this are not on one line
 constexpr double kSlack = 0.5; // a text or item may stand this far past its box or the page
 constexpr double kGlue = 0.2;
+// A column's right-aligned value and the next column's left-aligned text on one line stand at
+// least this many type sizes apart ("3,593.80  APV-700", never "3,593.80APV-700").
+constexpr double kColumnGap = 1.0;
 constexpr double kInkScale = 20; // glyph ink is measured at this many times the size  // texts on one line closer than this share of their size are glued
 
 QMutex &measureMutex()
@@ -410,8 +413,12 @@ QVector<LayoutFinding> checkLayout(const Document &doc)
                 const Ink &a = inks[i], &b = inks[j];
                 if (a.op == b.op || !a.op->overlapReason.isEmpty() || !b.op->overlapReason.isEmpty())
                     continue;
-                // on one line, ink closer than a fifth of the type size reads as one word
-                const double gap = kGlue * std::min(a.op->font.size, b.op->font.size);
+                // on one line, ink closer than a fifth of the type size reads as one word; a
+                // right-aligned column's value closer than a type size to the left-aligned text
+                // of the next column reads as one with it
+                const DrawOp *left = a.rect.left() <= b.rect.left() ? a.op : b.op, *right = left == a.op ? b.op : a.op;
+                const bool columns = (left->align & Qt::AlignRight) && (right->align & Qt::AlignLeft) && left->rect.right() <= right->rect.left() + kSlack;
+                const double gap = (columns ? kColumnGap : kGlue) * std::min(a.op->font.size, b.op->font.size);
                 const double across = std::min(a.rect.right(), b.rect.right()) - std::max(a.rect.left(), b.rect.left());
                 const double down = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
                 if (down <= kTouch || across <= -gap)

@@ -12,7 +12,8 @@ namespace report {
 //
 //   Overlap   two texts whose ink overlaps (one printed over the other), or that stand on one
 //             line closer than a fifth of their type size (glued: "1" and "2400307" read
-//             "12400307");
+//             "12400307"), or a right-aligned column's value closer than its type size to the
+//             left-aligned text of the next column (touching: "3,593.80APV-700");
 //   TooBig    a text wider than its box at the size it is drawn (the width its characters
 //             advance over), its ink taller than the box, or more characters than the cells of
 //             its comb;

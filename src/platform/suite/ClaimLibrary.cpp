@@ -424,6 +424,15 @@ HospitalProfileValues readHospitalProfile(db::Connection &c)
     return v;
 }
 
+QString accreditationInBoxes(const QString &number)
+{
+    QString out;
+    for (const QChar ch : number)
+        if (!ch.isSpace() && ch.category() != QChar::Punctuation_Dash)
+            out += ch;
+    return out;
+}
+
 HospitalProfileValues HospitalProfile::values() const
 {
     try {

@@ -327,6 +327,11 @@ struct HospitalProfileValues {
     bool operator==(const HospitalProfileValues &) const = default;
 };
 
+// The accreditation number as the insurer's boxes of the claim forms take it, one character a
+// box: its letters and digits, without the dashes and blanks that separate them (an earlier
+// version stored "H92-000-999-01", which the boxes take as "H9200099901").
+QString accreditationInBoxes(const QString &number);
+
 // The hospital's profile as claim forms and reports print it. The name and address are the
 // hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one line every
 // report header reads. Claim form 2 and the mandatory report print the address in its parts

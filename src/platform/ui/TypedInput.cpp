@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -330,6 +332,10 @@ QString labelInFront(const QWidget *box)
 // The box's name from its own caption, as boxName says it before telling two boxes apart.
 QString ownName(const QWidget *box)
 {
+    // A name the window gives the box itself: its caption alone does not name it (a fragment of a
+    // row's caption, a caption two boxes share).
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
     for (const QLabel *label : box->window()->findChildren<QLabel *>()) {
         if (label->buddy() != box)
             continue;
@@ -360,13 +366,20 @@ QString ownName(const QWidget *box)
         if (inputs == 1)
             return QString(frame->title()).remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
     }
-    // A box without a caption of its own (one of a row of boxes) carries its name.
-    if (!box->accessibleName().isEmpty())
-        return box->accessibleName();
     // Else the label laid out in front of it.
     if (const QString caption = labelInFront(box); !caption.isEmpty())
         return caption;
     return box->objectName();
+}
+
+// A box a clerk types in, whatever its kind: a line box (not a spin box's or a combo box's own)
+// or a date, time or number box.
+bool isTypedBox(const QWidget *w)
+{
+    if (qobject_cast<const QAbstractSpinBox *>(w))
+        return true;
+    return qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QAbstractSpinBox *>(w->parentWidget())
+           && !qobject_cast<const QComboBox *>(w->parentWidget());
 }
 
 // The caption of the nearest captioned frame around the box; empty where none is.
@@ -392,7 +405,7 @@ QString boxName(const QWidget *box)
         return name;
     const QWidget *window = box->window();
     for (const QWidget *other : window->findChildren<QWidget *>()) {
-        if (other == box || other->metaObject() != box->metaObject() || !other->isVisibleTo(window) || other->focusPolicy() == Qt::NoFocus)
+        if (other == box || !isTypedBox(other) || !other->isVisibleTo(window) || other->focusPolicy() == Qt::NoFocus)
             continue;
         if (frameCaption(other) != frame && ownName(other) == name)
             return name + QStringLiteral(", ") + frame;

@@ -138,10 +138,12 @@ private:
     QByteArray what_;
 };
 
-// The clerk's name of a box: the text of the label whose buddy it is ("&Payment" gives
-// "Payment"), else its accessible name (a box of a row under one caption), else the label laid
-// out just in front of it, else its objectName. Where another box of the window goes by the same
-// name in another frame, the caption of its own frame follows: "Street, Member Information".
+// The clerk's name of a box: the accessible name the window gives it where its caption alone does
+// not name it (a box of a row under one caption, a caption that is punctuation or a fragment such
+// as "(" or "to", a caption two boxes share), else the text of the label whose buddy it is
+// ("&Payment" gives "Payment"), else the label laid out just in front of it, else its objectName.
+// Where another box of the window (of any kind) goes by the same name in another frame, the
+// caption of its own frame follows: "Street, Member Information".
 QString boxName(const QWidget *box);
 
 // Shows a refusal through the prompt seam (title "Warning") and puts the focus back into `box`

@@ -527,6 +527,31 @@ TEST_P(Form2WholePrintTest, TheMembersNumberPrintsItsDigitsInItsBoxes)
     }
 }
 
+// The hospital's accreditation number prints in the twelve PAN boxes of claim form 2 and of the
+// blank forms as the boxes take it: an earlier version's longer number with its dashes and blanks
+// ("H92-000-999-01") as its eleven letters and digits, a number of twelve as it stands.
+TEST_P(Form2WholePrintTest, TheHospitalsAccreditationPrintsInItsTwelveBoxes)
+{
+    diagnoses_ = 1;
+    seedDiagnoses();
+    for (const auto &[stored, printed] : std::vector<std::pair<QString, QString>>{
+             {"H92-000-999-01", "H9200099901"}, {" H92 000 999 01 ", "H9200099901"}, {"H92006017123", "H92006017123"}}) {
+        SCOPED_TRACE(stored.toStdString());
+        suite::ClaimLib().Hospital.setAccreditationNumber(stored);
+        sheets_.clear();
+        blank_.clear();
+        prompt_.answer(ui::Prompt::Answer::No);
+        printForm2Sheets("7001", 3, false, false, false);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        EXPECT_EQ(values(*sheets_[0], 1), QVariantList{printed});
+        for (int type = 1; type <= 3; ++type)
+            PrintBlankForm(type);
+        ASSERT_EQ(blank_.size(), 3);
+        for (const auto &form : blank_)
+            EXPECT_EQ(values(*form, 1), QVariantList{printed}) << form->fileName().toStdString();
+    }
+}
+
 TEST_P(Form2WholePrintTest, AMissingReportFileIsShownNamingTheFailure)
 {
     form2PrintSeams().programFolder = [] { return QStringLiteral("/nonexistent"); };

@@ -48,8 +48,11 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         const char *items;
         QVector<K> expected;
     } cases[] = {
-        {"a running number and the next column apart", "field 0 0 20 12 {1} align right\ntext 24 0 60 12 \"2400307\"", {}},
+        {"a running number and the next column an em apart", "field 0 0 20 12 {1} align right\ntext 29 0 60 12 \"2400307\"", {}},
         {"a running number glued to the next column", "field 0 0 20 12 {1} align right\ntext 20 0 60 12 \"2400307\"", {K::Overlap}},
+        {"an amount and the next column's text touching", "field 0 0 66 12 {3593.8} format \"#,##0.00\" align right\ntext 72 0 60 12 \"APV-700\"", {K::Overlap}},
+        {"an amount and the next column's text an em apart", "field 0 0 66 12 {3593.8} format \"#,##0.00\" align right\ntext 76 0 60 12 \"APV-700\"", {}},
+        {"two words of one line a blank apart", "text 0 0 30 12 \"TOTAL\"\ntext 33 0 60 12 \"AMOUNT\"", {}},
         {"a text printed over another", "text 0 0 200 12 \"INDIVIDUALLY PAYING\"\ntext 60 2 100 12 \"PAID\"", {K::Overlap}},
         {"rows one line apart", "text 0 0 200 11 \"Abcdefghijklmnopqrstuvwxyg\"\ntext 0 11 200 11 \"ABCDEFGHIJ\"", {}},
         {"an overlap the file declares", "text 0 0 200 12 \"CAPTION\"\ntext 10 0 200 12 \"DATA\" overlaps \"the data prints on the form's caption line\"", {}},

@@ -302,9 +302,8 @@ void frmEntry::Command4_Click()
 void frmEntry::printClaimForm2()
 {
     lblStatus->setText(QStringLiteral("Saving Entries..."));
-    const EntryLogic::Outcome outcome = logic_->print(data_);
+    const EntryLogic::Outcome outcome = printing([this] { return logic_->print(data_); });
     lblStatus->clear();
-    printRan(outcome);
     if (outcome == EntryLogic::Outcome::Changed)
         Form_Load();
 }

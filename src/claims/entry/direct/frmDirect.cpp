@@ -417,9 +417,9 @@ void frmDirect::cmdSave_Click()
 
 void frmDirect::cmdPrint_Click()
 {
-    const EntryLogic::Outcome outcome = write(QStringLiteral("Generating Form II..."), [this] { return logic_->printForm2(data_); });
+    const EntryLogic::Outcome outcome =
+        write(QStringLiteral("Generating Form II..."), [this] { return printing([this] { return logic_->printForm2(data_); }); });
     stored(outcome, EntryLogic::Outcome::Printed);
-    printRan(outcome);
 }
 
 void frmDirect::cmdPrintWaiver_Click()

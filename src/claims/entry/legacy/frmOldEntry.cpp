@@ -138,5 +138,5 @@ void frmOldEntry::cmdSave_Click()
 
 void frmOldEntry::cmdPrint_Click()
 {
-    printRan(write(QStringLiteral("Saving Entries..."), [this] { return logic_->print(data_); }));
+    write(QStringLiteral("Saving Entries..."), [this] { return printing([this] { return logic_->print(data_); }); });
 }

@@ -178,8 +178,13 @@ QWidget *frmMaternity::buildPrenatalTab()
         line->addWidget(new QLabel(QStringLiteral("d. Obstetric History   G")));
         const char *after[] = {"P", "(", ",", ",", ",", ")"};
         const char *under[] = {"", "", "T", "P", "A", "L"};
+        // Each box is named by its letter (a refusal says which): the captions between the boxes
+        // are punctuation, and P stands for two of them.
+        const char *names[] = {"Obstetric History G (gravida)", "Obstetric History P (para)", "Obstetric History T (term)",
+                               "Obstetric History P (preterm)", "Obstetric History A (abortion)", "Obstetric History L (living)"};
         for (int i = 0; i < 6; ++i) {
             txtObstetricHist[i] = textBox(idx("txtObstetricHist", i), true);
+            txtObstetricHist[i]->setAccessibleName(QString::fromLatin1(names[i]));
             txtObstetricHist[i]->setMaximumWidth(44);
             txtObstetricHist[i]->setToolTip(QString::fromLatin1(under[i]));
             line->addWidget(txtObstetricHist[i]);
