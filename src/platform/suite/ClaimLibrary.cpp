@@ -772,6 +772,8 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
     clear();
+    // A claim not stored yet shows the member its screen puts on show, none of the last claim's.
+    memberRows_.forget();
     openIncomplete_ = true;
     IdNum = id;
     // What the save's check compares with the claim as stored then (a claim not stored yet: the
@@ -935,10 +937,19 @@ void ClaimLibrary::noteMemberShown() { memberRows_.showMember(db(), Member.Membe
 
 void ClaimLibrary::noteEmployerShown() { memberRows_.showEmployer(db(), Member.Employer.EmployerNumber); }
 
+void ClaimLibrary::noteMemberShown(const QString &memberNumber) { memberRows_.showMember(db(), memberNumber); }
+
+void ClaimLibrary::noteEmployerShown(const QString &employerNumber) { memberRows_.showEmployer(db(), employerNumber); }
+
+bool ClaimLibrary::showsMember(const QString &memberNumber) { return memberRows_.showsMember(db(), memberNumber); }
+
+bool ClaimLibrary::showsEmployer(const QString &employerNumber) const { return memberRows_.showsEmployer(employerNumber); }
+
 void ClaimLibrary::writeMemberRows(const std::function<void()> &writes)
 {
     db::Connection &c = db();
     memberRows_.lockUnchanged(c);
+    memberRows_.requireShown(c, Member.MemberNumber, QString());
     writes();
     memberRows_.noteSaved(c, memberNumberAsKept(c, Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
 }
@@ -1076,8 +1087,10 @@ void ClaimLibrary::Save()
         const QString employerNo = Member.Employer.EmployerNumber.trimmed();
         const bool writesMember = !memberNo.isEmpty() && (!before || !(before->member == now.member));
         const bool writesEmployer = !employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer));
-        if (writesMember || writesEmployer)
+        if (writesMember || writesEmployer) {
             memberRows_.lockUnchanged(c);
+            memberRows_.requireShown(c, writesMember ? memberNo : QString(), writesEmployer ? employerNo : QString());
+        }
         if (writesMember) {
             // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
             const QVariant birthDate = Member.BirthDate.isValid() ? QVariant(QDateTime(Member.BirthDate, QTime(0, 0))) : QVariant();

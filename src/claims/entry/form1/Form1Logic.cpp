@@ -187,8 +187,9 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
+QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
+    QStringList changedRecords;
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
     const QString member = suite::memberNumberAsKept(c, d.member.memberNumber);
@@ -203,8 +204,13 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         if (d.opened)
             d.opened->lockUnchanged(c);
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
-        if (memberRows)
+        if (memberRows) {
             memberRows->lockUnchanged(c);
+            // The boxes are written only under the numbers whose records they show.
+            memberRows->requireShown(c, member, d.member.employerNum);
+        }
+        // The member's and employer's records as every claim of theirs reads them before this save.
+        const db::ShownRows recordsBefore = suite::shownMemberRows(c, member, d.member.employerNum);
         // The claim's member facts before this save: the member's record keeps its own type unless
         // the clerk chose another than the claim's.
         const std::optional<suite::fact_homes::MemberFacts> before = suite::fact_homes::claimMemberFacts(c, id);
@@ -277,6 +283,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
             suite::claim_values::bringInLine(c, id, suite::claim_values::Writer::ClaimForm1);
         }
         shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
+        changedRecords = suite::changedStoredRecords(recordsBefore, suite::shownMemberRows(c, member, d.member.employerNum));
         if (memberRows)
             memberRows->noteSaved(c, member, d.member.employerNum);
         if (d.opened) {
@@ -286,6 +293,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
             suite::countClaimSave(c, id);
         }
     });
+    return changedRecords;
 }
 
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
