@@ -599,8 +599,9 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
     }
     if (state() == before)
         return true;
-    ui::Prompt::message(QStringLiteral("%1 was typed and not looked up. It is looked up now: check what the boxes show and save again.")
-                            .arg(looked.join(QStringLiteral(" and "))),
+    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
                         title, ui::Prompt::Icon::Information);
     return false;
 }

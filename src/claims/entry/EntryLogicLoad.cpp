@@ -353,6 +353,7 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         const suite::ClaimEmployer filedEmployer = claim.Member.Employer;
         claim.Member.Open(memberNumber);
         claim.Member.Employer = filedEmployer;
+        claim.noteEmployerShown();
         const auto &m = claim.Member;
         d.txtMemNumber = m.MemberNumber;
         d.txtMember[MemberInfo::LastName] = m.LastName;

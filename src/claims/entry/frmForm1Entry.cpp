@@ -1000,8 +1000,9 @@ bool frmForm1Entry::boxesShowTheirRecords()
     }
     if (stateText() == before)
         return true;
-    ui::Prompt::message(QStringLiteral("%1 was typed and not looked up. It is looked up now: check what the boxes show and save again.")
-                            .arg(looked.join(QStringLiteral(" and "))),
+    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
                         QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     return false;
 }

@@ -166,11 +166,18 @@ bool MemberRows::showsEmployer(const QString &employerNumber) const
     return shown_->employerNoted && employerNumber.trimmed() == shown_->employer.trimmed();
 }
 
-void MemberRows::requireShown(db::Connection &c, const QString &memberNumber, const QString &employerNumber) const
+void MemberRows::writeShown(db::Connection &c, const QString &memberNumber, const QString &employerNumber,
+                            const std::function<void()> &writes) const
 {
-    if (shown_->memberNoted && !memberNumber.trimmed().isEmpty() && !showsMember(c, memberNumber))
+    // The stored records of the numbers the screen does not show, before the writes.
+    const bool memberUnshown = shown_->memberNoted && !memberNumber.trimmed().isEmpty() && !showsMember(c, memberNumber);
+    const bool employerUnshown = shown_->employerNoted && !employerNumber.trimmed().isEmpty() && !showsEmployer(employerNumber);
+    const std::optional<db::ShownRecord> member = memberUnshown ? memberRecord(c, memberNumber) : std::nullopt;
+    const std::optional<db::ShownRecord> employer = employerUnshown ? employerRecord(c, employerNumber) : std::nullopt;
+    writes();
+    if (member && memberRecord(c, memberNumber) != member)
         throw NotShownError(NotShownError::Kind::Member, memberNumber.trimmed());
-    if (shown_->employerNoted && !employerNumber.trimmed().isEmpty() && !showsEmployer(employerNumber))
+    if (employer && employerRecord(c, employerNumber) != employer)
         throw NotShownError(NotShownError::Kind::Employer, employerNumber.trimmed());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/LoadedRows.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -23,7 +24,7 @@ namespace suite {
 //
 // The boxes of a record belong to the number it was noted under: a save writes a member's
 // (employer's) details only under the number the screen shows the record of, never one typed over
-// it and not looked up (requireShown).
+// it and not looked up (writeShown).
 class MemberRows {
 public:
     MemberRows();
@@ -42,12 +43,14 @@ public:
     // found or not. False while no member (employer) is noted.
     bool showsMember(db::Connection &c, const QString &memberNumber) const;
     bool showsEmployer(const QString &employerNumber) const;
-    // Inside the save's transaction, before it writes the member's details under `memberNumber`
-    // and the employer's under `employerNumber` (an empty number writes none): throws
-    // NotShownError when a number is not the one whose record the screen shows, so that the
-    // boxes of one record are never stored as another's. A kind of record the screen never noted
-    // (a claim filled by the program, not shown) is not checked.
-    void requireShown(db::Connection &c, const QString &memberNumber, const QString &employerNumber) const;
+    // A save's writes of the member's details under `memberNumber` and of the employer's under
+    // `employerNumber` (an empty number: none), inside its transaction: runs `writes`, then throws
+    // NotShownError (so that the transaction stores nothing) when they changed the stored record
+    // of a number whose record the screen does not show (typed over the one shown and not looked
+    // up): the boxes of one record are never stored over another's. A number nobody had takes the
+    // boxes as a new record; a kind of record the screen never noted (a claim the program fills
+    // without showing it) is not checked.
+    void writeShown(db::Connection &c, const QString &memberNumber, const QString &employerNumber, const std::function<void()> &writes) const;
 
     // Inside the save's transaction, before the rows are written: takes the lock that every writer
     // of the member and employer rows takes, and throws db::RowsChangedError when a record the

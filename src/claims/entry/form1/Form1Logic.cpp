@@ -204,11 +204,8 @@ QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &
         if (d.opened)
             d.opened->lockUnchanged(c);
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
-        if (memberRows) {
+        if (memberRows)
             memberRows->lockUnchanged(c);
-            // The boxes are written only under the numbers whose records they show.
-            memberRows->requireShown(c, member, d.member.employerNum);
-        }
         // The member's and employer's records as every claim of theirs reads them before this save.
         const db::ShownRows recordsBefore = suite::shownMemberRows(c, member, d.member.employerNum);
         // The claim's member facts before this save: the member's record keeps its own type unless
@@ -227,11 +224,32 @@ QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &
         QString sex = d.member.memberSex;
         if (sex.trimmed().isEmpty())
             sex = c.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toString();
-        c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-               {member, recordType, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
-                d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
-                d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
-                d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
+        // The member's and employer's records (and the employer's contact number): the boxes are
+        // written only over the records they show.
+        const auto writeRecords = [&] {
+            c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+                   {member, recordType, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
+                    d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
+                    d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
+                    d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
+            const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
+            if (!employerDigits.trimmed().isEmpty()) {
+                const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
+                for (const QVariantList &e : employers.rows()) {
+                    const QString num = db::valueText(e[0]);
+                    // A contact number as stored is one the clerk did not edit: it stays as it is.
+                    if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
+                        continue;
+                    if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
+                        c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
+                                  {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
+                }
+            }
+        };
+        if (memberRows)
+            memberRows->writeShown(c, member, d.member.employerNum, writeRecords);
+        else
+            writeRecords();
         OtherHospitalGrid::save(c, d.idNum, d.hospNum, o.employeeCode, otherHospitals);
         if (o.enablePFPHICValidCF1)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
@@ -261,19 +279,6 @@ QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &
         if (related.isEmpty() || related.text("MemberNumber") != member
             || (d.relationship >= 0 && relationshipOption(related.text("Relationship").trimmed()) != d.relationship))
             c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
-        const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
-        if (!employerDigits.trimmed().isEmpty()) {
-            const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
-            for (const QVariantList &e : employers.rows()) {
-                const QString num = db::valueText(e[0]);
-                // A contact number as stored is one the clerk did not edit: it stays as it is.
-                if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
-                    continue;
-                if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
-                    c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
-                              {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
-            }
-        }
         // The claim's member facts, where claim form 2 stored the claim: claim form 1's, as on its
         // own rows (a relationship or membership type nobody chose keeps the claim's).
         {
