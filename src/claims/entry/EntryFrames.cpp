@@ -524,8 +524,6 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         dtpBday->setFocus();
         return false;
     }
-    suite::ClaimLib().noteMemberShown();
-    suite::ClaimLib().noteEmployerShown();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -549,7 +547,6 @@ bool EntryMemberSections::lookUpEmployer()
     suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
     txtEmplrNumber->setModified(false);
     if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
-        suite::ClaimLib().noteEmployerShown();
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[MemberInfo::Employer]->setText(e.Name);
         txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
@@ -578,8 +575,9 @@ bool EntryMemberSections::employerNumberToLookUp()
 
 bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
 {
+    // What the clerk checks: the details (a number only shown again in its stored form is no change).
     const auto state = [this] {
-        QStringList parts{txtMemNumber->text(), txtEmplrNumber->text(), dateOf(dtpBday).toString(Qt::ISODate)};
+        QStringList parts{dateOf(dtpBday).toString(Qt::ISODate)};
         for (const QLineEdit *box : txtMember)
             parts << box->text();
         if (optPat[Sex::Male])

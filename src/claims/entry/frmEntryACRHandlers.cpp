@@ -551,7 +551,6 @@ void frmEntryACR::connectRules()
         }
         suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
         if (e.Open(number)) {
-            suite::ClaimLib().noteEmployerShown();
             txtEmplrNumber->setText(e.EmployerNumber);
             txtMember[MemberInfo::Employer]->setText(e.Name);
             txtMember[MemberInfo::EmployerAddress]->setText(e.Address);

@@ -988,7 +988,14 @@ void frmForm1Entry::employerNumberLeft()
 
 bool frmForm1Entry::boxesShowTheirRecords()
 {
-    const QString before = stateText();
+    // What the clerk checks: the details (a number only shown again in its stored form is no change).
+    const auto details = [this] {
+        QString text = stateText();
+        for (const QLineEdit *number : {txtMemNumber, txtEmplrNumber})
+            text.replace(number->objectName() + QLatin1Char('=') + number->text() + QChar(0x1e), number->objectName() + QChar(0x1e));
+        return text;
+    };
+    const QString before = details();
     QStringList looked;
     if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
@@ -998,7 +1005,7 @@ bool frmForm1Entry::boxesShowTheirRecords()
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
         fillEmployer(txtEmplrNumber->text(), LookUp::Leaving);
     }
-    if (stateText() == before)
+    if (details() == before)
         return true;
     ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
                             .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
