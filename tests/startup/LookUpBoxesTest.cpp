@@ -14,9 +14,12 @@
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/form1/Form1Logic.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "platform/suite/ClaimFactHomes.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MemberRows.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/StatusText.h"
 #include "support/MessageBoxes.h"
@@ -280,6 +283,65 @@ TEST_P(LookUpBoxesTest, ANumberLeftAnyWayIsLookedUpAndItsRecordIsNeverWrittenOve
                 EXPECT_EQ(after.claims, before.claims) << "its other claims";
             }
         }
+    }
+}
+
+// The save's own check, whichever screen or caller fills the boxes: a record's details left under
+// a number typed over the one shown (never looked up) are refused with nothing stored; looked up,
+// the same save goes through and the typed record holds what it held.
+TEST_P(LookUpBoxesTest, TheSaveItselfRefusesDetailsUnderANumberWhoseRecordItDoesNotShow)
+{
+    const QString member = QStringLiteral("19-051234567-3"), employer = QStringLiteral("EMP-0003");
+    const Read memberBefore = readByOthers(conn(), Kind::Member, member, QStringLiteral("2400302"));
+    const Read employerBefore = readByOthers(conn(), Kind::Employer, employer, QStringLiteral("2400302"));
+    // The typed record (a claim filed under an employer looked up also names it as the member's
+    // own: the member's record then names it, as the clerk chose).
+    const auto unchanged = [&](Kind kind, const char *road) {
+        SCOPED_TRACE(road);
+        if (kind == Kind::Member)
+            EXPECT_EQ(readByOthers(conn(), kind, member, QStringLiteral("2400302"), &memberBefore).record, memberBefore.record);
+        else
+            EXPECT_EQ(readByOthers(conn(), kind, employer, QStringLiteral("2400302"), &employerBefore).record, employerBefore.record);
+    };
+
+    // Claim form 1's save, the screen showing claim 2400304's member and employer and the boxes
+    // theirs under the typed numbers.
+    const QString id = QStringLiteral("2400304");
+    const auto shown = claims::form1::loadMemberInformation(conn(), id, id);
+    ASSERT_TRUE(shown.has_value());
+    for (const Kind kind : {Kind::Member, Kind::Employer}) {
+        SCOPED_TRACE(kind == Kind::Member ? "claim form 1, PhilHealth #" : "claim form 1, Employer #");
+        claims::form1::Form1Data d;
+        d.idNum = d.hospNum = id;
+        d.member = *shown;
+        d.relationship = Relation::Spouse;
+        suite::MemberRows rows;
+        rows.showMember(conn(), shown->memberNumber);
+        rows.showEmployer(conn(), shown->employerNum);
+        d.memberRows = rows;
+        (kind == Kind::Member ? d.member.memberNumber : d.member.employerNum) = kind == Kind::Member ? member : employer;
+        const QString filed = filedNumber(conn(), kind, id);
+        ui::GridModel otherHospitals;
+        EXPECT_THROW(claims::form1::saveForm1(conn(), d, {}, otherHospitals), suite::NotShownError);
+        EXPECT_EQ(filedNumber(conn(), kind, id), filed) << "nothing of the save stored";
+        unchanged(kind, "claim form 1");
+    }
+
+    // Claim form 2's claim object, the number typed over the member (the employer) it opened with.
+    for (const Kind kind : {Kind::Member, Kind::Employer}) {
+        SCOPED_TRACE(kind == Kind::Member ? "PhilHealth #" : "Employer #");
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(QStringLiteral("2400302")));
+        const QString filed = filedNumber(conn(), kind, QStringLiteral("2400302"));
+        (kind == Kind::Member ? claim.Member.MemberNumber : claim.Member.Employer.EmployerNumber) = kind == Kind::Member ? member : employer;
+        EXPECT_THROW(claim.Save(), suite::NotShownError);
+        EXPECT_EQ(filedNumber(conn(), kind, QStringLiteral("2400302")), filed) << "nothing of the save stored";
+        unchanged(kind, "claim form 2, not looked up");
+        // Looked up, the save files the claim under it and the record stays as stored.
+        ASSERT_TRUE(kind == Kind::Member ? claim.Member.Open(member) : claim.Member.Employer.Open(employer));
+        EXPECT_NO_THROW(claim.Save());
+        EXPECT_EQ(filedNumber(conn(), kind, QStringLiteral("2400302")), kind == Kind::Member ? member : employer);
+        unchanged(kind, "claim form 2, looked up");
     }
 }
 
