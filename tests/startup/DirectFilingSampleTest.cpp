@@ -149,7 +149,9 @@ TEST_P(DirectFilingSampleTest, DirectFilingWithoutARowStartsANewFilingListedByNa
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "DELA CRUZ");
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "JUAN");
         form.patient->optRel[claims::entry::Relation::Self]->click();
-        QTest::keyClicks(form.member->txtMemNumber, "19-076543210-8");
+        // A member the master does not hold yet (the patient himself): his boxes are the patient's.
+        form.member->txtMemNumber->setFocus();
+        QTest::keyClicks(form.member->txtMemNumber, "19-076543299-1");
         QTest::keyClick(form.member->txtMemNumber, Qt::Key_Tab);
         QTest::keyClicks(form.txtDirectReason, "Filed by the member");
         form.cmdSave->click();
@@ -159,7 +161,7 @@ TEST_P(DirectFilingSampleTest, DirectFilingWithoutARowStartsANewFilingListedByNa
     // listed with the member number the filing carries (it has no claim form 1)
     ASSERT_TRUE(selectFiler("2400601D"));
     const QModelIndex row = window_->flexMSHList[kPosted]->currentIndex();
-    EXPECT_EQ(window_->listModel(kPosted)->index(row.row(), 1).data().toString(), "19-076543210-8");
+    EXPECT_EQ(window_->listModel(kPosted)->index(row.row(), 1).data().toString(), "19-076543299-1");
     // the claim is dated the day it was entered (the payment windows' "Date of Claim")
     EXPECT_EQ(db::toDateTime(conn().scalar("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = '2400601D'")).date(), conn().serverToday());
 }

@@ -385,7 +385,17 @@ void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
     const QDate birth = rs.toDate(QStringLiteral("BirthDate"));
     d.txtBday = shared::dateText(birth);
     d.dtpBday = shared::isUnsetDate(birth) ? QDate() : birth;
-    d.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
+    // The employer the claim shows stays with its name and address (the claim's may be another
+    // than the member's own); a claim showing none shows the member's, with its record.
+    const QString employer = rs.text(QStringLiteral("EmployerNumber"));
+    if (d.txtEmplrNumber.trimmed().isEmpty() && !employer.trimmed().isEmpty()) {
+        suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
+        const bool known = e.Open(employer);
+        d.txtEmplrNumber = known ? e.EmployerNumber : employer;
+        d.txtMember[MemberInfo::Employer] = known ? e.Name : QString();
+        d.txtMember[MemberInfo::EmployerAddress] = known ? e.Address : QString();
+        suite::ClaimLib().noteEmployerShown(d.txtEmplrNumber);
+    }
     d.optPat = sexOption(rs.text(QStringLiteral("MemberSex")));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/ReadOnlyText.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/Numbers.h"
@@ -102,7 +103,7 @@ EntryPatientFrame::EntryPatientFrame(const Options &options, QWidget *parent)
         txtPatInfo[i] = edit(idx("txtPatInfo", i));
     // The claim is the one the screen was opened on: its number is shown, not edited.
     txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(true);
-    const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
+    const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "Street", "&Barangay", "&Zip Code", "Place",
                               "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",
                               "T&ime Admitted", "Days", "Date &Discharged"};
     for (int i = 0; i < PatInfo::CaptionCount; ++i)
@@ -475,10 +476,8 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
 {
     setPatientIsMember(std::move(patientIsMember));
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, window, [this, loading] {
-        if (!loading() && txtMemNumber->isModified()) {
-            txtMemNumber->setModified(false);
+        if (!loading() && memberNumberToLookUp())
             lookUpMember();
-        }
     });
     ui::connect(cmdMemberList, &QPushButton::clicked, window, [this, window, typeCode] {
         const QString number = suite::MemberListLib().PickMember(QString(), typeCode(), window);
@@ -490,10 +489,8 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
         lookUpMember(true);
     });
     ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, window, [this, loading] {
-        if (!loading() && txtEmplrNumber->isModified()) {
-            txtEmplrNumber->setModified(false);
+        if (!loading() && employerNumberToLookUp())
             lookUpEmployer();
-        }
     });
     ui::connect(cmdEmployerList, &QPushButton::clicked, window, [this, window] {
         const QString number = suite::EmployerListLib().PickEmployer(window);
@@ -517,17 +514,16 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
     if (!m.Open(txtMemNumber->text())) {
         if (fromPicker)
             return false;
-        // A new member: his number shown as it will be stored.
+        // A new member: his number shown as it will be stored, his boxes the clerk's to fill.
         if (txtMemNumber->text() != number)
             txtMemNumber->setText(number);
+        suite::ClaimLib().noteMemberShown(number);
         if (!(patientIsMember_ && patientIsMember_()))
             for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
                 txtMember[i]->clear();
         dtpBday->setFocus();
         return false;
     }
-    suite::ClaimLib().noteMemberShown();
-    suite::ClaimLib().noteEmployerShown();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -546,18 +542,66 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
     return true;
 }
 
-void EntryMemberSections::lookUpEmployer()
+bool EntryMemberSections::lookUpEmployer()
 {
     suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
+    txtEmplrNumber->setModified(false);
     if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
-        suite::ClaimLib().noteEmployerShown();
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[MemberInfo::Employer]->setText(e.Name);
         txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
-    } else {
-        txtMember[MemberInfo::Employer]->clear();
-        txtMember[MemberInfo::EmployerAddress]->clear();
+        return true;
     }
+    // A new employer (or none): no other employer's name or address stays under its number.
+    suite::ClaimLib().noteEmployerShown(txtEmplrNumber->text().trimmed());
+    txtMember[MemberInfo::Employer]->clear();
+    txtMember[MemberInfo::EmployerAddress]->clear();
+    return false;
+}
+
+bool EntryMemberSections::memberNumberToLookUp()
+{
+    const bool typed = txtMemNumber->isModified();
+    txtMemNumber->setModified(false);
+    return typed || (!txtMemNumber->text().trimmed().isEmpty() && !suite::ClaimLib().showsMember(txtMemNumber->text()));
+}
+
+bool EntryMemberSections::employerNumberToLookUp()
+{
+    const bool typed = txtEmplrNumber->isModified();
+    txtEmplrNumber->setModified(false);
+    return typed || (!txtEmplrNumber->text().trimmed().isEmpty() && !suite::ClaimLib().showsEmployer(txtEmplrNumber->text()));
+}
+
+bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
+{
+    // What the clerk checks: the details (a number only shown again in its stored form is no change).
+    const auto state = [this] {
+        QStringList parts{dateOf(dtpBday).toString(Qt::ISODate)};
+        for (const QLineEdit *box : txtMember)
+            parts << box->text();
+        if (optPat[Sex::Male])
+            parts << QString::number(optionIndex(optPat));
+        return parts.join(QChar(0x1f));
+    };
+    const QString before = state();
+    QStringList looked;
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    if (!txtMemNumber->text().trimmed().isEmpty() && !claim.showsMember(txtMemNumber->text())) {
+        looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
+        lookUpMember();
+    }
+    if (!txtEmplrNumber->text().trimmed().isEmpty() && !claim.showsEmployer(txtEmplrNumber->text())) {
+        looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
+        lookUpEmployer();
+    }
+    if (state() == before)
+        return true;
+    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
+                        title, ui::Prompt::Icon::Information);
+    return false;
 }
 
 void EntryMemberSections::showValues(const EntryData &d)

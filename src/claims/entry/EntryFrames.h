@@ -111,7 +111,18 @@ public:
     // the focus. A number picked from the list that is unknown changes nothing.
     bool lookUpMember(bool fromPicker = false);
     void setPatientIsMember(std::function<bool()> patientIsMember) { patientIsMember_ = std::move(patientIsMember); }
-    void lookUpEmployer();
+    // The employer of the number in txtEmplrNumber: found, its name and address fill their boxes
+    // (true); unknown or empty, they are emptied for the clerk to type.
+    bool lookUpEmployer();
+    // Whether the number left in its box (Tab, a click elsewhere, a save) is looked up: typed
+    // since its last look-up, or a number whose record the claim does not show. Clears the box's
+    // typed mark.
+    bool memberNumberToLookUp();
+    bool employerNumberToLookUp();
+    // Before a save: a member or employer number whose record the claim does not show (typed
+    // and never looked up) is looked up now. False when that changed what the boxes show: the
+    // clerk is told to check them (`title` the window's), and the save stops.
+    bool boxesShowTheirRecords(const QString &title);
 
     QGroupBox *fraMember;
     QLineEdit *txtMemNumber;

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimFactHomes.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/OutsideHomes.h"
 #include "platform/suite/RvsHomes.h"
 #include "platform/suite/Suite.h"
@@ -347,8 +348,13 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         emptyMember();
     } else {
         // A number the member master does not know still is the claim's: it is shown with what
-        // the claim keeps of him, so that a save the clerk made for something else keeps it.
+        // the claim keeps of him, so that a save the clerk made for something else keeps it. The
+        // employer stays the one the claim is filed with (the member's own where it names none),
+        // whichever employer the member's record names now.
+        const suite::ClaimEmployer filedEmployer = claim.Member.Employer;
         claim.Member.Open(memberNumber);
+        claim.Member.Employer = filedEmployer;
+        claim.noteEmployerShown();
         const auto &m = claim.Member;
         d.txtMemNumber = m.MemberNumber;
         d.txtMember[MemberInfo::LastName] = m.LastName;
@@ -548,8 +554,13 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
         }
     }
 
+    // The claim's member: claim form 1's where it is stored (its member and employer are the
+    // claim's); the registry's number only where claim form 1 holds none.
+    const std::optional<suite::fact_homes::MemberFacts> form1 = suite::fact_homes::claimMemberFacts(db_, d.IdNum);
+    const bool fromForm1 = form1 && !form1->memberNumber.trimmed().isEmpty();
+    const QString memberNumber = fromForm1 ? form1->memberNumber : p.SSSGSIS;
     suite::ClaimMember &member = suite::ClaimLib().Member;
-    if (!p.SSSGSIS.isEmpty() && member.Open(p.SSSGSIS)) {
+    if (!memberNumber.isEmpty() && member.Open(memberNumber)) {
         d.txtMemNumber = member.MemberNumber;
         d.txtMember[MemberInfo::LastName] = member.LastName;
         d.txtMember[MemberInfo::FirstName] = member.FirstName;
@@ -566,7 +577,26 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     } else {
         for (int i = 0; i <= 6; ++i)
             d.txtMember[i].clear();
+        // A member claim form 1 names whom the member master does not hold: his number, the rest
+        // for the clerk.
+        if (fromForm1)
+            d.txtMemNumber = suite::memberNumberAsKept(db_, memberNumber);
     }
+    // The employer claim form 1 gives the claim, with its record.
+    if (fromForm1 && !form1->employerNumber.trimmed().isEmpty()) {
+        suite::ClaimEmployer &employer = member.Employer;
+        if (!employer.Open(form1->employerNumber)) {
+            employer.EmployerNumber = form1->employerNumber.trimmed();
+            employer.Name.clear();
+            employer.Address.clear();
+        }
+        d.txtEmplrNumber = employer.EmployerNumber;
+        d.txtMember[MemberInfo::Employer] = employer.Name;
+        d.txtMember[MemberInfo::EmployerAddress] = employer.Address;
+    }
+    // The records the screen shows: a save writes their boxes under these numbers only.
+    suite::ClaimLib().noteMemberShown(d.txtMemNumber);
+    suite::ClaimLib().noteEmployerShown(d.txtEmplrNumber);
 
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
     // (A filing that takes the patient only from an admission or visit takes none of its facts.)

@@ -401,10 +401,8 @@ bool EntryWindow::eventFilter(QObject *watched, QEvent *event)
             if (enterKey(watched))
                 return true;
             QLineEdit *number = memberSections->txtMemNumber;
-            if (options_.enterLooksUpMember && watched == number && number->isModified()) {
-                number->setModified(false);
+            if (options_.enterLooksUpMember && watched == number && memberSections->memberNumberToLookUp())
                 memberSections->lookUpMember();
-            }
             focusNextChild();
             return true;
         }
@@ -518,6 +516,8 @@ bool EntryWindow::readyToWrite()
                             kMedicare, ui::Prompt::Icon::Critical);
         return false;
     }
+    if (!memberSections->boxesShowTheirRecords(kMedicare))
+        return false;
     collect();
     return true;
 }

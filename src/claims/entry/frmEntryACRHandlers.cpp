@@ -530,10 +530,13 @@ void frmEntryACR::connectRules()
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
     memberSections->setPatientIsMember([this] { return optRel[Relation::Self]->isChecked(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
-        if (!applying_ && txtMemNumber->isModified()) {
-            txtMemNumber->setModified(false);
+        if (!applying_ && memberSections->memberNumberToLookUp())
             memberLookup(false);
-        }
+    });
+    // An employer number left by Tab or a click looks its employer up as Enter does, moving no focus.
+    ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, this, [this] {
+        if (!applying_ && memberSections->employerNumberToLookUp())
+            memberSections->lookUpEmployer();
     });
     ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
         const QString number = suite::MemberListLib().PickMember(QString(), EntryACRLogic::memberTypeCode(cmbType->currentIndex()), this);
@@ -819,18 +822,10 @@ void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
 void frmEntryACR::employerLookup()
 {
     if (!txtEmplrNumber->text().isEmpty()) {
-        suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
-        if (e.Open(txtEmplrNumber->text())) {
-            suite::ClaimLib().noteEmployerShown();
-            txtEmplrNumber->setText(e.EmployerNumber);
-            txtMember[MemberInfo::Employer]->setText(e.Name);
-            txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
+        if (memberSections->lookUpEmployer())
             txtMember[MemberInfo::EmployerAddress]->setFocus();
-        } else {
-            txtMember[MemberInfo::Employer]->clear();
-            txtMember[MemberInfo::EmployerAddress]->clear();
+        else
             txtMember[MemberInfo::Employer]->setFocus();
-        }
     }
     FocusToEmployerName = true;
 }
@@ -1124,6 +1119,8 @@ bool frmEntryACR::readyToWrite()
 {
     ensureLoaded();
     if (refuseIncompleteSave())
+        return false;
+    if (!memberSections->boxesShowTheirRecords(kMedicare))
         return false;
     try {
         doctorsPanel->syncFixedRows();

@@ -538,6 +538,7 @@ void frmForm1Entry::buildUi()
     ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
     ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
+        memberNumberLeft();
         if (memberListsPending_)
             refillMemberLists(txtMemNumber->text());
     });
@@ -552,6 +553,7 @@ void frmForm1Entry::buildUi()
         });
     });
     ui::connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
+    ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, this, [this] { employerNumberLeft(); });
     ui::connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
     ui::connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
     ui::connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
@@ -692,7 +694,7 @@ void frmForm1Entry::loadMemberInformation()
 {
     const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[Form1Patient::HospitalNo]->text());
     if (!m) {
-        memberRows_.forget();
+        memberRows_.showNone();
         showMemberType(0);
         return;
     }
@@ -784,6 +786,7 @@ void frmForm1Entry::cmdSearch_Click()
 void frmForm1Entry::ClearForm1Fields()
 {
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
+    memberRows_.showNone();
     txtMemNumber->clear();
     claims::entry::widgets::setDate(dtpBday, QDate());
     for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
@@ -939,12 +942,16 @@ void frmForm1Entry::SearchPatientList()
     grdListConsultation->setEnabled(true);
 }
 
-void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
+void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
 {
     // Every value of the member's row is shown as stored, so the save writes back what it holds.
     const auto member = claims::form1::lookUpMember(conn(), memberNumber);
     if (!member) {
-        if (moveFocus)
+        // A new member: the boxes are the clerk's to fill for this number (a picked number nobody
+        // has changes nothing).
+        if (how != LookUp::Picked)
+            memberRows_.showMember(conn(), memberNumber);
+        if (how == LookUp::Enter)
             dtpBday->setFocus();
         return;
     }
@@ -953,13 +960,58 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
     txtMemNumber->setText(member->memberNumber);
     claims::entry::widgets::setDate(dtpBday, member->birthDate);
     showMemberRow(*member);
-    if (moveFocus)
+    if (how == LookUp::Enter)
         txtEmplrNumber->setFocus();
 }
 
 void frmForm1Entry::txtMemNumber_Enter()
 {
-    guarded([this] { fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), true); });
+    guarded([this] { fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Enter); });
+}
+
+void frmForm1Entry::memberNumberLeft()
+{
+    if (quietRefill_ || txtMemNumber->text().trimmed().isEmpty())
+        return;
+    guarded([this] {
+        if (!memberRows_.showsMember(conn(), txtMemNumber->text()))
+            fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Leaving);
+    });
+}
+
+void frmForm1Entry::employerNumberLeft()
+{
+    if (quietRefill_ || txtEmplrNumber->text().trimmed().isEmpty() || memberRows_.showsEmployer(txtEmplrNumber->text()))
+        return;
+    guarded([this] { fillEmployer(txtEmplrNumber->text(), LookUp::Leaving); });
+}
+
+bool frmForm1Entry::boxesShowTheirRecords()
+{
+    // What the clerk checks: the details (a number only shown again in its stored form is no change).
+    const auto details = [this] {
+        QString text = stateText();
+        for (const QLineEdit *number : {txtMemNumber, txtEmplrNumber})
+            text.replace(number->objectName() + QLatin1Char('=') + number->text() + QChar(0x1e), number->objectName() + QChar(0x1e));
+        return text;
+    };
+    const QString before = details();
+    QStringList looked;
+    if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
+        looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
+        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Leaving);
+    }
+    if (!txtEmplrNumber->text().trimmed().isEmpty() && !memberRows_.showsEmployer(txtEmplrNumber->text())) {
+        looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
+        fillEmployer(txtEmplrNumber->text(), LookUp::Leaving);
+    }
+    if (details() == before)
+        return true;
+    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
+                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    return false;
 }
 
 void frmForm1Entry::cmdMemberList_Click()
@@ -973,19 +1025,24 @@ void frmForm1Entry::cmdMemberList_Click()
             cmdMemberList->setFocus();
             return;
         }
-        fillMember(picked, false);
+        fillMember(picked, LookUp::Picked);
     });
 }
 
-void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
+void frmForm1Entry::fillEmployer(const QString &employerNumber, LookUp how)
 {
     const auto employer = claims::form1::lookUpEmployer(conn(), employerNumber);
     if (!employer) {
-        if (byNumber) {
-            txtMember[Form1Member::Employer]->clear();
-            txtMember[Form1Member::EmployerAddress]->clear();
+        if (how == LookUp::Picked)
+            return;
+        // A new employer: its boxes are emptied for the clerk to type it (no other employer's
+        // name, address or contact number is stored under its number).
+        memberRows_.showEmployer(conn(), employerNumber);
+        txtMember[Form1Member::Employer]->clear();
+        txtMember[Form1Member::EmployerAddress]->clear();
+        txtEmpContactNum->clear();
+        if (how == LookUp::Enter)
             txtMember[Form1Member::Employer]->setFocus();
-        }
         return;
     }
     memberRows_.showEmployer(conn(), employer->number);
@@ -993,14 +1050,14 @@ void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
     txtMember[Form1Member::Employer]->setText(employer->name);
     txtMember[Form1Member::EmployerAddress]->setText(employer->address);
     txtEmpContactNum->setText(employer->contactNum);
-    if (byNumber)
+    if (how == LookUp::Enter)
         txtMember[Form1Member::EmployerAddress]->setFocus();
 }
 
 void frmForm1Entry::txtEmplrNumber_Enter()
 {
     if (!txtEmplrNumber->text().isEmpty())
-        guarded([this] { fillEmployer(txtEmplrNumber->text(), true); });
+        guarded([this] { fillEmployer(txtEmplrNumber->text(), LookUp::Enter); });
 }
 
 void frmForm1Entry::cmdEmployerList_Click()
@@ -1011,7 +1068,7 @@ void frmForm1Entry::cmdEmployerList_Click()
             cmdEmployerList->setFocus();
             return;
         }
-        fillEmployer(picked, false);
+        fillEmployer(picked, LookUp::Picked);
     });
 }
 
@@ -1139,6 +1196,9 @@ bool frmForm1Entry::SaveForm1()
     }
     if (!readMemberNumbers())
         return false;
+    bool shown = false;
+    if (!ui::guard(failure("Claim form 1 was not saved: "), [&] { shown = boxesShowTheirRecords(); }) || !shown)
+        return false;
     claims::form1::Form1Data d;
     d.idNum = txtPatInfo[Form1Patient::AdmissionNo]->text();
     d.hospNum = txtPatInfo[Form1Patient::HospitalNo]->text();
@@ -1172,9 +1232,10 @@ bool frmForm1Entry::SaveForm1()
     d.memberRows = memberRows_;
     std::optional<suite::ClaimChangedError> changed;
     std::optional<db::RowsChangedError> memberChanged;
+    QStringList changedRecords;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
-            claims::form1::saveForm1(conn(), d, o, *geList);
+            changedRecords = claims::form1::saveForm1(conn(), d, o, *geList);
         } catch (const suite::ClaimChangedError &e) {
             changed = e;
         } catch (const db::RowsChangedError &e) {
@@ -1197,7 +1258,11 @@ bool frmForm1Entry::SaveForm1()
             guarded([&] { opened_.open(conn(), d.idNum); });
         ohg::noteStoredNumbers(*geList);
         markSaved();
-        ui::reportSaved(QStringLiteral("Claim form 1 of %1 saved.").arg(d.idNum.trimmed()), d.idNum);
+        // The member's and employer's records are every claim's of theirs: what changed there is said.
+        QString text = QStringLiteral("Claim form 1 of %1 saved.").arg(d.idNum.trimmed());
+        if (!changedRecords.isEmpty())
+            text += QStringLiteral(" For every claim of the member and employer: %1.").arg(changedRecords.join(QStringLiteral("; ")));
+        ui::reportSaved(text, d.idNum);
     }
     return saved;
 }

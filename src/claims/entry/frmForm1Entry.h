@@ -183,8 +183,18 @@ private:
     // Runs such a change, telling the clerk what failed; a refusal is told and the form shows the
     // claim as stored now. False when nothing was stored.
     bool storeAtOnce(const char *failedText, const std::function<void()> &change);
-    void fillMember(const QString &memberNumber, bool moveFocus);
-    void fillEmployer(const QString &employerNumber, bool byNumber);
+    // How a look-up was asked for: Enter in the number's box (the focus moves on), the list's
+    // pick, or the clerk leaving the box (Tab, a click elsewhere, a save) with a number whose
+    // record the form does not show (the focus stays where the clerk put it).
+    enum class LookUp { Enter, Picked, Leaving };
+    void fillMember(const QString &memberNumber, LookUp how);
+    void fillEmployer(const QString &employerNumber, LookUp how);
+    // The member's (employer's) number left in its box: looked up unless the form shows its record.
+    void memberNumberLeft();
+    void employerNumberLeft();
+    // Before a save: a number whose record the form does not show is looked up now. False when
+    // that changed the boxes: the clerk is told to check them, and the save stops.
+    bool boxesShowTheirRecords();
     // Opens the floating box over the current cell again (after the grid moved its cursor).
     void openEditor();
     void geList_KeyDown(int &keyCode);

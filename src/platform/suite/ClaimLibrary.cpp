@@ -125,6 +125,11 @@ QString dischargeText(const QDateTime &when)
 }
 
 // ---------------------------------------------------------------------------------------------
+namespace {
+// The claim whose member or employer a look-up filled: its screen now shows that record.
+ClaimLibrary *claimOf(const LibraryBase *lib) { return const_cast<ClaimLibrary *>(dynamic_cast<const ClaimLibrary *>(lib)); }
+} // namespace
+
 bool ClaimEmployer::Open(const QString &employerNumber)
 {
     db::Connection &c = connectionOf(lib_);
@@ -136,6 +141,8 @@ bool ClaimEmployer::Open(const QString &employerNumber)
     EmployerNumber = rs.text("EmployerNum");
     Name = rs.text("EmployerName");
     Address = rs.text("EmployerAddress");
+    if (ClaimLibrary *claim = claimOf(lib_))
+        claim->noteEmployerShown(EmployerNumber);
     return true;
 }
 
@@ -179,12 +186,16 @@ bool ClaimMember::Open(const QString &memberNumber)
     const QString emp = rs.text("EmployerNum");
     Employer.lib_ = lib_;
     if (emp.trimmed().isEmpty() || !Employer.Open(emp)) {
+        // No employer, or one the employer master does not hold: no other employer's name and
+        // address stay beside its number.
         Employer.EmployerNumber = emp;
-        if (emp.trimmed().isEmpty()) {
-            Employer.Name.clear();
-            Employer.Address.clear();
-        }
+        Employer.Name.clear();
+        Employer.Address.clear();
+        if (ClaimLibrary *claim = claimOf(lib_))
+            claim->noteEmployerShown(emp.trimmed());
     }
+    if (ClaimLibrary *claim = claimOf(lib_))
+        claim->noteMemberShown(MemberNumber);
     return true;
 }
 
@@ -781,6 +792,8 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
     clear();
+    // A claim not stored yet shows the member its screen puts on show, none of the last claim's.
+    memberRows_.forget();
     openIncomplete_ = true;
     IdNum = id;
     // What the save's check compares with the claim as stored then (a claim not stored yet: the
@@ -944,11 +957,19 @@ void ClaimLibrary::noteMemberShown() { memberRows_.showMember(db(), Member.Membe
 
 void ClaimLibrary::noteEmployerShown() { memberRows_.showEmployer(db(), Member.Employer.EmployerNumber); }
 
+void ClaimLibrary::noteMemberShown(const QString &memberNumber) { memberRows_.showMember(db(), memberNumber); }
+
+void ClaimLibrary::noteEmployerShown(const QString &employerNumber) { memberRows_.showEmployer(db(), employerNumber); }
+
+bool ClaimLibrary::showsMember(const QString &memberNumber) { return memberRows_.showsMember(db(), memberNumber); }
+
+bool ClaimLibrary::showsEmployer(const QString &employerNumber) const { return memberRows_.showsEmployer(employerNumber); }
+
 void ClaimLibrary::writeMemberRows(const std::function<void()> &writes)
 {
     db::Connection &c = db();
     memberRows_.lockUnchanged(c);
-    writes();
+    memberRows_.writeShown(c, Member.MemberNumber, QString(), writes);
     memberRows_.noteSaved(c, memberNumberAsKept(c, Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
 }
 
@@ -1087,42 +1108,45 @@ void ClaimLibrary::Save()
         const bool writesEmployer = !employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer));
         if (writesMember || writesEmployer)
             memberRows_.lockUnchanged(c);
-        if (writesMember) {
-            // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
-            const QVariant birthDate = Member.BirthDate.isValid() ? QVariant(QDateTime(Member.BirthDate, QTime(0, 0))) : QVariant();
-            const QVariantList values{Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
-                                      Member.Barangay,   Member.ZipCode,  birthDate,         Member.Employer.EmployerNumber};
-            const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
-            if (known) {
-                // A claim that showed the member with no employer number (a visit entered the first
-                // time shows none) leaves the member's own alone: only a number the clerk cleared
-                // is cleared.
-                const bool keepsEmployer = employerNo.isEmpty() && (!before || before->member.Employer.EmployerNumber.trimmed().isEmpty());
-                QVariantList p = values;
-                if (keepsEmployer)
-                    p.removeLast();
-                p << memberNo;
-                c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
-                                         "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?%1 WHERE MemberNumber = ?")
-                              .arg(keepsEmployer ? QString() : QStringLiteral(", EmployerNum = ?")),
-                          p);
-            } else {
-                // The member's own hospital number: the patient's only when the patient is the member.
-                QVariantList p{memberNo};
-                p += values;
-                p << (Relationship.trimmed().isEmpty() ? HospNum : QString());
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
-                                         "Street, Barangay, ZipCode, BirthDate, EmployerNum, HospNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          p);
+        // Written only over the records the screen shows (typed and looked up, or the claim's).
+        memberRows_.writeShown(c, writesMember ? memberNo : QString(), writesEmployer ? employerNo : QString(), [&] {
+            if (writesMember) {
+                // A birth date nobody entered is stored as none (NULL), never as a placeholder date.
+                const QVariant birthDate = Member.BirthDate.isValid() ? QVariant(QDateTime(Member.BirthDate, QTime(0, 0))) : QVariant();
+                const QVariantList values{Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+                                          Member.Barangay,   Member.ZipCode,  birthDate,         Member.Employer.EmployerNumber};
+                const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
+                if (known) {
+                    // A claim that showed the member with no employer number (a visit entered the first
+                    // time shows none) leaves the member's own alone: only a number the clerk cleared
+                    // is cleared.
+                    const bool keepsEmployer = employerNo.isEmpty() && (!before || before->member.Employer.EmployerNumber.trimmed().isEmpty());
+                    QVariantList p = values;
+                    if (keepsEmployer)
+                        p.removeLast();
+                    p << memberNo;
+                    c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
+                                             "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?%1 WHERE MemberNumber = ?")
+                                  .arg(keepsEmployer ? QString() : QStringLiteral(", EmployerNum = ?")),
+                              p);
+                } else {
+                    // The member's own hospital number: the patient's only when the patient is the member.
+                    QVariantList p{memberNo};
+                    p += values;
+                    p << (Relationship.trimmed().isEmpty() ? HospNum : QString());
+                    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+                                             "Street, Barangay, ZipCode, BirthDate, EmployerNum, HospNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              p);
+                }
             }
-        }
-        if (writesEmployer) {
-            const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET EmployerName = ?, EmployerAddress = ? WHERE EmployerNum = ?"),
-                                    {Member.Employer.Name, Member.Employer.Address, employerNo});
-            if (n == 0)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES (?, ?, ?)"),
-                          {employerNo, Member.Employer.Name, Member.Employer.Address});
-        }
+            if (writesEmployer) {
+                const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET EmployerName = ?, EmployerAddress = ? WHERE EmployerNum = ?"),
+                                        {Member.Employer.Name, Member.Employer.Address, employerNo});
+                if (n == 0)
+                    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES (?, ?, ?)"),
+                              {employerNo, Member.Employer.Name, Member.Employer.Address});
+            }
+        });
         if (writesMember || writesEmployer)
             memberRows_.noteSaved(c, memberNo, employerNo);
 

@@ -459,9 +459,16 @@ public:
     // The member's and employer's rows as the screen shows them are noted by Open, and by these
     // when a screen's look-up puts another Member (Member.Employer) on show. A Save that writes
     // either row over a newer save of it (with another claim of the member) throws
-    // db::RowsChangedError, nothing stored.
+    // db::RowsChangedError, and one that would write either under a number whose record the
+    // screen does not show (typed over and not looked up) NotShownError; nothing stored.
     void noteMemberShown();
     void noteEmployerShown();
+    // A number the screen's look-up found no record of: the screen shows that number, with none.
+    void noteMemberShown(const QString &memberNumber);
+    void noteEmployerShown(const QString &employerNumber);
+    // Whether the screen shows the record of this member (employer) number (MemberRows).
+    bool showsMember(const QString &memberNumber);
+    bool showsEmployer(const QString &employerNumber) const;
     // Inside the caller's transaction: `writes` to the member's or employer's row, under the same
     // check as Save's (db::RowsChangedError when saved elsewhere since shown).
     void writeMemberRows(const std::function<void()> &writes);

@@ -4,6 +4,7 @@
 #include "platform/db/RowLock.h"
 #include "platform/suite/MemberNumber.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace suite {
@@ -78,12 +79,23 @@ db::ShownRows shownMemberRows(db::Connection &c, const QString &memberNumber, co
     return rows;
 }
 
+QStringList changedStoredRecords(const db::ShownRows &before, const db::ShownRows &after)
+{
+    db::ShownRows kept;
+    for (const db::ShownRecord &r : after)
+        if (std::any_of(before.begin(), before.end(), [&r](const db::ShownRecord &b) { return b.key == r.key; }))
+            kept << r;
+    return db::describeChanges(before, kept);
+}
+
 // The numbers shown and their records as read for the screen; `rows` compares them with what is
 // stored when a save checks.
 struct MemberRows::Shown {
     QString member, employer;
     std::optional<db::ShownRecord> memberShown, employerShown;
     bool noted = false;
+    // Which kind of record a screen noted (a number, found or not).
+    bool memberNoted = false, employerNoted = false;
     db::LoadedRows rows;
 
     db::ShownRows composed() const
@@ -113,6 +125,7 @@ void MemberRows::showMember(db::Connection &c, const QString &memberNumber)
 {
     shown_->member = memberNumber;
     shown_->memberShown = memberRecord(c, memberNumber);
+    shown_->memberNoted = true;
     shown_->note();
 }
 
@@ -120,6 +133,7 @@ void MemberRows::showEmployer(db::Connection &c, const QString &employerNumber)
 {
     shown_->employer = employerNumber;
     shown_->employerShown = employerRecord(c, employerNumber);
+    shown_->employerNoted = true;
     shown_->note();
 }
 
@@ -129,8 +143,53 @@ void MemberRows::forget()
     shown_->employer.clear();
     shown_->memberShown.reset();
     shown_->employerShown.reset();
-    shown_->noted = false;
+    shown_->noted = shown_->memberNoted = shown_->employerNoted = false;
     shown_->rows.forget();
+}
+
+void MemberRows::showNone()
+{
+    forget();
+    shown_->memberNoted = shown_->employerNoted = true;
+    shown_->note();
+}
+
+bool MemberRows::showsMember(db::Connection &c, const QString &memberNumber) const
+{
+    if (!shown_->memberNoted)
+        return false;
+    return memberNumberAsKept(c, memberNumber) == memberNumberAsKept(c, shown_->member);
+}
+
+bool MemberRows::showsEmployer(const QString &employerNumber) const
+{
+    return shown_->employerNoted && employerNumber.trimmed() == shown_->employer.trimmed();
+}
+
+void MemberRows::writeShown(db::Connection &c, const QString &memberNumber, const QString &employerNumber,
+                            const std::function<void()> &writes) const
+{
+    // The stored records of the numbers the screen does not show, before the writes.
+    const bool memberUnshown = shown_->memberNoted && !memberNumber.trimmed().isEmpty() && !showsMember(c, memberNumber);
+    const bool employerUnshown = shown_->employerNoted && !employerNumber.trimmed().isEmpty() && !showsEmployer(employerNumber);
+    const std::optional<db::ShownRecord> member = memberUnshown ? memberRecord(c, memberNumber) : std::nullopt;
+    const std::optional<db::ShownRecord> employer = employerUnshown ? employerRecord(c, employerNumber) : std::nullopt;
+    writes();
+    if (member && memberRecord(c, memberNumber) != member)
+        throw NotShownError(NotShownError::Kind::Member, memberNumber.trimmed());
+    if (employer && employerRecord(c, employerNumber) != employer)
+        throw NotShownError(NotShownError::Kind::Employer, employerNumber.trimmed());
+}
+
+NotShownError::NotShownError(Kind kind, const QString &number)
+    : db::Error(kind == Kind::Member ? QStringLiteral("The member's boxes do not show the record of PhilHealth # %1, so nothing was saved: "
+                                                      "look the number up (Enter or Tab in its box), check the boxes and save again.")
+                                           .arg(number)
+                                     : QStringLiteral("The employer's boxes do not show the record of Employer # %1, so nothing was saved: "
+                                                      "look the number up (Enter or Tab in its box), check the boxes and save again.")
+                                           .arg(number)),
+      kind_(kind), number_(number)
+{
 }
 
 void MemberRows::lockUnchanged(db::Connection &c) const
@@ -144,12 +203,14 @@ void MemberRows::noteSaved(db::Connection &c, const QString &memberNumber, const
 {
     Shown *s = shown_.get();
     c.onRollback([keep = shown_, member = s->member, employer = s->employer, memberShown = s->memberShown, employerShown = s->employerShown,
-                  noted = s->noted] {
+                  noted = s->noted, memberNoted = s->memberNoted, employerNoted = s->employerNoted] {
         keep->member = member;
         keep->employer = employer;
         keep->memberShown = memberShown;
         keep->employerShown = employerShown;
         keep->noted = noted;
+        keep->memberNoted = memberNoted;
+        keep->employerNoted = employerNoted;
         if (noted)
             keep->rows.note(keep->composed());
         else
@@ -159,6 +220,7 @@ void MemberRows::noteSaved(db::Connection &c, const QString &memberNumber, const
     s->employer = employerNumber;
     s->memberShown = memberRecord(c, memberNumber);
     s->employerShown = employerRecord(c, employerNumber);
+    s->memberNoted = s->employerNoted = true;
     s->note();
 }
 

@@ -139,6 +139,7 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
         f.dtpBday->setDate(QDate(1982, 2, 3));
         f.optPat[1]->setChecked(true);
         f.txtEmplrNumber->setText("EMP-1");
+        f.txtEmplrNumber_Enter(); // a new employer: its boxes emptied for the clerk
         f.txtMember[14]->setText("ACME");
         f.txtMember[13]->setText("MAKATI");
         f.txtEmpContactNum->setText("02-8123-4567");
@@ -501,6 +502,7 @@ TEST_P(Form1Test, AMemberLookedUpShowsEveryStoredValueAndTheSaveKeepsThem)
         first.txtMember[5]->setText("ANA");
         first.optPat[1]->click();
         first.txtEmplrNumber->setText("E-9");
+        first.txtEmplrNumber_Enter(); // a new employer: its boxes emptied for the clerk
         first.txtMember[14]->setText("ACME");
         first.txtEmpContactNum->setText("0917-555-0101");
         first.optRelative[1]->click();

@@ -187,8 +187,9 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
+QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
+    QStringList changedRecords;
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
     const QString member = suite::memberNumberAsKept(c, d.member.memberNumber);
@@ -205,6 +206,8 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
         if (memberRows)
             memberRows->lockUnchanged(c);
+        // The member's and employer's records as every claim of theirs reads them before this save.
+        const db::ShownRows recordsBefore = suite::shownMemberRows(c, member, d.member.employerNum);
         // The claim's member facts before this save: the member's record keeps its own type unless
         // the clerk chose another than the claim's.
         const std::optional<suite::fact_homes::MemberFacts> before = suite::fact_homes::claimMemberFacts(c, id);
@@ -221,11 +224,32 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         QString sex = d.member.memberSex;
         if (sex.trimmed().isEmpty())
             sex = c.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toString();
-        c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-               {member, recordType, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
-                d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
-                d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
-                d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
+        // The member's and employer's records (and the employer's contact number): the boxes are
+        // written only over the records they show.
+        const auto writeRecords = [&] {
+            c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+                   {member, recordType, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
+                    d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
+                    d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
+                    d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
+            const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
+            if (!employerDigits.trimmed().isEmpty()) {
+                const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
+                for (const QVariantList &e : employers.rows()) {
+                    const QString num = db::valueText(e[0]);
+                    // A contact number as stored is one the clerk did not edit: it stays as it is.
+                    if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
+                        continue;
+                    if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
+                        c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
+                                  {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
+                }
+            }
+        };
+        if (memberRows)
+            memberRows->writeShown(c, member, d.member.employerNum, writeRecords);
+        else
+            writeRecords();
         OtherHospitalGrid::save(c, d.idNum, d.hospNum, o.employeeCode, otherHospitals);
         if (o.enablePFPHICValidCF1)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
@@ -255,19 +279,6 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
         if (related.isEmpty() || related.text("MemberNumber") != member
             || (d.relationship >= 0 && relationshipOption(related.text("Relationship").trimmed()) != d.relationship))
             c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
-        const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
-        if (!employerDigits.trimmed().isEmpty()) {
-            const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
-            for (const QVariantList &e : employers.rows()) {
-                const QString num = db::valueText(e[0]);
-                // A contact number as stored is one the clerk did not edit: it stays as it is.
-                if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
-                    continue;
-                if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
-                    c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
-                              {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
-            }
-        }
         // The claim's member facts, where claim form 2 stored the claim: claim form 1's, as on its
         // own rows (a relationship or membership type nobody chose keeps the claim's).
         {
@@ -277,6 +288,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
             suite::claim_values::bringInLine(c, id, suite::claim_values::Writer::ClaimForm1);
         }
         shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
+        changedRecords = suite::changedStoredRecords(recordsBefore, suite::shownMemberRows(c, member, d.member.employerNum));
         if (memberRows)
             memberRows->noteSaved(c, member, d.member.employerNum);
         if (d.opened) {
@@ -286,6 +298,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
             suite::countClaimSave(c, id);
         }
     });
+    return changedRecords;
 }
 
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)

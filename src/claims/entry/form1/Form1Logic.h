@@ -81,8 +81,12 @@ struct SaveOptions {
 // member number is written as suite::memberNumberAsKept gives it. A claim number that no admission,
 // visit or claim has is refused (db::Error) before anything is written.
 // Counts a save of the claim. Throws db::Error when the database refuses a statement,
-// suite::ClaimChangedError when a save elsewhere changed the claim after `opened` was noted.
-void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
+// suite::ClaimChangedError when a save elsewhere changed the claim after `opened` was noted,
+// suite::NotShownError when `memberRows` shows the record of another member or employer number
+// than the boxes are saved under. Claim form 1 is the editor of the member's and employer's
+// records: the details the clerk changed are written over them, for every claim of theirs; the
+// answer names each change to a record stored before ("the street of Member ... is now ...").
+QStringList saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
 
 // The patient's consultations and confinements in this hospital.
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);
