@@ -208,6 +208,35 @@ claim_values_test::Driver driver(Fact fact)
     d.change[Writer::ClaimForm2] = [fact](Fixture &f, const Road &k, Filed) { return onClaimForm2(f, k, fact); };
     if (fact == Fact::Type)
         d.change[Writer::Computation] = inComputation;
+    // Claim form 1's rows follow the claim's once claim form 2 stored it with a member.
+    const auto follows = [](const char *sql) {
+        return claim_values_test::Driver::Follows{[sql](Fixture &f, const Road &k) -> std::optional<QString> {
+            const QString claim = claimOf(k);
+            if (text(f, "SELECT COALESCE(TRIM(MemberNumber), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim).isEmpty())
+                return std::nullopt;
+            const db::Recordset rs = f.conn().open(QString::fromLatin1(sql), {claim});
+            if (rs.isEmpty())
+                return std::nullopt;
+            return rs.text(QStringLiteral("Held")).trimmed();
+        }};
+    };
+    switch (fact) {
+    case Fact::Number:
+        d.follower[QStringLiteral("Medicare..tbMedForm1")] = follows("SELECT MemberNumber AS Held FROM Medicare..tbMedForm1 WHERE IDNum = ?");
+        d.follower[QStringLiteral("Medicare..tbMedRelationship")] = follows("SELECT MemberNumber AS Held FROM Medicare..tbMedRelationship WHERE IDNum = ?");
+        break;
+    case Fact::Relationship:
+        d.follower[QStringLiteral("Medicare..tbMedRelationship")] = follows("SELECT COALESCE(Relationship, '') AS Held FROM Medicare..tbMedRelationship WHERE IDNum = ?");
+        break;
+    case Fact::Employer:
+        // (a claim that names no employer is filed with the member's own, as the leading home reads)
+        d.follower[QStringLiteral("Medicare..tbMedForm1")] =
+            follows("SELECT COALESCE(NULLIF(TRIM(f.employernum), ''), m.EmployerNum, '') AS Held FROM Medicare..tbMedForm1 f "
+                    "LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?");
+        break;
+    case Fact::Type:
+        break;
+    }
     d.read[Reader::ClaimForm2Screen] = [fact](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(claimOf(k));
         switch (fact) {
