@@ -750,14 +750,23 @@ protected:
     int clearedRow_ = -1; // the row of claim form 2's fixed-row grid the road's doctor was cleared from
 };
 
-// Each road (a claim of each era's windows and patient kind, and a direct filer) in each state it
+// One road (a claim of each era's windows and patient kind, or the direct filer) in each state it
 // can reach from the sample (not transmitted, transmitted, paid, the doctor's fee paid; a direct
-// filer as filed), each case of the table in turn, and every form read after each.
-TEST_P(ClaimHomesFormsTest, EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm)
-{
-    startOnSample();
-    const std::vector<Case> table = cases();
-    for (const Road &k : roads()) {
+// filer as filed), each case of the table in turn, and every form read after each. Each road is a
+// test of its own, on a sample of its own, so that the roads run apart (in parallel where the test
+// command shares the program out).
+class ClaimHomesFormsRoad : public ClaimHomesFormsTest {
+public:
+    ClaimHomesFormsRoad(db::Backend backend, size_t road) : backend_(backend), road_(road) {}
+
+private:
+    db::Backend backend() const override { return backend_; }
+
+    void TestBody() override
+    {
+        startOnSample();
+        const std::vector<Case> table = cases();
+        const Road k = roads().at(road_);
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         clearedRow_ = -1;
@@ -778,8 +787,21 @@ TEST_P(ClaimHomesFormsTest, EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm)
             }
         }
     }
-}
 
-INSTANTIATE_DB_TEST(ClaimHomesFormsTest);
+    db::Backend backend_;
+    size_t road_;
+};
+
+// The test of each road and backend: "EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm/2400302_SQLite".
+const bool registered = [] {
+    for (const db::Backend backend : testing_support::allBackends())
+        for (size_t i = 0; i < roads().size(); ++i) {
+            const std::string name = std::string("EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm/") + roads()[i].claim
+                                     + (backend == db::Backend::SQLite ? "_SQLite" : "_PostgreSQL");
+            ::testing::RegisterTest("Db/ClaimHomesFormsTest", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                    [backend, i]() -> ClaimHomesFormsRoad * { return new ClaimHomesFormsRoad(backend, i); });
+        }
+    return true;
+}();
 
 } // namespace

@@ -165,13 +165,16 @@ Driver outsideDriver()
                 ? f.money("SELECT COALESCE(SUM(DoctorActualPF(ActualPF, MedicarePF, 0) - COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim)
                 : f.money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
         const Money claimed = x.hospitalTotal() + e.hospital + doctors, share = x.patientTotal() + e.patient + shares;
+        // (a claim with neither a computation nor claim form 2's charges prints no figures there)
+        if (f.doctorsIn("tbMedActual", claim) == 0 && f.doctorsIn("tbMedClaim", claim) == 0)
+            return std::nullopt;
         const QStringList page = f.part45(claim);
         if (page.isEmpty())
             return std::nullopt;
         if (!claimed.isZero() && !Fixture::prints(page, claimed))
             return QStringLiteral("the benefit claimed %1 not printed").arg(claimed.text());
         if (!share.isZero() && !Fixture::prints(page, share))
-            return QStringLiteral("the member's share %1 not printed").arg(share.text());
+            return QStringLiteral("the member's share %1 not printed: %2").arg(share.text(), page.join(QLatin1Char('|')));
         return e.text();
     };
     d.read[Reader::Reports] = [](Fixture &f, const Road &k) -> std::optional<QString> {
