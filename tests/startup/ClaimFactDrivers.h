@@ -38,6 +38,7 @@ inline claim_values_test::Driver overEveryRoad(std::function<QString(Fixture &, 
     d.roads = [] { return claim_homes::roads(); };
     d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
     d.stored = std::move(stored);
+    d.unchanged[Writer::ClaimForm2] = [](Fixture &f, const Road &k) { f.saveEntry(k.entry(claimOf(k)), claimOf(k)); };
     return d;
 }
 

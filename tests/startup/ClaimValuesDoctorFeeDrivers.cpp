@@ -38,6 +38,40 @@ Money othersFees(Fixture &f, const Road &k)
                                             - f.stored("MedicarePF", claimOf(k), doctorOf(k));
 }
 
+// The bound of the doctors' PhilHealth fees of a claim of the all-case-rate forms, read from the
+// base tables: its case rates' professional fee (the first package's PF times its multiplier, the
+// second's share of its own), whatever its value; none without the all-case-rate forms' case rate.
+struct Bound {
+    Money fee;
+    QString package; // "package 36"
+};
+std::optional<Bound> boundOf(Fixture &f, const Road &k)
+{
+    if (!k.computation || k.era() != shared::RatesEra::AllCaseRate)
+        return std::nullopt;
+    const db::Recordset a = f.conn().open("SELECT COALESCE(TRIM(PackageID), '') AS First, COALESCE(TRIM(PackageIDSecondary), '') AS Second, "
+                                          "COALESCE(FirstMultiplier, 1) AS M1, COALESCE(SecondMultiplier, 1) AS M2 FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                          {claimOf(k)});
+    if (a.isEmpty() || a.text("First").isEmpty() || a.text("First") == QLatin1String("1"))
+        return std::nullopt;
+    const auto package = [&](const QString &id) {
+        return f.conn().open("SELECT COALESCE(PF, 0) AS PF, COALESCE(Amount, 0) AS Amount, COALESCE(PFPercentage, 0) AS PFP FROM Medicare..tbMedPackage "
+                             "WHERE PackageID = ? AND isacr = 1",
+                             {id});
+    };
+    const db::Recordset first = package(a.text("First"));
+    if (first.isEmpty())
+        return std::nullopt;
+    Bound b{first.money("PF").times(std::max(1, a.value("M1").toInt())), QStringLiteral("package %1").arg(a.text("First"))};
+    if (!a.text("Second").isEmpty() && a.text("Second") != QLatin1String("1"))
+        if (const db::Recordset second = package(a.text("Second")); !second.isEmpty()) {
+            const double percent = second.toDouble("PFP");
+            const Money share = percent == 100.0 ? second.money("PF") : second.money("Amount").percent(QString::number(percent, 'f', 6), shared::Rounding::HalfAway);
+            b.fee += share.times(std::max(1, a.value("M2").toInt()));
+        }
+    return b;
+}
+
 // What the writer leaves: the doctor's fee in both homes, or what the clerk was told when his
 // save was refused (the fee writer's bounds, a paid doctor kept). A fee within the bounds is
 // stored as typed, 0.00 under a facility-only case rate too.
@@ -46,8 +80,8 @@ Outcome outcome(Fixture &f, const Road &k, Money typed)
     const Money stored = feeOf(f, k);
     if (stored != typed)
         EXPECT_FALSE(f.said().isEmpty()) << "a fee not stored as typed, and the clerk told nothing";
-    const std::optional<Money> bound = suite::fee_homes::caseRatesFee(f.conn(), claimOf(k));
-    if (typed >= f.paidTo(claimOf(k), doctorOf(k)) && (!bound || f.feesInComputation(claimOf(k), doctorOf(k)) + typed <= *bound))
+    const std::optional<Bound> bound = boundOf(f, k);
+    if (typed >= f.paidTo(claimOf(k), doctorOf(k)) && (!bound || f.feesInComputation(claimOf(k), doctorOf(k)) + typed <= bound->fee))
         EXPECT_EQ(stored, typed) << "a fee within the bounds, refused: " << f.said().toStdString();
     return {stored.text(), {}};
 }
@@ -58,8 +92,8 @@ Outcome outcome(Fixture &f, const Road &k, Money typed)
 Money anotherFee(Fixture &f, const Road &k)
 {
     const Money now = feeOf(f, k);
-    const std::optional<Money> bound = suite::fee_homes::caseRatesFee(f.conn(), claimOf(k));
-    if (!bound || f.feesInComputation(claimOf(k)) + 1.00_php <= *bound)
+    const std::optional<Bound> bound = boundOf(f, k);
+    if (!bound || f.feesInComputation(claimOf(k)) + 1.00_php <= bound->fee)
         return now + 1.00_php;
     return now < 1.00_php ? now : now - 1.00_php;
 }
@@ -270,15 +304,15 @@ void typeFee(Fixture &f, const Road &k, Writer w, Money fee)
 // list him on.
 std::optional<Outcome> aboveCaseRates(Fixture &f, const Road &k, Filed, Writer w)
 {
-    const std::optional<suite::fee_homes::CaseRatesBound> bound = suite::fee_homes::caseRatesBound(f.conn(), claimOf(k));
+    const std::optional<Bound> bound = boundOf(f, k);
     if (!bound || (w == Writer::ClaimForm2 && f.linesOf("tbMedDoctors", "DocCode", claimOf(k), doctorOf(k)) == 0))
         return std::nullopt;
     const QString before = feeOf(f, k).text();
     const Money others = f.feesInComputation(claimOf(k), doctorOf(k));
     const Money fee = std::max(Money(), bound->fee - others) + 1.00_php;
     typeFee(f, k, w, fee);
-    EXPECT_TRUE(f.said().contains(QStringLiteral("above the case rates' professional fee")) && f.said().contains(bound->fee.display())
-                && f.said().contains(bound->packages))
+    EXPECT_TRUE(f.said().contains(QStringLiteral("above the case rates' professional fee, %1").arg(bound->fee.display())) && f.said().contains(bound->package)
+                && f.said().contains(fee.display()))
         << "refused, naming the package and the amounts: " << f.said().toStdString();
     EXPECT_FALSE(f.said().contains(QStringLiteral("alike?"))) << "refused before anything is asked: " << f.said().toStdString();
     return Outcome{before, QStringLiteral("above the case rates' professional fee")};
@@ -319,7 +353,6 @@ void facilityOnly(claim_homes::ClaimHomesTest &t, const Road &k)
     EXPECT_TRUE(f.said().contains(doctorOf(k)) && f.said().contains(QStringLiteral("-> 0.00"))) << "the re-split to 0.00: " << f.said().toStdString();
     f.saveComputation(*w);
     w.reset();
-    EXPECT_EQ(suite::fee_homes::caseRatesFee(f.conn(), claimOf(k)), std::optional<Money>(Money())) << f.said().toStdString();
     f.feeIs(claimOf(k), doctorOf(k), Money());
 }
 

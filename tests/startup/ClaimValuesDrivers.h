@@ -87,6 +87,10 @@ struct Driver {
     // before each writer whose keeper brings the follower in line (the list's Follow::keeper), so
     // that a keeper that keeps nothing shows where the writer's own change would not.
     std::map<QString, std::function<void(Fixture &, const Road &)>> apart;
+    // A writer's save with nothing typed (the window saved as it opens), tried in each state after
+    // the changes over the followers stored apart: the keeper alone brings them in line, where the
+    // writer's own change would write them anyway.
+    std::map<Writer, std::function<void(Fixture &, const Road &)>> unchanged;
     // Each bound of the list (by its key) tried beyond through each writer that keeps it, as the
     // clerk types it; none where the bound holds nothing on the road in the state (a claim without
     // a case rate, a fee not paid). The outcome: the value as it was, and a part of the refusal.

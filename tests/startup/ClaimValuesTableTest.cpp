@@ -147,6 +147,22 @@ private:
                     if (HasFatalFailure())
                         return;
                 }
+                for (const Follow &f : v->writers) {
+                    if (!f.keeper || d.apart.empty() || !d.unchanged.count(f.writer) || !d.applies(k, state, f.writer))
+                        continue;
+                    SCOPED_TRACE(writerName(f.writer).toStdString() + ", saved as it opens over followers stored apart");
+                    const QString value = d.stored(*this, k), filed = filing(claim);
+                    for (const auto &apart : d.apart)
+                        apart.second(*this, k);
+                    told.clear();
+                    d.unchanged.at(f.writer)(*this, k);
+                    if (HasFatalFailure())
+                        return;
+                    trace(k, state, writerName(f.writer) + QStringLiteral(" saved as it opens"), value);
+                    checkOutcome(*v, d, k, Outcome{value, {}}, filed);
+                    if (HasFatalFailure())
+                        return;
+                }
                 for (const suite::claim_values::Bound &b : v->bounds)
                     for (const Writer w : b.writers) {
                         if (!d.applies(k, state, w))
