@@ -2,8 +2,10 @@
 // The amounts a claim keeps in two homes, on the sample database (SQLite and PostgreSQL): the
 // hospital claim by category on claim form 2's rows a to d and in the computation, and each
 // doctor's actual, PhilHealth and patient fee on claim form 2's lines and in the computation's fee
-// rows; with them row e (what was bought or done outside, claim form 2's own, no PhilHealth part
-// under a case rate) and the case rates with their codes and figures (the computation's). The
+// rows; with them row e (what was bought or done outside, claim form 2's own: a line of the charges
+// on the older forms, with no PhilHealth part under a case rate; on the all-case-rate forms the
+// purchases made outside, in no total of the charges) and the case rates with their codes and
+// figures (the computation's). The
 // fixture of the tests that drive them through the windows of every era and patient kind (the
 // roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
 // screen and printed), Part 3 and 4, Part 4 and 5, the claim file (hospital and professional fees,
