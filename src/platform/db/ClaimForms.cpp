@@ -61,13 +61,18 @@ bool outsideInCharges(ClaimForms forms)
 
 ClaimForms claimFormsOf(Connection &c, const QString &idNum)
 {
-    const QString claim = kArgument + QStringLiteral(".id");
-    QStringList cases;
-    for (const ClaimForms f : kEvery)
-        cases << QStringLiteral("WHEN %1 THEN %2").arg(formsCondition(f, claim)).arg(int(f));
-    const int code = c.scalar(QStringLiteral("SELECT CASE %1 ELSE %2 END FROM (SELECT CAST(? AS TEXT) AS id) %3").arg(cases.join(QLatin1Char(' '))).arg(int(ClaimForms::Legacy)).arg(kArgument),
-                              {idNum.trimmed()})
-                         .toInt();
+    // the statement is the same for every claim: made once
+    static const QString sql = [] {
+        const QString claim = kArgument + QStringLiteral(".id");
+        QStringList cases;
+        for (const ClaimForms f : kEvery)
+            cases << QStringLiteral("WHEN %1 THEN %2").arg(formsCondition(f, claim)).arg(int(f));
+        return QStringLiteral("SELECT CASE %1 ELSE %2 END FROM (SELECT CAST(? AS TEXT) AS id) %3")
+            .arg(cases.join(QLatin1Char(' ')))
+            .arg(int(ClaimForms::Legacy))
+            .arg(kArgument);
+    }();
+    const int code = c.scalar(sql, {idNum.trimmed()}).toInt();
     for (const ClaimForms f : kEvery)
         if (int(f) == code)
             return f;
