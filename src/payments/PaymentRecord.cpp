@@ -67,13 +67,13 @@ std::optional<Allocation> PaymentStore::GetPaymentAllocation(const QString &idNu
 {
     // Claim form 2's five rows as every form reads them (a computed claim's a to d its
     // computation's): the payment's four categories take rows a to d, and row e's PhilHealth part
-    // (medicines bought and examinations done outside) goes with the drugs, so that the
-    // allocation is the whole hospital part the claim claims.
+    // (medicines bought and examinations done outside, where they count in the charges) goes with
+    // the drugs, so that the allocation is the whole hospital part the claim claims.
     const std::optional<suite::charge_homes::ClaimFormCharges> rows = suite::charge_homes::readClaimForm(c_, idNum.trimmed());
     if (!rows)
         return std::nullopt;
     const auto &h = rows->hospital;
-    return Allocation{h[0], h[1] + h[4], h[2], h[3]};
+    return Allocation{h[0], h[1] + (rows->outsideInCharges ? h[4] : Money()), h[2], h[3]};
 }
 
 Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &receipt)

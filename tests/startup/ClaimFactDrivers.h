@@ -8,7 +8,11 @@
 #include "claims/entry/frmForm1Entry.h"
 #include "support/PrintedTexts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace claim_facts_test {
 
@@ -34,6 +38,7 @@ inline claim_values_test::Driver overEveryRoad(std::function<QString(Fixture &, 
     d.roads = [] { return claim_homes::roads(); };
     d.applies = [](const Road &k, Filed, Writer w) { return w != Writer::Computation || k.computation.has_value(); };
     d.stored = std::move(stored);
+    d.unchanged[Writer::ClaimForm2] = [](Fixture &f, const Road &k) { f.saveEntry(k.entry(claimOf(k)), claimOf(k)); };
     return d;
 }
 
@@ -66,16 +71,44 @@ inline QString factsNote(const Entry &e)
     return note && !note->isHidden() ? note->text() : QString();
 }
 
-// A value claim form 2's print gave its sheets (by the report's parameter name); none when no
-// sheet has the parameter.
+// What a printed sheet draws from the items of its report file that show a parameter: each drawn
+// text or check box with its item's line of the file (an item the file hides on this claim draws
+// nothing). The page as the clerk reads it, found by the file's own items.
+struct Drawn {
+    QString item;       // the item's line of the report file ("field 352 799 96 10 {?HospitalClaimOutside} ...")
+    report::DrawOp op;  // what it drew
+};
+inline QVector<Drawn> drawnFrom(const report::Report &sheet, const QString &parameter)
+{
+    static const QRegularExpression where(QStringLiteral("^(.*) line (\\d+)$"));
+    const QRegularExpression shows(QStringLiteral("\\?%1(?![A-Za-z0-9_])").arg(QRegularExpression::escape(parameter)), QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, QStringList> files;
+    QVector<Drawn> out;
+    for (const auto &page : const_cast<report::Report &>(sheet).document().pages)
+        for (const report::DrawOp &op : page) {
+            if (op.kind != report::DrawOp::Kind::Text && op.kind != report::DrawOp::Kind::Checkbox)
+                continue;
+            const QRegularExpressionMatch m = where.match(op.source);
+            if (!m.hasMatch())
+                continue;
+            const QString name = m.captured(1);
+            if (!files.contains(name)) {
+                QFile file(QFileInfo(sheet.path()).dir().filePath(name));
+                files.insert(name, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')) : QStringList());
+            }
+            const QString item = files.value(name).value(m.captured(2).toInt() - 1).trimmed();
+            if (shows.match(item).hasMatch())
+                out << Drawn{item, op};
+        }
+    return out;
+}
+// The text claim form 2's printed sheets draw at the place of a parameter (the first sheet that
+// draws one); none when no sheet draws it. A check box reads "ticked" or "".
 inline std::optional<QString> printedValue(Fixture &f, const QString &claim, const char *parameter)
 {
-    for (const auto &sheet : f.claimForm2Sheets(claim)) {
-        const QHash<QString, QVariant> values = sheet->parameterValues();
-        const auto at = values.constFind(QString::fromLatin1(parameter).toUpper());
-        if (at != values.constEnd())
-            return at->toString().trimmed();
-    }
+    for (const auto &sheet : f.claimForm2Sheets(claim))
+        for (const Drawn &d : drawnFrom(*sheet, QString::fromLatin1(parameter)))
+            return d.op.kind == report::DrawOp::Kind::Checkbox ? (d.op.checked ? QStringLiteral("ticked") : QString()) : d.op.text.trimmed();
     return std::nullopt;
 }
 

@@ -2,8 +2,10 @@
 // The amounts a claim keeps in two homes, on the sample database (SQLite and PostgreSQL): the
 // hospital claim by category on claim form 2's rows a to d and in the computation, and each
 // doctor's actual, PhilHealth and patient fee on claim form 2's lines and in the computation's fee
-// rows; with them row e (what was bought or done outside, claim form 2's own, no PhilHealth part
-// under a case rate) and the case rates with their codes and figures (the computation's). The
+// rows; with them row e (what was bought or done outside, claim form 2's own: a line of the charges
+// on the older forms, with no PhilHealth part under a case rate; on the all-case-rate forms the
+// purchases made outside, in no total of the charges) and the case rates with their codes and
+// figures (the computation's). The
 // fixture of the tests that drive them through the windows of every era and patient kind (the
 // roads), and the one set of readers of every form that shows them: claim form 2 (stored, on
 // screen and printed), Part 3 and 4, Part 4 and 5, the claim file (hospital and professional fees,
@@ -43,7 +45,10 @@
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/ReportLoad.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/lookups/Lookups.h"
 #include "shared/Receivables.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "support/PrintedFigures.h"
@@ -97,6 +102,8 @@ Entry entryOf(const QString &claim)
             }};
 }
 
+class ClaimHomesTest;
+
 // A claim of one era's windows and patient kind, and the doctor its fee roads edit.
 struct Road {
     const char *what;
@@ -108,6 +115,9 @@ struct Road {
     Money computed = {}, entered = {}; // a fee typed in the computation, and on claim form 2
     // The current forms' grid takes a fee as its share of the case rates (PhilHealth is their sum).
     int column = claims::computation::fees::ColPhilHealth;
+    // What the clerk does first on the road's claim (a case rate set up and picked again), before
+    // its states; none for the sample as written.
+    std::function<void(ClaimHomesTest &, const Road &)> prepare = {};
     RatesEra era() const { return computation->first; }
     PatientKind kind() const { return computation->second; }
 };
@@ -157,9 +167,20 @@ struct Charges {
     std::array<Money, 4> actual, hospital, patient;
     Money outside, outsideActual, outsidePatient;
     Money outsideExaminations; // the part of row e's actual charge that is examinations
+    // Row e counts in the charges (the older forms, a direct filer's); false: the purchases made
+    // outside, in no total (the all-case-rate forms).
+    bool outsideInCharges = true;
     Money hospitalTotal() const { return hospital[0] + hospital[1] + hospital[2] + hospital[3]; }
     Money actualTotal() const { return actual[0] + actual[1] + actual[2] + actual[3]; }
     Money patientTotal() const { return patient[0] + patient[1] + patient[2] + patient[3]; }
+    // The three totals of the hospital's charges, row e in them where it counts.
+    Money hospitalWithRowE() const { return hospitalTotal() + (outsideInCharges ? outside : Money()); }
+    Money actualWithRowE() const { return actualTotal() + (outsideInCharges ? outsideActual : Money()); }
+    Money patientWithRowE() const { return patientTotal() + (outsideInCharges ? outsidePatient : Money()); }
+    // What the claim file sends as the purchases made outside: drugs and examinations, none where
+    // row e counts in the charges.
+    Money purchasedDrugs() const { return outsideInCharges ? Money() : outsideActual - outsideExaminations; }
+    Money purchasedExaminations() const { return outsideInCharges ? Money() : outsideExaminations; }
 };
 
 // A claim's state: as the sample or the tests' own transmittal and payment screens leave it.
@@ -572,6 +593,17 @@ public: // the drivers of the table of values a claim keeps twice call these too
         const Money stored = rs.money("StoredFirst") + rs.money("StoredSecond");
         return stored.isZero() ? rs.money("PackageFirst") : stored;
     }
+    // Whether the claim's row e counts in its charges, by its forms as the routers choose its entry
+    // screen: the all-case-rate forms keep it apart (the purchases made outside); the older forms
+    // and a direct filer's count it.
+    bool rowEInCharges(const QString &claim)
+    {
+        if (claim.endsWith(QLatin1Char('D')))
+            return true;
+        const QDate admitted = shared::parseDate(shared::GetAdmissionDate(claim));
+        const shared::HospitalSettings &s = shared::hospital();
+        return shared::formsEra(admitted, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()) != shared::FormsEra::Current;
+    }
     // The one figure of each category every form must show: a computed claim's computation's,
     // else claim form 2's; row e is claim form 2's.
     Charges expected(const QString &claim)
@@ -582,8 +614,10 @@ public: // the drivers of the table of values a claim keeps twice call these too
         out.outsideActual = form2 ? form2->outsideActual : Money();
         out.outsidePatient = form2 ? form2->outsidePatient : Money();
         out.outsideExaminations = form2 ? form2->outsideExaminations : Money();
-        // under a case rate row e carries no PhilHealth part: the patient's is all of it
-        if (caseRateClaim(claim)) {
+        out.outsideInCharges = rowEInCharges(claim);
+        // under a case rate, or as the purchases made outside, row e carries no PhilHealth part: the
+        // patient's is all of it
+        if (caseRateClaim(claim) || !out.outsideInCharges) {
             out.outside = Money();
             out.outsidePatient = out.outsideActual;
         }
@@ -867,23 +901,35 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 if (follows)
                     EXPECT_FALSE(e.charges->isCellEditable(r, 2)) << "row " << r;
             }
-            // row e as every form reads it: its hospital and patient claims shut under a case
-            // rate, its actual charge on the current forms the two boxes of what was paid outside
+            // row e as every form reads it: a line of the charges, its hospital and patient claims
+            // shut under a case rate, in the TOTAL row; on the current forms the purchases made
+            // outside, the two boxes alone (the grid shows no row e, and its TOTAL holds none)
             auto *drugsBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"));
             auto *labBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab"));
             const bool caseRate = caseRateClaim(claim);
-            EXPECT_EQ(e.charges->isCellEditable(5, 2), !caseRate) << "row e's hospital claim";
-            EXPECT_EQ(e.charges->isCellEditable(5, 3), !caseRate && labBox == nullptr) << "row e's patient claim";
-            EXPECT_EQ(e.charges->isCellEditable(5, 1), labBox == nullptr) << "row e's actual charge";
-            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 1)), x.outsideActual) << "screen, row e";
-            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 2)), x.outside) << "screen, row e";
-            EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 3)), x.outsidePatient) << "screen, row e";
+            EXPECT_EQ(e.charges->isRowHidden(e.charges->modelRow(5)), !x.outsideInCharges) << "row e on the grid";
+            if (x.outsideInCharges) {
+                EXPECT_EQ(e.charges->isCellEditable(5, 2), !caseRate) << "row e's hospital claim";
+                EXPECT_EQ(e.charges->isCellEditable(5, 3), !caseRate && labBox == nullptr) << "row e's patient claim";
+                EXPECT_EQ(e.charges->isCellEditable(5, 1), labBox == nullptr) << "row e's actual charge";
+                EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 1)), x.outsideActual) << "screen, row e";
+                EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 2)), x.outside) << "screen, row e";
+                EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 3)), x.outsidePatient) << "screen, row e";
+            }
+            for (int c = 1; c <= 3; ++c) {
+                Money rows;
+                for (int r = 1; r <= 4; ++r)
+                    rows += Money::readOrZero(e.charges->TextMatrix(r, c));
+                const Money rowE = !x.outsideInCharges ? Money() : c == 1 ? x.outsideActual : c == 2 ? x.outside : x.outsidePatient;
+                EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(6, c)), rows + rowE) << "the screen's TOTAL, column " << c;
+            }
             if (drugsBox && labBox && home("tbMedClaim", claim)) {
                 EXPECT_EQ(Money::readOrZero(drugsBox->text()), x.outsideActual - x.outsideExaminations) << "the drugs bought outside";
                 EXPECT_EQ(Money::readOrZero(labBox->text()), x.outsideExaminations) << "the examinations paid outside";
             }
             auto *outsideNote = e.window->findChild<QLabel *>(QStringLiteral("lblOutsideCaseRate"));
-            EXPECT_TRUE(outsideNote && (caseRate ? outsideNote->text().contains(QStringLiteral("no part of row e")) : true)) << "the note on row e";
+            EXPECT_TRUE(outsideNote && (caseRate && x.outsideInCharges ? outsideNote->text().contains(QStringLiteral("no part of row e")) : true))
+                << "the note on row e";
             auto *note = e.window->findChild<QLabel *>(QStringLiteral("lblChargesFollowComputation"));
             EXPECT_TRUE(note && !note->isHidden() == follows) << "the note that rows a to d are the computation's";
             // its doctors: each with his stored fee (a claim form 2 that lists nobody shows the
@@ -908,6 +954,13 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 EXPECT_FALSE(prints(onForm2, *reading.typedCharge)) << "claim form 2";
             if (!x.outside.isZero())
                 EXPECT_TRUE(prints(onForm2, x.outside)) << "claim form 2, row e: " << onForm2.join('|').toStdString();
+            // its totals hold row e where it counts in the charges; else the form prints the
+            // purchases apart
+            if (!x.actualWithRowE().isZero())
+                EXPECT_TRUE(prints(onForm2, x.actualWithRowE())) << "claim form 2's total actual charges: " << onForm2.join('|').toStdString();
+            if (!x.outsideInCharges && !x.outsideActual.isZero() && k.era() == RatesEra::AllCaseRate) {
+                EXPECT_TRUE(prints(onForm2, x.purchasedDrugs())) << "claim form 2's purchases: " << onForm2.join('|').toStdString();
+            }
             for (auto d = onClaimForm.cbegin(); d != onClaimForm.cend(); ++d)
                 if (!d->philHealth.isZero())
                     EXPECT_TRUE(onForm2.join('|').contains(printed(d->philHealth))) << "claim form 2, " << d.key().toStdString() << ": " << onForm2.join('|').toStdString();
@@ -917,11 +970,12 @@ public: // the drivers of the table of values a claim keeps twice call these too
             if (k.computation && k.era() == RatesEra::AllCaseRate && !code.isEmpty())
                 EXPECT_TRUE(onForm2.contains(code)) << "claim form 2's case rate " << code.toStdString() << ": " << onForm2.join('|').toStdString();
         }
-        // HospitalPart, ActualCharges and PatientPart: claim form 2's five lines as every form reads
-        // them (a computed claim's four categories its computation's, row e claim form 2's own)
-        const Money hospital = x.hospitalTotal() + x.outside, patients = x.patientTotal() + x.outsidePatient;
+        // HospitalPart, ActualCharges and PatientPart: claim form 2's lines as every form reads them
+        // (a computed claim's four categories its computation's, row e claim form 2's own where it
+        // counts in the charges)
+        const Money hospital = x.hospitalWithRowE(), patients = x.patientWithRowE();
         EXPECT_EQ(money("SELECT HospitalPart(?)", claim), hospital);
-        EXPECT_EQ(money("SELECT ActualCharges(?)", claim), x.actualTotal() + x.outsideActual);
+        EXPECT_EQ(money("SELECT ActualCharges(?)", claim), x.actualWithRowE());
         EXPECT_EQ(money("SELECT PatientPart(?)", claim), patients);
         // Part 3 and 4 of a computed claim: each category, each doctor's fee where it lists them,
         // no amount below 0.00; the print stores nothing and asks nothing about the other home
@@ -977,7 +1031,7 @@ public: // the drivers of the table of values a claim keeps twice call these too
             EXPECT_TRUE(allocated.has_value());
             if (allocated) {
                 EXPECT_EQ((std::array<Money, 4>{allocated->roomBoard, allocated->drugs, allocated->others, allocated->operatingRoom}),
-                          (std::array<Money, 4>{x.hospital[0], x.hospital[1] + x.outside, x.hospital[2], x.hospital[3]}))
+                          (std::array<Money, 4>{x.hospital[0], x.hospital[1] + (x.outsideInCharges ? x.outside : Money()), x.hospital[2], x.hospital[3]}))
                     << "<<<";
                 EXPECT_EQ(shared::claimBalance(account.hospitalClaim, allocated->gross(), Money()), Money()) << "<<< paid in full leaves no balance";
             }
@@ -1068,21 +1122,24 @@ public: // the drivers of the table of values a claim keeps twice call these too
             if (claimsOf[i].attr(QStringLiteral("pClaimNumber")) != claim)
                 continue;
             found = true;
-            // the hospital's fees of the five rows as claim form 2 prints them, row e again as the
-            // purchases by its two parts, and the benefits' totals
+            // the hospital's fees as claim form 2 prints them (row e in them where it counts in the
+            // charges), adding up to their parts; what was bought or done outside once, else as the
+            // purchases by its two parts; and the benefits' totals
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))), hospital) << "the claim file";
-            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualTotal() + x.outsideActual) << "the claim file";
+            EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pTotalActualCharges"))), x.actualWithRowE()) << "the claim file";
             EXPECT_EQ(Money::readOrZero(hci[i].attr(QStringLiteral("pMemberPatient"))), patients) << "the claim file";
+            const auto fee = [&](const char *name) { return Money::readOrZero(hci[i].attr(QLatin1String(name))); };
+            EXPECT_EQ(fee("pTotalActualCharges") - fee("pDiscount") - fee("pPhilhealthBenefit"), fee("pTotalAmount")) << "the claim file's HCIFEES add up";
+            EXPECT_EQ(fee("pMemberPatient") + fee("pHMO") + fee("pOthers"), fee("pTotalAmount")) << "the claim file's HCIFEES add up";
             const auto purchases = claimfile_test::elementsNamed(*file, QStringLiteral("PURCHASES"));
             const auto benefits = claimfile_test::elementsNamed(*file, QStringLiteral("BENEFITS"));
             EXPECT_EQ(purchases.size(), claimsOf.size());
             EXPECT_EQ(benefits.size(), claimsOf.size());
             if (i < purchases.size()) {
-                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pDMSTotalAmount"))), x.outsideActual - x.outsideExaminations) << "the claim file's drugs";
-                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pExamTotalAmount"))), x.outsideExaminations) << "the claim file's examinations";
-                EXPECT_EQ(purchases[i].attr(QStringLiteral("pDrugsMedicinesSupplies")),
-                          (x.outsideActual - x.outsideExaminations).isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
-                EXPECT_EQ(purchases[i].attr(QStringLiteral("pExaminations")), x.outsideExaminations.isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
+                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pDMSTotalAmount"))), x.purchasedDrugs()) << "the claim file's drugs";
+                EXPECT_EQ(Money::readOrZero(purchases[i].attr(QStringLiteral("pExamTotalAmount"))), x.purchasedExaminations()) << "the claim file's examinations";
+                EXPECT_EQ(purchases[i].attr(QStringLiteral("pDrugsMedicinesSupplies")), x.purchasedDrugs().isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
+                EXPECT_EQ(purchases[i].attr(QStringLiteral("pExaminations")), x.purchasedExaminations().isZero() ? QStringLiteral("N") : QStringLiteral("Y"));
             }
             if (i < benefits.size()) {
                 EXPECT_EQ(Money::readOrZero(benefits[i].attr(QStringLiteral("pTotalHCIFees"))), hospital) << "the claim file";

@@ -133,13 +133,16 @@ protected:
     // Row e (what was bought or done outside) typed as the clerk types it on claim form 2's
     // charges (on the current forms its two boxes, drugs and examinations, make its actual charge)
     // and saved: it is claim form 2's own on every claim, computed or not, its three amounts adding
-    // up. Under a case rate its hospital and patient claims are shut: PhilHealth pays no part of
-    // it, the patient's claim is all of it. Elsewhere every form adds its PhilHealth part to the
-    // hospital part (a computed claim's rows a to d are its computation's).
+    // up. On the current forms it is the purchases made outside: the grid shows no row e (nothing
+    // typed there), and no form counts it in the charges. On the older forms, under a case rate its
+    // hospital and patient claims are shut: PhilHealth pays no part of it, the patient's claim is
+    // all of it; elsewhere every form adds its PhilHealth part to the hospital part (a computed
+    // claim's rows a to d are its computation's).
     void outsideTypedWith(const Road &k, Filed state, Money hospitalTyped)
     {
         const QString claim = QString::fromLatin1(k.claim);
-        const bool caseRate = caseRateClaim(claim);
+        const bool apart = !rowEInCharges(claim);
+        const bool caseRate = caseRateClaim(claim) || apart;
         const Money actual = 800.00_php + step(state), examinations = 200.00_php + step(state);
         const Entry e = k.entry(claim);
         auto *drugsBox = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"));
@@ -154,10 +157,12 @@ protected:
         }
         // a shut cell takes no keys: the hospital claim typed there stays 0.00
         EXPECT_EQ(e.charges->isCellEditable(5, 2), !caseRate);
-        type(e.charges, 5, 2, hospitalTyped.plainText());
+        EXPECT_EQ(e.charges->isRowHidden(e.charges->modelRow(5)), apart) << "the grid's row e";
+        if (!apart)
+            type(e.charges, 5, 2, hospitalTyped.plainText());
         const Money hospital = caseRate ? Money() : hospitalTyped;
         EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 2)), hospital);
-        if (Money::readOrZero(e.charges->TextMatrix(5, 3)) != actual - hospital)
+        if (!apart && Money::readOrZero(e.charges->TextMatrix(5, 3)) != actual - hospital)
             type(e.charges, 5, 3, (actual - hospital).plainText());
         EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(5, 3)), actual - hospital) << "row e's patient claim";
         told.clear();
@@ -173,6 +178,7 @@ protected:
             EXPECT_EQ(money("SELECT LabOutside FROM Medicare..tbMedActual WHERE IDNum = ?", claim), labBox ? examinations : storedExaminations);
         }
         EXPECT_EQ(money("SELECT HospitalPart(?)", claim), expected(claim).hospitalTotal() + hospital);
+        EXPECT_EQ(money("SELECT ActualCharges(?)", claim), expected(claim).actualTotal() + (apart ? Money() : actual)) << "the purchases in no total";
     }
     void outsideTyped(const Road &k, Filed state, Reading &) { outsideTypedWith(k, state, 300.00_php + step(state)); }
     void outsideWithoutHospitalClaim(const Road &k, Filed state, Reading &) { outsideTypedWith(k, state, Money()); }
@@ -714,7 +720,8 @@ protected:
             {"the hospital claim typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::chargesTyped)},
             {"row e typed on claim form 2's charges", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::outsideTyped)},
             {"row e typed without a hospital claim", [](const Road &, Filed) { return true; }, run(&ClaimHomesFormsTest::outsideWithoutHospitalClaim)},
-            {"row e whose amounts do not add up", [this](const Road &k, Filed) { return !caseRateClaim(QString::fromLatin1(k.claim)); },
+            {"row e whose amounts do not add up",
+             [this](const Road &k, Filed) { return !caseRateClaim(QString::fromLatin1(k.claim)) && rowEInCharges(QString::fromLatin1(k.claim)); },
              run(&ClaimHomesFormsTest::outsideNotAddingUp)},
             {"a case rate changed in the computation",
              [](const Road &k, Filed s) { return k.computation && k.era() == RatesEra::AllCaseRate && s != Filed::FeePaid; },
@@ -743,14 +750,23 @@ protected:
     int clearedRow_ = -1; // the row of claim form 2's fixed-row grid the road's doctor was cleared from
 };
 
-// Each road (a claim of each era's windows and patient kind, and a direct filer) in each state it
+// One road (a claim of each era's windows and patient kind, or the direct filer) in each state it
 // can reach from the sample (not transmitted, transmitted, paid, the doctor's fee paid; a direct
-// filer as filed), each case of the table in turn, and every form read after each.
-TEST_P(ClaimHomesFormsTest, EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm)
-{
-    startOnSample();
-    const std::vector<Case> table = cases();
-    for (const Road &k : roads()) {
+// filer as filed), each case of the table in turn, and every form read after each. Each road is a
+// test of its own, on a sample of its own, so that the roads run apart (in parallel where the test
+// command shares the program out).
+class ClaimHomesFormsRoad : public ClaimHomesFormsTest {
+public:
+    ClaimHomesFormsRoad(db::Backend backend, size_t road) : backend_(backend), road_(road) {}
+
+private:
+    db::Backend backend() const override { return backend_; }
+
+    void TestBody() override
+    {
+        startOnSample();
+        const std::vector<Case> table = cases();
+        const Road k = roads().at(road_);
         SCOPED_TRACE(k.what);
         const QString claim = QString::fromLatin1(k.claim), doctor = QString::fromLatin1(k.doctor);
         clearedRow_ = -1;
@@ -771,8 +787,21 @@ TEST_P(ClaimHomesFormsTest, EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm)
             }
         }
     }
-}
 
-INSTANTIATE_DB_TEST(ClaimHomesFormsTest);
+    db::Backend backend_;
+    size_t road_;
+};
+
+// The test of each road and backend: "EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm/2400302_SQLite".
+const bool registered = [] {
+    for (const db::Backend backend : testing_support::allBackends())
+        for (size_t i = 0; i < roads().size(); ++i) {
+            const std::string name = std::string("EveryAmountKeptInTwoHomesShowsOneValueOnEveryForm/") + roads()[i].claim
+                                     + (backend == db::Backend::SQLite ? "_SQLite" : "_PostgreSQL");
+            ::testing::RegisterTest("Db/ClaimHomesFormsTest", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                    [backend, i]() -> ClaimHomesFormsRoad * { return new ClaimHomesFormsRoad(backend, i); });
+        }
+    return true;
+}();
 
 } // namespace

@@ -148,6 +148,12 @@ const claim_values_test::Registered caseType{"caseType", [] {
         return letterOf(checked(computationCases(*w)));
     };
     d.read[Reader::Reports] = onClassification;
+    // Claim form 2's case follows the computation's once it holds one.
+    d.follower[QStringLiteral("Medicare..tbMedPatient")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        if (!computedCase(f, k) || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claimOf(k)}).toInt() == 0)
+            return std::nullopt;
+        return text(f, "SELECT COALESCE(TRIM(CaseType), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claimOf(k));
+    }};
     return d;
 }};
 

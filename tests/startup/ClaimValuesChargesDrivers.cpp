@@ -20,7 +20,12 @@ QString total(Money m) { return m.text(); }
 
 Money leader(Fixture &f, const Road &k) { return f.expected(claimOf(k)).hospitalTotal(); }
 QString stored(Fixture &f, const Road &k) { return total(leader(f, k)); }
-Money rowE(Fixture &f, const QString &claim) { return f.money("SELECT COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?", claim); }
+// Row e's PhilHealth part as every form counts it (none where it is the purchases made outside).
+Money rowE(Fixture &f, const QString &claim)
+{
+    const claim_homes::Charges x = f.expected(claim);
+    return x.hospitalWithRowE() - x.hospitalTotal();
+}
 Money claimForm2Fees(Fixture &f, const QString &claim)
 {
     return f.money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
@@ -84,15 +89,34 @@ const claim_values_test::Registered charges{"charges", [] {
             sum += Money::readOrZero(e.charges->TextMatrix(r, 2));
         return total(sum);
     };
+    // The hospital claim of rows a to d as the printed sheet draws them at their places.
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         Money sum;
         for (const char *p : {"HospitalClaimRoomBoard", "HospitalClaimDrugs", "HospitalClaimXrayLabOthers", "HospitalClaimOperatingRoom"}) {
             const std::optional<QString> v = printedValue(f, claimOf(k), p);
             if (!v)
-                return std::nullopt;
+                return QStringLiteral("%1 not drawn").arg(QLatin1String(p));
             sum += Money::readOrZero(*v);
         }
         return total(sum);
+    };
+    // Claim form 2's stored rows a to d of a computed claim are its computation's.
+    d.follower[QStringLiteral("Medicare..tbMedClaim")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        const QString claim = claimOf(k);
+        const std::optional<claim_homes::Charges> form2 = f.home("tbMedClaim", claim);
+        if (directFiler(k) || !f.computed(claim) || !form2)
+            return std::nullopt;
+        const claim_homes::Charges x = f.expected(claim);
+        // all three columns of each row: the figure told by its total where they are the leader's
+        if (form2->actual != x.actual || form2->patient != x.patient)
+            return QStringLiteral("actual or patient columns apart: %1").arg(f.charges(claim));
+        return total(form2->hospitalTotal());
+    }};
+    // Claim form 2's drugs as an earlier version could store them apart from the computation.
+    d.apart[QStringLiteral("Medicare..tbMedClaim")] = [](Fixture &f, const Road &k) {
+        if (!directFiler(k) && f.computed(claimOf(k)))
+            f.conn().execute("UPDATE Medicare..tbMedClaim SET MedDrugs = COALESCE(MedDrugs, 0) + 7, PatientDrugs = COALESCE(PatientDrugs, 0) - 7 WHERE IDNum = ?",
+                             {claimOf(k)});
     };
     // The window shows a claim not computed yet as it would compute it: only a computed claim's is stored.
     d.read[Reader::ComputationWindow] = [](Fixture &f, const Road &k) -> std::optional<QString> {

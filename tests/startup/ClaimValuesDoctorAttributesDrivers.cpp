@@ -56,6 +56,16 @@ const Registered kDoctorAttributes{"doctorAttributes", [] {
     };
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) { return f.printedAccreditation(claimOf(k), readFor(f, k)); };
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) { return f.fileAccreditation(claimOf(k), readFor(f, k)); };
+    // Claim form 2's line of the doctor: the accreditation it was stored with (a line the writers
+    // added holds the master's; one stored without reads as the master has him).
+    d.follower[QStringLiteral("Medicare..tbMedDoctors")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        const QString doctor = readFor(f, k);
+        if (f.linesOf("tbMedDoctors", "DocCode", claimOf(k), doctor) == 0)
+            return std::nullopt;
+        const QString held = stale_save::scalar(f.conn(), "SELECT MAX(COALESCE(TRIM(AttributeA), '')) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?",
+                                                {claimOf(k), doctor});
+        return held.isEmpty() && doctor != kDoctor ? f.accreditationOf(doctor) : held;
+    }};
     return d;
 }};
 

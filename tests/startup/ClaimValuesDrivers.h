@@ -3,9 +3,12 @@
 // table (suite::claim_values::claimValues()). For each value of the list the test runs, on each of
 // the value's roads (a claim of each era's windows and patient kind) and in each state (not
 // transmitted, transmitted, paid), the change of each writer the list names, and then reads the
-// leading home and every reader the list names: all show the one value the change left. A value
-// with no driver, or a writer or reader of the list that its driver cannot drive or read, fails the
-// test, naming it; so does a reader that never shows the value on any road.
+// leading home, every follower home and every reader the list names: all show the one value the
+// change left. Then each bound of the value is tried beyond through each writer that keeps it: the
+// save is refused, the clerk told why, and every home and reader still shows the value. A value
+// with no driver, or a writer, follower, bound or reader of the list that its driver cannot drive
+// or read, fails the test, naming it; so does a reader or follower that never shows the value on
+// any road, and a bound never tried.
 //
 // The sample as written (Writer::SampleMaker) is the test's own first step: before any change, on
 // every road, every reader shows what the leading home holds.
@@ -72,6 +75,26 @@ struct Driver {
     // The reader's value on the road's claim; none where the reader does not show this claim (the
     // claim file before the claim is transmitted).
     std::map<Reader, std::function<std::optional<QString>(Fixture &, const Road &)>> read;
+    // Each follower home of the list, by its table as the list names it: what the home holds of the
+    // value (`holds`, none where it keeps no row of the claim yet) and what the leading home says it
+    // must hold (`must`; the leading home's value where left empty), in one form.
+    struct Follows {
+        std::function<std::optional<QString>(Fixture &, const Road &)> holds;
+        std::function<QString(Fixture &, const Road &)> must = {};
+    };
+    std::map<QString, Follows> follower;
+    // A follower stored apart from the leading home, as an earlier version could leave it: done
+    // before each writer whose keeper brings the follower in line (the list's Follow::keeper), so
+    // that a keeper that keeps nothing shows where the writer's own change would not.
+    std::map<QString, std::function<void(Fixture &, const Road &)>> apart;
+    // A writer's save with nothing typed (the window saved as it opens), tried in each state after
+    // the changes over the followers stored apart: the keeper alone brings them in line, where the
+    // writer's own change would write them anyway.
+    std::map<Writer, std::function<void(Fixture &, const Road &)>> unchanged;
+    // Each bound of the list (by its key) tried beyond through each writer that keeps it, as the
+    // clerk types it; none where the bound holds nothing on the road in the state (a claim without
+    // a case rate, a fee not paid). The outcome: the value as it was, and a part of the refusal.
+    std::map<QString, std::map<Writer, std::function<std::optional<Outcome>(Fixture &, const Road &, Filed)>>> beyond;
 };
 
 inline std::map<QString, std::function<Driver()>> &drivers()

@@ -208,6 +208,48 @@ claim_values_test::Driver driver(Fact fact)
     d.change[Writer::ClaimForm2] = [fact](Fixture &f, const Road &k, Filed) { return onClaimForm2(f, k, fact); };
     if (fact == Fact::Type)
         d.change[Writer::Computation] = inComputation;
+    // Claim form 1's rows follow the claim's once claim form 2 stored it with a member.
+    const auto follows = [](const char *sql) {
+        return claim_values_test::Driver::Follows{[sql](Fixture &f, const Road &k) -> std::optional<QString> {
+            const QString claim = claimOf(k);
+            if (text(f, "SELECT COALESCE(TRIM(MemberNumber), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim).isEmpty())
+                return std::nullopt;
+            const db::Recordset rs = f.conn().open(QString::fromLatin1(sql), {claim});
+            if (rs.isEmpty())
+                return std::nullopt;
+            return rs.text(QStringLiteral("Held")).trimmed();
+        }};
+    };
+    // Claim form 1's rows as an earlier version could leave them apart from the claim's (where claim
+    // form 2 stored the claim with a member).
+    const auto apart = [](const char *sql) {
+        return [sql](Fixture &f, const Road &k) {
+            if (!text(f, "SELECT COALESCE(TRIM(MemberNumber), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claimOf(k)).isEmpty())
+                f.conn().execute(QString::fromLatin1(sql), {claimOf(k)});
+        };
+    };
+    switch (fact) {
+    case Fact::Number:
+        d.follower[QStringLiteral("Medicare..tbMedForm1")] = follows("SELECT MemberNumber AS Held FROM Medicare..tbMedForm1 WHERE IDNum = ?");
+        d.follower[QStringLiteral("Medicare..tbMedRelationship")] = follows("SELECT MemberNumber AS Held FROM Medicare..tbMedRelationship WHERE IDNum = ?");
+        d.apart[QStringLiteral("Medicare..tbMedForm1")] = apart("UPDATE Medicare..tbMedForm1 SET MemberNumber = '19-000000000-0' WHERE IDNum = ?");
+        d.apart[QStringLiteral("Medicare..tbMedRelationship")] = apart("UPDATE Medicare..tbMedRelationship SET MemberNumber = '19-000000000-0' WHERE IDNum = ?");
+        break;
+    case Fact::Relationship:
+        d.follower[QStringLiteral("Medicare..tbMedRelationship")] = follows("SELECT COALESCE(Relationship, '') AS Held FROM Medicare..tbMedRelationship WHERE IDNum = ?");
+        d.apart[QStringLiteral("Medicare..tbMedRelationship")] =
+            apart("UPDATE Medicare..tbMedRelationship SET Relationship = CASE WHEN COALESCE(TRIM(Relationship), '') = 'P' THEN 'C' ELSE 'P' END WHERE IDNum = ?");
+        break;
+    case Fact::Employer:
+        // (a claim that names no employer is filed with the member's own, as the leading home reads)
+        d.follower[QStringLiteral("Medicare..tbMedForm1")] =
+            follows("SELECT COALESCE(NULLIF(TRIM(f.employernum), ''), m.EmployerNum, '') AS Held FROM Medicare..tbMedForm1 f "
+                    "LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?");
+        d.apart[QStringLiteral("Medicare..tbMedForm1")] = apart("UPDATE Medicare..tbMedForm1 SET employernum = 'EMP-APART' WHERE IDNum = ?");
+        break;
+    case Fact::Type:
+        break;
+    }
     d.read[Reader::ClaimForm2Screen] = [fact](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(claimOf(k));
         switch (fact) {

@@ -3,6 +3,7 @@
 // their figures. Each writer changes the value as the clerk does on the road's claim; each reader
 // gives the value as it shows it, so that the table finds one value on every reader.
 #include "ClaimValuesDrivers.h"
+#include "ClaimFactDrivers.h"
 #include "SampleCaseRate.h"
 
 namespace {
@@ -12,42 +13,66 @@ using namespace claim_values_test;
 
 // --- what was bought or done outside --------------------------------------------------------
 
-// Row e's PhilHealth part, the value every reader counts (0.00 under a case rate).
-QString part(Money m) { return m.text(); }
+// What row e adds to what every reader counts: to the hospital's charges (actual, PhilHealth,
+// patient) where the claim's forms count it in them (the older forms, a direct filer's), else to
+// the purchases made outside (drugs, examinations; the all-case-rate forms). One figure of each,
+// as a reader that shows only some of them fills the others from the leading home.
+struct RowE {
+    Money actual, hospital, patient, drugs, examinations;
+    QString text() const
+    {
+        return QStringLiteral("charges %1/%2/%3, purchases %4/%5")
+            .arg(actual.text(), hospital.text(), patient.text(), drugs.text(), examinations.text());
+    }
+};
 
-// The hospital part of rows a to d as every form reads them (a computed claim's its computation's).
-Money rowsAToD(Fixture &f, const QString &claim) { return f.expected(claim).hospitalTotal(); }
+// Row e by the leading home and the rule of the claim's forms.
+RowE expectedRowE(Fixture &f, const QString &claim)
+{
+    const Charges x = f.expected(claim);
+    if (!x.outsideInCharges)
+        return {Money(), Money(), Money(), x.purchasedDrugs(), x.purchasedExaminations()};
+    return {x.outsideActual, x.outside, x.outsidePatient, Money(), Money()};
+}
 
 // Row e typed on claim form 2 as the clerk types it: on the current forms the two boxes (drugs
-// and examinations) make its actual charge; a hospital claim where its cell is open; the
-// patient's the rest. Saved.
+// and examinations: the grid shows no row e, the purchases made outside being no charges); on
+// the others its line of the charges, a hospital claim where its cell is open and the patient's
+// the rest. Saved.
 Outcome typeRowE(Fixture &f, const Road &k, Filed state)
 {
     const QString claim = QString::fromLatin1(k.claim);
     // (a figure no earlier state typed, so that each save changes row e)
     const Money actual = 900.00_php + Money::fromCentavos(100 * int(state)), hospital = 250.00_php + Money::fromCentavos(1000 * int(state));
     const Entry e = k.entry(claim);
+    const bool apart = !f.rowEInCharges(claim);
+    EXPECT_EQ(e.charges->isRowHidden(e.charges->modelRow(5)), apart) << "the grid's row e";
     if (auto *drugs = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs"))) {
         Fixture::typeBox(drugs, (actual - 100.00_php).plainText());
         Fixture::typeBox(e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab")), QStringLiteral("100"));
     } else {
         Fixture::type(e.charges, 5, 1, actual.plainText());
     }
-    const bool open = e.charges->isCellEditable(5, 2);
+    const bool open = !apart && e.charges->isCellEditable(5, 2);
     if (open)
         Fixture::type(e.charges, 5, 2, hospital.plainText());
     const Money typed = open ? hospital : Money();
-    if (e.charges->isCellEditable(5, 3))
+    if (!apart && e.charges->isCellEditable(5, 3))
         Fixture::type(e.charges, 5, 3, (actual - typed).plainText());
+    // the TOTAL row holds row e where it counts in the charges, and none of the purchases
+    Money rows;
+    for (int r = 1; r <= 4; ++r)
+        rows += Money::readOrZero(e.charges->TextMatrix(r, 1));
+    EXPECT_EQ(Money::readOrZero(e.charges->TextMatrix(6, 1)), rows + (apart ? Money() : actual)) << "the screen's total actual charges";
     f.told.clear();
     f.saveEntry(e, claim);
     // a line that adds up, typed where its cells are open, is stored as typed
     EXPECT_FALSE(f.said().contains(QStringLiteral("Row e"))) << f.said().toStdString();
     const Charges x = f.expected(claim);
     EXPECT_EQ(x.outsideActual, actual) << "row e's actual charge";
-    EXPECT_EQ(x.outside, f.caseRateClaim(claim) ? Money() : typed) << "row e's hospital claim";
+    EXPECT_EQ(x.outside, f.caseRateClaim(claim) || apart ? Money() : typed) << "row e's hospital claim";
     EXPECT_EQ(x.outside + x.outsidePatient, x.outsideActual) << "row e adds up";
-    return {part(x.outside), {}};
+    return {expectedRowE(f, claim).text(), {}};
 }
 
 // The computation's save: under its case rate row e keeps no PhilHealth part.
@@ -57,8 +82,10 @@ Outcome saveComputationOver(Fixture &f, const Road &k, Filed)
     auto w = f.computation(k);
     f.told.clear();
     f.saveComputation(*w);
-    return {part(f.expected(claim).outside), {}};
+    return {expectedRowE(f, claim).text(), {}};
 }
+
+Money pesosOf(double printed) { return Money::fromCentavos(std::llround(printed * 100.0)); }
 
 Driver outsideDriver()
 {
@@ -71,34 +98,84 @@ Driver outsideDriver()
             return s == Filed::No && w == Writer::DirectFiling;
         return w == Writer::ClaimForm2 || w == Writer::Computation;
     };
-    // row e's PhilHealth part as claim form 2 stored it, none under the claim's case rate
-    d.stored = [](Fixture &f, const Road &k) { return part(f.expected(QString::fromLatin1(k.claim)).outside); };
+    d.stored = [](Fixture &f, const Road &k) { return expectedRowE(f, QString::fromLatin1(k.claim)).text(); };
     d.change[Writer::ClaimForm2] = typeRowE;
     d.change[Writer::DirectFiling] = typeRowE;
     d.change[Writer::Computation] = saveComputationOver;
-    // Each reader's row e: what it counts beyond rows a to d.
+    // Each reader's row e: what its totals hold beyond rows a to d, and the purchases it shows.
     d.read[Reader::ClaimForm2Screen] = [](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(QString::fromLatin1(k.claim));
-        return part(Money::readOrZero(e.charges->TextMatrix(5, 2)));
+        Money beyond[4];
+        for (int c = 1; c <= 3; ++c) {
+            beyond[c] = Money::readOrZero(e.charges->TextMatrix(6, c));
+            for (int r = 1; r <= 4; ++r)
+                beyond[c] -= Money::readOrZero(e.charges->TextMatrix(r, c));
+        }
+        RowE shown{beyond[1], beyond[2], beyond[3], Money(), Money()};
+        if (auto *drugs = e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalDrugs")); drugs && e.charges->isRowHidden(e.charges->modelRow(5))) {
+            shown.drugs = Money::readOrZero(drugs->text());
+            shown.examinations = Money::readOrZero(e.window->findChild<QLineEdit *>(QStringLiteral("txtTotalLab"))->text());
+        }
+        return shown.text();
     };
+    // The printed sheet: its totals beyond the rows a to d it draws, row e's hospital claim where
+    // it draws its line, and the purchases where it draws them apart.
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
-        const Money outside = f.expected(claim).outside;
-        const QStringList printed = f.claimForm2Printed(claim);
-        // the form prints row e's hospital claim in its row (0.00 where none)
-        return outside.isZero() || Fixture::prints(printed, outside) ? part(outside) : QStringLiteral("not printed");
+        const auto drawn = [&](const char *parameter) -> std::optional<Money> {
+            const std::optional<QString> t = claim_facts_test::printedValue(f, claim, parameter);
+            return t ? std::optional<Money>(Money::readOrZero(*t)) : std::nullopt;
+        };
+        const auto beyond = [&](const char *total, std::initializer_list<const char *> rows) -> std::optional<Money> {
+            std::optional<Money> sum = drawn(total);
+            for (const char *r : rows)
+                if (sum)
+                    sum = drawn(r) ? std::optional<Money>(*sum - *drawn(r)) : std::nullopt;
+            return sum;
+        };
+        const std::optional<Money> actual = beyond("TotalActual", {"ActualRoomBoard", "ActualDrugs", "ActualXrayLabOthers", "ActualOperatingRoom"});
+        const std::optional<Money> patient =
+            beyond("TotalPatientClaim", {"PatientClaimRoomBoard", "PatientClaimDrugs", "PatientClaimXrayLabOthers", "PatientClaimOperatingRoom"});
+        if (!actual || !patient)
+            return QStringLiteral("totals not drawn");
+        return RowE{*actual, drawn("HospitalClaimOutside").value_or(Money()), *patient, drawn("PurchasedDrugs").value_or(Money()),
+                    drawn("PurchasedExaminations").value_or(Money())}
+            .text();
     };
     d.read[Reader::ClaimFunctions] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
-        return part(f.money("SELECT HospitalPart(?)", claim) - rowsAToD(f, claim));
+        const Charges x = f.expected(claim);
+        RowE shown = expectedRowE(f, claim);
+        shown.actual = f.money("SELECT ActualCharges(?)", claim) - x.actualTotal();
+        shown.hospital = f.money("SELECT HospitalPart(?)", claim) - x.hospitalTotal();
+        shown.patient = f.money("SELECT PatientPart(?)", claim) - x.patientTotal();
+        return shown.text();
     };
+    // Part 4 and 5 states the benefit claimed (the hospital's part and the doctors' fees) and the
+    // member's share (the patient's part and the doctors' shares).
     d.read[Reader::Part45] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
+        const Charges x = f.expected(claim);
+        const RowE e = expectedRowE(f, claim);
         const Money doctors = f.feesComputed(claim) ? f.money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim)
                                                    : f.money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
-        const Money outside = f.expected(claim).outside;
-        const Money claimed = rowsAToD(f, claim) + outside + doctors;
-        return claimed.isZero() || Fixture::prints(f.part45(claim), claimed) ? part(outside) : QStringLiteral("not printed");
+        // (the doctors' shares of the computation's rows once the claim has a computation)
+        const Money shares =
+            f.doctorsIn("tbMedActual", claim) > 0
+                ? f.money("SELECT COALESCE(SUM(DoctorActualPF(ActualPF, MedicarePF, 0) - COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", claim)
+                : f.money("SELECT COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
+        const Money claimed = x.hospitalTotal() + e.hospital + doctors, share = x.patientTotal() + e.patient + shares;
+        // (a claim with neither a computation nor claim form 2's charges prints no figures there)
+        if (f.doctorsIn("tbMedActual", claim) == 0 && f.doctorsIn("tbMedClaim", claim) == 0)
+            return std::nullopt;
+        const QStringList page = f.part45(claim);
+        if (page.isEmpty())
+            return std::nullopt;
+        if (!claimed.isZero() && !Fixture::prints(page, claimed))
+            return QStringLiteral("the benefit claimed %1 not printed").arg(claimed.text());
+        if (!share.isZero() && !Fixture::prints(page, share))
+            return QStringLiteral("the member's share %1 not printed: %2").arg(share.text(), page.join(QLatin1Char('|')));
+        return e.text();
     };
     d.read[Reader::Reports] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
@@ -106,9 +183,13 @@ Driver outsideDriver()
         if (!discharged.isValid() || !k.computation)
             return std::nullopt;
         const report::Document &doc = f.report(54, discharged);
-        const Money claimed = Money::fromCentavos(std::llround(testing_support::printedInRow(doc, claim, "Claimed") * 100.0));
-        return part(claimed - rowsAToD(f, claim) - f.money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim));
+        RowE shown = expectedRowE(f, claim);
+        shown.hospital = pesosOf(testing_support::printedInRow(doc, claim, "Claimed")) - f.expected(claim).hospitalTotal()
+                         - f.money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", claim);
+        return shown.text();
     };
+    // The claim file: its hospital fees beyond rows a to d (adding up to their parts) and its
+    // purchases.
     d.read[Reader::ClaimFile] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
         const auto file = f.claimFile(claim);
@@ -116,9 +197,22 @@ Driver outsideDriver()
             return std::nullopt;
         const auto claims = claimfile_test::elementsNamed(*file, QStringLiteral("CLAIM"));
         const auto hci = claimfile_test::elementsNamed(*file, QStringLiteral("HCIFEES"));
-        for (int i = 0; i < claims.size() && i < hci.size(); ++i)
-            if (claims[i].attr(QStringLiteral("pClaimNumber")) == claim)
-                return part(Money::readOrZero(hci[i].attr(QStringLiteral("pPhilhealthBenefit"))) - rowsAToD(f, claim));
+        const auto purchases = claimfile_test::elementsNamed(*file, QStringLiteral("PURCHASES"));
+        const Charges x = f.expected(claim);
+        for (int i = 0; i < claims.size() && i < hci.size() && i < purchases.size(); ++i) {
+            if (claims[i].attr(QStringLiteral("pClaimNumber")) != claim)
+                continue;
+            const auto fee = [&](const char *name) { return Money::readOrZero(hci[i].attr(QLatin1String(name))); };
+            if (fee("pTotalActualCharges") - fee("pDiscount") - fee("pPhilhealthBenefit") != fee("pTotalAmount")
+                || fee("pMemberPatient") + fee("pHMO") + fee("pOthers") != fee("pTotalAmount"))
+                return QStringLiteral("HCIFEES do not add up: %1 - %2 - %3, %4 + %5 + %6, %7")
+                    .arg(fee("pTotalActualCharges").text(), fee("pDiscount").text(), fee("pPhilhealthBenefit").text(), fee("pMemberPatient").text(),
+                         fee("pHMO").text(), fee("pOthers").text(), fee("pTotalAmount").text());
+            return RowE{fee("pTotalActualCharges") - x.actualTotal(), fee("pPhilhealthBenefit") - x.hospitalTotal(), fee("pMemberPatient") - x.patientTotal(),
+                        Money::readOrZero(purchases[i].attr(QStringLiteral("pDMSTotalAmount"))),
+                        Money::readOrZero(purchases[i].attr(QStringLiteral("pExamTotalAmount")))}
+                .text();
+        }
         return QStringLiteral("not sent");
     };
     d.read[Reader::PaymentWindow] = [](Fixture &f, const Road &k) -> std::optional<QString> {
@@ -126,7 +220,9 @@ Driver outsideDriver()
         const auto allocated = payments::PaymentStore(f.conn(), payments::paymentSiteRules(shared::hospital().ClientName)).GetPaymentAllocation(claim);
         if (!allocated)
             return std::nullopt;
-        return part(allocated->drugs - f.expected(claim).hospital[1]);
+        RowE shown = expectedRowE(f, claim);
+        shown.hospital = allocated->drugs - f.expected(claim).hospital[1];
+        return shown.text();
     };
     d.read[Reader::BatchPayment] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
@@ -134,7 +230,9 @@ Driver outsideDriver()
         batch.IdNum = claim;
         if (!batch.LoadClaimInfo())
             return std::nullopt;
-        return part(batch.info.hospitalClaim - rowsAToD(f, claim));
+        RowE shown = expectedRowE(f, claim);
+        shown.hospital = batch.info.hospitalClaim - f.expected(claim).hospitalTotal();
+        return shown.text();
     };
     d.read[Reader::UnderpaymentLetter] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QString claim = QString::fromLatin1(k.claim);
@@ -143,7 +241,27 @@ Driver outsideDriver()
         letter.LoadList();
         if (!letter.claimFound)
             return std::nullopt;
-        return part(letter.totalHospitalClaim - rowsAToD(f, claim));
+        RowE shown = expectedRowE(f, claim);
+        shown.hospital = letter.totalHospitalClaim - f.expected(claim).hospitalTotal();
+        return shown.text();
+    };
+    // The computation's two parts follow row e's actual charge: drugs (the rest) and examinations.
+    d.follower[QStringLiteral("Medicare..tbMedActual")] = {
+        [](Fixture &f, const Road &k) -> std::optional<QString> {
+            const QString claim = QString::fromLatin1(k.claim);
+            const db::Recordset rs = f.conn().open("SELECT DrugsOutside, LabOutside FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+            if (!k.computation || rs.isEmpty() || !f.home("tbMedClaim", claim))
+                return std::nullopt;
+            return QStringLiteral("%1/%2").arg(rs.money(QStringLiteral("DrugsOutside")).text(), rs.money(QStringLiteral("LabOutside")).text());
+        },
+        [](Fixture &f, const Road &k) {
+            const Charges form2 = *f.home("tbMedClaim", QString::fromLatin1(k.claim));
+            return QStringLiteral("%1/%2").arg((form2.outsideActual - form2.outsideExaminations).text(), form2.outsideExaminations.text());
+        }};
+    // The computation's drugs bought outside as an earlier version could leave them.
+    d.apart[QStringLiteral("Medicare..tbMedActual")] = [](Fixture &f, const Road &k) {
+        if (k.computation)
+            f.conn().execute("UPDATE Medicare..tbMedActual SET DrugsOutside = COALESCE(DrugsOutside, 0) + 3 WHERE IDNum = ?", {QString::fromLatin1(k.claim)});
     };
     return d;
 }
@@ -236,6 +354,15 @@ Driver codesDriver()
             return std::nullopt;
         return lines->isEmpty() ? QStringLiteral("not sent") : lines->first().attr(QStringLiteral("pICDCode")) + lines->first().attr(QStringLiteral("pRVSCode"));
     };
+    // Claim form 2's codes and the split row's follow the computation's once it holds a first one.
+    for (const char *table : {"tbMedPatient", "tbMedActual_Package"})
+        d.follower[QStringLiteral("Medicare..") + QLatin1String(table)] = {[table](Fixture &f, const Road &k) -> std::optional<QString> {
+            const QString claim = QString::fromLatin1(k.claim);
+            if (codeIn(f, "tbMedActual", claim).isEmpty()
+                || f.conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {claim}).toInt() == 0)
+                return std::nullopt;
+            return codeIn(f, table, claim);
+        }};
     return d;
 }
 
@@ -281,6 +408,25 @@ Driver caseRateDriver()
             return QString();
         return (Money::readOrZero(w->lblPackageAmount->text()) + Money::readOrZero(w->lblPF->text())).text();
     };
+    // The split row holds the computation's packages and multipliers, the figures they give.
+    const auto choices = [](Fixture &f, const char *table, const QString &claim) {
+        const db::Recordset rs = f.conn().open(QStringLiteral("SELECT COALESCE(TRIM(PackageID), '') AS A, COALESCE(TRIM(PackageIDSecondary), '') AS B, "
+                                                              "COALESCE(FirstMultiplier, 0) AS C, COALESCE(SecondMultiplier, 0) AS D, "
+                                                              "COALESCE(FirstICDRVSAmount, 0) AS E, COALESCE(SecondICDRVSAmount, 0) AS F FROM Medicare..%1 WHERE IDNum = ?")
+                                                   .arg(QLatin1String(table)),
+                                               {claim});
+        return QStringLiteral("%1 x%2 %3, %4 x%5 %6")
+            .arg(rs.text(QStringLiteral("A")), rs.text(QStringLiteral("C")), rs.money(QStringLiteral("E")).text(), rs.text(QStringLiteral("B")),
+                 rs.text(QStringLiteral("D")), rs.money(QStringLiteral("F")).text());
+    };
+    d.follower[QStringLiteral("Medicare..tbMedActual_Package")] = {
+        [choices](Fixture &f, const Road &k) -> std::optional<QString> {
+            const QString claim = QString::fromLatin1(k.claim);
+            if (f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual_Package WHERE IDNum = ?", {claim}).toInt() == 0)
+                return std::nullopt;
+            return choices(f, "tbMedActual_Package", claim);
+        },
+        [choices](Fixture &f, const Road &k) { return choices(f, "tbMedActual", QString::fromLatin1(k.claim)); }};
     return d;
 }
 

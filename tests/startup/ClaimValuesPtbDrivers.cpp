@@ -78,15 +78,28 @@ const claim_values_test::Registered ptb{"ptb", [] {
         const Entry e = k.entry(claimOf(k));
         return answerOf(e.window->findChild<QRadioButton *>(QStringLiteral("optPTBYes")), e.window->findChild<QRadioButton *>(QStringLiteral("optPTBNo")));
     };
-    // The hospital-claim box of the print, where the computation answered (else the print asks).
+    // The hospital-claim boxes the print draws ticked ("Is this a hospital claim?" YES or NO), where
+    // the computation answered (else the print asks).
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         if (computedAnswer(f, k).isEmpty())
             return std::nullopt;
-        const std::optional<QString> flag = printedValue(f, claimOf(k), "HospitalClaimFlag");
-        if (!flag)
-            return std::nullopt;
-        return fromHospitalClaim(*flag);
+        QStringList ticked;
+        for (const auto &sheet : f.claimForm2Sheets(claimOf(k)))
+            for (const Drawn &box : drawnFrom(*sheet, QStringLiteral("HospitalClaimFlag")))
+                if (box.op.kind == report::DrawOp::Kind::Checkbox && box.op.checked)
+                    ticked << (box.item.contains(QStringLiteral("\"Y\"")) ? QStringLiteral("Y") : QStringLiteral("N"));
+        if (ticked.isEmpty())
+            return QStringLiteral("no box ticked");
+        ticked.removeDuplicates();
+        return ticked.size() == 1 ? fromHospitalClaim(ticked.first()) : QStringLiteral("both boxes ticked");
     };
+    // Claim form 2's answer follows the computation's once it holds one.
+    d.follower[QStringLiteral("Medicare..tbMedPatient")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        if (computedAnswer(f, k).isEmpty() || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claimOf(k)}).toInt() == 0)
+            return std::nullopt;
+        const QString entered = text(f, "SELECT COALESCE(CAST(isPTB AS TEXT), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claimOf(k));
+        return entered.isEmpty() ? QString() : entered == QLatin1String("1") ? kYes : kNo;
+    }};
     d.read[Reader::Part45] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         const QStringList onPart5 = f.part45(claimOf(k));
         if (onPart5.contains(QStringLiteral("Pulmonary tuberculosis: YES")))

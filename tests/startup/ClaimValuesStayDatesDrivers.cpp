@@ -19,6 +19,17 @@ enum class Day { Admission, Discharge };
 QString dayText(const QDateTime &when) { return when.isValid() && when.date().year() > 1900 ? when.date().toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 QString dayText(const QVariant &stored) { return dayText(db::toDateTime(stored)); }
 
+// The admission's or visit's record's day (empty where it holds none, and for a direct filer).
+QString recordedDay(Fixture &f, const Road &k, Day day)
+{
+    const QString claim = claimOf(k);
+    if (directFiler(k))
+        return {};
+    const QString table = claim.back().isDigit() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    return dayText(
+        f.conn().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(day == Day::Admission ? QStringLiteral("AdmDate") : QStringLiteral("DcrDate"), table), {claim}));
+}
+
 // The leading home: the record's day (a discharge the record does not hold yet: claim form 2's);
 // a direct filer's claim form 2.
 QString stored(Fixture &f, const Road &k, Day day)
@@ -26,11 +37,7 @@ QString stored(Fixture &f, const Road &k, Day day)
     const QString claim = claimOf(k);
     const char *claimColumn = day == Day::Admission ? "AdmDate" : "dcrdate";
     const QString own = dayText(f.conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(QLatin1String(claimColumn)), {claim}));
-    if (directFiler(k))
-        return own;
-    const QString table = claim.back().isDigit() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    const QString recorded = dayText(
-        f.conn().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(day == Day::Admission ? QStringLiteral("AdmDate") : QStringLiteral("DcrDate"), table), {claim}));
+    const QString recorded = recordedDay(f, k, day);
     return recorded.isEmpty() ? own : recorded;
 }
 
@@ -88,8 +95,31 @@ claim_values_test::Driver driver(Day day)
         const Entry e = k.entry(claimOf(k));
         return dayText(QDateTime(box(e, day)->date(), QTime(0, 0)));
     };
+    // The day as the form draws it: in its date box, or in the current forms' comb of eight digits.
     d.read[Reader::ClaimForm2Print] = [day](Fixture &f, const Road &k) -> std::optional<QString> {
-        return printedValue(f, claimOf(k), day == Day::Admission ? "AdmissionDate" : "DischargeDate");
+        const std::optional<QString> drawn = printedValue(f, claimOf(k), day == Day::Admission ? "AdmissionDate" : "DischargeDate");
+        static const QRegularExpression comb(QStringLiteral("^(\\d\\d)(\\d\\d)(\\d{4})$"));
+        if (const QRegularExpressionMatch m = comb.match(drawn.value_or(QString())); m.hasMatch())
+            return QStringLiteral("%1/%2/%3").arg(m.captured(1), m.captured(2), m.captured(3));
+        return drawn;
+    };
+    // Claim form 2's day follows the record's; a direct filer's is his own (no follower).
+    d.follower[QStringLiteral("Medicare..tbMedPatient")] = {[day](Fixture &f, const Road &k) -> std::optional<QString> {
+        if (recordedDay(f, k, day).isEmpty() || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claimOf(k)}).toInt() == 0)
+            return std::nullopt;
+        return dayText(f.conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?")
+                                           .arg(day == Day::Admission ? QStringLiteral("AdmDate") : QStringLiteral("dcrdate")),
+                                       {claimOf(k)}));
+    }};
+    // Claim form 2's day as an earlier version could leave it, a day off the record's (where the
+    // record holds the day).
+    d.apart[QStringLiteral("Medicare..tbMedPatient")] = [day](Fixture &f, const Road &k) {
+        if (directFiler(k))
+            return;
+        const QString column = day == Day::Admission ? QStringLiteral("AdmDate") : QStringLiteral("dcrdate");
+        const QDateTime now = db::toDateTime(f.conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(column), {claimOf(k)}));
+        if (now.isValid() && now.date().year() > 1900 && !recordedDay(f, k, day).isEmpty())
+            f.conn().execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {now.addDays(-1), claimOf(k)});
     };
     // The in-patient window shows both days, the out-patient window the visit's.
     d.read[Reader::ComputationWindow] = [day](Fixture &f, const Road &k) -> std::optional<QString> {

@@ -106,12 +106,16 @@ QString ComputationLogic::doctorsRefusal() const
         return refusal;
     if (const QString refusal = suite::fee_homes::feeRefusal(lines, suite::fee_homes::Home::Computation); !refusal.isEmpty())
         return refusal;
-    // The case rates chosen in this window bound the doctors' PhilHealth fees (the fee writer
-    // checks the stored ones again inside the save).
-    // (A case rate whose package states no professional fee sets none.)
-    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)
-        && claim_.totalPF.isPositive())
-        return suite::fee_homes::caseRatesRefusal(lines, claim_.totalPF);
+    // The case rates chosen in this window bound the doctors' PhilHealth fees whatever their
+    // professional fee (a facility-only case rate's 0.00 too); the fee writer checks the stored
+    // ones again inside the save.
+    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)) {
+        const bool second = !noPackage(claim_.caseRates[1].packageId) && claim_.caseRates[1].caption != kNone;
+        if (const std::optional<suite::fee_homes::CaseRatesBound> bound =
+                suite::fee_homes::caseRatesBoundOf(db_, claim_.caseRates[0].packageId, claim_.firstMultiplier, second ? claim_.caseRates[1].packageId : QString(),
+                                                   claim_.secondMultiplier))
+            return suite::fee_homes::caseRatesRefusal(lines, bound->fee, bound->packages);
+    }
     return {};
 }
 

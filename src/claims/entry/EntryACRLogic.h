@@ -118,6 +118,7 @@ public:
         EntryScreenRules r;
         r.daysField = QStringLiteral("Confinement Days");
         r.doctorInOneLine = true;
+        r.forms = db::ClaimForms::AllCaseRate;
         return r;
     }
 

@@ -111,6 +111,9 @@ struct EntryData {
     // examinations (the current forms' box; as stored on the older screens).
     QString outsideCaseRate;
     shared::Money outsideExaminations;
+    // Whether row e counts in the charges' totals (the screen's forms' rule, EntryScreenRules);
+    // false: it is the purchases made outside, apart from them, with no PhilHealth part.
+    bool outsideInCharges = true;
     QString txtFooter;
 
     // --- Doctors tab -------------------------------------------------------------------------

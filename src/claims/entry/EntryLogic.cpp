@@ -163,13 +163,21 @@ void EntryLogic::recomputeCharges(EntryData &d, const EntrySiteRules &site)
             g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }
     outsideByCaseRate(d);
-    sumChargeTotals(g, (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5);
+    sumChargeTotals(g, chargesTotalRows(d, site));
+}
+
+int EntryLogic::chargesTotalRows(const EntryData &d, const EntrySiteRules &site)
+{
+    // Row e stays out of the totals where it is the purchases made outside, and at the site that
+    // keeps ticked cash medicines out of them.
+    return !d.outsideInCharges || (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5;
 }
 
 void EntryLogic::outsideByCaseRate(EntryData &d)
 {
-    // Under a case rate row e carries no PhilHealth part: the patient's is all of it.
-    if (d.outsideCaseRate.isEmpty())
+    // Under a case rate row e carries no PhilHealth part: the patient's is all of it; nor has it
+    // where it is the purchases made outside.
+    if (d.outsideCaseRate.isEmpty() && d.outsideInCharges)
         return;
     ui::GridModel &g = d.geCharges;
     g.setTextMatrix(5, 2, shared::Money().text());

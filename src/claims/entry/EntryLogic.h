@@ -1,6 +1,7 @@
 #pragma once
 #include "claims/entry/EntryData.h"
 #include "claims/entry/EntrySiteRules.h"
+#include "platform/db/ClaimForms.h"
 #include "platform/db/Money.h"
 #include "platform/suite/MemberNumber.h"
 
@@ -83,6 +84,11 @@ struct EntryScreenRules {
     // A doctor is one line of the claim whatever his roles (the current forms, whose computation
     // keeps one row of him); off, one line for each role he holds (the older forms).
     bool doctorInOneLine = false;
+    // The claim forms the screen enters: their rule says whether row e counts in the charges'
+    // totals (the older forms, direct filing) or is the purchases made outside, apart from them
+    // (the all-case-rate forms, whose frame of purchases makes it; db::outsideInCharges).
+    db::ClaimForms forms = db::ClaimForms::CaseRate;
+    bool outsideInCharges() const { return db::outsideInCharges(forms); }
 };
 
 // The most confinement days a claim keeps: the days are read back as a 16-bit whole number, so a
@@ -231,6 +237,8 @@ public:
     static void outsideByCaseRate(EntryData &d);
     // The TOTAL row (6) of the charges grid: each amount column's sum of rows 1 to `lastRow`.
     static void sumChargeTotals(ui::GridModel &g, int lastRow);
+    // The last row the TOTAL row adds: 5, or 4 where row e stays out of the totals.
+    static int chargesTotalRows(const EntryData &d, const EntrySiteRules &site);
 
     // --- Commands' shared parts -------------------------------------------------------------------
     // Shows the failed check's message through the prompt seam (nothing when it passed).

@@ -175,6 +175,7 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
     d.chargesFollowComputation = suite::charge_homes::followsComputation(db_, d.IdNum);
     d.outsideCaseRate = suite::outside_homes::caseRateOf(db_, d.IdNum);
+    d.outsideInCharges = screenRules().outsideInCharges();
     d.outsideExaminations = suite::outside_homes::stored(db_, d.IdNum).value_or(suite::outside_homes::Outside{}).examinations;
 }
 
@@ -232,9 +233,7 @@ void EntryLogic::fillChargesFromClaim(EntryData &d)
         c.Open(d.IdNum);
         putComputation(g, c);
     }
-    g.SumColumn(1, 6, 1);
-    g.SumColumn(2, 6, 2);
-    g.SumColumn(3, 6, 3);
+    sumChargeTotals(g, screenRules().outsideInCharges() ? 5 : 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -636,9 +635,7 @@ void EntryLogic::fillChargesFromComputation(EntryData &d)
     ui::GridModel &g = d.geCharges;
     if (c.Open(d.IdNum))
         putComputation(g, c);
-    g.SumColumn(1, 6, 1);
-    g.SumColumn(2, 6, 2);
-    g.SumColumn(3, 6, 3);
+    sumChargeTotals(g, screenRules().outsideInCharges() ? 5 : 4);
 }
 
 void EntryLogic::GetRVSInfo(EntryData &d, bool found)

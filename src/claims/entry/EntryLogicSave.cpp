@@ -508,8 +508,8 @@ QVector<homes::FeeChange> feeChangesOfWrites(db::Connection &c, const QString &i
         if (const QString refusal = homes::paidFeeRefusal(l, l.philHealth); !refusal.isEmpty())
             throw suite::PaidDoctorError(refusal);
     }
-    if (const std::optional<shared::Money> bound = homes::caseRatesFee(c, id))
-        if (const QString refusal = homes::caseRatesRefusal(lines, *bound); !refusal.isEmpty())
+    if (const std::optional<homes::CaseRatesBound> bound = homes::caseRatesBound(c, id))
+        if (const QString refusal = homes::caseRatesRefusal(lines, bound->fee, bound->packages); !refusal.isEmpty())
             throw db::Error(refusal);
     return homes::changesInOther(c, id, homes::Home::ClaimForm, lines);
 }

@@ -309,12 +309,20 @@ inline void shutRvs(QLineEdit *box, QLabel *note, bool followsComputation)
 // Row e's cells as its rule has them (suite::outside_homes): under the claim's case rate
 // (`caseRate`, empty: none) its hospital and patient claims are shut, the note saying why; where
 // the screen's two boxes of purchases and examinations make its actual charge (the current forms),
-// that cell and the patient's claim (the rest of it) are shut too.
-inline void shutOutside(ui::EntryGrid *grid, QLabel *note, const QString &caseRate, bool actualFollowsBoxes)
+// that cell and the patient's claim (the rest of it) are shut too. Where row e is the purchases
+// made outside, apart from the charges (`apart`), the grid does not show it: the boxes are all of it.
+inline void shutOutside(ui::EntryGrid *grid, QLabel *note, const QString &caseRate, bool actualFollowsBoxes, bool apart)
 {
-    grid->SetCellLocked(5, 1, actualFollowsBoxes);
-    grid->SetCellLocked(5, 2, !caseRate.isEmpty());
-    grid->SetCellLocked(5, 3, !caseRate.isEmpty() || actualFollowsBoxes);
+    grid->SetCellLocked(5, 1, actualFollowsBoxes || apart);
+    grid->SetCellLocked(5, 2, !caseRate.isEmpty() || apart);
+    grid->SetCellLocked(5, 3, !caseRate.isEmpty() || actualFollowsBoxes || apart);
+    grid->setRowHidden(grid->modelRow(5), apart);
+    ui::fitHeightToRows(grid, grid->Rows() - grid->headerRows() - (apart ? 1 : 0));
+    if (apart) {
+        if (note)
+            note->hide();
+        return;
+    }
     if (note) {
         QStringList lines;
         if (actualFollowsBoxes)

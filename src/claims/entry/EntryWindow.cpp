@@ -381,7 +381,7 @@ void EntryWindow::geCharges_CellChanged()
         EntryLogic::recomputeCharges(values(), entryLogic().site());
     } else {
         EntryLogic::outsideByCaseRate(values());
-        EntryLogic::sumChargeTotals(values().geCharges, 5);
+        EntryLogic::sumChargeTotals(values().geCharges, values().outsideInCharges ? 5 : 4);
     }
     const QScopedValueRollback<bool> applying(applying_, true);
     applyGrid(geCharges, values().geCharges);
@@ -433,7 +433,7 @@ void EntryWindow::layoutGrids()
     layoutDiagnosisGrid(geDx, d.geDx, options_.diagnosisRows);
     layoutChargesGrid(geCharges, d.geCharges, d.chargesRow1Locked, d.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(d.chargesFollowComputation);
-    shutOutside(geCharges, lblOutsideCaseRate, d.outsideCaseRate, false);
+    shutOutside(geCharges, lblOutsideCaseRate, d.outsideCaseRate, false, !d.outsideInCharges);
     doctorsPanel->DoctorsGrid_Init();
 }
 

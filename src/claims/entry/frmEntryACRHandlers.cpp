@@ -133,7 +133,7 @@ void frmEntryACR::Form_Load()
 
     layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked, data_.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(data_.chargesFollowComputation);
-    shutOutside(geCharges, lblOutsideCaseRate, data_.outsideCaseRate, true);
+    shutOutside(geCharges, lblOutsideCaseRate, data_.outsideCaseRate, true, !data_.outsideInCharges);
 
     // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
     doctorsPanel->DoctorsGrid_Init();

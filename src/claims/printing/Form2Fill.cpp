@@ -1,9 +1,12 @@
 #include "claims/printing/Form2Fill.h"
 
+#include "platform/db/ClaimForms.h"
+#include "platform/db/DefaultConnection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/suite/OutsideHomes.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/ActivityLog.h"
@@ -205,20 +208,34 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     }
     add(28, days);
 
-    // 8. charges
+    // 8. charges. What was bought or done outside is row e of the table where the claim's forms
+    // count it in the charges; else the purchases apart from them, by their two parts (no line of
+    // the table, in no total).
     const suite::ClaimCharges &c = claim.Amounts.Charges;
-    const Money actual[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom, c.ActualOutside};
-    const Money hospitalShare[] = {c.HospitalClaimRoomBoard, c.HospitalClaimDrugs, c.HospitalClaimXrayLabOthers, c.HospitalClaimOperatingRoom,
-                                   c.HospitalClaimOutside};
-    const Money patient[] = {c.PatientClaimRoomBoard, c.PatientClaimDrugs, c.PatientClaimXrayLabOthers, c.PatientClaimOperatingRoom, c.PatientClaimOutside};
+    db::Connection &conn = db::requireDefaultConnection();
+    const bool counted = db::outsideInCharges(conn, id);
+    const suite::outside_homes::Outside outside = suite::outside_homes::read(conn, id);
+    const Money rowE[] = {counted ? c.ActualOutside : Money(), counted ? c.HospitalClaimOutside : Money(), counted ? c.PatientClaimOutside : Money()};
+    const Money actual[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom, rowE[0]};
+    const Money hospitalShare[] = {c.HospitalClaimRoomBoard, c.HospitalClaimDrugs, c.HospitalClaimXrayLabOthers, c.HospitalClaimOperatingRoom, rowE[1]};
+    const Money patient[] = {c.PatientClaimRoomBoard, c.PatientClaimDrugs, c.PatientClaimXrayLabOthers, c.PatientClaimOperatingRoom, rowE[2]};
+    add(203, amount(counted ? Money() : outside.drugs()));
+    add(204, amount(counted ? Money() : outside.examinations));
+    add(205, counted ? QStringLiteral("Y") : QStringLiteral("N"));
+    Money totalActual, totalHospital, totalPatient;
+    for (int i = 0; i < 5; ++i) {
+        totalActual += actual[i];
+        totalHospital += hospitalShare[i];
+        totalPatient += patient[i];
+    }
     for (int i = 0; i < 5; ++i)
         add(30 + i, amount(actual[i]));
-    Money total45 = c.TotalActual();
+    Money total45 = totalActual;
     const bool hasPackage = shared::HasCaseRatePackage(id);
     if (cx.site.maternityTotalWithoutRowE && cx.maternity) {
-        total45 = c.TotalActual() - Money::readOrZero(shared::GetTempActualTotal(id, QStringLiteral("5")));
+        total45 = totalActual - Money::readOrZero(shared::GetTempActualTotal(id, QStringLiteral("5")));
     } else if (cx.site.cashMedsOutsideTotal && cashMeds && cx.era != Form2Era::Early) {
-        total45 = c.TotalActual() - c.ActualOutside;
+        total45 = totalActual - rowE[0];
     } else if (cx.site.totalWithActualPF) {
         if (hasPackage)
             total45 += shared::GetTotalActualPF(id);
@@ -239,14 +256,14 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
             cx.packageAmount = *package;
         add(46, amount(cx.packageAmount));
     } else {
-        add(46, amount(c.TotalHospitalClaim()));
+        add(46, amount(totalHospital));
     }
     if (!cx.site.noPatientShares) {
         for (int i = 0; i < 5; ++i)
             add(40 + i, amount(patient[i]));
-        add(47, amount(c.TotalPatientClaim()));
+        add(47, amount(totalPatient));
     }
-    cx.totalDeduction = c.TotalPatientClaim();
+    cx.totalDeduction = totalPatient;
 
     // 9. signatory and date
     add(48, s.isAllowSignatoryUserAccount ? signedInName : claim.Signatory.Name());
@@ -353,7 +370,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
         for (int k = 0; k < 4; ++k)
             add(40 + k, amount(patient[k] - discount[k] - hmo[k]));
         add(44, amount(patient[4]));
-        add(47, amount(c.TotalPatientClaim() - discountTotal - hmoTotal));
+        add(47, amount(totalPatient - discountTotal - hmoTotal));
         return out;
     }
     add(95, shared::ClaimRVSCode);

@@ -1,5 +1,6 @@
 #include "platform/db/ClaimFunctions.h"
 
+#include "platform/db/ClaimForms.h"
 #include "platform/db/SqlText.h"
 
 namespace db {
@@ -45,16 +46,20 @@ QString underCaseRate(const QString &claim)
 
 // Claim form 2's five lines as every form reads them: rows a to d its own where it does not follow a
 // computation (a direct filer, a claim not computed), else the computation's; row e (what was
-// bought or done outside, of which the computation has no row) always its own, read by its rule
-// (`outside`, and `outsideUnderCaseRate` under a case rate). The claim's two rows are read once,
-// each by its key: the database reads a list's claims as fast as a join.
+// bought or done outside, of which the computation has no row) always its own, read by its rule:
+// none on the forms where it is the purchases made outside, apart from the hospital's charges
+// (db::outsideInCharges), else `outside` (and `outsideUnderCaseRate` under a case rate). The
+// claim's two rows are read once, each by its key: the database reads a list's claims as fast as a
+// join; the forms are looked up only for a claim whose row e holds an amount.
 QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QString &outsideUnderCaseRate, const QStringList &computation)
 {
-    const QString rowE = outsideUnderCaseRate.isEmpty()
-                             ? sumOf(kForm, {outside})
-                             : QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
-                                   .arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0") ? QStringLiteral("0") : sumOf(kForm, {outsideUnderCaseRate}),
-                                        sumOf(kForm, {outside}));
+    const QString underRate = outsideUnderCaseRate.isEmpty() ? QString()
+                              : QStringLiteral("WHEN %1 THEN %2 ").arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0")
+                                                                                                  ? QStringLiteral("0")
+                                                                                                  : sumOf(kForm, {outsideUnderCaseRate}));
+    const QString rowE = QStringLiteral("CASE WHEN %1 = 0 AND %2 = 0 THEN 0 WHEN %3 THEN 0 %4ELSE %5 END")
+                             .arg(sumOf(kForm, {outside}), sumOf(kForm, {QStringLiteral("ActualOutside")}), outsideApartSql(claim), underRate,
+                                  sumOf(kForm, {outside}));
     return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5 FROM (SELECT 1 AS one) %6 "
                           "LEFT JOIN Medicare..tbMedClaim %7 ON %7.IDNum = %8 LEFT JOIN Medicare..tbMedActual %9 ON %9.IDNum = %8")
         .arg(directFiler(claim), computed(), sumOf(kForm, form2), sumOf(kComputed, computation), rowE, kOne, kForm, claim, kComputed);
@@ -211,7 +216,7 @@ QString inlineClaimFunctions(const QString &sql)
 
 const QStringList &claimFunctionAliases()
 {
-    static const QStringList aliases{kOne, kForm, kComputed};
+    static const QStringList aliases = QStringList{kOne, kForm, kComputed} + claimFormsAliases();
     return aliases;
 }
 

@@ -16,9 +16,11 @@
 //    operating room), which claim form 2's follow; a direct filer's (a number ending in an
 //    upper-case "D", never computed) and those of a claim not computed (or whose computation holds
 //    no charges) are claim form 2's own (Medicare..tbMedClaim). Row e, the medicines and tests
-//    bought outside, is claim form 2's on every claim: the computation has no row of it. Under a
-//    case rate (the computation's first package neither none nor "1") row e carries no
-//    PhilHealth part (suite::outside_homes): the patient's part is all of it.
+//    bought outside, is claim form 2's on every claim: the computation has no row of it. On the
+//    all-case-rate forms it is the purchases made outside, no part of the hospital's charges (it
+//    counts in none of the three; db::outsideInCharges); on the older forms and a direct filer's it
+//    counts in them, and under a case rate (the computation's first package neither none nor "1")
+//    it carries no PhilHealth part (suite::outside_homes): the patient's part is all of it.
 //  - ActualCharges(claim): the hospital's charges those parts are taken from, read the same way.
 //  - PatientPart(claim): the patient's part of them, read the same way.
 //

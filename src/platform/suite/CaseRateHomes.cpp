@@ -36,10 +36,13 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
     const Codes held = computed(c, id);
-    if (held.first.isEmpty() || read(c, "tbMedPatient", id) == held)
+    if (held.first.isEmpty())
         return;
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-              {held.first, held.second.isEmpty() ? QVariant() : QVariant(held.second), id});
+    // claim form 2's codes and the split case rates' row (where the claim has one)
+    for (const char *table : {"tbMedPatient", "tbMedActual_Package"})
+        if (read(c, table, id) != held)
+            c.execute(QStringLiteral("UPDATE Medicare..%1 SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?").arg(QLatin1String(table)),
+                      {held.first, held.second.isEmpty() ? QVariant() : QVariant(held.second), id});
 }
 
 } // namespace suite::case_rate_homes

@@ -31,8 +31,8 @@ Codes computed(db::Connection &c, const QString &idNum);
 // code, else claim form 2's.
 Codes codes(db::Connection &c, const QString &idNum);
 
-// Claim form 2's two codes take the computation's, where it holds a first code (inside the
-// writer's transaction).
+// Claim form 2's two codes, and the split case rates' row's (tbMedActual_Package), take the
+// computation's, where it holds a first code (inside the writer's transaction).
 void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
 
 } // namespace suite::case_rate_homes

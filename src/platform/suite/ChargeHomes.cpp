@@ -84,9 +84,12 @@ std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &
             out->hospital[k] = computed->philHealth[k];
             out->patient[k] = computed->patient[k];
         }
-    // Row e by its one rule: under a case rate PhilHealth pays no part of it.
+    // Row e by its one rule: under a case rate PhilHealth pays no part of it; on the forms where it
+    // is the purchases made outside, neither, and no total of the charges holds it.
+    const bool rowE = !(out->actual[4].isZero() && out->hospital[4].isZero() && out->patient[4].isZero());
+    out->outsideInCharges = !rowE || outside_homes::inCharges(c, id);
     outside_homes::Outside e{out->actual[4], out->hospital[4], out->patient[4], Money()};
-    e = outside_homes::asRead(e, !outside_homes::caseRateOf(c, id).isEmpty());
+    e = outside_homes::asRead(e, rowE && out->outsideInCharges && !outside_homes::caseRateOf(c, id).isEmpty(), out->outsideInCharges);
     out->hospital[4] = e.hospital;
     out->patient[4] = e.patient;
     return out;
@@ -94,11 +97,8 @@ std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &
 
 Money hospitalPart(db::Connection &c, const QString &idNum)
 {
-    Money total;
-    if (const std::optional<ClaimFormCharges> rows = readClaimForm(c, idNum))
-        for (const Money m : rows->hospital)
-            total += m;
-    return total;
+    const std::optional<ClaimFormCharges> rows = readClaimForm(c, idNum);
+    return rows ? rows->totalHospital() : Money();
 }
 
 QVector<ChargeChange> changesOnClaimForm(db::Connection &c, const QString &idNum, const ComputedAmounts &computed)
@@ -151,7 +151,12 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
     const QString id = idNum.trimmed();
     const std::optional<ComputedAmounts> computed = computedCharges(c, id);
     const std::optional<ClaimFormCharges> stored = storedClaimForm(c, id);
-    if (!computed || !stored || readClaimForm(c, id) == stored)
+    if (!computed || !stored)
+        return;
+    bool same = true;
+    for (size_t k = 0; k < 4; ++k)
+        same = same && stored->actual[k] == computed->actual[k] && stored->hospital[k] == computed->philHealth[k] && stored->patient[k] == computed->patient[k];
+    if (same)
         return;
     QStringList sets;
     QVariantList values;

@@ -11,10 +11,11 @@
 // computation (readClaimForm), the entry screens show them shut and say so, and each save of
 // either window leaves claim form 2's stored rows equal to it (claimFormFollowsComputation). Row e
 // stays claim form 2's own on every claim (suite::outside_homes: under a case rate it carries no
-// PhilHealth part), and every form adds it to the hospital part (the database's HospitalPart,
-// ActualCharges and PatientPart sum the five rows as readClaimForm gives them); so do all five
-// rows of a claim never computed (a direct filer is never computed: his claim form 2 is his
-// hospital part).
+// PhilHealth part; on the all-case-rate forms it is the purchases made outside, in no total of
+// the charges), and where it counts in the charges every form adds it to the hospital part (the
+// database's HospitalPart, ActualCharges and PatientPart total the rows as readClaimForm gives
+// them); so do all five rows of a claim never computed (a direct filer is never computed: his
+// claim form 2 is his hospital part).
 //
 // The first computation that holds charges, of a claim whose claim form 2 already holds charges of
 // its own, replaces them; its save asks first (changesQuestion), naming each category and both amounts.
@@ -39,10 +40,24 @@ using db::calls::ComputedAmounts;
 // to d and of ComputedAmounts.
 const std::array<QString, 4> &categoryNames();
 
-// Claim form 2's five rows: actual, hospital claim and patient claim of a to e.
+// Claim form 2's five rows: actual, hospital claim and patient claim of a to e, and whether row e
+// counts in the hospital's charges (the claim's forms' rule, db::outsideInCharges; false: it is the
+// purchases made outside, which no total of the charges holds).
 struct ClaimFormCharges {
     std::array<Money, 5> actual, hospital, patient;
+    bool outsideInCharges = true;
     bool operator==(const ClaimFormCharges &) const = default;
+    // The totals of the hospital's charges: rows a to d, and row e where it counts in them.
+    Money totalActual() const { return total(actual); }
+    Money totalHospital() const { return total(hospital); }
+    Money totalPatient() const { return total(patient); }
+
+private:
+    Money total(const std::array<Money, 5> &column) const
+    {
+        Money t = column[0] + column[1] + column[2] + column[3];
+        return outsideInCharges ? t + column[4] : t;
+    }
 };
 
 // Whether claim form 2's rows a to d of the claim are its computation's: the claim is computed
@@ -54,12 +69,13 @@ bool followsComputation(db::Connection &c, const QString &idNum);
 std::optional<ComputedAmounts> computedCharges(db::Connection &c, const QString &idNum);
 
 // Claim form 2's rows as every form reads them: the stored rows, with a to d taken from the
-// computation where they follow it (also where claim form 2 stored no charges). None when the claim
-// has neither.
+// computation where they follow it (also where claim form 2 stored no charges), and row e by its
+// rule (suite::outside_homes: as stored, no PhilHealth part under a case rate or where it is the
+// purchases made outside, which the totals leave out). None when the claim has neither.
 std::optional<ClaimFormCharges> readClaimForm(db::Connection &c, const QString &idNum);
 
-// PhilHealth's part of the claim's hospital charges: the five rows as readClaimForm reads them (the
-// database's HospitalPart), 0.00 for a claim with neither home.
+// PhilHealth's part of the claim's hospital charges: the rows as readClaimForm reads them and
+// totals them (the database's HospitalPart), 0.00 for a claim with neither home.
 Money hospitalPart(db::Connection &c, const QString &idNum);
 
 // A category whose figures claim form 2 holds of its own and a computation's save replaces.

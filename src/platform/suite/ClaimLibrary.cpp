@@ -262,6 +262,7 @@ bool ClaimCharges::Open(const QString &idNum)
         *hospital[k] = ch.hospital[k];
         *patient[k] = ch.patient[k];
     }
+    OutsideInCharges = ch.outsideInCharges;
     return rows.has_value();
 }
 

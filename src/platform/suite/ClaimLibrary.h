@@ -231,14 +231,21 @@ public:
                     Money pDrugs, Money pXray, Money pOR, Money pOutside, Money aRB, Money aDrugs,
                     Money aXray, Money aOR, Money aOutside);
 
-    Money TotalActual() const { return ActualRoomBoard + ActualDrugs + ActualXrayLabOthers + ActualOperatingRoom + ActualOutside; }
+    // Whether row e counts in the hospital's charges (Open reads the claim's forms' rule,
+    // charge_homes::ClaimFormCharges): false, the purchases made outside, which no total holds.
+    bool OutsideInCharges = true;
+
+    // The totals of the hospital's charges: rows a to d, and row e where it counts in them.
+    Money TotalActual() const { return ActualRoomBoard + ActualDrugs + ActualXrayLabOthers + ActualOperatingRoom + (OutsideInCharges ? ActualOutside : Money()); }
     Money TotalHospitalClaim() const
     {
-        return HospitalClaimRoomBoard + HospitalClaimDrugs + HospitalClaimXrayLabOthers + HospitalClaimOperatingRoom + HospitalClaimOutside;
+        return HospitalClaimRoomBoard + HospitalClaimDrugs + HospitalClaimXrayLabOthers + HospitalClaimOperatingRoom
+               + (OutsideInCharges ? HospitalClaimOutside : Money());
     }
     Money TotalPatientClaim() const
     {
-        return PatientClaimRoomBoard + PatientClaimDrugs + PatientClaimXrayLabOthers + PatientClaimOperatingRoom + PatientClaimOutside;
+        return PatientClaimRoomBoard + PatientClaimDrugs + PatientClaimXrayLabOthers + PatientClaimOperatingRoom
+               + (OutsideInCharges ? PatientClaimOutside : Money());
     }
 
     bool sameAmounts(const ClaimCharges &o) const;

@@ -44,7 +44,15 @@ QVector<ClaimValue> makeList()
           {W::RemoveDoctor, nullptr, QStringLiteral("fee_homes::doctorLeaves takes him off both")},
           {W::SampleMaker, nullptr, QStringLiteral("fee_homes::claimFormFollowsComputation")}},
          {R::ClaimForm2Screen, R::ClaimForm2Print, R::ComputationWindow, R::Part34, R::Part45, R::ClaimFile, R::PaymentWindow, R::DoctorsPayment,
-          R::Reports}},
+          R::Reports},
+         {{QStringLiteral("caseRatesFee"),
+           QStringLiteral("the doctors' PhilHealth fees within the case rates' professional fee, whatever its value (0.00 included)"),
+           QStringLiteral("fee_homes::caseRatesRefusal (caseRatesBound), in the computation's doctorsRefusal, claim form 2's save and the fee writer"),
+           {W::Computation, W::ClaimForm2}},
+          {QStringLiteral("paidFee"),
+           QStringLiteral("a fee PhilHealth paid not lowered under its payment"),
+           QStringLiteral("fee_homes::paidFeeRefusal, in claim form 2's save and the fee writer"),
+           {W::Computation, W::ClaimForm2}}}},
         // A doctor's name and accreditation on claim form 2's line (positions 54 to 56 of the
         // printed form), and the services text a line the fee writer adds carries.
         {QStringLiteral("doctorAttributes"),
@@ -177,9 +185,12 @@ QVector<ClaimValue> makeList()
          QStringLiteral("what was bought or done outside: claim form 2's row e (actual, PhilHealth, patient) and its drugs and examinations"),
          {QStringLiteral("Medicare..tbMedClaim"), cols({"ActualOutside", "MedOutside", "PatientOutside", "LabOutside"})},
          {{QStringLiteral("Medicare..tbMedActual"), cols({"DrugsOutside", "LabOutside"})}},
-         QStringLiteral("claim form 2's row e leads on every claim (the current forms' two boxes make its actual charge); under a case rate it "
-                        "carries no PhilHealth part (outside_homes::asRead, the cells shut, a save refused); its three amounts add up; the "
-                        "computation's save asks before its case rate takes a PhilHealth part row e holds (outside_homes::caseRateQuestion)"),
+         QStringLiteral("claim form 2's row e leads on every claim (the current forms' two boxes make its actual charge); its rule is its "
+                        "forms' (db::outsideInCharges): on the all-case-rate forms it is the purchases made outside, in no total of the "
+                        "hospital's charges and with no PhilHealth part, sent by the claim file once, as its purchases; on the older forms and "
+                        "a direct filer's it is a line of the charges, in every total and in the claim file's hospital fees, with no "
+                        "PhilHealth part under a case rate (outside_homes::asRead, the cells shut, a save refused); its three amounts add up; "
+                        "the computation's save asks before its case rate takes a PhilHealth part row e holds (outside_homes::caseRateQuestion)"),
          {{W::ClaimForm2, &suite::outside_homes::computationFollowsClaimForm, QStringLiteral("outside_homes::computationFollowsClaimForm")},
           {W::DirectFiling, nullptr, QStringLiteral("claim form 2 alone: a direct filer has no computation")},
           {W::Computation, &suite::outside_homes::claimFormFollowsCaseRate, QStringLiteral("outside_homes::claimFormFollowsCaseRate")},

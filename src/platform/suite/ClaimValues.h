@@ -15,7 +15,8 @@
 // transaction opens (the keeper's own question, as charge_homes and fee_homes ask).
 //
 // The tests generate their table from this list: each value changed through each of its writers, in
-// each era, read by each of its readers.
+// each era, read by each of its readers and held by each of its followers, and each bound tried
+// beyond through each writer that keeps it.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -73,6 +74,15 @@ struct Follow {
     QString how;         // the keeper's name, or how the writer keeps the homes alike
 };
 
+// A bound the value keeps: a value beyond it is refused by each of the writers named, on every save
+// (the writer itself checks it, so that no window is a road around it), naming what it refuses.
+struct Bound {
+    QString key;             // "caseRatesFee", ...
+    QString what;            // as the clerk reads it
+    QString keeper;          // the function that refuses
+    QVector<Writer> writers; // the saves that refuse a value beyond it
+};
+
 struct ClaimValue {
     QString key;             // "charges", "caseType", ...
     QString what;            // as the clerk reads it
@@ -81,6 +91,7 @@ struct ClaimValue {
     QString rule;            // when the leader leads, and what a follower's screen shows meanwhile
     QVector<Follow> writers;
     QVector<Reader> readers;
+    QVector<Bound> bounds = {};
 };
 
 // The list, in the order the keepers run.

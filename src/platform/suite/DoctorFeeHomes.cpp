@@ -349,10 +349,10 @@ void addClaimFormLine(db::Connection &c, const QString &id, const FeeLine &row, 
 // The bound of a case-rate claim's fees, on the computation's rows as the writer left them.
 void refuseAboveCaseRates(db::Connection &c, const QString &id)
 {
-    const std::optional<Money> bound = caseRatesFee(c, id);
+    const std::optional<CaseRatesBound> bound = caseRatesBound(c, id);
     if (!bound)
         return;
-    if (const QString refusal = caseRatesRefusal(storedLines(c, id, Home::Computation), *bound); !refusal.isEmpty())
+    if (const QString refusal = caseRatesRefusal(storedLines(c, id, Home::Computation), bound->fee, bound->packages); !refusal.isEmpty())
         throw db::Error(refusal);
 }
 } // namespace
@@ -554,7 +554,7 @@ QString rolesRefusal(const QVector<FeeLine> &lines, Home home, bool oneLinePerDo
     return {};
 }
 
-std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
+std::optional<CaseRatesBound> caseRatesBound(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
     const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier FROM Medicare..tbMedActual WHERE IDNum = ?"),
@@ -570,24 +570,49 @@ std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
     const QDate forms = db::toDateTime(c.scalar(QStringLiteral("SELECT MAX(ACRFormsImplementationDate) FROM Medicare..tbMedHospital"))).date();
     if (admitted.isValid() && forms.isValid() && admitted < forms)
         return std::nullopt;
-    // the all-case-rate packages only ("1" is none): an older era's package keeps no such bound
-    auto share = [&](int index, const char *package, const char *multiplier) -> std::optional<Money> {
-        const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, rs.text(QLatin1String(package)), false);
-        if (!p || p->packageId.trimmed() == QLatin1String("1"))
-            return std::nullopt;
-        return shared::caseRateShare(index, *p, std::max(1, rs.value(QLatin1String(multiplier)).toInt())).fee;
-    };
-    const std::optional<Money> first = share(0, "PackageID", "FirstMultiplier");
-    if (!first)
-        return std::nullopt;
-    const Money fee = *first + share(1, "PackageIDSecondary", "SecondMultiplier").value_or(Money());
-    // a package that states no professional fee sets none
-    if (!fee.isPositive())
-        return std::nullopt;
-    return fee;
+    return caseRatesBoundOf(c, rs.text(QStringLiteral("PackageID")), rs.value(QStringLiteral("FirstMultiplier")).toInt(),
+                            rs.text(QStringLiteral("PackageIDSecondary")), rs.value(QStringLiteral("SecondMultiplier")).toInt());
 }
 
-QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF)
+std::optional<CaseRatesBound> caseRatesBoundOf(db::Connection &c, const QString &firstPackage, int firstMultiplier, const QString &secondPackage,
+                                               int secondMultiplier)
+{
+    // the all-case-rate packages only ("1" is none): an older era's package keeps no such bound
+    struct Share {
+        Money fee;
+        QString named;
+    };
+    auto share = [&](int index, const QString &package, int multiplier) -> std::optional<Share> {
+        const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, package, false);
+        if (!p || p->packageId.trimmed() == QLatin1String("1"))
+            return std::nullopt;
+        const Money fee = shared::caseRateShare(index, *p, std::max(1, multiplier)).fee;
+        return Share{fee, packageNamed(p->packageId, p->name, fee)};
+    };
+    const std::optional<Share> first = share(0, firstPackage, firstMultiplier);
+    if (!first)
+        return std::nullopt;
+    CaseRatesBound bound{first->fee, first->named};
+    if (const std::optional<Share> second = share(1, secondPackage, secondMultiplier)) {
+        bound.fee += second->fee;
+        bound.packages += QStringLiteral(" and ") + second->named;
+    }
+    return bound;
+}
+
+std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
+{
+    const std::optional<CaseRatesBound> bound = caseRatesBound(c, idNum);
+    return bound ? std::optional<Money>(bound->fee) : std::nullopt;
+}
+
+QString packageNamed(const QString &packageId, const QString &name, Money fee)
+{
+    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name.trimmed());
+    return QStringLiteral("package %1%2, professional fee %3").arg(packageId.trimmed(), shown, fee.display());
+}
+
+QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF, const QString &packages)
 {
     Money total;
     QStringList named;
@@ -599,9 +624,10 @@ QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF)
     }
     if (total <= caseRatesPF)
         return {};
-    return QStringLiteral("The doctors' PhilHealth fees total %1 (%2), above the case rates' professional fee, %3: PhilHealth pays the doctors of a "
+    const QString under = packages.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(packages.trimmed());
+    return QStringLiteral("The doctors' PhilHealth fees total %1 (%2), above the case rates' professional fee, %3%4: PhilHealth pays the doctors of a "
                           "case-rate claim no more than its case rates' professional fee. Please bring their PhilHealth fees within %3.")
-        .arg(total.display(), named.join(QStringLiteral("; ")), caseRatesPF.display());
+        .arg(total.display(), named.join(QStringLiteral("; ")), caseRatesPF.display(), under);
 }
 
 QString paidFeeRefusal(const FeeLine &line, Money fee)

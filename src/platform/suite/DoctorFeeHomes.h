@@ -118,15 +118,28 @@ QString roleName(const QString &role);
 
 // The case rates' professional fee of a claim computed under the all-case-rate forms: the doctors'
 // part of its first and second case rate, each its package's share times its multiplier, as the
-// computation window loads them; none for a claim computed without one (no computation, no
+// computation window loads them, whatever its value (a facility-only case rate's 0.00 bounds the
+// doctors' PhilHealth fees at 0.00); none for a claim computed without one (no computation, no
 // package, an older era's package or a claim admitted before those forms, whose doctors' fees the
-// older windows compute otherwise), or when its packages state no professional fee (0.00).
+// older windows compute otherwise).
+struct CaseRatesBound {
+    Money fee;
+    QString packages; // as the clerk reads them: "package 36 (HYPERTENSION (I10)), professional fee 0.00"
+};
+std::optional<CaseRatesBound> caseRatesBound(db::Connection &c, const QString &idNum);
 std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum);
+// The same bound of the case rates a window has chosen (the first and second package with their
+// multipliers), before they are stored: none without an all-case-rate first package.
+std::optional<CaseRatesBound> caseRatesBoundOf(db::Connection &c, const QString &firstPackage, int firstMultiplier, const QString &secondPackage,
+                                               int secondMultiplier);
+
+// A case rate's package as a refusal names it: "package 36 (HYPERTENSION (I10)), professional fee 0.00".
+QString packageNamed(const QString &packageId, const QString &name, Money fee);
 
 // Why the PhilHealth fees of the lines cannot be the claim's (empty when they can): their total
-// above the case rates' professional fee `caseRatesPF`; names each doctor with a fee and both
-// amounts.
-QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF);
+// above the case rates' professional fee `caseRatesPF` (0.00 included); names each doctor with a
+// fee, both amounts and the packages (`packages`, caseRatesBound's).
+QString caseRatesRefusal(const QVector<FeeLine> &lines, Money caseRatesPF, const QString &packages = {});
 
 // Why a claim form 2 line's PhilHealth fee cannot be `fee` (empty when it can): PhilHealth paid
 // him more than it under the line's receipt; names the doctor, both amounts and the receipt.

@@ -1,5 +1,6 @@
 #include "platform/suite/OutsideHomes.h"
 
+#include "platform/db/ClaimForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -48,9 +49,9 @@ std::optional<Outside> stored(db::Connection &c, const QString &idNum)
                    rs.money(QStringLiteral("LabOutside"))};
 }
 
-Outside asRead(Outside row, bool underCaseRate)
+Outside asRead(Outside row, bool underCaseRate, bool inCharges)
 {
-    if (underCaseRate) {
+    if (underCaseRate || !inCharges) {
         row.hospital = Money();
         row.patient = row.actual;
     }
@@ -62,7 +63,17 @@ Outside read(db::Connection &c, const QString &idNum)
     const std::optional<Outside> row = stored(c, idNum);
     if (!row)
         return {};
-    return asRead(*row, !caseRateOf(c, idNum).isEmpty());
+    const bool counted = inCharges(c, idNum);
+    return asRead(*row, counted && !caseRateOf(c, idNum).isEmpty(), counted);
+}
+
+bool inCharges(db::Connection &c, const QString &idNum) { return db::outsideInCharges(c, idNum.trimmed()); }
+
+Outside purchases(db::Connection &c, const QString &idNum)
+{
+    if (inCharges(c, idNum))
+        return {};
+    return read(c, idNum);
 }
 
 QString refusal(const Outside &t, const QString &caseRate)
@@ -90,7 +101,8 @@ QString caseRateQuestion(db::Connection &c, const QString &idNum, const QString 
     if (directFiler(id) || noPackage(packageId))
         return {};
     const std::optional<Outside> row = stored(c, id);
-    if (!row || row->hospital.isZero())
+    // (the purchases made outside carry no PhilHealth part whatever the case rate)
+    if (!row || row->hospital.isZero() || !inCharges(c, id))
         return {};
     return QStringLiteral("Claim form 2's row e (bought or done outside) holds a hospital claim of %1 of %2 (patient %3). Under the case rate %4 "
                           "PhilHealth pays no part of it: this computation leaves row e's hospital claim at 0.00 and the patient's at %2.\n\n"

@@ -8,10 +8,15 @@
 // the two parts as followers (tbMedActual.DrugsOutside and LabOutside), written only here.
 //
 // One rule on every reader (claim form 2 on screen and printed, HospitalPart, ActualCharges and
-// PatientPart, Part 4 and 5, the reports, the claim file, the payment windows): the five rows add
-// up to the claim; under a case rate (the claim's computation holds one) row e carries no
-// PhilHealth part, PhilHealth paying the case rate alone: the patient's part is all of it,
-// whatever an earlier save stored. The claim file sends its two parts as its purchases.
+// PatientPart, Part 4 and 5, the reports, the claim file, the payment windows), by the claim's
+// forms (db::ClaimForms): on the older forms and a direct filer's, row e is the charges table's
+// fifth line and the five rows add up to the claim; under a case rate (the claim's computation
+// holds one) it carries no PhilHealth part, PhilHealth paying the case rate alone: the patient's
+// part is all of it, whatever an earlier save stored. On the all-case-rate forms row e is the
+// purchases made outside ("NOT included in the Health Care Institution Charges"): no part of the
+// hospital's charges nor of the patient's share of them, and no PhilHealth part, whatever an
+// earlier save stored. The claim file sends what was bought or done outside once: in its hospital
+// fees where row e counts in the charges, else as its purchases, by their two parts.
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -40,11 +45,17 @@ QString caseRateOf(db::Connection &c, const QString &idNum);
 
 // Row e as claim form 2 stored it; none when claim form 2 is not stored.
 std::optional<Outside> stored(db::Connection &c, const QString &idNum);
-// Row e as every form reads it: under a case rate its PhilHealth part is none and the patient's
-// all of it.
-Outside asRead(Outside row, bool underCaseRate);
+// Row e as every form reads it: under a case rate, or where it is the purchases made outside
+// (`inCharges` false), its PhilHealth part is none and the patient's all of it.
+Outside asRead(Outside row, bool underCaseRate, bool inCharges = true);
 // The claim's row e as every form reads it (all 0.00 without claim form 2).
 Outside read(db::Connection &c, const QString &idNum);
+// Whether the claim's row e counts in its hospital's charges (its forms' rule,
+// db::outsideInCharges); false: it is the purchases made outside.
+bool inCharges(db::Connection &c, const QString &idNum);
+// What the claim file sends as the purchases made outside: row e by its two parts where it is
+// apart from the hospital's charges, none where it counts in them (the hospital fees hold it).
+Outside purchases(db::Connection &c, const QString &idNum);
 
 // Why row e cannot be stored as typed (empty when it can), named for the clerk: a negative
 // amount, an actual charge that is not its PhilHealth and patient parts together (a line left at

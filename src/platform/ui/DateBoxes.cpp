@@ -458,8 +458,19 @@ void DateBox::setBlankable()
     setMinimumDate(QDate(1900, 1, 1));
     setSpecialValueText(QStringLiteral(" "));
     setDate(minimumDate());
-    if (QCalendarWidget *calendar = calendarWidget())
-        new BlankCalendar(this, calendar);
+}
+
+// The calendar is made when the clerk first reaches the box with the mouse or a key (the ways its
+// popup opens), not with the box: a window of many date boxes opens without making a calendar
+// for each.
+bool DateBox::event(QEvent *event)
+{
+    if (blankable_ && !calendarWatched_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        calendarWatched_ = true;
+        if (QCalendarWidget *calendar = calendarWidget())
+            new BlankCalendar(this, calendar);
+    }
+    return QDateEdit::event(event);
 }
 
 bool DateBox::isBlank() const { return blankable_ && isEmptyBox(this); }

@@ -46,11 +46,13 @@ public:
     bool isBlank() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setUp();
     bool blankable_ = false;
+    bool calendarWatched_ = false; // the blank box's calendar made and watched
 };
 
 // A date and time box ("MM/dd/yyyy hh:mm:ss AP" where the window says so), typed as a date box.

@@ -27,6 +27,7 @@ void completeComputations(db::Connection &c, const SampleOptions &)
         return;
     const db::Recordset claims = c.open(QStringLiteral(
         "SELECT a.IDNum, a.HospNum, COALESCE(a.UserID, '') AS UserID, a.ComputedDate, COALESCE(a.isPTB, '') AS isPTB, COALESCE(a.PatientType, 1) AS PatientType, "
+        "a.FirstICDRVS, a.SecondICDRVS, "
         "COALESCE(a.PackageID, '1') AS PackageID, COALESCE(a.PackageIDSecondary, '1') AS PackageIDSecondary, COALESCE(a.FirstMultiplier, 1) AS FirstMultiplier, "
         "COALESCE(a.SecondMultiplier, 1) AS SecondMultiplier, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) "
         "+ COALESCE(a.MedOR, 0) AS PhilHealth, COALESCE(p.AdmDate, o.AdmDate) AS AdmDate FROM Medicare..tbMedActual a "
@@ -58,9 +59,10 @@ void completeComputations(db::Connection &c, const SampleOptions &)
                 const bool hasRow = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual_Package WHERE IDNum = ?"), {id}).toInt() > 0;
                 if (split && !hasRow)
                     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual_Package (IDNum, HospNum, PackageID, PackageIDSecondary, FirstMultiplier, "
-                                             "SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount, UserID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                             "SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount, FirstICDRVS, SecondICDRVS, UserID, TransDate) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                               {id, v("HospNum"), packages[0], packages[1], multipliers[0], multipliers[1], hospitalPart[0].toVariant(),
-                               hospitalPart[1].toVariant(), user, v("ComputedDate")});
+                               hospitalPart[1].toVariant(), v("FirstICDRVS"), v("SecondICDRVS"), user, v("ComputedDate")});
             }
         } else if (hospitalClaim || !inPatient) {
             // The older windows: a hospital claim filed in time (a visit that is no hospital claim

@@ -174,18 +174,18 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         };
         auto infoDate = [&](const char *column) { return dateText(row.value(QLatin1String(column))); };
 
-        // Claim form 2's five rows as every form reads them (a computed claim's a to d are its
-        // computation's; row e by its rule), the hospital's fees as claim form 2 prints them; what
-        // was bought or done outside goes again as the purchases, by its two parts.
+        // Claim form 2's rows as every form reads them (a computed claim's a to d are its
+        // computation's; row e by its rule), the hospital's fees as claim form 2 prints them. What
+        // was bought or done outside is sent once: in the hospital's fees where it counts in the
+        // charges (the older forms), else as the purchases, by its two parts.
         Money hciActual, hciBenefit, hciPatient;
-        if (const auto charges = suite::charge_homes::readClaimForm(c, id))
-            for (size_t k = 0; k < 5; ++k) {
-                hciActual += charges->actual[k];
-                hciBenefit += charges->hospital[k];
-                hciPatient += charges->patient[k];
-            }
+        if (const auto charges = suite::charge_homes::readClaimForm(c, id)) {
+            hciActual = charges->totalActual();
+            hciBenefit = charges->totalHospital();
+            hciPatient = charges->totalPatient();
+        }
         const Fees pf = fees.value(id);
-        const suite::outside_homes::Outside outside = suite::outside_homes::read(c, id);
+        const suite::outside_homes::Outside outside = suite::outside_homes::purchases(c, id);
 
         QString address = row.text("MStreet").trimmed();
         const QString barangay = row.text("MBarangay").trimmed();

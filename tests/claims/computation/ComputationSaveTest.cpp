@@ -302,15 +302,19 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
 // A case rate chosen anew in the look-up (its own hand-over, searched by code and selected) brings
 // the doctors' shares of its professional fee within the new fee: shares that made the whole
 // earlier fee, or more than the new one, take the new fee in their proportions, the parts adding
-// up, and the clerk is told each doctor's fee before and after; shares under both stay. The save
-// stores them, the new case rate's code on claim form 2 too, and its figures whatever the slashing
-// setting.
+// up, and the clerk is told each doctor's fee before and after; shares under both stay. No doctor
+// gets more than his actual fee: the rest goes to the others within theirs, or to nobody, and the
+// clerk is told so; a facility-only case rate (a professional fee of 0.00) takes every share to
+// 0.00. The save stores them, the new case rate's code on claim form 2 too, and its figures
+// whatever the slashing setting.
 TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsProfessionalFee)
 {
     settings.isallowSplitCaserate = true;
     applySettings();
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, "
+                   "IsAllowSlashing) VALUES ('401', 'GASTROENTERITIS, FACILITY ONLY', 1, 1, 5000, 0, 5000, 100, 100, 0)");
     conn().execute("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES ('J18.9', 'PNEUMONIA', '101', 1), "
-                   "('K40.9', 'HERNIA', '201', 1)");
+                   "('K40.9', 'HERNIA', '201', 1), ('A09', 'GASTROENTERITIS', '401', 1)");
     conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'THREE', 'DR')");
     const auto choose = [](ComputationLogic &l, const char *code) {
         l.setCaseRatePicker([code](int i, CaseRateHost &host) -> std::optional<QString> {
@@ -327,14 +331,23 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
     };
     const struct Case {
         const char *what;
-        const char *from, *to; // the codes: J18.9 (package 101, fee 2,000.00), K40.9 (201, fee 1,000.00)
+        const char *from, *to; // the codes: J18.9 (package 101, fee 2,000.00), K40.9 (201, fee 1,000.00), A09 (401, fee 0.00)
         QStringList shares, after;
+        QStringList actuals = {}; // each doctor's actual fee (5,000.00 where not given)
+        const char *told = "";    // a part of what the clerk is told of the rest
     } cases[] = {
         {"one doctor with the whole fee, a lower fee", "J18.9", "K40.9", {"2000"}, {"1000.00"}},
         {"two doctors more than the new fee: in their proportions", "J18.9", "K40.9", {"1200", "800"}, {"600.00", "400.00"}},
         {"thirds that add up", "J18.9", "K40.9", {"700", "700", "600"}, {"350.00", "350.00", "300.00"}},
         {"under both fees: they stay", "J18.9", "K40.9", {"500"}, {"500.00"}},
         {"the whole earlier fee, a higher fee", "K40.9", "J18.9", {"1000"}, {"2000.00"}},
+        {"a higher fee above the doctor's actual fee: he stops at it, the rest to nobody", "K40.9", "J18.9", {"1000"}, {"1500.00"}, {"1500"},
+         "DR 1 (D1) at his actual fee, 1,500.00. 500.00 of the case rate's professional fee is unassigned"},
+        {"one doctor stops at his actual fee, the other takes the rest within his", "K40.9", "J18.9", {"600", "400"}, {"700.00", "1300.00"}, {"700", "5000"},
+         "The rest of his share went to Dr. DR 2 (D2)"},
+        {"the rest above every actual fee: to nobody", "K40.9", "J18.9", {"600", "400"}, {"700.00", "900.00"}, {"700", "900"},
+         "400.00 of the case rate's professional fee is unassigned"},
+        {"a facility-only case rate: every share to 0.00", "J18.9", "A09", {"1200", "800"}, {"0.00", "0.00"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,7 +358,8 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
         auto f = feesOf(l);
         choose(l, c.from);
         for (int r = 0; r < c.shares.size(); ++r)
-            row(f->grid, r + 1, {QStringLiteral("D%1").arg(r + 1), QStringLiteral("DR %1").arg(r + 1), "5000", c.shares[r], c.shares[r], "0", r ? "S" : "P"});
+            row(f->grid, r + 1, {QStringLiteral("D%1").arg(r + 1), QStringLiteral("DR %1").arg(r + 1), c.actuals.value(r, QStringLiteral("5000")), c.shares[r],
+                                 c.shares[r], "0", r ? "S" : "P"});
         f->fees->refreshTotal();
         ScriptedPrompt prompt;
         prompt.answer(ui::Prompt::Answer::Yes);
@@ -356,6 +370,7 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
             EXPECT_TRUE(prompt.texts().join('|').contains(QStringLiteral("DR 1 (D1) %1 -> %2").arg(shared::Money::readOrZero(c.shares.first()).display(),
                                                                                                      shared::Money::readOrZero(c.after.first()).display())))
                 << prompt.texts().join('|').toStdString();
+        EXPECT_TRUE(prompt.texts().join('|').contains(QLatin1String(c.told))) << prompt.texts().join('|').toStdString();
         for (int r = 0; r < c.after.size(); ++r) {
             EXPECT_EQ(shared::Money::readOrZero(f->grid.TextMatrix(r + 1, 4)), shared::Money::readOrZero(c.after[r])) << "the share of row " << r + 1;
             EXPECT_EQ(shared::Money::readOrZero(f->grid.TextMatrix(r + 1, 3)), shared::Money::readOrZero(c.after[r])) << "the PhilHealth fee of row " << r + 1;
@@ -367,7 +382,8 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
                                             "(SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor d WHERE d.IDNum = a.IDNum) AS Fees "
                                             "FROM Medicare..tbMedActual a WHERE a.IDNum = '1001'");
         EXPECT_EQ(a.text("Code"), QString::fromLatin1(c.to));
-        EXPECT_EQ(a.money("Amount"), QLatin1String(c.to) == QLatin1String("J18.9") ? 7000.00_php : 4000.00_php) << "the figures of the case rate chosen";
+        EXPECT_EQ(a.money("Amount"), QLatin1String(c.to) == QLatin1String("J18.9") ? 7000.00_php : QLatin1String(c.to) == QLatin1String("K40.9") ? 4000.00_php : 5000.00_php)
+            << "the figures of the case rate chosen";
         Money fees;
         for (const QString &s : c.after)
             fees += shared::Money::readOrZero(s);
@@ -377,15 +393,60 @@ TEST_P(ComputationSaveTest, ACaseRateChosenAnewBringsTheDoctorsSharesWithinItsPr
     }
 }
 
+// A facility-only case rate (its package's professional fee 0.00) bounds the doctors' PhilHealth
+// fees at 0.00: a fee of 1.00 is refused before anything is written, naming the package and the
+// amounts; the doctors at 0.00 save (their actual fees kept).
+TEST_P(ComputationSaveTest, AFacilityOnlyCaseRateBoundsTheDoctorsFeesAtZero)
+{
+    settings.isallowSplitCaserate = true;
+    applySettings();
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, "
+                   "IsAllowSlashing) VALUES ('401', 'GASTROENTERITIS, FACILITY ONLY', 1, 1, 5000, 0, 5000, 100, 100, 0)");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+    l.open(QStringLiteral("1001"));
+    auto f = feesOf(l);
+    pick(l, 0, QStringLiteral("401"), QStringLiteral("GASTROENTERITIS, FACILITY ONLY"), QStringLiteral("A09"));
+    for (const auto &[fee, stored] : {std::pair{"1", false}, std::pair{"0", true}}) {
+        SCOPED_TRACE(fee);
+        row(f->grid, 1, {"D1", "DR ONE", "3000", fee, fee, "0", "P"});
+        f->fees->refreshTotal();
+        ScriptedPrompt prompt;
+        prompt.answer(ui::Prompt::Answer::Yes);
+        EXPECT_EQ(l.save(), stored) << prompt.texts().join('|').toStdString();
+        if (!stored) {
+            EXPECT_TRUE(prompt.texts().join('|').contains("1.00") && prompt.texts().join('|').contains("above the case rates' professional fee, 0.00")
+                        && prompt.texts().join('|').contains("package 401 (GASTROENTERITIS, FACILITY ONLY), professional fee 0.00"))
+                << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001'").toInt(), 0) << "nothing stored";
+        } else {
+            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001'")), Money());
+            EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT SUM(ActualPF) FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001'")), 3000.00_php);
+        }
+    }
+}
+
 // Claim form 2's row e holding a PhilHealth part of its own, and the computation's save under a
-// case rate: asked first, naming row e's amounts and the case rate; No stores nothing, Yes leaves
-// row e's hospital claim at 0.00 and the patient's all of it, so that no form claims it beside the
-// case rate; the computation's two parts of what was bought outside follow row e.
+// case rate. Where row e counts in the charges (a claim of the case-rate era's forms): asked first,
+// naming row e's amounts and the case rate; No stores nothing, Yes leaves row e's hospital claim at
+// 0.00 and the patient's all of it, so that no form claims it beside the case rate. On the
+// all-case-rate forms row e is the purchases made outside, of which no form reads a PhilHealth
+// part: nothing is asked. The computation's two parts of what was bought outside follow row e.
 TEST_P(ComputationSaveTest, ACaseRateTakesRowEsPhilHealthPartAskedFirst)
 {
+    for (const bool older : {true, false}) {
+    SCOPED_TRACE(older ? "the case-rate era's forms" : "the all-case-rate forms");
+    conn().execute("DELETE FROM Medicare..tbMedClaim");
+    conn().execute("DELETE FROM Medicare..tbMedActual");
+    // (the hospital's all-case-rate forms from a day after the claim's admission, or before it)
+    conn().execute("DELETE FROM Medicare..tbMedHospital");
+    conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+                   {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(older ? QDate(2099, 1, 1) : QDate(2011, 9, 1), QTime(0, 0))});
     conn().execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside, LabOutside) VALUES ('1001', 1200, 1000, 200, 300)");
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT HospitalPart('1001')")), older ? 1000.00_php : Money()) << "row e's PhilHealth part as every form reads it";
     for (const ui::Prompt::Answer answer : {ui::Prompt::Answer::No, ui::Prompt::Answer::Yes}) {
         SCOPED_TRACE(answer == ui::Prompt::Answer::Yes ? "Yes" : "No");
+        if (!older && answer == ui::Prompt::Answer::No)
+            continue;
         ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
@@ -393,8 +454,12 @@ TEST_P(ComputationSaveTest, ACaseRateTakesRowEsPhilHealthPartAskedFirst)
         prompt.answer(answer);
         EXPECT_EQ(l.save(), answer == ui::Prompt::Answer::Yes);
         const QStringList asked = prompt.texts().filter("row e");
-        ASSERT_EQ(asked.size(), 1) << prompt.texts().join('|').toStdString();
-        EXPECT_TRUE(asked[0].contains("1,000.00 of 1,200.00") && asked[0].contains("package 101") && asked[0].contains("J18.9")) << asked[0].toStdString();
+        if (!older) {
+            EXPECT_TRUE(asked.isEmpty()) << prompt.texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(asked.size(), 1) << prompt.texts().join('|').toStdString();
+            EXPECT_TRUE(asked[0].contains("1,000.00 of 1,200.00") && asked[0].contains("package 101") && asked[0].contains("J18.9")) << asked[0].toStdString();
+        }
         const db::Recordset e = conn().open("SELECT MedOutside, PatientOutside FROM Medicare..tbMedClaim WHERE IDNum = '1001'");
         EXPECT_EQ(e.money("MedOutside"), answer == ui::Prompt::Answer::Yes ? 0.00_php : 1000.00_php);
         EXPECT_EQ(e.money("PatientOutside"), answer == ui::Prompt::Answer::Yes ? 1200.00_php : 200.00_php);
@@ -407,6 +472,7 @@ TEST_P(ComputationSaveTest, ACaseRateTakesRowEsPhilHealthPartAskedFirst)
         } else {
             EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '1001'").toInt(), 0) << "No stores nothing";
         }
+    }
     }
 }
 

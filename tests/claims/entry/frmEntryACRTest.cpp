@@ -430,7 +430,8 @@ TEST_P(frmEntryACRTest, GroupedAmountsTypedIntoTheAmountFieldsAreStoredExactly)
     again.setIdNum(QStringLiteral("1001"));
     again.ensureLoaded();
     EXPECT_EQ(again.geCharges->TextMatrix(3, 2), "1234.50");
-    EXPECT_EQ(again.geCharges->TextMatrix(6, 3), "1001250.85") << "rows a to e: 0.30 and row e's 1,001,250.55";
+    EXPECT_EQ(again.geCharges->TextMatrix(6, 3), "0.30") << "rows a to d: 0.30; the purchases made outside are no charges";
+    EXPECT_TRUE(again.geCharges->isRowHidden(again.geCharges->modelRow(5))) << "the grid shows no row e";
     EXPECT_EQ(again.txtTotalDrugs->text(), "1250.5");
     EXPECT_EQ(again.txtTotalLab->text(), "1000000.05");
     again.SkipCloseQuestion = true;

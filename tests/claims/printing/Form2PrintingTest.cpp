@@ -844,7 +844,7 @@ TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlace
     EXPECT_TRUE(place(*sheets_[1], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
 }
 
-// Every claim form file opens, takes the 202 positions where it is a claim form 2, and lays out
+// Every claim form file opens, takes the 205 positions where it is a claim form 2, and lays out
 // on one page without notices, with no values as with a claim's.
 // The middle era's forms read the cardiologist's accreditation from the doctors' file, so the
 // files are laid out on a database.
@@ -860,7 +860,7 @@ TEST_P(Form2ReportFilesTest, EveryClaimFormFileOpensAndLaysOutOnOnePage)
     for (const QString &name : forms) {
         SCOPED_TRACE(name.toStdString());
         auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
-        EXPECT_EQ(r->ParameterFields().size(), 202);
+        EXPECT_EQ(r->ParameterFields().size(), 205);
         const report::Document &doc = r->document();
         EXPECT_EQ(doc.pageCount(), 1);
         EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();

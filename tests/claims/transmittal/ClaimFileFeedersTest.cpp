@@ -119,10 +119,11 @@ TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
         {"DischargeTime", "09:30:00AM"}, {"ExpiredDate", "<null>"}, {"Disposition", "I"}, {"AccommodationType", "N"},
         {"FirstDischargeDiagnosis", "PNEUMONIA"}, {"SecondDischargeDiagnosis", "APPENDICITIS"}, {"HEMOSessionDate", "01-06-2026,01-07-2026"},
         {"MCPCheckUpDate1", "10-01-2025"}, {"MCPCheckUpDate2", "<null>"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"EssentialNewbornCare", "Y"},
-        // the hospital's fees are claim form 2's five rows as it prints them (row e's 123.45 the
-        // patient's), row e again as the purchases by its two parts
-        {"TotalHCIFees", "10500.00"}, {"TotalProfFees", "4500.50"}, {"GrandTotal", "15000.50"}, {"HCITotalActualCharges", "13324.00"},
-        {"HCIPhilhealthBenefit", "10500.00"}, {"HCITotalAmount", "2824.00"}, {"HCIMemberPatient", "2824.00"}, {"HCIDiscount", "<null>"},
+        // the hospital's fees are claim form 2's rows a to d as it prints them; on the all-case-rate
+        // forms row e's 123.45 is the purchases made outside, sent as the purchases by its two
+        // parts and in none of the hospital's fees
+        {"TotalHCIFees", "10500.00"}, {"TotalProfFees", "4500.50"}, {"GrandTotal", "15000.50"}, {"HCITotalActualCharges", "13200.55"},
+        {"HCIPhilhealthBenefit", "10500.00"}, {"HCITotalAmount", "2700.55"}, {"HCIMemberPatient", "2700.55"}, {"HCIDiscount", "<null>"},
         {"PFTotalActualCharges", "6500.50"}, {"PFTotalAmount", "2000.00"}, {"PFMemberPatient", "2000.00"}, {"EnoughBenefits", "N"},
         {"DrugsMedicinesSupplies", "Y"}, {"DMSTotalAmount", "100.00"}, {"Examinations", "Y"}, {"ExamTotalAmount", "23.45"},
         {"PhilhealthClaimType", "<null>"}, {"vat", "<null>"}, {"ITEMAmount", "<null>"},
@@ -144,35 +145,45 @@ TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
     EXPECT_EQ(conn().call("MEDICARE..MedicRep_PatientXML", {"NO-SUCH"}).RecordCount(), 0);
 }
 
-// The section feeder: each section's rows in order, with the section's exact columns.
-// Row e (bought or done outside) in the claim file as on every form: its PhilHealth part in the
-// hospital's fees and the grand total (none under a case rate, whatever an earlier save stored),
-// its actual charge again as the purchases, drugs and examinations apart.
-TEST_P(ClaimFileFeedersTest, RowEIsInTheHospitalFeesAndAgainAsThePurchases)
+// What was bought or done outside (claim form 2's row e) reaches the claim file once, by the rule
+// of the claim's forms: on the older forms and a direct filer's, a line of the charges, in the
+// hospital's fees and the grand total (with no PhilHealth part under a case rate, whatever an
+// earlier save stored), and no purchases; on the all-case-rate forms the purchases made outside,
+// drugs and examinations apart, and in none of the hospital's fees. The hospital's fees add up to
+// their parts on every form.
+TEST_P(ClaimFileFeedersTest, WhatWasBoughtOutsideIsSentOnceByTheRuleOfTheClaimsForms)
 {
+    conn().execute("DELETE FROM Medicare..tbMedHospital");
+    conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+                   {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(QDate(2011, 9, 1), QTime(0, 0))});
+    const QDateTime older(QDate(2011, 3, 1), QTime(8, 0)), current(QDate(2024, 3, 1), QTime(8, 0));
     const struct {
         const char *claim, *package; // the computation's package ("": none)
+        QDateTime admitted;
         qint64 actual, philHealth, patient, examinations;
         const char *benefit, *charges, *memberPatient, *grandTotal, *drugs, *drugsTotal, *exams, *examsTotal;
     } cases[] = {
         // a direct filer (never computed): 8,000.00 of rows a to d and row e's 1,000.00
-        {"2500001D", "", 120000, 100000, 20000, 0, "9000.00", "11200.00", "2200.00", "9000.00", "Y", "1200.00", "N", "0.00"},
-        // a claim without a case rate, part of row e examinations
-        {"2500002", "1", 120000, 100000, 20000, 30000, "9000.00", "11200.00", "2200.00", "9000.00", "Y", "900.00", "Y", "300.00"},
+        {"2500001D", "", current, 120000, 100000, 20000, 0, "9000.00", "11200.00", "2200.00", "9000.00", "N", "0.00", "N", "0.00"},
+        // the case-rate era's forms, no case rate, part of row e examinations
+        {"2500002", "1", older, 120000, 100000, 20000, 30000, "9000.00", "11200.00", "2200.00", "9000.00", "N", "0.00", "N", "0.00"},
         // under a case rate row e carries no PhilHealth part: the 1,000.00 stored earlier reads 0.00
-        {"2500003", "31", 120000, 100000, 20000, 120000, "8000.00", "11200.00", "3200.00", "8000.00", "N", "0.00", "Y", "1200.00"},
+        {"2500003", "31", older, 120000, 100000, 20000, 120000, "8000.00", "11200.00", "3200.00", "8000.00", "N", "0.00", "N", "0.00"},
+        // the all-case-rate forms: the purchases alone, whatever PhilHealth part was stored earlier
+        {"2500004", "1", current, 120000, 100000, 20000, 30000, "8000.00", "10000.00", "2000.00", "8000.00", "Y", "900.00", "Y", "300.00"},
+        {"2500005", "31", current, 120000, 100000, 20000, 120000, "8000.00", "10000.00", "2000.00", "8000.00", "N", "0.00", "Y", "1200.00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.claim);
-        insert(conn(), "Medicare..tbMedPatient", "IDNum TransmittalNum", {c.claim, "T-E"});
+        insert(conn(), "Medicare..tbMedPatient", "IDNum TransmittalNum AdmDate", {c.claim, "T-E", c.admitted});
         insert(conn(), "Medicare..tbMedClaim", "IDNum ActualRoomBoard MedRoomBoard PatientRoomBoard ActualOutside MedOutside PatientOutside LabOutside",
                {c.claim, money(1000000), money(800000), money(200000), money(c.actual), money(c.philHealth), money(c.patient), money(c.examinations)});
         if (*c.package)
             insert(conn(), "Medicare..tbMedActual", "IDNum PackageID", {c.claim, c.package});
     }
     db::Recordset rs = conn().call("MEDICARE..MedicRep_PatientXML", {"T-E"});
-    ASSERT_EQ(column(rs, "PxID"), (QStringList{"2500001D", "2500002", "2500003"}));
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(column(rs, "PxID"), (QStringList{"2500001D", "2500002", "2500003", "2500004", "2500005"}));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
         const auto &c = cases[i];
         SCOPED_TRACE(c.claim);
         EXPECT_EQ(column(rs, "HCIPhilhealthBenefit").value(i), c.benefit);
@@ -184,11 +195,17 @@ TEST_P(ClaimFileFeedersTest, RowEIsInTheHospitalFeesAndAgainAsThePurchases)
         EXPECT_EQ(column(rs, "DMSTotalAmount").value(i), c.drugsTotal);
         EXPECT_EQ(column(rs, "Examinations").value(i), c.exams);
         EXPECT_EQ(column(rs, "ExamTotalAmount").value(i), c.examsTotal);
-        // the same as the database's HospitalPart, which every report reads
+        // the hospital's fees add up to their parts
+        const auto amount = [&](const char *name) { return shared::Money::readOrZero(column(rs, QLatin1String(name)).value(i)); };
+        EXPECT_EQ(amount("HCITotalActualCharges") - amount("HCIDiscount") - amount("HCIPhilhealthBenefit"), amount("HCITotalAmount"));
+        EXPECT_EQ(amount("HCIMemberPatient") + amount("HCIHMO") + amount("HCIOthers"), amount("HCITotalAmount"));
+        // the same as the database's HospitalPart and ActualCharges, which every report reads
         EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT HospitalPart(?)", {c.claim})).text(), c.benefit);
+        EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT ActualCharges(?)", {c.claim})).text(), c.charges);
     }
 }
 
+// The section feeder: each section's rows in order, with the section's exact columns.
 TEST_P(ClaimFileFeedersTest, TheSectionFeederGivesEachSectionsRows)
 {
     seedTransmittal(conn());

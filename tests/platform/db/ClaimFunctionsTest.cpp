@@ -4,7 +4,9 @@
 // the sums of claim form 2's five rows as every form reads them.
 #include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ClaimForms.h"
 #include "platform/suite/ChargeHomes.h"
+#include "platform/suite/OutsideHomes.h"
 #include "support/TestDatabase.h"
 
 using shared::Money;
@@ -146,6 +148,85 @@ TEST_P(ClaimFunctionsTest, ACallThatCannotBeWrittenInlineAsTheSameFigureStaysACa
         for (int r = 0; r < rs.RecordCount(); ++r) {
             const QString id = rs.valueAt(r, 0).toString().trimmed();
             EXPECT_EQ(Money::fromVariant(rs.valueAt(r, 1)), called(function, id)) << id.toStdString();
+        }
+    }
+}
+
+// What was bought or done outside (claim form 2's row e) counts in the claim's charges by the rule
+// of its forms: a line of the charges on the forms before the all-case-rate ones and on a direct
+// filer's; on the all-case-rate forms the purchases made outside, in none of the three amounts
+// (whatever PhilHealth part an earlier save stored) and sent as the purchases instead. The forms
+// follow the admission's or visit's record (claim form 2's where it holds none) and the settings'
+// days, an unset day passed by every admission. One table: the claim functions inline and called,
+// the C++ readers, the purchases.
+TEST_P(ClaimFunctionsTest, RowECountsInTheChargesByTheRuleOfTheClaimsForms)
+{
+    db::Connection &c = conn();
+    c.execute("DELETE FROM Medicare..tbMedHospital");
+    c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+              {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(QDate(2011, 9, 1), QTime(0, 0))});
+    const auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(8, 0)); };
+    using F = db::ClaimForms;
+    const struct Case {
+        const char *id;
+        const char *record; // the admission's or visit's table, none for a claim without one
+        QDateTime admitted;
+        F forms;
+    } cases[] = {
+        {"0901", "Patient_Data..tbPatient", day(2009, 6, 1), F::Legacy},
+        {"1101", "Patient_Data..tbPatient", day(2011, 3, 1), F::CaseRate},
+        {"1102B", "Patient_Data..tbOutPatient", day(2011, 8, 31), F::CaseRate},
+        {"1109", "Patient_Data..tbPatient", day(2011, 9, 1), F::AllCaseRate},
+        {"2401", "Patient_Data..tbPatient", day(2024, 3, 1), F::AllCaseRate},
+        {"2402B", "Patient_Data..tbOutPatient", day(2024, 3, 2), F::AllCaseRate},
+        {"2403D", nullptr, day(2024, 3, 3), F::DirectFiling},
+        {"2404", nullptr, day(2024, 3, 4), F::AllCaseRate}, // no record: claim form 2's admission
+    };
+    for (const Case &k : cases) {
+        c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, AdmDate) VALUES (?, ?)", {k.id, k.record ? day(1999, 1, 1) : k.admitted});
+        if (k.record)
+            c.execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate) VALUES (?, 'H1', ?)").arg(QLatin1String(k.record)), {k.id, k.admitted});
+        // rows a to d, and row e of 1,000.00 (examinations 200.00) with a PhilHealth part of
+        // 300.00 an earlier save stored
+        c.execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualRoomBoard, MedRoomBoard, PatientRoomBoard, ActualOutside, MedOutside, PatientOutside, LabOutside) "
+                  "VALUES (?, 5000, 4000, 1000, 1000, 300, 700, 200)",
+                  {k.id});
+    }
+    for (const bool acrSet : {true, false}) {
+        SCOPED_TRACE(acrSet ? "all-case-rate forms from 1 September 2011" : "the all-case-rate forms' day unset");
+        if (!acrSet)
+            c.execute("UPDATE Medicare..tbMedHospital SET ACRFormsImplementationDate = ?", {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+        const db::Recordset list = c.open("SELECT p.IDNum, HospitalPart(p.IDNum) AS Part, ActualCharges(p.IDNum) AS Charges, PatientPart(p.IDNum) AS Patient "
+                                          "FROM Medicare..tbMedPatient p ORDER BY p.IDNum");
+        ASSERT_EQ(list.RecordCount(), int(std::size(cases)));
+        for (const Case &k : cases) {
+            SCOPED_TRACE(k.id);
+            const F forms = acrSet || k.forms == F::DirectFiling ? k.forms : F::AllCaseRate;
+            EXPECT_EQ(db::claimFormsOf(c, k.id), forms);
+            const bool counted = forms != F::AllCaseRate;
+            EXPECT_EQ(db::outsideInCharges(forms), counted);
+            const Money part = 4000_php + (counted ? 300_php : Money()), charges = 5000_php + (counted ? 1000_php : Money()),
+                        patient = 1000_php + (counted ? 700_php : Money());
+            int r = 0;
+            while (r < list.RecordCount() && list.valueAt(r, 0).toString() != QLatin1String(k.id))
+                ++r;
+            ASSERT_LT(r, list.RecordCount());
+            EXPECT_EQ(Money::fromVariant(list.valueAt(r, 1)), part) << "inline";
+            EXPECT_EQ(Money::fromVariant(list.valueAt(r, 2)), charges) << "inline";
+            EXPECT_EQ(Money::fromVariant(list.valueAt(r, 3)), patient) << "inline";
+            EXPECT_EQ(Money::fromVariant(c.scalar("SELECT HospitalPart(?) + ActualCharges(?) + PatientPart(?)", {k.id, k.id, k.id})), part + charges + patient)
+                << "called";
+            const auto rows = suite::charge_homes::readClaimForm(c, QLatin1String(k.id));
+            ASSERT_TRUE(rows.has_value());
+            EXPECT_EQ(rows->totalHospital(), part);
+            EXPECT_EQ(rows->totalActual(), charges);
+            EXPECT_EQ(rows->totalPatient(), patient);
+            EXPECT_EQ(suite::charge_homes::hospitalPart(c, QLatin1String(k.id)), part);
+            // the purchases made outside, by their two parts, where row e is no charge
+            const suite::outside_homes::Outside bought = suite::outside_homes::purchases(c, QLatin1String(k.id));
+            EXPECT_EQ(bought.drugs(), counted ? Money() : 800_php);
+            EXPECT_EQ(bought.examinations, counted ? Money() : 200_php);
+            EXPECT_EQ(suite::outside_homes::read(c, QLatin1String(k.id)).hospital, counted ? 300_php : Money()) << "no PhilHealth part of the purchases";
         }
     }
 }

@@ -67,8 +67,19 @@ protected:
     int rows(const char *table) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt(); }
 };
 
+// The hospital on the claim forms before the all-case-rate ones, where row e (what was bought or
+// done outside) is a line of the charges read as stored (on the all-case-rate forms it is the
+// purchases made outside, with no PhilHealth part).
+void olderForms(db::Connection &c)
+{
+    c.execute("DELETE FROM Medicare..tbMedHospital");
+    c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+              {QDateTime(QDate(2099, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 1, 1), QTime(0, 0))});
+}
+
 TEST_P(ClaimLibraryTest, EverySubObjectRoundTripsThroughAFreshObject)
 {
+    olderForms(conn());
     {
         ClaimLibrary c(&conn());
         EXPECT_FALSE(c.Open("1001"));
@@ -333,6 +344,7 @@ TEST_P(ClaimLibraryTest, ComputationSavesAndOpens)
 
 TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
 {
+    olderForms(conn());
     // Sums that binary fractions miss, amounts near the largest a claim can carry, negatives
     // (refunds, corrections) and single centavos.
     const shared::Money amounts[15] = {0.1_php + 0.2_php, 1234.565_php, 9'999'999'999.99_php, -0.01_php, -1234.50_php,

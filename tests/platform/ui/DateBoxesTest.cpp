@@ -7,6 +7,8 @@
 #include "support/DateBoxCheck.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QStyleOptionComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +169,37 @@ TEST(DateBoxes, ABlankBoxTakesTheDateTypedAfterAClickAnywhere)
     w.click(3);
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_TRUE(box->isBlank());
+}
+
+// The calendar popup, opened with a click on the box's arrow: a blank box's on today's month, a
+// box with a date on that date's month (the calendar is made when the clerk first reaches the box,
+// so the first opening is the one that counts).
+TEST(DateBoxes, TheCalendarOfABlankBoxOpensOnTodaysMonth)
+{
+    const QDate today = QDate::currentDate(), shown(2011, 2, 10);
+    for (const bool blank : {true, false}) {
+        SCOPED_TRACE(blank ? "blank" : "holding 02/10/2011");
+        auto *box = new ui::DateBox;
+        box->setBlankable();
+        if (!blank)
+            box->setDate(shown);
+        Window w(box);
+        // the arrow as the box finds it under the mouse
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        ASSERT_TRUE(arrow.isValid());
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+        QCalendarWidget *calendar = box->calendarWidget();
+        ASSERT_TRUE(calendar && calendar->isVisible()) << "the calendar opened";
+        const QDate page = blank ? today : shown;
+        EXPECT_EQ(calendar->yearShown(), page.year());
+        EXPECT_EQ(calendar->monthShown(), page.month());
+        calendar->window()->hide();
+        EXPECT_EQ(box->isBlank(), blank) << "opening the calendar picks no date";
+    }
 }
 
 // Keys that make no date are refused naming the box, at once when they can make none any more or

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace claims::computation::fees {
 
 // Columns of the doctors grid geDoctor: the first four in every era; the current era's case
@@ -88,11 +90,19 @@ public:
     // A case rate (`index` 0 the first, 1 the second) chosen anew, its professional fee going from
     // `before` to `after`: the doctors' shares of it are brought within the new fee. Where they
     // made the whole earlier fee, or make more than the new one, they take the new fee in their
-    // proportions (the parts add up to it); otherwise they stay. A grid without case shares holds
-    // the case rates' fee in its PhilHealth column (`index` -1, with both fees together; a grid
-    // with case shares takes nothing for -1, one without them nothing for 0 or 1). Answers
-    // the doctors whose fee changed, "Dr. NAME (CODE) 3,000.00 -> 2,700.00" each.
+    // proportions (the parts add up to it); otherwise they stay. No doctor gets more than his
+    // actual fee (actualFeeOf): what he cannot hold goes to the others in their proportions while
+    // their actual fees leave room, and what none can hold is given to no doctor. A grid without
+    // case shares holds the case rates' fee in its PhilHealth column (`index` -1, with both fees
+    // together; a grid with case shares takes nothing for -1, one without them nothing for 0 or 1).
+    // Answers the doctors whose fee changed, "Dr. NAME (CODE) 3,000.00 -> 2,700.00" each, and,
+    // where an actual fee stopped a share, a line naming those doctors, who took the rest, and the
+    // part left unassigned.
     QStringList caseRateChanged(int index, shared::Money before, shared::Money after);
+    // The doctor's actual fee on the row, as the save judges his PhilHealth fee against it: the one
+    // typed in the grid (not one the grid filled from the PhilHealth fee), else the one claim form
+    // 2 keeps for him; none when neither holds one.
+    std::optional<shared::Money> actualFeeOf(int row) const;
 
     // --- Entry (the grid's events) ---
     // The workstation's date for the accreditation reminders (today when not set).

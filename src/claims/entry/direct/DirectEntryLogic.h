@@ -84,7 +84,8 @@ public:
                 .typedIcdLookup = false,
                 .finalDiagnosisFills = false,
                 .employerNumberCapitals = true,
-                .daysField = QStringLiteral("Days")};
+                .daysField = QStringLiteral("Days"),
+                .forms = db::ClaimForms::DirectFiling};
     }
 
 protected:

@@ -53,7 +53,10 @@ public:
     // a member of this era was known by.
     EntryScreenRules screenRules() const override
     {
-        return {.doctorFeeArithmetic = false, .doctorShareSum = true, .memberNumbers = suite::MemberNumberKinds::PhilHealthSssGsis};
+        return {.doctorFeeArithmetic = false,
+                .doctorShareSum = true,
+                .memberNumbers = suite::MemberNumberKinds::PhilHealthSssGsis,
+                .forms = db::ClaimForms::Legacy};
     }
 
 protected:
