@@ -289,7 +289,9 @@ protected:
             doctors += m;
         const Money gross = taxBefore + netBefore;
         const Money followed = payments::computedTax(gross + doctors, rules_);
-        const bool asked = k.paid != Paid::Tiny;
+        // Asked where the stored tax is the one the window proposed of the hospital's part (a tax
+        // typed from the remittance is the clerk's), and the hospital's part can carry theirs.
+        const bool asked = k.paid != Paid::Tiny && taxBefore == payments::computedTax(gross, rules_) && followed != taxBefore;
         if (asked)
             prompt_.answer(k.paid == Paid::HospitalTaxOnly ? Answer::No : Answer::Yes);
         const int before = int(prompt_.texts().size());

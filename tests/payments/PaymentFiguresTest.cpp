@@ -192,6 +192,9 @@ TEST_P(PaymentFiguresTest, EveryRoadStoresOnlyAPaymentOfItsCategoriesAndShowsItA
              auto w = thousandWithTax(receipt, QStringLiteral("1200"));
              EXPECT_EQ(w->txtEntry->text(), QStringLiteral("-200.00"));
              EXPECT_FALSE(w->cmdSave->isEnabled());
+             // not shut without a word: the line beside it says why and what to type
+             EXPECT_EQ(w->lblSaveShut->text(), QStringLiteral("The Payment is -200.00: the Tax 1,200.00 is more than the categories make, 1,000.00. "
+                                                              "Lower the Tax, or type the Payment."));
              type(w->txtEntry, QStringLiteral("500"));
              EXPECT_EQ(w->txtGross->text(), QStringLiteral("1700.00"));
              saveEntry(*w);

@@ -29,13 +29,15 @@ class ReceiptQuestionsTest : public SampleReceiptsFixture {
 protected:
     ReceiptQuestionsTest() : SampleReceiptsFixture(kClaim) {}
 
-    // A payment of the claim posted today at the payment entry: the receipt typed and confirmed
+    // A day of the sample's on which no payment is dated: what a re-receipt moves is what the test posts.
+    static QDate quietDay() { return QDate(2019, 3, 4); }
+    // A payment of the claim posted on the quiet day at the payment entry: the receipt typed and confirmed
     // (Yes where the claim already has a payment under it), the doctors paid from "View Doctor"
     // when given, the room and board typed, Enter in "OR ", Save, the re-receipt answered.
-    void postToday(const QString &idNum, const QString &receipt, Money roomBoard, const QVector<Money> &doctors = {}, Answer reReceipt = Answer::No,
+    void postPayment(const QString &idNum, const QString &receipt, Money roomBoard, const QVector<Money> &doctors = {}, Answer reReceipt = Answer::No,
                    bool again = false)
     {
-        auto w = entryWindow(idNum);
+        auto w = entryWindow(idNum, quietDay());
         if (again)
             prompt_.answer(Answer::Yes); // "OR # already exists": the same receipt
         typeReceipt(*w, receipt);
@@ -71,12 +73,17 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     registerReceipt(QStringLiteral("OR71002"), 20000_php);
     registerReceipt(QStringLiteral("OR71003"), 50000_php);
     registerReceipt(QStringLiteral("OR71004"), 3000_php);
-    postToday(kClaim, QStringLiteral("OR71001"), 4000_php, fees_);
-    postToday(kOther, QStringLiteral("OR71002"), 3000_php);
+    postPayment(kClaim, QStringLiteral("OR71001"), 4000_php, fees_);
+    postPayment(kOther, QStringLiteral("OR71002"), 3000_php);
     const Money first = netOf(kClaim, QStringLiteral("OR71001")), second = netOf(kOther, QStringLiteral("OR71002"));
     const Money doctors = doctorsOf(kClaim, QStringLiteral("OR71001"));
     ASSERT_TRUE(first.isPositive() && second.isPositive() && doctors.isPositive());
-    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? AND NOT ORNumber IN ('OR71001', 'OR71002')",
+                            {QDateTime(quietDay(), QTime(0, 0)), QDateTime(quietDay().addDays(1), QTime(0, 0))})
+                  .toInt(),
+              0)
+        << "a day of the sample with no payment";
+    const QString today = quietDay().toString(QStringLiteral("MM/dd/yyyy"));
     const QString firstLine = QStringLiteral("Claim %1: its payment of %2 under OR # OR71001, with its doctors' payments of %3")
                                   .arg(kClaim, first.display(), doctors.display());
     const QString secondLine = QStringLiteral("Claim %1: its payment of %2 under OR # OR71002").arg(kOther, second.display());
@@ -84,7 +91,7 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     // No: asked naming both, nothing moved.
     prompt_.clear();
     QStringList before = stored();
-    postToday(kThird, QStringLiteral("OR71003"), 2500_php, {}, Answer::No);
+    postPayment(kThird, QStringLiteral("OR71003"), 2500_php, {}, Answer::No);
     QString question = asked(QStringLiteral("Do you want to update all payments with date %1 to OR # OR71003").arg(today));
     ASSERT_FALSE(question.isEmpty()) << prompt_.texts().join('|').toStdString();
     EXPECT_TRUE(question.contains(firstLine)) << question.toStdString();
@@ -98,7 +105,7 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     // A receipt too small for them: refused naming the receipts it counted, nothing saved.
     prompt_.clear();
     before = stored();
-    postToday(kThird, QStringLiteral("OR71004"), 1000_php, {}, Answer::Yes);
+    postPayment(kThird, QStringLiteral("OR71004"), 1000_php, {}, Answer::Yes);
     const QString refusal = asked(QStringLiteral("The payments of %1 cannot all go under OR # OR71004").arg(today));
     ASSERT_FALSE(refusal.isEmpty()) << prompt_.texts().join('|').toStdString();
     for (const QString &line : {firstLine, secondLine, QStringLiteral("OR # OR71003")})
@@ -109,7 +116,7 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
 
     // Yes: what the question named goes under the receipt, the doctors' payments with it.
     prompt_.clear();
-    postToday(kThird, QStringLiteral("OR71003"), 1000_php, {}, Answer::Yes, true);
+    postPayment(kThird, QStringLiteral("OR71003"), 1000_php, {}, Answer::Yes, true);
     question = asked(QStringLiteral("Do you want to update all payments with date %1 to OR # OR71003").arg(today));
     EXPECT_TRUE(question.contains(firstLine) && question.contains(secondLine)) << question.toStdString();
     EXPECT_EQ(carried(QStringLiteral("OR71001")), Money());
@@ -118,7 +125,7 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     EXPECT_EQ(carried(QStringLiteral("OR71003")), first + second + doctors + netOf(kThird, QStringLiteral("OR71003")));
 
     // A day with no other payment: the question says that Yes moves nothing.
-    const QDate quiet(2019, 3, 4);
+    const QDate quiet = quietDay().addDays(1);
     ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE DatePaid >= ? AND DatePaid < ?",
                             {QDateTime(quiet, QTime(0, 0)), QDateTime(quiet.addDays(1), QTime(0, 0))})
                   .toInt(),
@@ -129,20 +136,25 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     typeReceipt(*w, QStringLiteral("OR71005"));
     typeHospital(*w, {100_php, Money(), Money(), Money()});
     saveEntry(*w, Answer::Yes);
-    question = asked(QStringLiteral("Do you want to update all payments with date 03/04/2019 to OR # OR71005"));
-    EXPECT_TRUE(question.contains(QStringLiteral("No other payment of 03/04/2019 is under another OR #: Yes moves nothing."))) << question.toStdString();
+    question = asked(QStringLiteral("Do you want to update all payments with date 03/05/2019 to OR # OR71005"));
+    EXPECT_TRUE(question.contains(QStringLiteral("No other payment of 03/05/2019 is under another OR #: Yes moves nothing."))) << question.toStdString();
     EXPECT_EQ(netOf(kThird, QStringLiteral("OR71005")), 98_php);
 }
 
+class ReceiptQuestionsTwoWorkstationsTest : public ReceiptQuestionsTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
 // A Yes to the re-receipt moves only what its question named: a payment of the day saved at
 // another workstation while the question was up is not moved unseen, and nothing is saved.
-TEST_P(ReceiptQuestionsTest, TheReReceiptMovesNothingSavedElsewhereWhileItsQuestionWasUp)
+TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNothingSavedElsewhereWhileItsQuestionWasUp)
 {
     registerReceipt(QStringLiteral("OR72001"), 20000_php);
     registerReceipt(QStringLiteral("OR72002"), 20000_php);
     registerReceipt(QStringLiteral("OR72003"), 50000_php);
-    postToday(kOther, QStringLiteral("OR72001"), 3000_php);
-    auto w = entryWindow(kThird);
+    postPayment(kOther, QStringLiteral("OR72001"), 3000_php);
+    auto w = entryWindow(kThird, quietDay());
     typeReceipt(*w, QStringLiteral("OR72003"));
     typeHospital(*w, {1000_php, Money(), Money(), Money()});
     const QStringList before = stored();
@@ -156,10 +168,10 @@ TEST_P(ReceiptQuestionsTest, TheReReceiptMovesNothingSavedElsewhereWhileItsQuest
             auto other = otherWorkstation();
             payments::PaymentStore store(*other, rules_);
             other->transaction([&] {
-                const int order = store.insertPayment({kClaim, 980_php, QStringLiteral("OR72002"), 20_php, QDateTime(QDate::currentDate(), QTime(0, 0)),
-                                                       QStringLiteral("CLERK02")});
-                store.updateAllocation(kClaim, QStringLiteral("OR72002"), {1000_php, Money(), Money(), Money()}, 20_php,
-                                       QDateTime(QDate::currentDate(), QTime(0, 0)), QStringLiteral("CLERK02"), order, QString());
+                const QDateTime day(quietDay(), QTime(0, 0));
+                const int order = store.insertPayment({kClaim, 980_php, QStringLiteral("OR72002"), 20_php, day, QStringLiteral("CLERK02")});
+                store.updateAllocation(kClaim, QStringLiteral("OR72002"), {1000_php, Money(), Money(), Money()}, 20_php, day, QStringLiteral("CLERK02"),
+                                       order, QString());
             });
             afterOther = stored();
             reply.answer = Answer::Yes;
@@ -188,9 +200,9 @@ TEST_P(ReceiptQuestionsTest, DeletingOnePaymentOfAReceiptNamesEveryPaymentItRemo
     for (const bool batch : {false, true}) {
         SCOPED_TRACE(batch ? "the batch window" : "the payment list");
         const QString receipt = batch ? QStringLiteral("OR73002") : QStringLiteral("OR73001");
-        postToday(kOther, receipt, 500_php);
-        postToday(kOther, receipt, 300_php, {}, Answer::No, true);
-        const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+        postPayment(kOther, receipt, 500_php);
+        postPayment(kOther, receipt, 300_php, {}, Answer::No, true);
+        const QString today = quietDay().toString(QStringLiteral("MM/dd/yyyy"));
         // What the list shows of each: the payment list its gross, the batch window its Payment.
         const QStringList figures = batch ? QStringList{(500_php - 10_php).display(), (300_php - 6_php).display()}
                                           : QStringList{(500_php).display(), (300_php).display()};
@@ -229,7 +241,7 @@ TEST_P(ReceiptQuestionsTest, DeletingOnePaymentOfAReceiptNamesEveryPaymentItRemo
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 0);
     }
     // A receipt holding the selected payment alone is deleted as before, without a question.
-    postToday(kOther, QStringLiteral("OR73001"), 200_php);
+    postPayment(kOther, QStringLiteral("OR73001"), 200_php);
     prompt_.clear();
     frmPaymentList w(conn(), rules_, QStringLiteral("CLERK01"));
     w.askPassword = [] { return true; };
@@ -269,10 +281,15 @@ TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNot
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog->gridDoctors->setCurrentCell(0, Logic::ColDoctor); // away from the cell Add Payment opened
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor Add Payment opened
         const QRect cell = dialog->gridDoctors->visualItemRect(dialog->gridDoctors->item(0, Logic::ColPayment));
         QTest::mouseClick(dialog->gridDoctors->viewport(), Qt::LeftButton, {}, cell.center());
         QCoreApplication::processEvents();
-        return dialog->gridDoctors->viewport()->findChild<QLineEdit *>();
+        for (QLineEdit *editor : dialog->gridDoctors->viewport()->findChildren<QLineEdit *>())
+            if (editor->isVisible())
+                return editor;
+        ADD_FAILURE() << "no cell editor open";
+        return static_cast<QLineEdit *>(nullptr);
     };
     inDialog([&](frmDoctorListPatient *dialog) {
         QLineEdit *editor = clickPayment(dialog);
@@ -342,5 +359,6 @@ TEST_P(ReceiptQuestionsTest, ViewDoctorWithNoClaimChosenSaysSo)
 }
 
 INSTANTIATE_DB_TEST(ReceiptQuestionsTest);
+INSTANTIATE_DB_TEST(ReceiptQuestionsTwoWorkstationsTest);
 
 } // namespace

@@ -56,9 +56,10 @@ QString dayReReceiptRefusal(const QDate &day, const QString &receipt, Money amou
     Money taken;
     for (const DayMove &m : moves)
         taken += m.taken();
-    return QStringLiteral("The payments of %1 cannot all go under OR # %2 (%3): %4 of it is left, and they come to %5:\n%6\n\nNothing was moved, "
-                          "so nothing was saved.")
-        .arg(day.toString(QStringLiteral("MM/dd/yyyy")), receipt.trimmed(), amount.display(), left.display(), taken.display(),
+    const QString leftOf = left.isPositive() ? QStringLiteral("%1 of it is left").arg(left.display()) : QStringLiteral("nothing of it is left");
+    return QStringLiteral("The payments of %1 cannot all go under OR # %2 (%3): %4, and they come to %5:\n%6\n\nNothing was moved, so nothing "
+                          "was saved.")
+        .arg(day.toString(QStringLiteral("MM/dd/yyyy")), receipt.trimmed(), amount.display(), leftOf, taken.display(),
              describeDayMoves(moves).join(QLatin1Char('\n')));
 }
 
