@@ -70,9 +70,10 @@ TEST_P(CellEnteredAsksNothingTest, AWindowWithACellOnlyEnteredClosesWithoutAQues
             while (row < grid->Rows() && grid->isRowHidden(grid->modelRow(row)))
                 ++row;
             ASSERT_LT(row, grid->Rows());
-            grid->setFocus();
             grid->setRow(row);
             grid->setCol(column);
+            grid->setFocus(Qt::MouseFocusReason); // a floating box lies over the cell, its text selected
+            QApplication::processEvents();
             if (!grid->usesFloatingEditors())
                 QTest::keyClick(grid, Qt::Key_F2);
             QApplication::processEvents();
