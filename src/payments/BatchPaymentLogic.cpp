@@ -118,12 +118,13 @@ void BatchPaymentLogic::doctorsPaid()
     // A stored payment the frame shows as stored shows what is stored now: the dialog changed its
     // tax only where the clerk agreed. Figures not stored yet (a new payment, or typed over the
     // stored ones) follow the doctors' payments now under the receipt as the window proposed them.
-    const bool showsStored = heldOrder > 0 && stored_ && categories == stored_->allocation && tax == stored_->tax && payment
-                             && *payment == stored_->amount;
+    const bool held = heldOrder > 0 && stored_;
+    const bool showsStored = held && categories == stored_->allocation && tax == stored_->tax && payment && *payment == stored_->amount;
     if (showsStored)
         loadPaymentDetails(IdNum, heldOrder);
-    else
+    else if (!held)
         followTaxedDoctors(taxDoctors_, store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0));
+    // figures typed over a stored payment stay as typed: the clerk's to change
     if (!updateMode) {
         LoadORListPayments(receiptBox.trimmed());
         ComputeTotal();

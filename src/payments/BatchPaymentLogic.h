@@ -94,10 +94,10 @@ public:
     // The doctors' payments under the receipt.
     Money LoadORPFPayment(const QString &receipt);
     // The doctors' payment dialog closed: a stored payment the frame shows as stored shows what is
-    // stored now (its tax changed only where the clerk agreed in the dialog); figures not stored yet
-    // follow the doctors' payments under the receipt as the window proposed them
-    // (taxAfterDoctors); and the list (unless a correction is open) and both totals show what the
-    // receipt carries now.
+    // stored now (its tax changed only where the clerk agreed in the dialog), and figures typed over
+    // it stay as typed; a new payment's figures follow the doctors' payments under the receipt as
+    // the window proposed them (taxAfterDoctors); and the list (unless a correction is open) and
+    // both totals show what the receipt carries now.
     void doctorsPaid();
 
     // Loads the claim `IdNum` into the frame; false when the claim library does not find it.

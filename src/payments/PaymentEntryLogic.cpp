@@ -323,10 +323,12 @@ Money PaymentEntryLogic::receiptDoctors()
 void PaymentEntryLogic::doctorsPaid()
 {
     // An edited payment shown as stored shows what is stored now: the dialog changed its tax only
-    // where the clerk agreed. Figures not stored yet (new, or typed over the stored ones) follow
-    // the doctors' payments as the window proposed them.
+    // where the clerk agreed. Figures typed over a stored payment stay as typed. A new payment's
+    // figures, stored nowhere yet, follow the doctors' payments as the window proposed them.
     const bool showsStored = EntryMode == 2 && stored_ && categories == stored_->allocation && tax == stored_->tax && payment == stored_->amount;
-    if (showsStored) {
+    if (EntryMode == 2 && !showsStored) {
+        // typed by the clerk: his to change
+    } else if (showsStored) {
         if (const auto d = store_.LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
             stored_ = *d;
             categories = d->allocation;

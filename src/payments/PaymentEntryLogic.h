@@ -93,9 +93,9 @@ public:
     // hospital's part cannot carry the doctors' tax).
     void operatingRoomEntered();
     // The doctors' payment dialog closed: an edited payment shown as stored shows what is stored
-    // now (its tax changed only where the clerk agreed in the dialog); figures not stored yet
-    // follow the doctors' payments now under the receipt as the window proposed them; and what the
-    // receipt carries now is shown again.
+    // now (its tax changed only where the clerk agreed in the dialog), and figures typed over it
+    // stay as typed; a new payment's figures follow the doctors' payments now under the receipt as
+    // the window proposed them; and what the receipt carries now is shown again.
     void doctorsPaid();
     // Why Save is shut, for the line beside it (empty while it is open): no Save is shut without a
     // word.
