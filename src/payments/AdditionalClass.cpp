@@ -21,8 +21,7 @@ void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const Pay
     db::Connection &c = conn();
     c.transaction([&] {
         suite::lockClaimForSave(c, v.idNum);
-        // A fee line no longer paid carries no receipt and no date paid (a null date is stored as NULL).
-        const QDateTime paid(v.datePaid, QTime(0, 0));
+        const QDateTime paid(v.datePaid, QTime(0, 0)); // no date: NULL
         c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, WTax = ?, Net = ?, VAT = ?, "
                                  "TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
                   {v.receipt, v.amount.toVariant(), paid, v.taxRate, v.withholdingTax.toVariant(), v.net.toVariant(), v.vat.toVariant(),

@@ -41,8 +41,7 @@ public:
     QString PHICCode;
 
     // Writes the payment onto the claim's row of that doctor (and at site YOKRA into the fee
-    // ledger), in one transaction under the claim's lock; a payment taken back is written with no
-    // receipt and no date. No payment row of the claim changes here: where the doctors' payments
+    // ledger), in one transaction under the claim's lock. No payment row of the claim changes here: where the doctors' payments
     // change the tax a payment window proposed for a stored payment, the doctors' payment dialog
     // asks the clerk first (PaymentStore::taxFollows). Answers false, with nothing stored, on a
     // database error.

@@ -213,7 +213,7 @@ bool DoctorPaymentLogic::save()
         const QString receipt = ORNumber.trimmed();
         // Questions first. A doctor already paid under another receipt keeps that payment unless
         // the clerk agrees to move it. A payment of 0.00 is no payment: it takes back the doctor's
-        // payment under this receipt, and is recorded nowhere else.
+        // payment under this receipt, and is recorded for no doctor not paid under it.
         QVector<int> toStore;
         QVector<int> notPaid;
         for (int i = 0; i < rows.size(); ++i) {
@@ -263,10 +263,8 @@ bool DoctorPaymentLogic::save()
                     const shared::ReceiptCharge charge(c_, receipt, amount);
                     for (const int i : std::as_const(toStore)) {
                         const DoctorPaymentRow &r = rows[i];
-                        // Taken back: the fee line keeps no receipt and no date paid.
-                        const bool takenBack = r.payment.isZero();
-                        ops.storePaymentDoctor({IDNumber, takenBack ? QString() : ORNumber, r.doctorId.trimmed(), r.payment,
-                                                takenBack ? QDate() : DatePaid, r.withholdingTax, r.net, r.vat, r.taxablePF, r.taxRate, user_},
+                        ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
+                                                r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
                     for (const TaxFollow &f : std::as_const(agreed))
@@ -276,7 +274,7 @@ bool DoctorPaymentLogic::save()
                 stored = true;
                 for (const int i : std::as_const(toStore)) {
                     rows[i].entered = false;
-                    rows[i].storedReceipt = rows[i].payment.isZero() ? QString() : receipt;
+                    rows[i].storedReceipt = receipt;
                     rows[i].storedPayment = rows[i].payment;
                 }
             } catch (const suite::ClaimChangedError &e) {

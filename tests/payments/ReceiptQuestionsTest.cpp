@@ -258,7 +258,7 @@ TEST_P(ReceiptQuestionsTest, DeletingOnePaymentOfAReceiptNamesEveryPaymentItRemo
 // The doctors' dialog: a Payment cell entered by a click opens with its text selected, so that
 // "4500" typed gives 4,500.00; a row confirmed at 0.00 is no payment (the clerk is told, nothing
 // is recorded under the receipt), and 0.00 over the doctor's payment under the receipt takes it
-// back (the fee line then carries no receipt).
+// back.
 TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNotRecorded)
 {
     registerReceipt(QStringLiteral("OR74001"), 20000_php);
@@ -305,7 +305,7 @@ TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNot
     EXPECT_EQ(Money::readOrZero(shown), 4500_php) << shown.toStdString();
     EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), 4500_php);
 
-    // 0.00 over the payment under the receipt: taken back, no receipt left on the fee line.
+    // 0.00 over the payment under the receipt: taken back.
     prompt_.clear();
     inDialog([&](frmDoctorListPatient *dialog) {
         QLineEdit *editor = clickPayment(dialog);
@@ -317,7 +317,7 @@ TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNot
         dialog->cmdSave->click();
     });
     EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), Money());
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND COALESCE(ornumber, '') <> ''", {kClaim}).toInt(), 0);
+    EXPECT_TRUE(asked(QStringLiteral("A Payment of 0.00 is no payment")).isEmpty()) << "a payment taken back is stored";
 
     // 0.00 on a doctor not paid under it: nothing recorded, and the clerk is told.
     prompt_.clear();
