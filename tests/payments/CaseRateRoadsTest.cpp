@@ -694,6 +694,17 @@ protected:
                             + testing_support::printedTotal(payments27, QStringLiteral("Doctors' PF")).value_or(-1),
                         pesos(carried(r.number)), 0.005);
 
+            // The receipt's Payment Register (code 24/4): the tax and the cash stored under it.
+            reports::ReportRequest registerAll;
+            registerAll.WhatReport = 24;
+            registerAll.ReportType = 4;
+            registerAll.ORNumber = r.number;
+            const report::Document &printedRegister = run(registerAll);
+            EXPECT_NEAR(testing_support::printedTotal(printedRegister, QStringLiteral("Tax")).value_or(-1),
+                        pesos(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number})), 0.005);
+            EXPECT_NEAR(testing_support::printedTotal(printedRegister, QStringLiteral("Net Amount")).value_or(-1),
+                        pesos(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number})), 0.005);
+
             // Code 24/1, the receipt's refundable claims, as the payment list judges them.
             reports::ReportRequest refundable;
             refundable.WhatReport = 24;
@@ -703,6 +714,35 @@ protected:
             ASSERT_FALSE(testing_support::printedRow(doc, kClaim).isEmpty());
             EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Paid")), pesos(received()), 0.005);
             EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Refundable")), pesos(listBalance.isNegative() ? -listBalance : Money()), 0.005);
+        }
+
+        {
+            // The PHIC Payment Summary (code 33) over the days the claim was paid: its rows of the
+            // claim print the tax and the cash stored.
+            const db::Recordset days = conn().open("SELECT MIN(DatePaid) AS First, MAX(DatePaid) AS Last FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim});
+            reports::ReportRequest summary;
+            summary.WhatReport = 33;
+            summary.StartDate = days.toDate("First").toString(QStringLiteral("MM/dd/yyyy"));
+            summary.EndDate = days.toDate("Last").toString(QStringLiteral("MM/dd/yyyy"));
+            const report::Document &printed = run(summary);
+            const auto claimRows = [&](const QString &heading) {
+                const auto box = testing_support::headingBox(printed, heading);
+                double sum = 0;
+                for (const auto &page : printed.pages)
+                    for (const report::DrawOp &op : page)
+                        if (op.band >= 0 && printed.bands[op.band].kind == report::SectionKind::Detail && testing_support::isPrintedAmount(op) && box
+                            && testing_support::under(op, *box)) {
+                            bool ofClaim = false;
+                            for (const report::DrawOp &other : page)
+                                ofClaim = ofClaim || (other.band == op.band && other.kind == report::DrawOp::Kind::Text && other.text.trimmed() == kClaim);
+                            if (ofClaim)
+                                sum += op.value.toDouble();
+                        }
+                return sum;
+            };
+            ASSERT_FALSE(testing_support::printedRow(printed, kClaim).isEmpty());
+            EXPECT_NEAR(claimRows(QStringLiteral("Tax")), pesos(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim})), 0.005);
+            EXPECT_NEAR(claimRows(QStringLiteral("Net")), pesos(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim})), 0.005);
         }
 
         // The payment status list (by patient): only in the list of its standing, with the
