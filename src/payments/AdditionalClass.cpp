@@ -1,6 +1,5 @@
 #include "payments/AdditionalClass.h"
 
-#include "payments/PaymentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -20,20 +19,16 @@ db::Connection &AdditionalClass::conn()
 void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site)
 {
     db::Connection &c = conn();
-    PaymentStore store(c, site);
     c.transaction([&] {
         suite::lockClaimForSave(c, v.idNum);
-        const QMap<QString, Money> before = store.doctorsByReceipt(v.idNum);
+        const QDateTime paid(v.datePaid, QTime(0, 0)); // no date: NULL
         c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, WTax = ?, Net = ?, VAT = ?, "
                                  "TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
-                  {v.receipt, v.amount.toVariant(), QDateTime(v.datePaid, QTime(0, 0)), v.taxRate, v.withholdingTax.toVariant(), v.net.toVariant(),
-                   v.vat.toVariant(), v.taxablePF.toVariant(), v.idNum, v.doctorCode});
+                  {v.receipt, v.amount.toVariant(), paid, v.taxRate, v.withholdingTax.toVariant(), v.net.toVariant(), v.vat.toVariant(),
+                   v.taxablePF.toVariant(), v.idNum, v.doctorCode});
         if (site.doctorPaymentInFeeRecord)
             c.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
                    {v.idNum.trimmed(), v.doctorCode.trimmed(), v.user.trimmed(), v.amount.toVariant(), v.receipt.trimmed()});
-        // Under a case rate the claim's payment under each receipt touched takes the tax of the
-        // doctors' payments now under it, whichever was recorded first.
-        store.followDoctors(v.idNum, before);
     });
 }
 

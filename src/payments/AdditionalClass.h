@@ -41,9 +41,10 @@ public:
     QString PHICCode;
 
     // Writes the payment onto the claim's row of that doctor (and at site YOKRA into the fee
-    // ledger), and under a case rate brings the claim's payment rows under the receipts it leaves
-    // and joins to the doctors' payments now under them (PaymentStore::followDoctors): one
-    // transaction under the claim's lock. Answers false, with nothing stored, on a database error.
+    // ledger), in one transaction under the claim's lock. No payment row of the claim changes here: where the doctors' payments
+    // change the tax a payment window proposed for a stored payment, the doctors' payment dialog
+    // asks the clerk first (PaymentStore::taxFollows). Answers false, with nothing stored, on a
+    // database error.
     bool SavePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);
     // The same, raising the error: for a save that stores several doctors at once.
     void storePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);

@@ -115,9 +115,16 @@ void BatchPaymentLogic::LoadORAmount()
 
 void BatchPaymentLogic::doctorsPaid()
 {
-    // The payment in the frame: a case-rate tax the rule gave follows the doctors' payments now
-    // under the receipt, as the dialog's save brought the claim's stored payment under it.
-    followTaxedDoctors(taxDoctors_, store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0));
+    // A stored payment the frame shows as stored shows what is stored now: the dialog changed its
+    // tax only where the clerk agreed. Figures not stored yet (a new payment, or typed over the
+    // stored ones) follow the doctors' payments now under the receipt as the window proposed them.
+    const bool held = heldOrder > 0 && stored_;
+    const bool showsStored = held && categories == stored_->allocation && tax == stored_->tax && payment && *payment == stored_->amount;
+    if (showsStored)
+        loadPaymentDetails(IdNum, heldOrder);
+    else if (!held)
+        followTaxedDoctors(taxDoctors_, store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0));
+    // figures typed over a stored payment stay as typed: the clerk's to change
     if (!updateMode) {
         LoadORListPayments(receiptBox.trimmed());
         ComputeTotal();
@@ -130,13 +137,19 @@ void BatchPaymentLogic::followTaxedDoctors(Money before, Money now)
     taxDoctors_ = now;
     if (now == before || IdNum.trimmed().isEmpty() || categories.gross().isZero() || !shared::isCaseRateClaim(store_.connection(), IdNum))
         return;
-    tax = taxAfterDoctors(tax, categories.gross(), before, now, store_.site());
+    const Money followed = taxAfterDoctors(tax, categories.gross(), before, now, store_.site());
+    if (followed == tax)
+        return;
+    tax = followed;
+    if (const QString note = taxProposalNote(categories.gross(), true, now, receiptBox, store_.site()); !note.isEmpty())
+        ui::Prompt::message(note, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     ComputeTotalEntry();
 }
 
 void BatchPaymentLogic::clearClaim()
 {
     info = BatchClaimInfo{};
+    stored_.reset();
     opened_ = suite::OpenedClaim();
 }
 
@@ -191,6 +204,7 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     if (rs.isEmpty())
         return;
     heldOrder = paymentOrder;
+    stored_ = PaymentDetails{};
     categories = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
                   rs.money(QStringLiteral("ORAmt"))};
     tax = rs.money(QStringLiteral("Tax"));
@@ -198,6 +212,9 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     payment = rs.money(QStringLiteral("Amount"));
     heldAmount_ = *payment;
     apvNumber = rs.text(QStringLiteral("APVNum"));
+    stored_->allocation = categories;
+    stored_->tax = tax;
+    stored_->amount = *payment;
 }
 
 bool BatchPaymentLogic::Load_PatientPersonal(const QString &number)
@@ -248,7 +265,11 @@ void BatchPaymentLogic::GetPAllocation()
     if (const auto shares = store_.GetPaymentAllocation(IdNum))
         categories = *shares;
     taxDoctors_ = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
-    tax = netRuleTax(categories.gross(), shared::isCaseRateClaim(store_.connection(), IdNum), taxDoctors_, store_.site());
+    const bool caseRate = shared::isCaseRateClaim(store_.connection(), IdNum);
+    // A tax the hospital's part can carry, the clerk told why where it is not the rule's.
+    if (const QString note = taxProposalNote(categories.gross(), caseRate, taxDoctors_, receiptBox, store_.site()); !note.isEmpty())
+        ui::Prompt::message(note, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    tax = proposedTax(categories.gross(), caseRate, taxDoctors_, store_.site());
     ComputeTotalEntry();
 }
 
@@ -425,6 +446,17 @@ BatchPaymentLogic::DeleteResult BatchPaymentLogic::deleteRow(int row, const std:
         return DeleteResult::NoRow;
     }
     const QString receipt = receiptBox.trimmed();
+    // The deletion takes every payment of the claim under the receipt: the clerk is told each
+    // (as the list shows it) before the supervisor is asked.
+    QVector<QPair<QDate, Money>> shown;
+    for (const BatchListRow &r : std::as_const(rows))
+        if (r.idNum.trimmed() == id)
+            shown.append({QDate::fromString(r.datePaid.trimmed(), QStringLiteral("MM/dd/yyyy")), r.amount});
+    if (const QString question = receiptDeletionQuestion(id, receipt, shown);
+        !question.isEmpty()
+        && ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+               != ui::Prompt::Answer::Yes)
+        return DeleteResult::Declined;
     DeleteResult result = DeleteResult::Deleted;
     if (password && password()) {
         // The claim's payments as the list shows them under the receipt.

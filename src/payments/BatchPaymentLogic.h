@@ -12,6 +12,13 @@
 
 namespace payments {
 
+// "View Doctor" with no claim in the frame and no listed row selected: the doctors are a claim's.
+inline QString chooseClaimFirst()
+{
+    return QStringLiteral("Choose a claim first: type its number in \"Adm. #\" and press Enter, or select its row in the list, then click "
+                          "View Doctor.");
+}
+
 // One claim paid under the receipt, as Medic_LoadListORPayment lists it.
 struct BatchListRow {
     QString idNum; // "Adm #"; a blank one is skipped by the totals and the commands
@@ -86,9 +93,11 @@ public:
     void LoadORAmount();
     // The doctors' payments under the receipt.
     Money LoadORPFPayment(const QString &receipt);
-    // The doctors' payment dialog closed: the tax of the payment in the frame follows the doctors'
-    // payments under the receipt (taxAfterDoctors), and the list (unless a correction is open)
-    // and both totals show what the receipt carries now.
+    // The doctors' payment dialog closed: a stored payment the frame shows as stored shows what is
+    // stored now (its tax changed only where the clerk agreed in the dialog), and figures typed over
+    // it stay as typed; a new payment's figures follow the doctors' payments under the receipt as
+    // the window proposed them (taxAfterDoctors); and the list (unless a correction is open) and
+    // both totals show what the receipt carries now.
     void doctorsPaid();
 
     // Loads the claim `IdNum` into the frame; false when the claim library does not find it.
@@ -98,7 +107,9 @@ public:
     void clearClaim();
 
     // "Auto-Compute >>>": the tax rule, the claim's computed shares into the allocation boxes,
-    // then the payment rule, always on the claim `IdNum`.
+    // then the payment rule, always on the claim `IdNum`. The tax is the one proposed
+    // (proposedTax): where the hospital's part cannot carry the doctors' tax, the clerk is told
+    // why and what to type.
     void GetPAllocation();
     // The payment rule: the allocation less the tax, the one net rule of the payment entry (site
     // KUVA, which withholds nothing: the allocation).
@@ -127,10 +138,13 @@ public:
     // "&Cancel".
     void cancel();
 
-    enum class DeleteResult { NotValidated, NoRow, Refused, Deleted, Changed };
-    // "&Delete": `password` is the supervisor check, asked only for a listed claim. The claim's
-    // payments under the receipt changed at another workstation since the list showed them are not
-    // deleted (Changed): the clerk is told what changed, and the list is read again.
+    enum class DeleteResult { NotValidated, NoRow, Declined, Refused, Deleted, Changed };
+    // "&Delete": `password` is the supervisor check, asked only for a listed claim. The deletion
+    // takes every payment of the claim under the receipt: where it holds more than the one
+    // selected, the clerk is first asked, each named by its date and amount (No: Declined, nothing
+    // deleted). The claim's payments under the receipt changed at another workstation since the
+    // list showed them are not deleted (Changed): the clerk is told what changed, and the list is
+    // read again.
     DeleteResult deleteRow(int row, const std::function<bool()> &validate, const std::function<bool()> &password);
 
     PaymentStore &store() { return store_; }
@@ -148,6 +162,7 @@ private:
     QString user_;
     suite::OpenedClaim opened_; // the claim as its figures were loaded
     Money taxDoctors_;          // the doctors' payments under the receipt when the frame's tax was set
+    std::optional<PaymentDetails> stored_; // the payment heldOrder as stored when the frame showed it
 };
 
 } // namespace payments

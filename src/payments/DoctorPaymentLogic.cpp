@@ -1,9 +1,12 @@
 #include "payments/DoctorPaymentLogic.h"
 
+#include "payments/PaymentRecord.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -207,39 +210,71 @@ bool DoctorPaymentLogic::save()
         // Only a receipt the cashier recorded carries payments.
         ui::Prompt::message(shared::receiptNotFound(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum()), QString());
     } else {
-        // Questions first: a doctor already paid under another receipt keeps that payment unless
-        // the clerk agrees to move it.
+        const QString receipt = ORNumber.trimmed();
+        // Questions first. A doctor already paid under another receipt keeps that payment unless
+        // the clerk agrees to move it. A payment of 0.00 is no payment: it takes back the doctor's
+        // payment under this receipt, and is recorded for no doctor not paid under it.
         QVector<int> toStore;
+        QVector<int> notPaid;
         for (int i = 0; i < rows.size(); ++i) {
             const DoctorPaymentRow &r = rows[i];
             if (!r.entered)
                 continue;
-            if (!r.storedReceipt.isEmpty() && r.storedReceipt != ORNumber.trimmed() && !r.storedPayment.isZero()
+            const bool paidHere = r.storedReceipt == receipt && !r.storedPayment.isZero();
+            if (r.payment.isZero()) {
+                if (paidHere)
+                    toStore.append(i);
+                else
+                    notPaid.append(i);
+                continue;
+            }
+            if (!r.storedReceipt.isEmpty() && r.storedReceipt != receipt && !r.storedPayment.isZero()
                 && !ui::Prompt::yesNo(QStringLiteral("%1 was paid %2 under OR # %3. A doctor's fee carries one payment: do you want to record "
                                                      "%5 under OR # %4 in its place? The %2 under OR # %3 is then no longer recorded.")
-                                          .arg(r.doctorName.trimmed(), r.storedPayment.display(), r.storedReceipt, ORNumber.trimmed(), r.payment.display()),
+                                          .arg(r.doctorName.trimmed(), r.storedPayment.display(), r.storedReceipt, receipt, r.payment.display()),
                                       QStringLiteral("MESSAGE"), ui::Prompt::Answer::No))
                 continue;
             toStore.append(i);
         }
+        // A stored payment of the claim whose tax was proposed of the doctors' payments under its
+        // receipt changes with them only when the clerk agrees, both figures named.
+        PaymentStore store(c_, site_);
+        QMap<QString, Money> after = store.doctorsByReceipt(IDNumber);
+        const QMap<QString, Money> before = after;
+        for (const int i : std::as_const(toStore)) {
+            const DoctorPaymentRow &r = rows[i];
+            if (!r.storedReceipt.isEmpty())
+                after[r.storedReceipt] -= r.storedPayment;
+            if (!r.payment.isZero())
+                after[receipt] += r.payment;
+        }
+        QVector<TaxFollow> agreed;
+        if (!toStore.isEmpty())
+            for (const TaxFollow &f : store.taxFollows(IDNumber, before, after))
+                if (ui::Prompt::message(PaymentStore::taxFollowQuestion(f), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
+                                        ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+                    == ui::Prompt::Answer::Yes)
+                    agreed.append(f);
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
             const Money amount = *receiptAmount;
             try {
                 opened().save(c_, [&] {
-                    const shared::ReceiptCharge charge(c_, ORNumber, amount);
-                    for (const int i : toStore) {
+                    const shared::ReceiptCharge charge(c_, receipt, amount);
+                    for (const int i : std::as_const(toStore)) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
                                                 r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
+                    for (const TaxFollow &f : std::as_const(agreed))
+                        store.applyTaxFollow(f);
                     charge.check();
                 });
                 stored = true;
-                for (const int i : toStore) {
+                for (const int i : std::as_const(toStore)) {
                     rows[i].entered = false;
-                    rows[i].storedReceipt = ORNumber.trimmed();
+                    rows[i].storedReceipt = receipt;
                     rows[i].storedPayment = rows[i].payment;
                 }
             } catch (const suite::ClaimChangedError &e) {
@@ -250,17 +285,28 @@ bool DoctorPaymentLogic::save()
                 if (&opened() != &own_)
                     opened().noteRefused();
                 shared_ = nullptr;
+            } catch (const db::RowsChangedError &e) {
+                // A payment asked about changed meanwhile: nothing stored, the rows as stored now.
+                claimChanged_ = true;
+                ui::showRowsChanged(e);
             } catch (const shared::ReceiptOverdrawnError &e) {
                 // The entries stay for the clerk to lower.
-                ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
-            } catch (const shared::PaymentFiguresError &e) {
-                // The hospital's payment under the receipt could not carry their tax: the entries
-                // stay, for the clerk to mend the payment or them.
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
             } catch (const db::Error &) {
                 // Nothing was stored: the clerk is told what failed, not to check the entries.
                 ui::reportHandlerError(std::current_exception(), QStringLiteral("Save Doctor Payment"));
             }
+        }
+        if (!notPaid.isEmpty()) {
+            // Said once the others are stored (or refused), so that the clerk knows what is recorded.
+            QStringList names;
+            for (const int i : std::as_const(notPaid)) {
+                names << rows[i].doctorName.trimmed();
+                rows[i].entered = false;
+            }
+            ui::Prompt::message(QStringLiteral("A Payment of 0.00 is no payment: nothing was recorded under OR # %1 for %2.")
+                                    .arg(receipt, names.join(QStringLiteral(", "))),
+                                QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
         }
     }
     shared::SaveLog(c_, user_, QStringLiteral("Save Doctor Payment"), IDNumber.trimmed());

@@ -77,18 +77,20 @@ public:
     static QString cellText(const DoctorPaymentRow &r, int column);
 
     // Stores the rows the clerk entered, in one transaction under the claim's lock. A row that
-    // carries another receipt's payment is stored only after the clerk agrees. Under a case rate
-    // the claim's payment rows under each receipt whose doctors' payments changed (paid, changed,
-    // taken back or moved) follow them in the same transaction (AdditionalClass), so the rows
-    // read alike whether the hospital's payment or the doctors' was recorded first. A claim saved
-    // elsewhere since load() is not saved over: the clerk is told, nothing is stored and
-    // claimChanged answers true (the window loads the rows again). Payments that would put more
-    // under the receipt than is left of it are refused under the receipt's lock, naming what is
-    // left, and nothing is stored (shared/lookups/ReceiptLeft.h). So are payments whose tax the
-    // hospital's payment under the receipt cannot carry (above its categories: shared::
-    // paymentFiguresRefusal names the figures). A database failure is shown as
-    // what failed. A claim whose payments the hospital does not take (acceptsClaim) stores nothing.
-    // Answers whether anything was stored; writes the "Save Doctor Payment" log row in every case.
+    // carries another receipt's payment is stored only after the clerk agrees. A row of 0.00 is no
+    // payment: over the doctor's payment under this receipt it takes it back (as the dialog always
+    // stored it), otherwise nothing is recorded for it and the clerk is told so. Under a
+    // case rate a stored payment of the claim whose tax the payment windows proposed of the
+    // doctors' payments under its receipt is not changed with them unasked: the clerk is asked,
+    // naming both figures (PaymentStore::taxFollows), Yes changing it in the same transaction and
+    // No keeping it as stored; the doctors' payments are stored either way, whatever the
+    // hospital's payment can carry. A claim saved elsewhere since load() is not saved over: the
+    // clerk is told, nothing is stored and claimChanged answers true (the window loads the rows
+    // again). Payments that would put more under the receipt than is left of it are refused under
+    // the receipt's lock, naming what is left, and nothing is stored
+    // (shared/lookups/ReceiptLeft.h). A database failure is shown as what failed. A claim whose
+    // payments the hospital does not take (acceptsClaim) stores nothing. Answers whether anything
+    // was stored; writes the "Save Doctor Payment" log row in every case.
     bool save();
     bool claimChanged() const { return claimChanged_; }
 

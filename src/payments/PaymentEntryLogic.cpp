@@ -9,6 +9,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/DayReReceipt.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
@@ -26,6 +27,7 @@ struct DuplicateReceipt {};
 void PaymentEntryLogic::load(bool caseRate)
 {
     caseRateClaim = caseRate;
+    stored_.reset();
     opened_.open(store_.connection(), IdNum);
     DuplicateORConfirmed = false;
     orBox = ORNumber;
@@ -40,6 +42,7 @@ void PaymentEntryLogic::load(bool caseRate)
             loadORAmount();
         }
         if (const auto d = store_.LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
+            stored_ = *d;
             categories = d->allocation;
             tax = d->tax;
             apvNumber = d->apvNumber;
@@ -100,6 +103,21 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
                                       return rows;
                                   });
     dayPayments_.note(store_.connection());
+}
+
+QString PaymentEntryLogic::reReceiptQuestion()
+{
+    const QString day = paymentDate.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString receipt = orBox.trimmed();
+    QString text = QStringLiteral("Do you want to update all payments with date %1 to OR # %2").arg(day, orBox);
+    if (EntryMode != 1)
+        return text + QStringLiteral("\n\nThis is a correction of one payment: Yes and No alike save only it, and move no other payment.");
+    const QVector<shared::DayMove> moves = shared::dayReReceiptMoves(store_.connection(), paymentDate.date(), receipt);
+    if (moves.isEmpty())
+        return text + QStringLiteral("\n\nNo other payment of %1 is under another OR #: Yes moves nothing. This payment is saved either way.").arg(day);
+    return text + QStringLiteral("\n\nYes moves these payments of %1, of every claim, to OR # %2:\n%3\n\nNo keeps each under its own OR #. This "
+                                 "payment is saved under OR # %2 either way.")
+                      .arg(day, receipt, shared::describeDayMoves(moves).join(QLatin1Char('\n')));
 }
 
 QString PaymentEntryLogic::totalPaymentsText() const { return QLatin1Char(' ') + shared::GetClaimAccount(IdNum).hospitalReceived().text(); }
@@ -265,7 +283,10 @@ Money PaymentEntryLogic::taxOf(Money gross)
 {
     const Money doctors = receiptDoctors();
     taxDoctors_ = doctors;
-    return netRuleTax(gross, caseRateClaim, doctors, store_.site());
+    // A tax the hospital's part can carry, the clerk told why where it is not the rule's.
+    if (const QString note = taxProposalNote(gross, caseRateClaim, doctors, orBox, store_.site()); !note.isEmpty())
+        ui::Prompt::message(note, kMessage, ui::Prompt::Icon::Information);
+    return proposedTax(gross, caseRateClaim, doctors, store_.site());
 }
 
 void PaymentEntryLogic::followDoctors()
@@ -274,8 +295,13 @@ void PaymentEntryLogic::followDoctors()
         return;
     const Money now = receiptDoctors();
     if (now != taxDoctors_ && !categories.gross().isZero()) {
-        tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
-        payment = netAmount(categories, tax);
+        const Money followed = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
+        if (followed != tax) {
+            tax = followed;
+            payment = netAmount(categories, tax);
+            if (const QString note = taxProposalNote(categories.gross(), caseRateClaim, now, orBox, store_.site()); !note.isEmpty())
+                ui::Prompt::message(note, kMessage, ui::Prompt::Icon::Information);
+        }
     }
     taxDoctors_ = now;
 }
@@ -296,8 +322,41 @@ Money PaymentEntryLogic::receiptDoctors()
 
 void PaymentEntryLogic::doctorsPaid()
 {
-    followDoctors();
+    // An edited payment shown as stored shows what is stored now: the dialog changed its tax only
+    // where the clerk agreed. Figures typed over a stored payment stay as typed. A new payment's
+    // figures, stored nowhere yet, follow the doctors' payments as the window proposed them.
+    const bool showsStored = EntryMode == 2 && stored_ && categories == stored_->allocation && tax == stored_->tax && payment == stored_->amount;
+    if (EntryMode == 2 && !showsStored) {
+        // typed by the clerk: his to change
+    } else if (showsStored) {
+        if (const auto d = store_.LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
+            stored_ = *d;
+            categories = d->allocation;
+            tax = d->tax;
+            payment = d->amount;
+            Payment = d->amount;
+        }
+        taxDoctors_ = receiptDoctors();
+    } else {
+        followDoctors();
+    }
     showReceiptNow();
+}
+
+QString PaymentEntryLogic::saveShutReason() const
+{
+    if (saveEnabled)
+        return {};
+    if (orBox.trimmed().isEmpty())
+        return QStringLiteral("Save opens once an OR Number is typed and Enter pressed.");
+    if (!receiptConfirmed)
+        return QStringLiteral("Save opens once the OR Number is confirmed with Enter (or picked with \"...\").");
+    if (amountsLocked)
+        return QStringLiteral("Nothing is left of OR # %1 for this payment: Save stays shut.").arg(orBox.trimmed());
+    if (payment.isNegative())
+        return QStringLiteral("The Payment is %1: the Tax %2 is more than the categories make, %3. Lower the Tax, or type the Payment.")
+            .arg(payment.display(), tax.display(), categories.gross().display());
+    return QStringLiteral("Save opens once the categories (or the Payment) make a payment above 0.00.");
 }
 
 void PaymentEntryLogic::showReceiptNow()
@@ -370,18 +429,17 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     } else if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
-        const bool reReceipt = ui::Prompt::message(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
-                                                       .arg(paymentDate.toString(QStringLiteral("MM/dd/yyyy")), orBox),
-                                                   kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+        // A re-receipt gives every payment of the day this receipt: the question names what Yes
+        // moves, as stored now (a day the window did not open on is noted now), and the save moves
+        // nothing but what it named.
+        if (EntryMode == 1 && paymentDate.date() != paymentsDay_)
+            noteDayPayments(paymentDate.date());
+        const bool reReceipt = ui::Prompt::message(reReceiptQuestion(), kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                                                    ui::Prompt::Answer::No) // it changes many rows: No unless the clerk says Yes
                                == ui::Prompt::Answer::Yes;
         db::Connection &c = store_.connection();
         int order = PaymentOrder;
-        // A re-receipt gives every payment of the day this receipt: a day the window did not open
-        // on is taken as it stands now.
         const bool movesTheDay = reReceipt && EntryMode == 1;
-        if (movesTheDay && paymentDate.date() != paymentsDay_)
-            noteDayPayments(paymentDate.date());
         try {
             opened_.save(c, [&] {
                 // The day's payments as the window knew them: one saved elsewhere since is not

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace suite {
 class ClaimLibrary;
@@ -88,12 +89,17 @@ public:
     void setCategories(const Allocation &a);
     void setTax(Money t);
     // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments
-    // recorded under this receipt).
+    // recorded under this receipt), as proposedTax proposes it (the clerk told why where the
+    // hospital's part cannot carry the doctors' tax).
     void operatingRoomEntered();
-    // The doctors' payment dialog closed: the tax follows the doctors' payments now under the
-    // receipt (as the dialog's save brought a stored payment under it), and what the receipt
-    // carries now is shown again.
+    // The doctors' payment dialog closed: an edited payment shown as stored shows what is stored
+    // now (its tax changed only where the clerk agreed in the dialog), and figures typed over it
+    // stay as typed; a new payment's figures follow the doctors' payments now under the receipt as
+    // the window proposed them; and what the receipt carries now is shown again.
     void doctorsPaid();
+    // Why Save is shut, for the line beside it (empty while it is open): no Save is shut without a
+    // word.
+    QString saveShutReason() const;
     // What the doctors' payment dialog saves through, so that this window's own save after it is
     // not taken for another workstation's.
     suite::OpenedClaim &openedClaim() { return opened_; }
@@ -132,6 +138,10 @@ private:
     Money receiptDoctors();
     // The payments of every claim dated `day` as they stand now: what a re-receipt rewrites.
     void noteDayPayments(const QDate &day);
+    // "Do you want to update all payments with date ... to OR # ...", naming what Yes would move:
+    // each claim's payments of the day under another receipt, with their amounts and the doctors'
+    // payments that go along (shared::dayReReceiptMoves).
+    QString reReceiptQuestion();
     PaymentStore store_;
     // What is left of the receipt in the box for this payment (its own stored amount free).
     Money receiptFree();
@@ -140,6 +150,7 @@ private:
     // The receipt balance read again, as stored now.
     void showReceiptNow();
     Money taxDoctors_; // the doctors' payments the tax on screen counts
+    std::optional<PaymentDetails> stored_; // an edited payment as stored when the window showed it
     bool allocationOffered_ = false; // "<<<" as the receipt came (the claim's first payment under it)
     QString user_;
     suite::OpenedClaim opened_;

@@ -137,6 +137,15 @@ void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount
     LoadList();
 }
 
+QString PaymentListLogic::deleteQuestion(const QString &orNumber) const
+{
+    QVector<QPair<QDate, Money>> shown;
+    for (const Row &r : rows)
+        if (r.orNumber == orNumber)
+            shown.append({r.datePaid.date(), r.paid()});
+    return receiptDeletionQuestion(IdNum, orNumber, shown);
+}
+
 void PaymentListLogic::deletePayments(const QString &orNumber)
 {
     QVector<ListedPayment> listed;

@@ -89,6 +89,9 @@ public:
     // The refund record ("&Save" of the refund panel). A refund saved at another workstation since
     // load() showed the claim is not saved over: db::RowsChangedError names what changed there.
     void saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount);
+    // The question Delete asks before it removes the claim's payments under the receipt, naming
+    // each by its date and the figure the list shows; empty when the receipt holds only one of them.
+    QString deleteQuestion(const QString &orNumber) const;
     // Removes the claim's payments under the receipt, with its log row, in one transaction. A
     // payment under it changed at another workstation since the list showed it is not deleted:
     // db::RowsChangedError names what changed.

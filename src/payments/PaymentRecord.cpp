@@ -21,9 +21,44 @@ Money computedTax(Money gross, const PaymentSiteRules &site)
     return gross.percent(2, 1, Rounding::HalfEven);
 }
 
+Money proposedTax(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const PaymentSiteRules &site)
+{
+    const Money rule = netRuleTax(hospitalGross, caseRateClaim, taxedDoctors, site);
+    // The net rule's tax leaves the hospital's part a payment: it is the one proposed.
+    if (!caseRateClaim || taxedDoctors.isZero() || rule < hospitalGross)
+        return rule;
+    return computedTax(hospitalGross, site);
+}
+
+QString taxProposalNote(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const QString &receipt, const PaymentSiteRules &site)
+{
+    const Money rule = netRuleTax(hospitalGross, caseRateClaim, taxedDoctors, site);
+    const Money proposed = proposedTax(hospitalGross, caseRateClaim, taxedDoctors, site);
+    if (rule == proposed || !hospitalGross.isPositive())
+        return {};
+    return QStringLiteral("The 2 % tax of the hospital's part (%1) and of the doctors' payments under OR # %2 (%3) is %4, which the hospital's "
+                          "part cannot carry: it would leave no payment. The Tax proposed is 2 % of the hospital's part alone, %5, and the "
+                          "Payment %6. If PhilHealth withheld another tax, type it in Tax.")
+        .arg(hospitalGross.display(), receipt.trimmed(), taxedDoctors.display(), rule.display(), proposed.display(),
+             (hospitalGross - proposed).display());
+}
+
 Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site)
 {
-    return tax == computedTax(hospitalGross + before, site) ? computedTax(hospitalGross + after, site) : tax;
+    return tax == proposedTax(hospitalGross, true, before, site) ? proposedTax(hospitalGross, true, after, site) : tax;
+}
+
+QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown)
+{
+    if (shown.size() < 2)
+        return {};
+    QStringList lines;
+    for (const auto &[date, figure] : shown)
+        lines << QStringLiteral("    %1    %2").arg(date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("(no date)"), figure.display());
+    return QStringLiteral("Delete removes every payment of claim %1 under OR # %2, not only the one selected:\n%3\n\nDo you want to delete "
+                          "these %4 payments? No deletes none of them.")
+        .arg(idNum.trimmed(), receipt.trimmed(), lines.join(QLatin1Char('\n')))
+        .arg(shown.size());
 }
 
 Money categoryChangeTax(Money gross)
@@ -50,7 +85,7 @@ bool PaymentStore::HasPayment(const QString &idNum, const QString &receipt, int 
 
 std::optional<PaymentDetails> PaymentStore::LoadPaymentDetails(const QString &idNum, const QString &receipt, int paymentOrder)
 {
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum FROM Medicare..tbMedPayment "
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, Amount, APVNum FROM Medicare..tbMedPayment "
                                                     "WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
                                      {idNum.trimmed(), receipt.trimmed(), paymentOrder});
     if (rs.isEmpty())
@@ -59,6 +94,7 @@ std::optional<PaymentDetails> PaymentStore::LoadPaymentDetails(const QString &id
     d.allocation = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
                     rs.money(QStringLiteral("ORAmt"))};
     d.tax = rs.money(QStringLiteral("Tax"));
+    d.amount = rs.money(QStringLiteral("Amount"));
     d.apvNumber = rs.text(QStringLiteral("APVNum"));
     return d;
 }
@@ -120,15 +156,15 @@ QMap<QString, Money> PaymentStore::doctorsByReceipt(const QString &idNum)
     return out;
 }
 
-void PaymentStore::followDoctors(const QString &idNum, const QMap<QString, Money> &before)
+QVector<TaxFollow> PaymentStore::taxFollows(const QString &idNum, const QMap<QString, Money> &before, const QMap<QString, Money> &after)
 {
+    QVector<TaxFollow> out;
     const QString id = idNum.trimmed();
     if (!shared::isCaseRateClaim(c_, id))
-        return;
-    const QMap<QString, Money> after = doctorsByReceipt(id);
+        return out;
     QStringList receipts = before.keys() + after.keys();
     receipts.removeDuplicates();
-    for (const QString &receipt : receipts) {
+    for (const QString &receipt : std::as_const(receipts)) {
         const Money was = before.value(receipt), now = after.value(receipt);
         if (was == now)
             continue;
@@ -136,24 +172,46 @@ void PaymentStore::followDoctors(const QString &idNum, const QMap<QString, Money
                                                           "COALESCE(RoomBoardAmt, 0) + COALESCE(DrugAmt, 0) + COALESCE(OthersAmt, 0) + COALESCE(ORAmt, 0) "
                                                           "AS Categories FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
                                            {id, receipt});
-        for (int r = 0; r < rows.RecordCount(); ++r) {
-            const Money tax = Money::fromVariant(rows.valueAt(r, 2));
-            const Money gross = Money::fromVariant(rows.valueAt(r, 1)) + tax;
-            const Money followed = taxAfterDoctors(tax, gross, was, now, site_);
-            if (followed == tax)
-                continue;
-            // The payment stays one of its categories: a tax of the doctors' payments above them
-            // is refused, naming the figures, and the doctors' payments with it.
-            const QString figures = shared::paymentFiguresRefusal(Money::fromVariant(rows.valueAt(r, 3)), gross - followed, followed,
-                                                                  QStringLiteral("The doctors' payments under OR # %1 bring the tax of claim %2's payment "
-                                                                                 "under it to %3")
-                                                                      .arg(receipt, id, followed.display()));
-            if (!figures.isEmpty())
-                throw shared::PaymentFiguresError(figures);
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ?"),
-                       {(gross - followed).toVariant(), followed.toVariant(), id, rows.valueAt(r, 0)});
-        }
+        if (rows.isEmpty())
+            continue;
+        TaxFollow f;
+        f.idNum = id;
+        f.receipt = receipt;
+        f.paymentOrder = rows.valueAt(0, 0).toInt();
+        f.taxBefore = Money::fromVariant(rows.valueAt(0, 2));
+        f.gross = Money::fromVariant(rows.valueAt(0, 1)) + f.taxBefore;
+        f.doctorsBefore = was;
+        f.doctorsAfter = now;
+        f.taxAfter = taxAfterDoctors(f.taxBefore, f.gross, was, now, site_);
+        // A tax typed otherwise stays; so does a row that would not be one payment of its
+        // categories with the new tax (an earlier version's row stored apart from them).
+        if (f.taxAfter == f.taxBefore
+            || !shared::paymentFiguresRefusal(Money::fromVariant(rows.valueAt(0, 3)), f.amountAfter(), f.taxAfter).isEmpty())
+            continue;
+        out.append(f);
     }
+    return out;
+}
+
+void PaymentStore::applyTaxFollow(const TaxFollow &f)
+{
+    const int n = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ? AND ORNumber = ? "
+                                            "AND Amount = ? AND Tax = ?"),
+                             {f.amountAfter().toVariant(), f.taxAfter.toVariant(), f.idNum, f.paymentOrder, f.receipt, f.amountBefore().toVariant(),
+                              f.taxBefore.toVariant()});
+    if (n == 0)
+        throw db::RowsChangedError(QStringLiteral("Claim %1's payment under OR # %2").arg(f.idNum, f.receipt),
+                                   {QStringLiteral("it no longer holds Tax %1 and Payment %2").arg(f.taxBefore.display(), f.amountBefore().display())}, false);
+}
+
+QString PaymentStore::taxFollowQuestion(const TaxFollow &f)
+{
+    return QStringLiteral("The doctors' payments under OR # %1 go from %2 to %3. The Tax of claim %4's payment under it was computed with the "
+                          "doctors' payments as they were; with them as they will be it would be %5, and the Payment %6.\n\n"
+                          "Do you want to change the stored payment? Yes stores Tax %5 and Payment %6; No keeps Tax %7 and Payment %8 as "
+                          "stored. The doctors' payments are saved either way.")
+        .arg(f.receipt, f.doctorsBefore.display(), f.doctorsAfter.display(), f.idNum, f.taxAfter.display(), f.amountAfter().display(),
+             f.taxBefore.display(), f.amountBefore().display());
 }
 
 int PaymentStore::insertPayment(const NewPayment &p)

@@ -53,10 +53,18 @@ inline Money netRuleTax(Money hospitalGross, bool caseRateClaim, Money taxedDoct
 {
     return computedTax(taxedGross(hospitalGross, caseRateClaim, taxedDoctors), site);
 }
-// A case-rate payment's tax once the doctors' payments recorded under its receipt went from
-// `before` to `after`. A tax the rule gave for `before` follows them, so a payment posted before
-// the doctors' (or after doctors since changed, removed or moved) ends as one posted after them.
-// Any other tax says itself what PhilHealth withheld (typed from its remittance) and stays.
+// The tax the payment windows propose: the net rule's, unless the hospital's part cannot carry the
+// tax of the doctors' payments with its own (that tax would leave it no payment, as where the
+// hospital's part is below a fiftieth of the doctors' payments): then 2 % of the hospital's part
+// alone, which it can carry (taxProposalNote tells the clerk why and what to type).
+Money proposedTax(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const PaymentSiteRules &site);
+// Why the proposed tax is not the net rule's, naming the figures and what to type; empty when it is.
+QString taxProposalNote(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const QString &receipt, const PaymentSiteRules &site);
+// A case-rate payment's tax on screen once the doctors' payments recorded under its receipt went
+// from `before` to `after`: a tax the windows proposed for `before` becomes the one they propose
+// for `after`; any other tax says itself what PhilHealth withheld (typed from its remittance) and
+// stays. Only a payment not stored yet follows so: a stored one changes only when the clerk agrees
+// (PaymentStore::taxFollows).
 Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site);
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
@@ -74,6 +82,7 @@ inline Money balanceAfter(Money receiptBalance, Money payment) { return receiptB
 struct PaymentDetails {
     Allocation allocation;
     Money tax;
+    Money amount;      // the net as stored
     QString apvNumber; // empty for NULL
 };
 
@@ -107,9 +116,29 @@ struct ListedPayment {
     Money amount;
 };
 
+// The question a Delete asks before it removes the claim's payments under a receipt (the deletion
+// takes them all, not only the row selected): every one of them by its date and the figure its
+// list shows (`shown`, in the list's order). Empty when the selected payment is the only one.
+QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown);
+
+// A stored payment whose tax the windows proposed of the doctors' payments under its receipt, as
+// those change: the figures it holds and the ones the proposal would give.
+struct TaxFollow {
+    QString idNum;
+    QString receipt;
+    int paymentOrder = 0;
+    Money gross; // Amount + Tax as stored, which stays
+    Money taxBefore;
+    Money taxAfter;
+    Money doctorsBefore;
+    Money doctorsAfter;
+    Money amountBefore() const { return gross - taxBefore; }
+    Money amountAfter() const { return gross - taxAfter; }
+};
+
 // The reads and writes of tbMedPayment through the connection, with typed arguments. Writes go
-// through the payment procedures (but for the tax that follows the doctors' payments); the callers
-// run a save's writes in one transaction.
+// through the payment procedures (but for a tax following the doctors' payments, which the clerk
+// agreed to); the callers run a save's writes in one transaction.
 class PaymentStore {
 public:
     PaymentStore(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
@@ -147,15 +176,20 @@ public:
     void moveDoctors(const QString &idNum, const QString &from, const QString &to);
     // The claim's doctors' payments by the receipt each is recorded under.
     QMap<QString, Money> doctorsByReceipt(const QString &idNum);
-    // Keeps a case-rate claim's payment rows to the doctors' payments recorded now, `before` being
-    // doctorsByReceipt before they changed: on each receipt whose doctors' payments changed, the
-    // claim's first row under it (carriesDoctorsTax) takes the tax that follows them (taxAfterDoctors) and stays
-    // its gross, its Amount the gross less that tax. Nothing for a claim without a case rate. A tax
-    // that would leave the row other than one payment of its categories (above them, or a row an
-    // earlier version stored apart from them) is refused: shared::PaymentFiguresError names the
-    // figures, and the caller's transaction stores nothing. The caller holds the claim's lock and
-    // runs it in the transaction that changed the doctors.
-    void followDoctors(const QString &idNum, const QMap<QString, Money> &before);
+    // The claim's stored payments whose tax the payment windows proposed of the doctors' payments
+    // under their receipt, once those go from `before` to `after` (doctorsByReceipt): on each
+    // receipt whose doctors' payments change, the claim's first row under it (carriesDoctorsTax)
+    // whose tax is the one proposed for `before` and not the one proposed for `after`, with both
+    // figures. A tax typed otherwise, a row its categories would not make one payment with the new
+    // tax, and a claim without a case rate give nothing. Nothing is written here: a stored payment
+    // changes only when the clerk agrees (applyTaxFollow).
+    QVector<TaxFollow> taxFollows(const QString &idNum, const QMap<QString, Money> &before, const QMap<QString, Money> &after);
+    // Stores the tax and the net of a follow the clerk agreed to, in the caller's transaction under
+    // the claim's lock. A row that no longer holds the figures he was asked about is not changed:
+    // db::RowsChangedError names it, and the caller's transaction stores nothing.
+    void applyTaxFollow(const TaxFollow &f);
+    // The question that asks the clerk about a follow: both figures of the tax and of the payment.
+    static QString taxFollowQuestion(const TaxFollow &f);
 
     // Inserts and answers the new row's own order.
     int insertPayment(const NewPayment &p);

@@ -3,6 +3,7 @@
 #include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "shared/ActivityLog.h"
 
 #include <QDateEdit>
@@ -45,6 +46,8 @@ frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, const payments::Pa
                                             QStringLiteral("NET")});
     gridDoctors->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridDoctors->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A cell entered for typing opens with its amount selected, as the amount boxes do.
+    ui::selectOnEntry(gridDoctors);
     dtdate = new QDateEdit(fraDoctors);
     dtdate->setObjectName(QStringLiteral("dtdate"));
     dtdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));

@@ -137,9 +137,13 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     cmdDoctor->setObjectName(QStringLiteral("cmdDoctor"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Why Save is shut, beside it: no Save is shut without a word.
+    lblSaveShut = new QLabel(this);
+    lblSaveShut->setObjectName(QStringLiteral("lblSaveShut"));
+    lblSaveShut->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdDoctor);
-    buttons->addStretch();
+    buttons->addWidget(lblSaveShut, 1);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);
 
@@ -181,7 +185,14 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     ui::connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::autoAllocate);
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmPayment::save);
     ui::connect(cmdDoctor, &QPushButton::clicked, this, &frmPayment::viewDoctors);
-    typed_ = new ui::TypedWork(this, QStringLiteral("the payment"));
+    // The work is the payment Save would store: the receipt and the date alone of a new payment,
+    // with no amount, are none (Save stores nothing of them), and the figures the window computes
+    // are read with the boxes they follow from.
+    typed_ = new ui::TypedWork(this, QStringLiteral("the payment"), {QStringLiteral("txtORAmount"), QStringLiteral("txtGross")});
+    typed_->onlyWhile([this] {
+        return logic_.EntryMode != 1 || !logic_.categories.gross().isZero() || !logic_.tax.isZero() || !logic_.payment.isZero()
+               || !txtAPVNum->text().trimmed().isEmpty();
+    });
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (!typed_->mayLeave())
             return;
@@ -265,6 +276,7 @@ void frmPayment::showTaxAndResults()
 void frmPayment::showState()
 {
     cmdSave->setEnabled(logic_.saveEnabled);
+    lblSaveShut->setText(logic_.saveShutReason());
     cmdAutoAllocate->setEnabled(logic_.allocateEnabled);
     for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
         e->setReadOnly(logic_.amountsLocked);

@@ -55,6 +55,7 @@ public:
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdDoctor = nullptr;
     QPushButton *cmdClose = nullptr;
+    QLabel *lblSaveShut = nullptr; // why Save is shut (empty while it is open)
 
     void confirmReceipt(); // Enter in the OR Number box
     void searchReceipt();  // "..."

@@ -537,6 +537,12 @@ void frmPaymentBatchEntry::viewDoctor()
     const int row = flexMSHList->currentRow();
     if (id.isEmpty() && row >= 0 && row < logic_.rows.size())
         id = logic_.rows[row].idNum.trimmed();
+    // The doctors are a claim's: with none chosen there is nobody to list.
+    if (id.isEmpty()) {
+        ui::Prompt::message(payments::chooseClaimFirst(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        return;
+    }
     if (!payments::acceptsClaim(site_, id))
         return;
     readBoxes(); // the payment in the frame, which may follow the doctors' payments

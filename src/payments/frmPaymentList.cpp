@@ -445,6 +445,13 @@ void frmPaymentList::deleteSelected()
         return;
     }
     const QString receipt = logic_.rows[row].orNumber;
+    // The deletion takes every payment of the claim under the receipt: the clerk is told each
+    // before the supervisor is asked.
+    if (const QString question = logic_.deleteQuestion(receipt);
+        !question.isEmpty()
+        && ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this)
+               != ui::Prompt::Answer::Yes)
+        return;
     if (!askPassword()) {
         ui::Prompt::message(QStringLiteral("Sorry.. you are not allowed to remove payments."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
         return;

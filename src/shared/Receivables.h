@@ -13,9 +13,10 @@
 //    withheld under that receipt for the claim (under a case rate also 2 % of the doctors' fees it
 //    paid under the same receipt), Amount is the rest: the hospital's cash. Amount + Tax is the gross.
 //  - A doctor's payment is recorded on his fee line (Medicare..tbMedDoctors: Payment, under the
-//    receipt in ornumber) and in no payment row, whatever the order the two were entered in: a
-//    tax the payment windows computed follows the doctors' payments under its receipt as they are
-//    recorded, changed, taken back or moved, so either order stores the same rows.
+//    receipt in ornumber) and in no payment row, whatever the order the two were entered in. The
+//    tax the payment windows propose counts the doctors' payments under its receipt; a stored
+//    payment's tax changes with doctors' payments recorded, changed, taken back or moved after it
+//    only where the clerk agrees (payments::PaymentStore::taxFollows), never unasked.
 // So a claim received its payment rows' Amount + Tax and its doctors' payments, each peso once,
 // and a receipt carries its payment rows' Amount and the doctors' payments recorded under it.
 namespace shared {

@@ -274,8 +274,20 @@ TEST_P(BatchPaymentTest, DeleteRemovesEveryPaymentOfTheClaimUnderTheReceipt)
     EXPECT_EQ(prompt.texts(), (QStringList{"No payments to be deleted!", "Sorry.. you are not allowed to remove payments."}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment"), 3);
 
+    // The claim's two payments under the receipt go together: both named first, No deletes none.
     const int row = b->rows[0].idNum == "1001" ? 0 : 2;
-    EXPECT_EQ(b->deleteRow(row, {}, [] { return true; }), BatchPaymentLogic::DeleteResult::Deleted);
+    prompt.clear();
+    int passwords = 0;
+    EXPECT_EQ(b->deleteRow(row, {}, [&passwords] { return ++passwords > 0; }), BatchPaymentLogic::DeleteResult::Declined);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts()[0].startsWith("Delete removes every payment of claim 1001 under OR # OR700, not only the one selected:\n    05/02/2024    100.00\n    05/02/2024    200.00"))
+        << prompt.texts()[0].toStdString();
+    EXPECT_EQ(prompt.requests()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(passwords, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 2);
+    prompt.answer(Answer::Yes);
+    EXPECT_EQ(b->deleteRow(row, {}, [&passwords] { return ++passwords > 0; }), BatchPaymentLogic::DeleteResult::Deleted);
+    EXPECT_EQ(passwords, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1002'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Delete Payment By Batch OR700' AND IDNum = '1001'"), 1);
@@ -609,7 +621,8 @@ TEST_P(BatchStaleTest, PaymentsChangedElsewhereSinceTheListShowedThemAreNotDelet
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 2) << "a payment not shown was deleted";
     EXPECT_EQ(b->rows.size(), 2) << "the list shows the payments as stored";
 
-    // Shown, they go.
+    // Shown, and both named, they go.
+    prompt.answer(Answer::Yes);
     EXPECT_EQ(b->deleteRow(0, [] { return true; }, [] { return true; }), BatchPaymentLogic::DeleteResult::Deleted);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0);
 }

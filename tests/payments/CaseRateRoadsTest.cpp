@@ -70,9 +70,18 @@ enum class Road {
     PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
     OneReceiptTwice, // the doctors and half the hospital's part, then the other half under the same receipt ("OR # already exists": Yes)
     OneReceiptTwiceDoctorsLast, // both halves under the same receipt, the doctors from a later window
+    HospitalFirstListEdit, // the payment entry: the hospital's payment; then the payment list's Edit > View Doctor: the doctors
 };
-// How PhilHealth paid.
-enum class Paid { Full, Part80, OverRefunded, FullRefunded };
+// How PhilHealth paid. Where the hospital's payment was stored before the doctors', the doctors'
+// dialog asks whether its tax is to count them: Yes where PhilHealth withheld the tax of both.
+enum class Paid {
+    Full,
+    Part80,
+    OverRefunded,
+    FullRefunded,
+    HospitalTaxOnly, // in full, the tax withheld of the hospital's part alone: the clerk keeps the stored payment (No)
+    Tiny,            // the doctors in full and 40.00 of the hospital's part, below a fiftieth of them: its tax is of its own part
+};
 
 struct Case {
     Road road;
@@ -124,6 +133,18 @@ const Case kCases[] = {
     {Road::OneReceiptTwice, Paid::OverRefunded, "two payments under one receipt, overpaid and part refunded"},
     {Road::OneReceiptTwiceDoctorsLast, Paid::Full, "two payments under one receipt before the doctors, paid in full"},
     {Road::OneReceiptTwiceDoctorsLast, Paid::Part80, "two payments under one receipt before the doctors, paid 80 %"},
+    {Road::HospitalFirst, Paid::HospitalTaxOnly, "hospital before the doctors, its own tax kept"},
+    {Road::HospitalFirst, Paid::Tiny, "hospital before the doctors, a hospital part below a fiftieth of them"},
+    {Road::HospitalFirstBatchDoctors, Paid::HospitalTaxOnly, "hospital before the doctors of the batch window, its own tax kept"},
+    {Road::BatchHospitalFirst, Paid::HospitalTaxOnly, "batch window before the doctors, its own tax kept"},
+    {Road::BatchHospitalFirst, Paid::Tiny, "batch window before the doctors, a hospital part below a fiftieth of them"},
+    {Road::HospitalFirstListEdit, Paid::Full, "the doctors from the payment list's Edit, paid in full"},
+    {Road::HospitalFirstListEdit, Paid::Part80, "the doctors from the payment list's Edit, paid 80 %"},
+    {Road::HospitalFirstListEdit, Paid::HospitalTaxOnly, "the doctors from the payment list's Edit, its own tax kept"},
+    {Road::HospitalFirstListEdit, Paid::Tiny, "the doctors from the payment list's Edit, a hospital part below a fiftieth of them"},
+    {Road::DoctorsFirst, Paid::Tiny, "hospital after the doctors, a hospital part below a fiftieth of them"},
+    {Road::Batch, Paid::Tiny, "batch window, a hospital part below a fiftieth of the doctors"},
+    {Road::TwoReceipts, Paid::Tiny, "two receipts, a hospital part below a fiftieth of the doctors"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -131,12 +152,13 @@ struct Receipt {
     QString number;
     Allocation hospital;
     QVector<Money> doctors; // empty: no doctor is paid under it
+    bool doctorsTaxed = true; // PhilHealth withheld the doctors' tax from the hospital's part
     Money tax() const
     {
         Money d;
         for (Money m : doctors)
             d += m;
-        return payments::computedTax(hospital.gross() + d, payments::paymentSiteRules(QStringLiteral("SAMPLE")));
+        return payments::computedTax(hospital.gross() + (doctorsTaxed ? d : Money()), payments::paymentSiteRules(QStringLiteral("SAMPLE")));
     }
     // PhilHealth's cheque: what it paid under the receipt less the tax withheld of all of it.
     Money amount() const
@@ -248,13 +270,58 @@ protected:
         w.cmdSave->click();
     }
 
+    // The stored payment of the claim under the receipt (its first), as Tax and Payment.
+    std::pair<Money, Money> storedTaxAndNet(const QString &receipt)
+    {
+        const db::Recordset rs = conn().open("SELECT Tax, Amount FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1",
+                                             {kClaim, receipt});
+        return rs.isEmpty() ? std::pair<Money, Money>{} : std::pair{rs.money("Tax"), rs.money("Amount")};
+    }
+    // The doctors' payments of a receipt whose hospital's payment was stored first: the doctors'
+    // dialog asks whether its tax is to count them (both figures named), as the case answers; a
+    // tax of its own part that cannot carry theirs is not asked about. Then `pay` records them.
+    // The stored payment is what the clerk entered, or what he confirmed.
+    void doctorsAfterTheHospital(const Case &k, const Receipt &r, const std::function<void()> &pay)
+    {
+        const auto [taxBefore, netBefore] = storedTaxAndNet(r.number);
+        Money doctors;
+        for (Money m : r.doctors)
+            doctors += m;
+        const Money gross = taxBefore + netBefore;
+        const Money followed = payments::computedTax(gross + doctors, rules_);
+        // Asked where the stored tax is the one the window proposed of the hospital's part (a tax
+        // typed from the remittance is the clerk's), and the hospital's part can carry theirs.
+        const bool asked = k.paid != Paid::Tiny && taxBefore == payments::computedTax(gross, rules_) && followed != taxBefore;
+        if (asked)
+            prompt_.answer(k.paid == Paid::HospitalTaxOnly ? Answer::No : Answer::Yes);
+        const int before = int(prompt_.texts().size());
+        pay();
+        QStringList questions;
+        for (int i = before; i < prompt_.texts().size(); ++i)
+            if (prompt_.texts()[i].startsWith(QStringLiteral("The doctors' payments under OR # %1").arg(r.number)))
+                questions << prompt_.texts()[i];
+        if (asked) {
+            ASSERT_EQ(questions.size(), 1) << prompt_.texts().join('|').toStdString();
+            for (const QString &figure : {taxBefore.display(), followed.display(), netBefore.display(), (gross - followed).display()})
+                EXPECT_TRUE(questions[0].contains(figure)) << figure.toStdString() << ": " << questions[0].toStdString();
+        } else {
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+        }
+        const bool agreed = asked && k.paid != Paid::HospitalTaxOnly;
+        EXPECT_EQ(storedTaxAndNet(r.number), (agreed ? std::pair{followed, gross - followed} : std::pair{taxBefore, netBefore}));
+        EXPECT_EQ(money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {kClaim, r.number}), doctors)
+            << "every doctor's payment is stored";
+    }
+
     // Posts the case's payments on its road. Answers the receipts used.
     QVector<Receipt> post(const Case &k)
     {
         const Allocation gross = k.paid == Paid::Part80 ? scaled(shares_, 80)
                                  : k.paid == Paid::OverRefunded
                                      ? Allocation{shares_.roomBoard + 500_php, shares_.drugs, shares_.others, shares_.operatingRoom}
-                                     : shares_;
+                                 : k.paid == Paid::Tiny ? Allocation{40_php, Money(), Money(), Money()}
+                                                        : shares_;
+        const bool doctorsTaxed = k.paid != Paid::HospitalTaxOnly && k.paid != Paid::Tiny;
         QVector<Money> doctors;
         for (Money fee : fees_)
             doctors << (k.paid == Paid::Part80 ? fee.percent(80, 1, shared::Rounding::HalfEven) : fee);
@@ -262,9 +329,9 @@ protected:
         QVector<Receipt> used;
         if (k.road == Road::TwoReceipts || k.road == Road::DoctorsMoved) {
             const Allocation first = scaled(gross, 50);
-            used = {{number + QLatin1Char('A'), first, doctors}, {number + QLatin1Char('B'), minus(gross, first), {}}};
+            used = {{number + QLatin1Char('A'), first, doctors, doctorsTaxed}, {number + QLatin1Char('B'), minus(gross, first), {}}};
         } else {
-            used = {{number, gross, doctors}};
+            used = {{number, gross, doctors, doctorsTaxed}};
         }
         for (const Receipt &r : used)
             register_(r);
@@ -296,13 +363,32 @@ protected:
             typeHospital(*hospital, gross);
             saveEntry(*hospital);
             if (k.road == Road::HospitalFirst) {
-                payDoctorsLater(r.number, r.doctors);
+                doctorsAfterTheHospital(k, r, [&] { payDoctorsLater(r.number, r.doctors); });
             } else {
                 frmPaymentBatchEntry w(conn(), rules_, kClerk);
                 openBatch(w, r.number);
                 pickListed(w);
-                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+                doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors)); });
             }
+            break;
+        }
+        case Road::HospitalFirstListEdit: {
+            auto hospital = entryWindow();
+            typeReceipt(*hospital, r.number);
+            typeHospital(*hospital, gross);
+            saveEntry(*hospital);
+            // The payment list's Edit, "View Doctor", the doctors typed, Save; the entry window then
+            // shows the payment as stored, and closes without a question: nothing was typed in it.
+            auto edit = editWindow();
+            edit->show();
+            doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors)); });
+            const auto [tax, net] = storedTaxAndNet(r.number);
+            EXPECT_EQ(Money::readOrZero(edit->txtTax->text()), tax);
+            EXPECT_EQ(Money::readOrZero(edit->txtEntry->text()), net);
+            const int asked = int(prompt_.texts().size());
+            edit->cmdClose->click();
+            EXPECT_FALSE(edit->isVisible());
+            EXPECT_EQ(prompt_.texts().size(), asked) << prompt_.texts().join('|').toStdString();
             break;
         }
         case Road::PostedAgain: {
@@ -333,6 +419,8 @@ protected:
             EXPECT_TRUE(payDoctors(w->cmdDoctor, short_));
             typeHospital(*w, gross);
             saveEntry(*w);
+            // the tax was of the doctors' payments as first typed: it follows their correction
+            prompt_.answer(Answer::Yes);
             payDoctorsLater(r.number, r.doctors);
             break;
         }
@@ -344,6 +432,20 @@ protected:
             auto hospital = entryWindow();
             typeReceipt(*hospital, r.number);
             typeHospital(*hospital, gross);
+            // A hospital's part that cannot carry the doctors' tax with its own: the tax proposed
+            // is of its own part, and the clerk is told why and what to type; Save is open.
+            if (k.paid == Paid::Tiny) {
+                EXPECT_EQ(Money::readOrZero(hospital->txtTax->text()), r.tax());
+                Money paidDoctors;
+                for (Money m : r.doctors)
+                    paidDoctors += m;
+                const QString ruleTax = payments::computedTax(gross.gross() + paidDoctors, rules_).display();
+                bool told = false;
+                for (const QString &t : prompt_.texts())
+                    told = told || (t.contains(QStringLiteral("cannot carry")) && t.contains(ruleTax) && t.contains(r.tax().display()));
+                EXPECT_TRUE(told) << prompt_.texts().join('|').toStdString();
+                EXPECT_TRUE(hospital->cmdSave->isEnabled());
+            }
             saveEntry(*hospital);
             break;
         }
@@ -381,7 +483,7 @@ protected:
             w.cmdSave->click();
             if (k.road == Road::BatchHospitalFirst) {
                 pickListed(w);
-                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+                doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors)); });
             }
             break;
         }
@@ -402,7 +504,7 @@ protected:
             EXPECT_EQ(Money::readOrZero(again->txtTax->text()), payments::computedTax(second.gross(), rules_));
             saveEntry(*again);
             if (k.road == Road::OneReceiptTwiceDoctorsLast)
-                payDoctorsLater(r.number, r.doctors);
+                doctorsAfterTheHospital(k, r, [&] { payDoctorsLater(r.number, r.doctors); });
             break;
         }
         case Road::TwoReceipts: {
@@ -431,6 +533,7 @@ protected:
             saveEntry(*first);
             for (int i = 0; i < r.doctors.size(); ++i)
                 prompt_.answer(Answer::Yes); // recorded under the first receipt instead
+            prompt_.answer(Answer::Yes);     // the first receipt's payment taxes them
             payDoctorsLater(r.number, r.doctors);
             auto last = entryWindow();
             typeReceipt(*last, used[1].number);
@@ -458,6 +561,9 @@ protected:
             if (k.road == Road::ReceiptAndDoctorsCorrected) {
                 for (int i = 0; i < r.doctors.size(); ++i)
                     prompt_.answer(Answer::Yes); // recorded under the right receipt instead
+                // The payment still stored under the wrong receipt, which this window moves: its
+                // tax is kept as stored.
+                prompt_.answer(Answer::No);
                 EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors));
             }
             saveEntry(*edit);
@@ -485,7 +591,11 @@ protected:
         doctors.load();
         for (int i = 0; i < doctors.rows.size(); ++i)
             doctors.confirmCell(i, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("0"));
+        // A tax that counted them is asked about: Yes, it goes back to the hospital's own part.
+        if (used.first().doctorsTaxed)
+            prompt_.answer(Answer::Yes);
         doctors.save();
+        prompt_.clear();
         // The doctors' payments taken back, each hospital payment holds the tax of its own part.
         const db::Recordset rows = conn().open("SELECT ORNumber, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim});
         for (int r = 0; r < rows.RecordCount(); ++r) {
@@ -504,13 +614,15 @@ protected:
     // Every window, list and report that judges the claim, each against the base tables.
     void readEverywhere(const Case &k, const QVector<Receipt> &used)
     {
-        const shared::PaymentStanding standing = k.paid == Paid::Part80 ? shared::PaymentStanding::Under
+        const shared::PaymentStanding standing = k.paid == Paid::Part80 || k.paid == Paid::Tiny ? shared::PaymentStanding::Under
                                                  : k.paid == Paid::OverRefunded ? shared::PaymentStanding::Over
                                                                                 : shared::PaymentStanding::Fully;
         const Money balance = claimed() - received() + refunded();
         const Money listBalance = listClaimed() - received() + refunded();
         switch (k.paid) {
-        case Paid::Full: EXPECT_EQ(balance, Money()); break;
+        case Paid::Full:
+        case Paid::HospitalTaxOnly: EXPECT_EQ(balance, Money()); break;
+        case Paid::Tiny: EXPECT_EQ(balance, claimed() - 40_php - doctorsFees()); break;
         case Paid::OverRefunded: EXPECT_EQ(balance, -300_php); break;
         case Paid::FullRefunded: EXPECT_EQ(balance, 200_php); break;
         case Paid::Part80: EXPECT_TRUE(balance.isPositive()); break;
@@ -582,6 +694,17 @@ protected:
                             + testing_support::printedTotal(payments27, QStringLiteral("Doctors' PF")).value_or(-1),
                         pesos(carried(r.number)), 0.005);
 
+            // The receipt's Payment Register (code 24/4): the tax and the cash stored under it.
+            reports::ReportRequest registerAll;
+            registerAll.WhatReport = 24;
+            registerAll.ReportType = 4;
+            registerAll.ORNumber = r.number;
+            const report::Document &printedRegister = run(registerAll);
+            EXPECT_NEAR(testing_support::printedTotal(printedRegister, QStringLiteral("Tax")).value_or(-1),
+                        pesos(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number})), 0.005);
+            EXPECT_NEAR(testing_support::printedTotal(printedRegister, QStringLiteral("Net Amount")).value_or(-1),
+                        pesos(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number})), 0.005);
+
             // Code 24/1, the receipt's refundable claims, as the payment list judges them.
             reports::ReportRequest refundable;
             refundable.WhatReport = 24;
@@ -591,6 +714,35 @@ protected:
             ASSERT_FALSE(testing_support::printedRow(doc, kClaim).isEmpty());
             EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Paid")), pesos(received()), 0.005);
             EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Refundable")), pesos(listBalance.isNegative() ? -listBalance : Money()), 0.005);
+        }
+
+        {
+            // The PHIC Payment Summary (code 33) over the days the claim was paid: its rows of the
+            // claim print the tax and the cash stored.
+            const db::Recordset days = conn().open("SELECT MIN(DatePaid) AS First, MAX(DatePaid) AS Last FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim});
+            reports::ReportRequest summary;
+            summary.WhatReport = 33;
+            summary.StartDate = days.toDate("First").toString(QStringLiteral("MM/dd/yyyy"));
+            summary.EndDate = days.toDate("Last").toString(QStringLiteral("MM/dd/yyyy"));
+            const report::Document &printed = run(summary);
+            const auto claimRows = [&](const QString &heading) {
+                const auto box = testing_support::headingBox(printed, heading);
+                double sum = 0;
+                for (const auto &page : printed.pages)
+                    for (const report::DrawOp &op : page)
+                        if (op.band >= 0 && printed.bands[op.band].kind == report::SectionKind::Detail && testing_support::isPrintedAmount(op) && box
+                            && testing_support::under(op, *box)) {
+                            bool ofClaim = false;
+                            for (const report::DrawOp &other : page)
+                                ofClaim = ofClaim || (other.band == op.band && other.kind == report::DrawOp::Kind::Text && other.text.trimmed() == kClaim);
+                            if (ofClaim)
+                                sum += op.value.toDouble();
+                        }
+                return sum;
+            };
+            ASSERT_FALSE(testing_support::printedRow(printed, kClaim).isEmpty());
+            EXPECT_NEAR(claimRows(QStringLiteral("Tax")), pesos(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim})), 0.005);
+            EXPECT_NEAR(claimRows(QStringLiteral("Net")), pesos(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim})), 0.005);
         }
 
         // The payment status list (by patient): only in the list of its standing, with the

@@ -2,6 +2,7 @@
 // payment survives later saves of the claim.
 #include "payments/AdditionalClass.h"
 #include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentRecord.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
@@ -251,6 +252,53 @@ TEST_P(DoctorPaymentStaleTest, ADialogOpenedBeforeAnotherSaveDoesNotSaveOverIt)
     ASSERT_TRUE(fresh.save());
     EXPECT_EQ(doctor("D2").money("Payment"), 900_php);
     EXPECT_EQ(doctor("D2").text("ornumber"), "OR200");
+}
+
+// A case-rate claim's hospital payment whose tax the window proposed: the dialog asks before the
+// doctors' payment changes it. Answered Yes while another workstation changed that payment, the
+// save stores nothing (neither the doctors' payment nor the tax) and names the change.
+TEST_P(DoctorPaymentStaleTest, ATaxFollowAgreedToOverAnotherWorkstationsChangeStoresNothing)
+{
+    exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
+    exec("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES ('1001', '31')");
+    const payments::PaymentSiteRules gen = payments::paymentSiteRules(QStringLiteral("GEN"));
+    // The hospital's 5,000.00 under OR200 as the payment entry stores it, less 2 % of it.
+    payments::PaymentStore(conn(), gen).updateAllocation(QStringLiteral("1001"), QStringLiteral("OR200"), {5000_php, Money(), Money(), Money()}, 100_php,
+                                                         QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QStringLiteral("E100"), 1, QString());
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic here = dialog();
+    ASSERT_TRUE(here.confirmCell(0, DoctorPaymentLogic::ColPayment, QStringLiteral("1120")));
+    {
+        auto other = otherWorkstation();
+        payments::PaymentStore(*other, gen).updateAllocation(QStringLiteral("1001"), QStringLiteral("OR200"), {5000_php, Money(), Money(), Money()},
+                                                             100_php, QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QStringLiteral("E200"), 1,
+                                                             QStringLiteral("APV-7"));
+    }
+    prompt.answer(Answer::Yes);
+    EXPECT_FALSE(here.save());
+    ASSERT_EQ(prompt.texts().size(), 2) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(prompt.texts()[0],
+              QStringLiteral("The doctors' payments under OR # OR200 go from 0.00 to 1,120.00. The Tax of claim 1001's payment under it was computed "
+                             "with the doctors' payments as they were; with them as they will be it would be 122.40, and the Payment 4,877.60.\n\n"
+                             "Do you want to change the stored payment? Yes stores Tax 122.40 and Payment 4,877.60; No keeps Tax 100.00 and Payment "
+                             "4,900.00 as stored. The doctors' payments are saved either way."));
+    EXPECT_EQ(prompt.requests()[0].defaultAnswer, Answer::No);
+    EXPECT_TRUE(prompt.texts()[1].startsWith(QStringLiteral("Another workstation saved Claim 1001"))) << prompt.texts()[1].toStdString();
+    EXPECT_EQ(doctor("D1").money("Payment"), 0_php);
+    const db::Recordset paid = conn().open("SELECT Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+    EXPECT_EQ(paid.money("Tax"), 100_php);
+    EXPECT_EQ(paid.money("Amount"), 4900_php);
+
+    // Loaded again, a No stores the doctors' payment and keeps the stored payment.
+    prompt.clear();
+    DoctorPaymentLogic fresh = dialog();
+    ASSERT_TRUE(fresh.confirmCell(0, DoctorPaymentLogic::ColPayment, QStringLiteral("1120")));
+    prompt.answer(Answer::No);
+    ASSERT_TRUE(fresh.save());
+    EXPECT_EQ(doctor("D1").money("Payment"), 1120_php);
+    const db::Recordset kept = conn().open("SELECT Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+    EXPECT_EQ(kept.money("Tax"), 100_php);
+    EXPECT_EQ(kept.money("Amount"), 4900_php);
 }
 
 INSTANTIATE_DB_TEST(DoctorPaymentStaleTest);

@@ -192,6 +192,9 @@ TEST_P(PaymentFiguresTest, EveryRoadStoresOnlyAPaymentOfItsCategoriesAndShowsItA
              auto w = thousandWithTax(receipt, QStringLiteral("1200"));
              EXPECT_EQ(w->txtEntry->text(), QStringLiteral("-200.00"));
              EXPECT_FALSE(w->cmdSave->isEnabled());
+             // not shut without a word: the line beside it says why and what to type
+             EXPECT_EQ(w->lblSaveShut->text(), QStringLiteral("The Payment is -200.00: the Tax 1,200.00 is more than the categories make, 1,000.00. "
+                                                              "Lower the Tax, or type the Payment."));
              type(w->txtEntry, QStringLiteral("500"));
              EXPECT_EQ(w->txtGross->text(), QStringLiteral("1700.00"));
              saveEntry(*w);
@@ -337,17 +340,40 @@ TEST_P(PaymentFiguresTest, EveryRoadStoresOnlyAPaymentOfItsCategoriesAndShowsItA
              ASSERT_EQ(rows.size(), 1);
              EXPECT_EQ(rows[0].amount, shares_.gross() - ruleTax);
          }},
-        {Road::Doctors, "taxed: the doctors paid after the hospital's payment", [&](const QString &receipt) { post(receipt, shares_); },
-         [&](const QString &receipt) { EXPECT_TRUE(payDoctorsLater(receipt, fees_)); }, {},
+        {Road::Doctors, "taxed: the doctors paid after the hospital's payment, its tax to count them (Yes)",
+         [&](const QString &receipt) { post(receipt, shares_); },
+         [&](const QString &receipt) {
+             prompt_.answer(Answer::Yes);
+             EXPECT_TRUE(payDoctorsLater(receipt, fees_));
+         },
+         {},
          [&] {
              const QVector<Row> rows = paymentRows();
              ASSERT_EQ(rows.size(), 1);
-             EXPECT_EQ(rows[0].tax, payments::computedTax(shares_.gross() + doctors, rules_)) << "the tax follows the doctors' payments";
+             EXPECT_EQ(rows[0].tax, payments::computedTax(shares_.gross() + doctors, rules_)) << "the tax counts the doctors' payments";
+             EXPECT_EQ(rows[0].categories, shares_.gross());
+         }},
+        {Road::Doctors, "taxed: the doctors paid after the hospital's payment, its tax kept (No)", [&](const QString &receipt) { post(receipt, shares_); },
+         [&](const QString &receipt) {
+             prompt_.answer(Answer::No);
+             EXPECT_TRUE(payDoctorsLater(receipt, fees_));
+         },
+         {},
+         [&] {
+             const QVector<Row> rows = paymentRows();
+             ASSERT_EQ(rows.size(), 1);
+             EXPECT_EQ(rows[0].tax, ruleTax) << "the stored payment as the clerk entered it";
              EXPECT_EQ(rows[0].categories, shares_.gross());
          }},
         {Road::Doctors, "the doctors' tax above the hospital's payment", [&](const QString &receipt) { post(receipt, {50_php, Money(), Money(), Money()}); },
-         [&](const QString &receipt) { EXPECT_FALSE(payDoctorsLater(receipt, fees_)); },
-         QStringLiteral("The doctors' payments under OR # "), {}},
+         [&](const QString &receipt) { EXPECT_TRUE(payDoctorsLater(receipt, fees_)); }, {},
+         [&] {
+             // The doctors' payments stored; the hospital's payment keeps the tax of its own part.
+             const QVector<Row> rows = paymentRows();
+             ASSERT_EQ(rows.size(), 1);
+             EXPECT_EQ(rows[0].tax, 1_php);
+             EXPECT_EQ(money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}), doctors);
+         }},
     };
     int n = 0;
     for (const Case &k : cases) {

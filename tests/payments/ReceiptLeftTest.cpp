@@ -244,7 +244,11 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             // What the procedure refused: the day's payments, this one's already under the receipt.
             const Money payment = 1000_php - payments::computedTax(1000_php, rules_);
             const QString text = refusal();
-            EXPECT_TRUE(text.startsWith(leftText(receipt, cheque(receipt), cheque(receipt) - carried(receipt) - payment))) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(dayLeftText(QDate::currentDate(), receipt, cheque(receipt), cheque(receipt) - carried(receipt) - payment)))
+                << text.toStdString();
+            // naming the receipt whose payments it counted
+            EXPECT_TRUE(text.contains(QStringLiteral("Claim %1: its payment of ").arg(kClaim)) && text.contains(QStringLiteral("under OR # %1").arg(fits)))
+                << text.toStdString();
             EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 0) << "nothing moved, nothing stored";
             break;
         }
@@ -268,6 +272,9 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             EXPECT_EQ(stored(), before) << "nothing stored";
             if (k.road == Road::Typed || k.road == Road::Picked || k.road == Road::EditMoved) {
                 EXPECT_TRUE(refusal().isEmpty()); // nothing was offered to store
+            } else if (k.road == Road::DayReReceiptedByProcedure) {
+                EXPECT_TRUE(refusal().startsWith(dayLeftText(QDate::currentDate(), receipt, cheque(receipt), cheque(receipt) - carried(receipt))))
+                    << refusal().toStdString();
             } else if (k.road != Road::DayReReceipted) {
                 // The refusal names what is left of the receipt itself (an edited payment's own
                 // part is under the receipt, not left of it), and that part among the payments.

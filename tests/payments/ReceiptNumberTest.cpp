@@ -291,7 +291,7 @@ TEST_P(ReceiptNumberTest, EveryRoadCountsAndStoresUnderTheReceiptsOneNumber)
             } catch (const shared::ReceiptOverdrawnError &e) {
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE")); // as a window shows it
             }
-            refusalLeft = leftText(k.number, k.cheque, Money());
+            refusalLeft = dayLeftText(k.day, k.number, k.cheque, Money());
             break;
         }
         if (HasFatalFailure())

@@ -88,13 +88,21 @@ protected:
             }
         ADD_FAILURE() << "the claim is not listed";
     }
-    // The refusal shown: what is left of the receipt.
+    // The refusal shown: what is left of the receipt (the day's re-receipt: with the receipts whose
+    // payments it counted).
     QString refusal() const
     {
         for (const QString &t : prompt_.texts())
-            if (t.contains(QStringLiteral(" left of OR # ")))
+            if (t.contains(QStringLiteral(" left of OR # ")) || t.contains(QStringLiteral(" cannot all go under OR # ")))
                 return t;
         return {};
+    }
+    // How the day's re-receipt begins its refusal.
+    static QString dayLeftText(const QDate &day, const QString &receipt, Money amount, Money left)
+    {
+        return QStringLiteral("The payments of %1 cannot all go under OR # %2 (%3): %4")
+            .arg(day.toString(QStringLiteral("MM/dd/yyyy")), receipt, amount.display(),
+                 left.isPositive() ? QStringLiteral("%1 of it is left").arg(left.display()) : QStringLiteral("nothing of it is left"));
     }
     static QString leftText(const QString &receipt, Money amount, Money left)
     {

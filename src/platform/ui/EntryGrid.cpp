@@ -380,12 +380,21 @@ QLineEdit *EntryGrid::floatingEditor(int col) const
 
 QLineEdit *EntryGrid::currentFloatingEditor() const { return floatingEditor(Col()); }
 
-bool EntryGrid::isFloatingEditor(QObject *object) const
+bool EntryGrid::isFloatingEditor(const QObject *object) const
 {
     for (const auto &box : floating_)
         if (box == object)
             return true;
     return false;
+}
+
+QLineEdit *EntryGrid::shownFloatingEditor(int &row, int &col) const
+{
+    if (!shownBox_ || shownBox_->isHidden())
+        return nullptr;
+    row = boxRow_;
+    col = boxCol_;
+    return shownBox_;
 }
 
 void EntryGrid::layFloatingEditor()

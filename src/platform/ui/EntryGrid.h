@@ -62,6 +62,10 @@ public:
     void setFloatingEditor(QLineEdit *box, int col = -1);
     QLineEdit *floatingEditor(int col) const;
     bool usesFloatingEditors() const { return !floating_.isEmpty(); }
+    // Whether `object` is one of the floating boxes.
+    bool isFloatingEditor(const QObject *object) const;
+    // The floating box shown over a cell and that cell's grid row and column (none: nullptr).
+    QLineEdit *shownFloatingEditor(int &row, int &col) const;
 
 signals:
     void CellKeyPress(int &keyAscii);
@@ -115,7 +119,6 @@ private:
     void layFloatingEditor();
     void placeFloatingEditor();
     QLineEdit *currentFloatingEditor() const;
-    bool isFloatingEditor(QObject *object) const;
     void focusOutsideGrid(bool forward);
 
     EntryGridItems *items_;

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace ui {
 
@@ -38,8 +40,30 @@ private:
     bool clicked_ = false;
 };
 
+// The grid's own delegate, its line editors opening with the cell's text selected.
+class SelectingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *box = qobject_cast<QLineEdit *>(editor))
+            new SelectOnEntry(box);
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (auto *box = qobject_cast<QLineEdit *>(editor))
+            box->selectAll();
+    }
+};
+
 } // namespace
 
 void selectOnEntry(QLineEdit *box) { new SelectOnEntry(box); }
+
+void selectOnEntry(QAbstractItemView *grid) { grid->setItemDelegate(new SelectingDelegate(grid)); }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/TypedWork.h"
 
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
@@ -10,11 +11,15 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <cmath>
 
 namespace ui {
 
@@ -38,14 +43,85 @@ QString cellsOf(const QAbstractItemModel *m)
     return cells.join(QChar(0x1f));
 }
 
+// The grid whose cells `w` edits: the view `w` lies in (an editor the view opened on a cell, or a
+// box laid over its cells), or the entry grid whose floating box it is, wherever it lies.
+bool isCellEditor(const QWidget *w, const QWidget *window, const QList<EntryGrid *> &grids)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    for (const EntryGrid *g : grids)
+        if (g->isFloatingEditor(w))
+            return true;
+    return false;
+}
+
+// Whether an editor shows what the cell it edits holds. A kind of editor not read here is taken
+// to show it.
+bool showsCell(const QWidget *editor, const QModelIndex &cell)
+{
+    QVariant data = cell.data(Qt::EditRole);
+    if (!data.isValid())
+        data = cell.data(Qt::DisplayRole);
+    if (const auto *e = qobject_cast<const QLineEdit *>(editor))
+        return e->text() == data.toString();
+    if (const auto *d = qobject_cast<const QDateTimeEdit *>(editor))
+        return d->dateTime() == data.toDateTime() || d->date() == data.toDate();
+    if (const auto *i = qobject_cast<const QSpinBox *>(editor))
+        return i->value() == data.toInt();
+    if (const auto *f = qobject_cast<const QDoubleSpinBox *>(editor))
+        return qAbs(f->value() - data.toDouble()) < 0.5 * std::pow(10.0, -f->decimals());
+    if (const auto *b = qobject_cast<const QComboBox *>(editor))
+        return b->currentText() == data.toString();
+    if (const auto *k = qobject_cast<const QAbstractButton *>(editor))
+        return !k->isCheckable() || k->isChecked() == data.toBool();
+    if (const auto *t = qobject_cast<const QTextEdit *>(editor))
+        return t->toPlainText() == data.toString();
+    if (const auto *p = qobject_cast<const QPlainTextEdit *>(editor))
+        return p->toPlainText() == data.toString();
+    return true;
+}
+
+// What of a grid's cells is typed and not yet stored in them: an entry grid's open edit whose
+// text is not its cell's, or an editor shown over a cell that holds other than the cell.
+QString pendingEdits(const QAbstractItemView *v)
+{
+    if (const auto *g = qobject_cast<const EntryGrid *>(v)) {
+        // A floating box holds what is typed in it (the grid takes it at Enter); an edit opened on
+        // the cell tracks its text as typed.
+        QStringList edits;
+        int row = -1, col = -1;
+        if (const QLineEdit *box = g->shownFloatingEditor(row, col); box && box->text() != g->TextMatrix(row, col))
+            edits << QStringLiteral("(%1,%2)%3").arg(row).arg(col).arg(box->text());
+        if (g->isEditing() && g->EditText() != g->TextMatrix(g->Row(), g->Col()))
+            edits << QStringLiteral("(%1,%2)%3").arg(g->Row()).arg(g->Col()).arg(g->EditText());
+        return edits.join(QChar(0x1f));
+    }
+    QStringList edits;
+    for (const QWidget *w : v->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        const QModelIndex cell = v->indexAt(w->geometry().center());
+        if (!cell.isValid() || showsCell(w, cell))
+            continue;
+        const auto *line = qobject_cast<const QLineEdit *>(w);
+        edits << QStringLiteral("(%1,%2)%3").arg(cell.row()).arg(cell.column()).arg(line ? line->text() : w->metaObject()->className());
+    }
+    return edits.join(QChar(0x1f));
+}
+
 } // namespace
 
 QString shownInputs(const QWidget *window, const QStringList &skipped)
 {
     QStringList parts;
+    const QList<EntryGrid *> grids = window->findChildren<EntryGrid *>();
     for (const QWidget *w : window->findChildren<QWidget *>()) {
         // A dialog the window opened over itself holds its own work.
         if (w->window() != window || skippedWidget(w, window, skipped))
+            continue;
+        // A cell's editor is read with its grid (pendingEdits).
+        if (!qobject_cast<const QAbstractItemView *>(w) && isCellEditor(w, window, grids))
             continue;
         QString value;
         if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
@@ -72,6 +148,8 @@ QString shownInputs(const QWidget *window, const QStringList &skipped)
             if (!v->model() || qobject_cast<const QComboBox *>(w->parentWidget()) || w->objectName().isEmpty())
                 continue;
             value = cellsOf(v->model());
+            if (const QString edits = pendingEdits(v); !edits.isEmpty())
+                value += QChar(0x1d) + edits;
         } else {
             continue;
         }
@@ -115,7 +193,7 @@ bool TypedWork::pending() const
         return false;
     if (tells_)
         return tells_();
-    return marked_ && shownInputs(window_, skipped_) != saved_;
+    return marked_ && shownInputs(window_, skipped_) != saved_ && (!holds_ || holds_());
 }
 
 bool TypedWork::mayLeave()

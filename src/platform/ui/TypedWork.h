@@ -23,7 +23,10 @@ namespace ui {
 
 // What the input widgets of `window` show, as one text: every line box, text editor, combo box,
 // check and option button, date or spin box and grid cell, by object name; the widgets named in
-// `skipped` (search boxes, which hold no work) and their children left out.
+// `skipped` (search boxes, which hold no work) and their children left out. A cell's editor (the
+// box a grid opens on a cell, or a form's box laid over a grid's cells) is read with its grid, and
+// only where it holds other than the cell it edits: a cell entered and left as it was is no work,
+// while text typed in it and not yet stored in the cell is.
 QString shownInputs(const QWidget *window, const QStringList &skipped = {});
 
 // The question a window asks before it closes over typed work: "What was typed in this window
@@ -39,6 +42,10 @@ public:
     TypedWork(QDialog *window, QString what, QStringList skipped = {}, bool asks = true);
     // A window that tells its pending work itself (`pending`), asking as above.
     TypedWork(QDialog *window, QString what, std::function<bool()> pending);
+
+    // What the window shows counts as work only while `holdsWork` answers true (a new payment
+    // whose amounts are all empty holds nothing Save would store, whatever its receipt box shows).
+    void onlyWhile(std::function<bool()> holdsWork) { holds_ = std::move(holdsWork); }
 
     // The window as it shows now holds nothing unsaved.
     void markSaved();
@@ -61,6 +68,7 @@ private:
     QString what_;
     QStringList skipped_;
     std::function<bool()> tells_;
+    std::function<bool()> holds_;
     QString saved_;
     bool marked_ = false;
     bool dropped_ = false;

@@ -9,6 +9,8 @@
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/DayReReceipt.h"
 #include "shared/lookups/ReceiptLeft.h"
 
 namespace {
@@ -137,17 +139,19 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         amount = argMoney(a, 2);
     c.transaction([&] {
         const shared::ReceiptCharge charge(c, receipt, amount);
-        const Recordset left = c.open(QStringLiteral("SELECT DISTINCT IDNum, ORNumber FROM Medicare..tbMedPayment "
-                                                     "WHERE DatePaid >= ? AND DatePaid < ? AND NOT ORNumber = ?"),
-                                      {from, from.addDays(1), receipt});
+        // What moves, read as the question that asked about it reads it; refused naming it all when
+        // it would take more than is left of the receipt.
+        const QVector<shared::DayMove> moves = shared::dayReReceiptMoves(c, day.date(), receipt);
+        shared::Money taken;
+        for (const shared::DayMove &m : moves)
+            taken += m.taken();
+        const shared::Money left = amount - shared::receiptCarried(c, receipt);
+        if (taken.isPositive() && taken > left)
+            throw shared::ReceiptOverdrawnError(shared::dayReReceiptRefusal(day.date(), receipt, amount, left, moves));
         c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"), {receipt, from, from.addDays(1)});
-        for (int r = 0; r < left.RecordCount(); ++r) {
-            const QVariant id = left.valueAt(r, 0), before = left.valueAt(r, 1);
-            if (db::valueText(before).trimmed().isEmpty()
-                || !c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {id, before}).isEmpty())
-                continue;
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, id, before});
-        }
+        for (const shared::DayMove &m : moves)
+            if (m.doctorsGo)
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, m.idNum, m.from});
         charge.check();
     });
     return {};

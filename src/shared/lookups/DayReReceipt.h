@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+// The day's re-receipt ("Do you want to update all payments with date ... to OR # ..."): every
+// payment of that date, of every claim, is given one receipt. What it moves is read here once, for
+// the question that names it and for the procedure that moves it, so the two never differ.
+namespace shared {
+
+// One claim's payments of the day under one other receipt, as a re-receipt moves them, with the
+// claim's doctors' payments recorded under that receipt, which go with them (PhilHealth paid them
+// with the hospital's part, under one receipt) unless a payment of the claim of another day stays
+// under it.
+struct DayMove {
+    QString idNum;
+    QString from; // the receipt they leave (empty: a payment stored without one)
+    int payments = 0;
+    Money amount;    // their net (Amount), what the receipt they join will carry of them
+    bool doctorsGo = false;
+    Money doctors;   // the doctors' payments that go along
+    Money taken() const { return amount + (doctorsGo ? doctors : Money()); }
+};
+
+// What re-receipting the payments dated `day` to `receipt` (its one number) moves, by claim and
+// receipt; the payments already under `receipt` stay and are not listed.
+QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QString &receipt);
+
+// The moves as the clerk reads them, one line each: "Claim 2400311: 7,000.00 under OR # OR100001,
+// with its doctors' payments of 2,000.00".
+QStringList describeDayMoves(const QVector<DayMove> &moves);
+
+// The refusal of a re-receipt that would put more under the receipt (of `amount`, with `left` of
+// it free) than is left of it, naming the receipts whose payments it counted.
+QString dayReReceiptRefusal(const QDate &day, const QString &receipt, Money amount, Money left, const QVector<DayMove> &moves);
+
+} // namespace shared
