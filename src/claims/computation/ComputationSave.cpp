@@ -251,11 +251,11 @@ void ComputationLogic::storeComputation()
     rules_->storeFigures(*this, store_);
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
+    // The diagnosis line that held the claim's RVS code before this save takes the one stored now.
+    suite::rvs_homes::operationLineMoves(db_, claim_.idNum, previousRvs);
     // What claim form 2 and claim form 1 keep of the computation follows it, as this save left it:
     // rows a to d, row e under the case rate, the case-rate codes, the case type, the PTB answer, the
     // member facts (the membership type written above) and the dates.
-    // The diagnosis line that held the claim's RVS code before takes the one stored now.
-    suite::rvs_homes::operationLineMoves(db_, claim_.idNum, previousRvs);
     suite::claim_values::bringInLine(db_, claim_.idNum, suite::claim_values::Writer::Computation);
 }
 
