@@ -5,7 +5,9 @@
 // another code from the relative value scale, and its save brings claim form 2 in line (asked first
 // where claim form 2 holds a code of its own). Every reader then shows the one code: claim form
 // 2's screen and print, the computation window, the claim file's RVSCODES and the final diagnosis
-// attachment (45).
+// attachment (45). On a claim with two procedures (claim form 2 types a second on line 2, with the
+// code the computation picks next) the line holding the computation's code follows and the other
+// procedure's line keeps, prints and sends its own code.
 #include "ClaimFactDrivers.h"
 #include "TestPaths.h"
 
@@ -25,6 +27,30 @@ using shared::RatesEra;
 const char *const kPicks[][2] = {{"44960", "|44960_41"}, {"10060", "|10060_1"}, {"20005", "|20005_2"}, {"44950", "|44950_41"}};
 // A code typed on claim form 2's box.
 const char *const kTyped[] = {"10080", "11000"};
+
+// The claim on which claim form 2 types a second procedure (a cataract's, line 1 holding its code).
+const char kTwoProcedures[] = "1100205B";
+bool twoProcedures(const Road &k) { return QLatin1String(k.claim) == QLatin1String(kTwoProcedures); }
+
+// The next code the computation picks: the first of kPicks that is neither `before` nor `box`.
+int nextPick(const QString &before, const QString &box)
+{
+    int pick = 0;
+    while (QLatin1String(kPicks[pick][0]) == before || QLatin1String(kPicks[pick][0]) == box)
+        ++pick;
+    return pick;
+}
+
+// The claim's diagnosis lines' RVS codes, in line order.
+QStringList lineCodes(Fixture &f, const QString &claim)
+{
+    QStringList out;
+    for (const QVariantList &r : f.conn().open("SELECT COALESCE(TRIM(RVSCode), '') FROM Medicare..tbMedDiagnosis WHERE IDNum = ? ORDER BY LENGTH(DiagID), DiagID",
+                                               {claim})
+                                     .rows())
+        out << db::valueText(r[0]).trimmed();
+    return out;
+}
 
 QString computedCode(Fixture &f, const Road &k) { return text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedActual WHERE IDNum = ?", claimOf(k)); }
 
@@ -47,22 +73,37 @@ std::vector<Road> rvsRoads()
         {"2009 rates, in-patient, the case-rate era's screen", "1006001", caseRate, {{RatesEra::Rates2009, K::InPatient}}},
         {"2009 rates, in-patient, the earliest forms' screen (computed, never entered)", "1009001", legacy, {{RatesEra::Rates2009, K::InPatient}}},
         {"before 2009, in-patient (claim form 2 before the computation)", "0800512", legacy, {{RatesEra::Pre2009, K::InPatient}}},
+        {"current forms, out-patient, two procedures (a cataract; claim form 2 types a second)", kTwoProcedures, current,
+         {{RatesEra::AllCaseRate, K::OutPatient}}},
     };
 }
 
 // After a save: where the computation holds a code and claim form 2 is stored, claim form 2's box
-// and the operation line (the first line holding a code, else the first line) hold it too.
+// and a diagnosis line (the operation's) hold it too.
 void followersHold(Fixture &f, const Road &k)
 {
     const QString claim = claimOf(k), held = computedCode(f, k);
     if (held.isEmpty() || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt() == 0)
         return;
     EXPECT_EQ(text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim), held) << "claim form 2's box follows";
-    const db::Recordset line = f.conn().open("SELECT COALESCE(TRIM(RVSCode), '') AS RVSCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? ORDER BY "
-                                             "CASE WHEN COALESCE(TRIM(RVSCode), '') <> '' THEN 0 ELSE 1 END, LENGTH(DiagID), DiagID LIMIT 1",
-                                             {claim});
-    if (!line.isEmpty())
-        EXPECT_EQ(line.text(QStringLiteral("RVSCode")), held) << "the operation line follows";
+    const QStringList lines = lineCodes(f, claim);
+    if (!lines.isEmpty())
+        EXPECT_TRUE(lines.contains(held)) << "the operation line follows: " << lines.join(',').toStdString();
+}
+
+// A reader's codes of the claim, the other procedures' left out: on the two-procedure claim the
+// code of each line not holding the claim's code is sent or printed too (checked here).
+QString withoutOtherProcedures(Fixture &f, const Road &k, QStringList codes)
+{
+    if (twoProcedures(k)) {
+        const QString leading = stored(f, k);
+        for (const QString &other : lineCodes(f, claimOf(k)))
+            if (!other.isEmpty() && other != leading) {
+                EXPECT_TRUE(codes.contains(other)) << "the other procedure's own code " << other.toStdString() << " among " << codes.join(',').toStdString();
+                codes.removeAll(other);
+            }
+    }
+    return codes.join(QLatin1Char(','));
 }
 
 QLineEdit *rvsBox(const Entry &e) { return e.window->findChild<QLineEdit *>(QStringLiteral("txtRVS")); }
@@ -92,6 +133,19 @@ Outcome onClaimForm2(Fixture &f, const Road &k, Filed)
         return {before, {}};
     EXPECT_EQ(box->text().trimmed(), before) << "claim form 2 shows the claim's code";
     const QString typed = QString::fromLatin1(before == QLatin1String(kTyped[0]) ? kTyped[1] : kTyped[0]);
+    // The second procedure, typed on line 2 with the code the computation picks next.
+    QString second;
+    if (twoProcedures(k) && lineCodes(f, claim).size() < 2) {
+        ui::EntryGrid *grid = linesGrid(e);
+        EXPECT_TRUE(grid);
+        if (grid) {
+            second = QString::fromLatin1(kPicks[nextPick(before, text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim))][0]);
+            Fixture::type(grid, 2, 1, QStringLiteral("POSTERIOR CAPSULE OPACIFICATION, LEFT EYE"));
+            Fixture::type(grid, 2, 2, QStringLiteral("H26.4"));
+            Fixture::type(grid, 2, 3, second);
+            EXPECT_TRUE(grid->isCellEditable(2, 3));
+        }
+    }
     Fixture::typeBox(box, typed);
     EXPECT_TRUE(box->isVisible()) << "the clerk sees the claim's RVS box";
     if (leads) {
@@ -112,6 +166,8 @@ Outcome onClaimForm2(Fixture &f, const Road &k, Filed)
     }
     f.saveEntry(e, claim);
     followersHold(f, k);
+    if (!second.isEmpty())
+        EXPECT_EQ(lineCodes(f, claim), (QStringList{before, second})) << "each procedure's line holds its own code";
     return {leads ? before : typed, {}};
 }
 
@@ -123,9 +179,7 @@ Outcome inComputation(Fixture &f, const Road &k, Filed)
 {
     const QString before = stored(f, k), held = computedCode(f, k);
     const QString boxCode = text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claimOf(k));
-    int pick = 0;
-    while (QLatin1String(kPicks[pick][0]) == before || QLatin1String(kPicks[pick][0]) == boxCode)
-        ++pick;
+    const int pick = nextPick(before, boxCode);
     const QString code = QString::fromLatin1(kPicks[pick][0]), key = QString::fromLatin1(kPicks[pick][1]);
     auto w = f.computation(k);
     if (!held.isEmpty())
@@ -151,8 +205,18 @@ Outcome inComputation(Fixture &f, const Road &k, Filed)
     suite::PickerDialog::setAutoResponder({});
     EXPECT_EQ(w->fraDoctors->fees().lblRVS.trimmed(), code) << "the window shows the code picked";
     const bool asks = !boxCode.isEmpty() && boxCode != held;
+    const QStringList linesBefore = lineCodes(f, claimOf(k));
     f.saveComputation(*w);
     followersHold(f, k);
+    // A line holding the code picked already follows it and no line changes; beside another
+    // procedure's line only the line that held the claim's code takes the new one.
+    const QStringList linesAfter = lineCodes(f, claimOf(k));
+    if (linesBefore.contains(code))
+        EXPECT_EQ(linesAfter, linesBefore) << "a line held the code picked: no other line is touched";
+    else if (linesBefore.size() - linesBefore.count(QString()) >= 2)
+        for (int i = 0; i < linesBefore.size() && i < linesAfter.size(); ++i)
+            if (linesBefore[i] != before)
+                EXPECT_EQ(linesAfter[i], linesBefore[i]) << "another procedure's line " << i + 1 << " keeps its code";
     return {code, asks ? QStringLiteral("which this computation's RVS code %1 replaces").arg(code) : QString()};
 }
 
@@ -200,7 +264,8 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
     d.read[Reader::ClaimForm2Print] = [](Fixture &f, const Road &k) -> std::optional<QString> {
         QStringList printed;
         for (const auto &sheet : f.claimForm2Sheets(claimOf(k)))
-            if (const QString codes = rvsFieldsPrinted(sheet->document()); !codes.isEmpty() && !printed.contains(codes))
+            if (const QString codes = withoutOtherProcedures(f, k, rvsFieldsPrinted(sheet->document()).split(QLatin1Char(','), Qt::SkipEmptyParts));
+                !codes.isEmpty() && !printed.contains(codes))
                 printed << codes;
         return printed.isEmpty() ? std::nullopt : std::optional<QString>(printed.join(QLatin1Char(',')));
     };
@@ -224,7 +289,7 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
             else if (ours && e.path.endsWith(QLatin1String("/RVSCODES")) && !codes.contains(e.attr(QStringLiteral("pRVSCode"))))
                 codes << e.attr(QStringLiteral("pRVSCode"));
         }
-        return codes.join(QLatin1Char(','));
+        return withoutOtherProcedures(f, k, codes);
     };
     // The final diagnosis attachment (45): the RVS code of each of the claim's lines.
     d.read[Reader::Reports] = [](Fixture &f, const Road &k) -> std::optional<QString> {
@@ -238,7 +303,7 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
         if (!page.report)
             return std::nullopt;
         reports::pointTablesAtDatabase(page);
-        const QString printed = rvsFieldsPrinted(page.report->document());
+        const QString printed = withoutOtherProcedures(f, k, rvsFieldsPrinted(page.report->document()).split(QLatin1Char(','), Qt::SkipEmptyParts));
         return printed.isEmpty() ? std::nullopt : std::optional<QString>(printed);
     };
     return d;

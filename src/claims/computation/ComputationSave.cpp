@@ -229,6 +229,7 @@ void ComputationLogic::storeStatementOfAccount(const QString &claim)
 void ComputationLogic::storeComputation()
 {
     const QString claim = claimNumber();
+    const QString previousRvs = suite::rvs_homes::claimRvs(db_, claim_.idNum);
     rules_->storeAmounts(*this, store_);
     rules_->storeChoices(*this, store_);
     if (site_.qualityObjective) {
@@ -254,6 +255,8 @@ void ComputationLogic::storeComputation()
     rules_->storeFigures(*this, store_);
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
+    // The diagnosis line that held the claim's RVS code before this save takes the one stored now.
+    suite::rvs_homes::operationLineMoves(db_, claim_.idNum, previousRvs);
     // What claim form 2 and claim form 1 keep of the computation follows it, as this save left it:
     // rows a to d, row e under the case rate, the case-rate codes, the case type, the PTB answer, the
     // member facts (the membership type written above) and the dates.

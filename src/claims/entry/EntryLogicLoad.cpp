@@ -655,8 +655,9 @@ void EntryLogic::GetRVSInfo(EntryData &d, bool found)
             d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
     }
     // Once the computation holds a code it is the claim's: the box shows it shut, and on the
-    // current forms' grid so does the operation line (the first line holding a code, else the
-    // first line), as the save then stores it.
+    // current forms' grid so does the operation line (the line holding it, else the one line
+    // holding a code or the first where none does; none beside two other procedures' codes), as
+    // the save then stores it.
     const QString held = suite::rvs_homes::computed(db_, id);
     d.rvsFollowsComputation = !held.isEmpty();
     d.rvsOperationRow = -1;
@@ -666,14 +667,14 @@ void EntryLogic::GetRVSInfo(EntryData &d, bool found)
     ui::GridModel &g = d.geDx;
     if (g.Cols() <= 3 || g.Rows() < 2)
         return;
-    int row = 1;
+    QStringList codes;
     for (int r = 1; r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, 3).trimmed().isEmpty()) {
-            row = r;
-            break;
-        }
-    g.setTextMatrix(row, 3, held);
-    d.rvsOperationRow = row;
+        codes << g.TextMatrix(r, 3);
+    const int at = suite::rvs_homes::follower(codes, held);
+    if (at < 0)
+        return;
+    g.setTextMatrix(at + 1, 3, held);
+    d.rvsOperationRow = at + 1;
 }
 
 QString EntryLogic::computedCase(const QString &idNum)

@@ -373,13 +373,14 @@ void EntryLogic::saveCashMedsAndCodes(const EntryData &d)
 {
     if (shared::hospital().isAllowCashMeds)
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, d.IdNum});
+    const QString previousRvs = suite::rvs_homes::claimRvs(db_, d.IdNum);
     QVariantList codes = db::keptBlanks(db_, QStringLiteral("Medicare..tbMedPatient"), {QStringLiteral("IllnessCode"), QStringLiteral("RVS")},
                                         {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed()}, QStringLiteral("IDNum = ?"), {d.IdNum});
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"), codes << d.IdNum);
     // A screen without the diagnosis lines' RVS codes (the older forms) keeps the claim's one code
     // in its box: the operation line, which the claim file sends, takes it.
     if (d.geDx.Cols() <= 3)
-        suite::rvs_homes::operationLineTakes(db_, d.IdNum, d.txtRVS);
+        suite::rvs_homes::operationLineTakes(db_, d.IdNum, d.txtRVS, previousRvs);
 }
 
 bool EntryLogic::askUnprintedList(const QString &idNum) const

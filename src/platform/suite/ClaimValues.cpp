@@ -217,7 +217,8 @@ QVector<ClaimValue> makeList()
          {{QStringLiteral("Medicare..tbMedPatient"), cols({"RVS"})}, {QStringLiteral("Medicare..tbMedDiagnosis"), cols({"RVSCode"})}},
          QStringLiteral("the computation leads once it holds a code (its RVS look-up, from whose relative value the surgeon's fee and the "
                         "operating room of a claim without a package are figured): claim form 2's Relative Values Scale box and the operation "
-                        "line's code (the first diagnosis line holding one, else the first line) are shut, with a note, and every save stores "
+                        "line's code (the line holding the computation's, else the one line holding a code or the first line where none "
+                        "does; none beside two other procedures' codes, which keep their own) are shut, with a note, and every save stores "
                         "the computation's; the computation's save asks before it replaces a code claim form 2 holds of its own "
                         "(rvs_homes::changesQuestion); a claim whose computation holds none keeps claim form 2's (the older forms, "
                         "which show no line codes, store their box's on the operation line); readers read rvs_homes::claimRvs and "

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace suite::rvs_homes {
 
@@ -25,15 +26,32 @@ struct Line {
     QString diagId, code;
 };
 
-// The operation line and its stored code: the first line holding a code, else the first line.
-Line operation(db::Connection &c, const QString &id)
+// The claim's diagnosis lines in line order (line 2 before line 10), with their codes trimmed.
+QVector<Line> lines(db::Connection &c, const QString &id)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT DiagID, COALESCE(TRIM(RVSCode), '') AS RVSCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? "
-                                                   "ORDER BY CASE WHEN COALESCE(TRIM(RVSCode), '') <> '' THEN 0 ELSE 1 END, LENGTH(DiagID), DiagID LIMIT 1"),
-                                    {id});
-    if (rs.isEmpty())
-        return {};
-    return {rs.text(QStringLiteral("DiagID")), rs.text(QStringLiteral("RVSCode"))};
+    QVector<Line> out;
+    for (const QVariantList &r : c.open(QStringLiteral("SELECT DiagID, COALESCE(TRIM(RVSCode), '') FROM Medicare..tbMedDiagnosis WHERE IDNum = ? "
+                                                       "ORDER BY LENGTH(DiagID), DiagID"),
+                                        {id})
+                                     .rows())
+        out.push_back({db::valueText(r[0]), db::valueText(r[1]).trimmed()});
+    return out;
+}
+
+// The line that follows `code` (none: an empty Line).
+Line followerOf(const QVector<Line> &all, const QString &code, const QString &previous = {})
+{
+    QStringList codes;
+    for (const Line &l : all)
+        codes << l.code;
+    const int at = follower(codes, code, previous);
+    return at < 0 ? Line{} : all[at];
+}
+
+void store(db::Connection &c, const QString &id, const Line &line, const QString &code)
+{
+    if (!line.diagId.isEmpty() && line.code != code)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ? WHERE IDNum = ? AND DiagID = ?"), {code, id, line.diagId});
 }
 
 } // namespace
@@ -52,14 +70,41 @@ QString claimRvs(db::Connection &c, const QString &idNum)
     return held.isEmpty() ? boxCode(c, idNum.trimmed()) : held;
 }
 
-QString operationLine(db::Connection &c, const QString &idNum) { return operation(c, idNum.trimmed()).diagId; }
+int follower(const QStringList &codes, const QString &code, const QString &previous)
+{
+    const QString wanted = code.trimmed(), before = previous.trimmed();
+    if (codes.isEmpty())
+        return -1;
+    for (const QString &held : {wanted, before})
+        if (!held.isEmpty())
+            for (int i = 0; i < codes.size(); ++i)
+                if (codes[i].trimmed() == held)
+                    return i;
+    // No line holds it: the one line holding a code follows, or the first where none does; a line
+    // holding another procedure's code beside a second such line is that procedure's alone.
+    int coded = -1;
+    for (int i = 0; i < codes.size(); ++i)
+        if (!codes[i].trimmed().isEmpty()) {
+            if (coded >= 0)
+                return -1;
+            coded = i;
+        }
+    return coded >= 0 ? coded : 0;
+}
+
+QString operationLine(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    return followerOf(lines(c, id), claimRvs(c, id)).diagId;
+}
 
 QString lineCode(db::Connection &c, const QString &idNum, const QString &diagId, const QString &stored)
 {
-    const QString held = computed(c, idNum);
-    if (held.isEmpty() || diagId.trimmed() != operationLine(c, idNum).trimmed())
+    const QString id = idNum.trimmed(), held = computed(c, id);
+    if (held.isEmpty())
         return stored;
-    return held;
+    const Line line = followerOf(lines(c, id), held);
+    return !line.diagId.isEmpty() && diagId.trimmed() == line.diagId.trimmed() ? held : stored;
 }
 
 QString changesQuestion(db::Connection &c, const QString &idNum, const QString &code)
@@ -74,7 +119,7 @@ QString changesQuestion(db::Connection &c, const QString &idNum, const QString &
     QStringList places;
     if (const QString box = boxCode(c, id); own(box))
         places << QStringLiteral("the RVS code %1 in its \"Relative Values Scale\" box").arg(box);
-    if (const Line line = operation(c, id); own(line.code))
+    if (const Line line = followerOf(lines(c, id), next, claimRvs(c, id)); own(line.code))
         places << QStringLiteral("the RVS code %1 on its diagnosis line %2").arg(line.code, line.diagId.trimmed());
     if (places.isEmpty())
         return {};
@@ -91,17 +136,33 @@ void claimFormFollowsComputation(db::Connection &c, const QString &idNum)
     if (held.isEmpty() || !claimFormStored(c, id))
         return;
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET RVS = ? WHERE IDNum = ? AND COALESCE(TRIM(RVS), '') <> ?"), {held, id, held});
-    const Line line = operation(c, id);
-    if (!line.diagId.isEmpty() && line.code != held)
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ? WHERE IDNum = ? AND DiagID = ?"), {held, id, line.diagId});
+    store(c, id, followerOf(lines(c, id), held), held);
 }
 
-void operationLineTakes(db::Connection &c, const QString &idNum, const QString &code)
+void operationLineMoves(db::Connection &c, const QString &idNum, const QString &previous)
 {
-    const QString id = idNum.trimmed(), typed = code.trimmed();
-    const Line line = operation(c, id);
-    if (!line.diagId.isEmpty() && line.code != typed)
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ? WHERE IDNum = ? AND DiagID = ?"), {typed, id, line.diagId});
+    const QString id = idNum.trimmed();
+    const QString held = computed(c, id);
+    if (held.isEmpty() || !claimFormStored(c, id))
+        return;
+    store(c, id, followerOf(lines(c, id), held, previous), held);
+}
+
+void operationLineTakes(db::Connection &c, const QString &idNum, const QString &code, const QString &previous)
+{
+    const QString id = idNum.trimmed(), typed = code.trimmed(), before = previous.trimmed();
+    const QVector<Line> all = lines(c, id);
+    // A box emptied empties only the line that held its code.
+    if (typed.isEmpty()) {
+        if (!before.isEmpty())
+            for (const Line &l : all)
+                if (l.code == before) {
+                    store(c, id, l, typed);
+                    break;
+                }
+        return;
+    }
+    store(c, id, followerOf(all, typed, before), typed);
 }
 
 QString followNote()

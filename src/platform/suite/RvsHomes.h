@@ -12,9 +12,13 @@
 // first where it replaces a code claim form 2 holds of its own (changesQuestion). A claim whose
 // computation holds none keeps claim form 2's: the box and the lines are the clerk's.
 //
-// The operation line is the first diagnosis line (in line order) that holds an RVS code, else the
-// first line: the other lines' codes (further procedures) are claim form 2's own.
+// The operation line (the one line that follows the claim's code) never takes another procedure's
+// code away: it is the line already holding the code (no other line is touched); else the line
+// holding the code the claim held before the save; else the one line holding a code (asked first
+// where it is the clerk's own), or the first line where none holds one. Where two or more lines
+// hold other procedures' codes, no line follows: each keeps and sends its own.
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -29,7 +33,12 @@ QString computed(db::Connection &c, const QString &idNum);
 // The claim's RVS code as every form reads it: the computation's, else claim form 2's box.
 QString claimRvs(db::Connection &c, const QString &idNum);
 
-// The line number (DiagID) of the operation line; empty when the claim has no diagnosis line.
+// The index among `codes` (the lines' RVS codes in line order) of the line that follows `code`
+// (the rule above; `previous` is the code the claim held before the save); -1 for none.
+int follower(const QStringList &codes, const QString &code, const QString &previous = {});
+
+// The line number (DiagID) of the operation line of the claim's code (claimRvs); empty when the
+// claim has no diagnosis line or no line follows.
 QString operationLine(db::Connection &c, const QString &idNum);
 
 // A diagnosis line's RVS code as every form reads it: the computation's on the operation line
@@ -47,10 +56,14 @@ QString changesQuestion(db::Connection &c, const QString &idNum, const QString &
 // code gets it on its first line.
 void claimFormFollowsComputation(db::Connection &c, const QString &idNum);
 
+// The computation's save, before the keeper: the line holding `previous` (claimRvs before the
+// save) takes the computation's new code, where no line holds that code yet.
+void operationLineMoves(db::Connection &c, const QString &idNum, const QString &previous);
+
 // Claim form 2's save on a screen that shows no diagnosis line codes (the older forms, whose box is
 // the claim's one RVS code): the operation line takes the box's code, where the claim has a line
-// (inside the save's transaction, before the keeper).
-void operationLineTakes(db::Connection &c, const QString &idNum, const QString &code);
+// (inside the save's transaction, before the keeper). `previous` is the claim's code before the save.
+void operationLineTakes(db::Connection &c, const QString &idNum, const QString &code, const QString &previous);
 
 // The note claim form 2 shows beside its shut RVS code.
 QString followNote();

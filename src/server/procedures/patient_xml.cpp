@@ -319,7 +319,7 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
     }
     case 2: {
         // Each line's RVS code as every form reads it: the operation line's is the computation's
-        // once it holds one.
+        // once it holds one; another procedure's line sends its own.
         const Recordset rs = c.open(QStringLiteral("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality, DiagID FROM Medicare..tbMedDiagnosis "
                                                    "WHERE IDNum = ?") +
                                         kDiagnosisOrder,
@@ -330,7 +330,7 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
             QVariantList row;
             for (int i = 0; i < 4; ++i)
                 row << (rs.valueAt(r, i).isNull() ? QVariant() : QVariant(rs.valueAt(r, i).toString()));
-            if (!operationLine.isEmpty() && rs.valueAt(r, 4).toString() == operationLine)
+            if (!operationLine.isEmpty() && rs.valueAt(r, 4).toString().trimmed() == operationLine.trimmed())
                 row[1] = computedCode;
             if (row[1].toString().isEmpty())
                 continue;
