@@ -7,17 +7,108 @@
 // must keep.
 #include "KeptRelease.h"
 
+#include "platform/db/ClaimForms.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UpgradeLog.h"
 #include "startup/UpgradeNotice.h"
 #include "support/TableSnapshot.h"
 
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
 
 using namespace kept_release;
+
+// The release's readers counted what was bought or done outside (row e) in the hospital's charges on
+// every era's forms and sent it again as the claim file's purchases. Now it is counted once, by the
+// rule of the claim's forms. On the all-case-rate forms (not a direct filer's) it is no charge of the
+// hospital: the claim functions' actual charges and patient's part, claim form 2's TOTAL, Part 4 and
+// 5's patient's share and the claim file's hospital fees leave it out, claim form 2 prints it below its
+// charges as the purchases (drugs, examinations) apart, and the claim file sends it as its purchases.
+// On the older forms and a direct filer's it stays a line of the charges, and the claim file sends no
+// purchases beside it. That rule, applied to what the release read (`inCharges`: the claim's forms
+// count row e in the charges).
+QStringList underTheAllCaseRatePurchasesRule(const QStringList &release, const std::function<bool(const QString &)> &inCharges)
+{
+    using shared::Money;
+    const auto amount = [](const QString &t) { return Money::readOrZero(t); };
+    QMap<QString, QStringList> rowE;    // claim -> actual|hospital|patient|examinations
+    QSet<QString> allCaseRate;          // claims whose row e is the purchases made outside
+    for (const QString &line : release) {
+        const QString claim = line.section(QLatin1Char(' '), 0, 0);
+        if (line.startsWith(claim + QStringLiteral(" row e: "))) {
+            rowE.insert(claim, line.section(QStringLiteral(": "), 1).split(QLatin1Char('|')));
+            if (!inCharges(claim))
+                allCaseRate.insert(claim);
+        }
+    }
+    const auto outside = [&](const QString &claim) { return rowE.contains(claim) ? amount(rowE[claim].value(0)) : Money(); };
+    QStringList out;
+    for (QString line : release) {
+        const QString claim = line.section(QLatin1Char(' '), 0, 0);
+        if (allCaseRate.contains(claim)) {
+            const Money e = outside(claim);
+            if (line.startsWith(claim + QStringLiteral(" claim functions: ")) && !e.isZero()) {
+                QStringList f = line.section(QStringLiteral(": "), 1).split(QLatin1Char('|'));
+                f[1] = (amount(f[1]) - e).text();
+                f[2] = (amount(f[2]) - e).text();
+                line = claim + QStringLiteral(" claim functions: ") + f.join(QLatin1Char('|'));
+            } else if (line.startsWith(claim + QStringLiteral(" claim form 2 printed: "))) {
+                QStringList t = line.split(QStringLiteral(" | "));
+                const int row = t.indexOf(QStringLiteral("Outside Purchases"));
+                if (row >= 0) {
+                    t.erase(t.begin() + row, t.begin() + row + 5);
+                    const int total = t.indexOf(QStringLiteral("TOTAL"), row);
+                    for (const int i : {1, 2, 4})
+                        t[total + i] = (amount(t[total + i]) - e).display();
+                    const Money exams = amount(rowE.value(claim).value(3));
+                    const QStringList purchases{QStringLiteral("Purchases/Expenses NOT included in the HCI Charges:"), QStringLiteral("Drugs/medicines/supplies"),
+                                                (e - exams).display(), QStringLiteral("Diagnostic/lab. exams"), exams.display()};
+                    for (int i = 0; i < purchases.size(); ++i)
+                        t.insert(total + 5 + i, purchases[i]);
+                    line = t.join(QStringLiteral(" | "));
+                }
+            } else if (line.startsWith(claim + QStringLiteral(" part 4 and 5: ")) && !e.isZero()) {
+                QStringList t = line.split(QStringLiteral(" | "));
+                const int at = t.indexOf(QStringLiteral("Claim ") + claim);
+                if (at >= 0 && at + 2 < t.size())
+                    t[at + 2] = (amount(t[at + 2]) - e).display();
+                line = t.join(QStringLiteral(" | "));
+            }
+        }
+        if (line.startsWith(QLatin1String("transmittal "))) {
+            // The claim file's hospital fees of each claim, found after its claim number.
+            static const QRegularExpression claimOf(QStringLiteral("<CLAIM pClaimNumber=\"([^\"]*)\""));
+            static const QRegularExpression fees(QStringLiteral("<HCIFEES pTotalActualCharges=\"([^\"]*)\"( pDiscount=\"[^\"]*\" pPhilhealthBenefit=\"[^\"]*\") "
+                                                                "pTotalAmount=\"([^\"]*)\" pMemberPatient=\"([^\"]*)\""));
+            QVector<QRegularExpressionMatch> claims;
+            for (auto c = claimOf.globalMatch(line); c.hasNext();)
+                claims << c.next();
+            // From the last claim back, so that the places of the earlier ones stand.
+            for (auto m = claims.crbegin(); m != claims.crend(); ++m) {
+                if (!allCaseRate.contains(m->captured(1))) {
+                    static const QRegularExpression purchases(QStringLiteral("<PURCHASES [^>]*/>"));
+                    const auto p = purchases.match(line, m->capturedEnd());
+                    if (p.hasMatch())
+                        line.replace(p.capturedStart(), p.capturedLength(),
+                                     QStringLiteral("<PURCHASES pDrugsMedicinesSupplies=\"N\" pDMSTotalAmount=\"0.00\" pExaminations=\"N\" pExamTotalAmount=\"0.00\"/>"));
+                    continue;
+                }
+                const Money e = outside(m->captured(1));
+                const auto f = fees.match(line, m->capturedEnd());
+                if (e.isZero() || !f.hasMatch())
+                    continue;
+                line.replace(f.capturedStart(), f.capturedLength(),
+                             QStringLiteral("<HCIFEES pTotalActualCharges=\"%1\"%2 pTotalAmount=\"%3\" pMemberPatient=\"%4\"")
+                                 .arg((amount(f.captured(1)) - e).text(), f.captured(2), (amount(f.captured(3)) - e).text(), (amount(f.captured(4)) - e).text()));
+            }
+        }
+        out << line;
+    }
+    return out;
+}
 
 class KeptReleaseTest : public KeptReleaseFixture {
 protected:
@@ -94,7 +185,7 @@ protected:
         EXPECT_EQ(told, QStringList{}) << "a database the release's own windows wrote holds nothing an upgrade keeps apart";
         start();
         const QStringList after = readerFigures(madeOn(kept));
-        const QStringList expected = kept.mid(1);
+        const QStringList expected = underTheAllCaseRatePurchasesRule(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
         EXPECT_EQ(after.size(), expected.size());
         for (int i = 0; i < std::min(after.size(), expected.size()); ++i)
             EXPECT_EQ(after[i], expected[i]);
@@ -190,7 +281,7 @@ TEST_P(KeptReleaseTest, EveryStepRunAgainOverTheReleasesDatabaseChangesNoReader)
     for (const QString &line : after)
         if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
             others << line;
-    for (const QString &line : kept.mid(1))
+    for (const QString &line : underTheAllCaseRatePurchasesRule(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); }))
         if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
             keptOthers << line;
     EXPECT_EQ(others, keptOthers);
