@@ -6,8 +6,11 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UpgradeLog.h"
 #include "platform/suite/OutsideHomes.h"
+#include "server/Database.h"
 #include "support/TableSnapshot.h"
 #include "support/TestDatabase.h"
+
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -282,6 +285,82 @@ TEST_P(UpgradeStepsTest, MemberRowsKeepEveryColumnTheDatabaseHolds)
               (QStringList{"19-076543210-8|TORRES|ELMER|A", "19-081112223-3|SANTOS|JUAN|PWD", "19-089912345-0|REYES|ANA|VIP", "190765432108|TORRES|ELMER|B"}));
     EXPECT_EQ(logged(), QStringList{}) << "the pair kept apart goes to the log under its own words";
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member 190765432108 kept apart%'").toInt(), 1);
+}
+
+// The sample's member table as a database without a version row may hold it, without its key:
+// rows that repeat one text are told apart by where they are stored, never by their number. A
+// row stored twice alike is kept once; two records under one twelve-digit text are kept apart (the
+// first under the 2-9-1 form, the other under the text, where its claims keep pointing); two
+// records under the 2-9-1 text itself stay under it. Every claim keeps naming a member, and the
+// log says what was kept.
+TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreStored)
+{
+    const QString dela = QStringLiteral("19-051234567-3"), typed = QStringLiteral("190512345673");
+    const struct {
+        const char *what;
+        std::vector<QString> stored; // as an earlier version stored them
+        QStringList members;         // number|last name|first name afterwards
+        QString claimsUnder;         // the number DELA CRUZ's claims name afterwards
+        const char *logged;          // the line that names them, nullptr: none
+    } cases[] = {
+        {"a row stored twice alike",
+         {"INSERT INTO Medicare..tbMedMember SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = '19-051234567-3'"},
+         {dela + "|DELA CRUZ|JUAN"},
+         dela,
+         nullptr},
+        {"two records under the twelve digits",
+         {"UPDATE Medicare..tbMedMember SET MemberNumber = '190512345673' WHERE MemberNumber = '19-051234567-3'",
+          "UPDATE Medicare..tbMedPatient SET MemberNumber = '190512345673' WHERE MemberNumber = '19-051234567-3'",
+          "INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES ('190512345673', '1', 'GARCIA', 'PEDRO')"},
+         {dela + "|DELA CRUZ|JUAN", typed + "|GARCIA|PEDRO"},
+         typed,
+         "Member 190512345673 kept apart from member 19-051234567-3: two different records under one number"},
+        {"two records under the 2-9-1 form",
+         {"INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES ('19-051234567-3', '1', 'GARCIA', 'PEDRO')"},
+         {dela + "|DELA CRUZ|JUAN", dela + "|GARCIA|PEDRO"},
+         dela,
+         "Member 19-051234567-3 is 2 different records stored under the one number (DELA CRUZ, JUAN; GARCIA, PEDRO)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = testing_support::TestDatabase::create(backend(), true);
+        db_->loadSample({QStringLiteral("sample-pass-1")});
+        const QStringList claims = texts("SELECT IDNum FROM Medicare..tbMedPatient WHERE MemberNumber = ? ORDER BY IDNum", {dela});
+        ASSERT_TRUE(claims.contains("2400901"));
+        const QStringList whole = texts("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?", {dela});
+        ASSERT_EQ(whole.size(), 1);
+        // The member table without its key.
+        if (lite()) {
+            QString create = conn().scalar("SELECT sql FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedMember'").toString();
+            create.replace(QRegularExpression(QStringLiteral(",\\s*PRIMARY KEY\\s*\\([^)]*\\)")), QString());
+            create.replace(QRegularExpression(QStringLiteral("^CREATE TABLE\\s+\\S+")), QStringLiteral("CREATE TABLE Medicare.tbMedMember"));
+            run("CREATE TABLE Medicare.tbMedMemberKept AS SELECT * FROM Medicare.tbMedMember");
+            run("DROP TABLE Medicare.tbMedMember");
+            run(create);
+            run("INSERT INTO Medicare.tbMedMember SELECT * FROM Medicare.tbMedMemberKept");
+            run("DROP TABLE Medicare.tbMedMemberKept");
+        } else {
+            schema::dropPrimaryKey(conn(), QStringLiteral("Medicare"), QStringLiteral("tbMedMember"));
+        }
+        for (const QString &sql : c.stored)
+            run(sql);
+        upgradeFrom(versionOf("one form of a member's number") - 1);
+
+        QStringList members = texts("SELECT MemberNumber, LastName, FirstName FROM Medicare..tbMedMember WHERE MemberNumber IN (?, ?)", {dela, typed});
+        members.sort();
+        EXPECT_EQ(members, c.members);
+        // DELA CRUZ's row keeps every column it held.
+        EXPECT_EQ(texts("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ? AND LastName = 'DELA CRUZ'", {dela}), whole);
+        EXPECT_EQ(texts("SELECT IDNum FROM Medicare..tbMedPatient WHERE MemberNumber = ? ORDER BY IDNum", {c.claimsUnder}), claims);
+        EXPECT_EQ(texts("SELECT p.IDNum FROM Medicare..tbMedPatient p WHERE COALESCE(p.MemberNumber, '') <> '' "
+                        "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedMember m WHERE m.MemberNumber = p.MemberNumber)"),
+                  QStringList{})
+            << "a claim names a member who is gone";
+        const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member %'");
+        EXPECT_EQ(lines.size(), c.logged ? 1 : 0) << lines.join('\n').toStdString();
+        if (c.logged && !lines.isEmpty())
+            EXPECT_TRUE(lines.first().startsWith(QLatin1String(c.logged))) << lines.first().toStdString();
+    }
 }
 
 // What was bought or done outside that the current screen's two boxes held, on every claim: a claim
