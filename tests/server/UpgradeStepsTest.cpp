@@ -10,6 +10,7 @@
 #include "support/TableSnapshot.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <functional>
@@ -119,6 +120,36 @@ TEST_P(UpgradeStepsTest, DiagnosisLinesStoredTwiceKeepEveryDifferingDiagnosis)
     EXPECT_TRUE(log.filter("7010: claim 7010, diagnosis line 2 was stored twice alike").size() == 1) << log.join('\n').toStdString();
     // The key holds from now on.
     EXPECT_THROW(run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('7010', '4')"), db::Error);
+}
+
+// A step that logs many lines takes time in proportion to them and to the activity log, not to
+// their product: the log's remarks have no index, so that a look-up per line made a hospital's
+// upgrade crawl (half a minute in one transaction for 18,000 diagnosis lines moved). Here 4,500
+// lines over a log of 100,000 earlier entries, which took half a minute to a minute; each line is still
+// logged once, also when the step runs again.
+TEST_P(UpgradeStepsTest, ManyLinesAreLoggedOnceWithoutALookUpEach)
+{
+    run("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+        "SELECT 'E1', 'Edited claim ' || CAST(i AS TEXT), ?, CAST(i AS TEXT) FROM n",
+        {QDateTime(QDate(2025, 1, 2), QTime(8, 0))});
+    dropIndex(QStringLiteral("ux_tbmeddiagnosis_idnum_diagid"));
+    // Ten diagnoses stored as line 1 of each of 500 claims: nine of each move, each logged.
+    run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+        "SELECT 'C' || CAST(i / 10 AS TEXT), '1', 'DIAGNOSIS ' || CAST(i AS TEXT), 'A09' FROM n");
+    setVersion(versionOf("unique keys on the lines of a claim") - 1);
+    QElapsedTimer clock;
+    clock.start();
+    schema::ensure(conn());
+    EXPECT_LT(clock.elapsed(), 15000);
+    const QString lines = QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Upgrade to version %'");
+    EXPECT_EQ(conn().scalar(lines).toInt(), 4500);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(DISTINCT Remarks) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Upgrade to version %'").toInt(), 4500);
+    EXPECT_EQ(texts("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = 'C499' AND DiagID = '10'"), QStringList{"DIAGNOSIS 4999"});
+    setVersion(versionOf("unique keys on the lines of a claim") - 1);
+    schema::ensure(conn());
+    EXPECT_EQ(conn().scalar(lines).toInt(), 4500) << "run again";
 }
 
 // A payment's date kept only in the older PaymentDate column moves to DatePaid wherever DatePaid is
