@@ -270,7 +270,8 @@ TEST_P(UpgradeStepsTest, RepeatedRightsKeepTheGrantAndTheReplacedHospitalNameIsL
 
 // The printed signatory of an older version is tied to the listed one whose name and capacity it
 // holds, compared as member names are (letter case and blanks aside); one that matches no listed
-// signatory, or several none of them alone active, keeps printing as it was, named in the log.
+// signatory, or several none of them alone active, keeps printing as it was, named in the log,
+// whatever is edited or deleted on the list, the active signatory included.
 TEST_P(UpgradeStepsTest, ThePrintedSignatoryIsTiedWhateverItsLetterCaseOrKeptAndNamed)
 {
     const struct {
@@ -297,6 +298,19 @@ TEST_P(UpgradeStepsTest, ThePrintedSignatoryIsTiedWhateverItsLetterCaseOrKeptAnd
                   QStringList{printed.join('|') + QLatin1Char('|') + QString::fromLatin1(c.tied ? c.tied : "")});
         const QStringList log = logged();
         EXPECT_EQ(log.filter("the signatory the claim papers print, \"" + printed[0]).size(), c.tied ? 0 : 1) << log.join('\n').toStdString();
+        if (c.tied)
+            continue;
+        // One kept untied is no listed signatory's, the active one's neither: editing or deleting
+        // each leaves it printing as it was, for the administrator to pick the one to print.
+        const QStringList kept = texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory");
+        for (const QString &row : c.listed) {
+            const QStringList f = row.split('|');
+            conn().call("Medic_SignatoryEdit", {f[1] + " JR.", f[2], f[0] + "X", f[0]});
+            EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), kept) << "edited " << f[0].toStdString();
+            conn().call("Medic_SignatoryDelete", {f[0] + "X"});
+            EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), kept) << "deleted " << f[0].toStdString();
+        }
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 0);
     }
 }
 
