@@ -428,14 +428,17 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
                                                        o.drugs().plainText());
         }
         EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0"}));
-        EXPECT_EQ(texts("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").size(), 5);
+        // The boxes hold row e's parts, C5's -50.00 too (the log keeps it).
+        EXPECT_EQ(texts("SELECT IDNum, CAST(DrugsOutside AS INTEGER), CAST(LabOutside AS INTEGER) FROM Medicare..tbMedActual ORDER BY IDNum"),
+                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70"}));
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
         // (set back the second time: C1 and C5 alone; C3's boxes follow its row e since the first)
         EXPECT_EQ(log.filter("C3: claim C3: the current screen's boxes held purchases 100.00 and examinations 500.00").size(), step == steps[0] ? 1 : 0)
             << log.join('\n').toStdString();
-        EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").size(), 1) << log.join('\n').toStdString();
+        EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").filter("the two boxes now hold row e's parts").size(), 1)
+            << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = 'C1'");

@@ -913,7 +913,8 @@ void toVersion16(db::Connection &c)
 // e that holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's
 // part as stored); a row e of its own stays, with as much of it examinations as the box said
 // (never more than row e), boxes that said another total named in the log. A box below 0.00 is
-// no purchase and is left, named. The computation's two columns are left to follow row e.
+// no purchase: it is not carried into row e, and the log keeps what it held, since the two boxes
+// then follow row e as every claim's do (the computation's two columns hold row e's parts).
 void outsideInRowE(db::Connection &c, Step step)
 {
     const db::Recordset boxes = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(a.DrugsOutside, 0) AS Drugs, COALESCE(a.LabOutside, 0) AS Lab, "
@@ -930,8 +931,9 @@ void outsideInRowE(db::Connection &c, Step step)
         const bool hasRow = boxes.valueAt(r, 5).toInt() == 1;
         const shared::Money outside = std::max(drugs, none) + std::max(lab, none);
         if (drugs.isNegative() || lab.isNegative())
-            tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase and "
-                                         "is not carried into claim form 2's row e. Enter what was bought or done outside on claim form 2.")
+            tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase: "
+                                         "it is not carried into claim form 2's row e, and the two boxes now hold row e's parts as every claim's "
+                                         "do. Enter what was bought or done outside on claim form 2.")
                               .arg(claim, drugs.display(), lab.display()),
                  claim);
         if (!hasRow) {
