@@ -401,10 +401,13 @@ TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreS
                         "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedMember m WHERE m.MemberNumber = p.MemberNumber)"),
                   QStringList{})
             << "a claim names a member who is gone";
-        const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member %'");
+        const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE '%Member %'");
         EXPECT_EQ(lines.size(), c.logged ? 1 : 0) << lines.join('\n').toStdString();
         if (c.logged && !lines.isEmpty())
-            EXPECT_TRUE(lines.first().startsWith(QLatin1String(c.logged))) << lines.first().toStdString();
+            EXPECT_TRUE(lines.first().contains(QLatin1String(c.logged))) << lines.first().toStdString();
+        // Records under the very same text are named at the start that upgraded (its other
+        // notice lists the pairs under two forms).
+        EXPECT_EQ(logged().filter("different records stored under the one number").size(), c.what == cases[2].what ? 1 : 0);
     }
 }
 

@@ -28,6 +28,7 @@ void toVersion6(db::Connection &c);
 void toVersion7(db::Connection &c);
 void toVersion8(db::Connection &c);
 void toVersion11(db::Connection &c);
+void toVersion12(db::Connection &c);
 void toVersion17(db::Connection &c);
 void toVersion18(db::Connection &c);
 
@@ -756,13 +757,14 @@ QHash<QString, QString> mergeMemberRows(db::Connection &c)
             if (key != stored)
                 logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored));
             // Records stored under the very same text, which nothing tells apart: each is kept as it
-            // was, under that text.
+            // was, under that text, and named at the start that upgrades.
             const QStringList names = namesUnder.value(key);
             if (names.size() > 1)
-                logOnce(QStringLiteral("Member %1 is %2 different records stored under the one number (%3), each kept whole under it: to reconcile")
-                            .arg(key)
-                            .arg(names.size())
-                            .arg(names.join(QStringLiteral("; "))));
+                tell(c, &toVersion12,
+                     QStringLiteral("Member %1 is %2 different records stored under the one number (%3), each kept whole under it: to reconcile")
+                         .arg(key)
+                         .arg(names.size())
+                         .arg(names.join(QStringLiteral("; "))));
         }
     }
     return keptUnder;
