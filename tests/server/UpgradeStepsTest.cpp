@@ -6,8 +6,12 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UpgradeLog.h"
 #include "platform/suite/OutsideHomes.h"
+#include "server/Database.h"
 #include "support/TableSnapshot.h"
 #include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -116,6 +120,36 @@ TEST_P(UpgradeStepsTest, DiagnosisLinesStoredTwiceKeepEveryDifferingDiagnosis)
     EXPECT_TRUE(log.filter("7010: claim 7010, diagnosis line 2 was stored twice alike").size() == 1) << log.join('\n').toStdString();
     // The key holds from now on.
     EXPECT_THROW(run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('7010', '4')"), db::Error);
+}
+
+// A step that logs many lines takes time in proportion to them and to the activity log, not to
+// their product: the log's remarks have no index, so that a look-up per line made a hospital's
+// upgrade crawl (half a minute in one transaction for 18,000 diagnosis lines moved). Here 4,500
+// lines over a log of 100,000 earlier entries, which took half a minute to a minute; each line is still
+// logged once, also when the step runs again.
+TEST_P(UpgradeStepsTest, ManyLinesAreLoggedOnceWithoutALookUpEach)
+{
+    run("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+        "SELECT 'E1', 'Edited claim ' || CAST(i AS TEXT), ?, CAST(i AS TEXT) FROM n",
+        {QDateTime(QDate(2025, 1, 2), QTime(8, 0))});
+    dropIndex(QStringLiteral("ux_tbmeddiagnosis_idnum_diagid"));
+    // Ten diagnoses stored as line 1 of each of 500 claims: nine of each move, each logged.
+    run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+        "SELECT 'C' || CAST(i / 10 AS TEXT), '1', 'DIAGNOSIS ' || CAST(i AS TEXT), 'A09' FROM n");
+    setVersion(versionOf("unique keys on the lines of a claim") - 1);
+    QElapsedTimer clock;
+    clock.start();
+    schema::ensure(conn());
+    EXPECT_LT(clock.elapsed(), 15000);
+    const QString lines = QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Upgrade to version %'");
+    EXPECT_EQ(conn().scalar(lines).toInt(), 4500);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(DISTINCT Remarks) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Upgrade to version %'").toInt(), 4500);
+    EXPECT_EQ(texts("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = 'C499' AND DiagID = '10'"), QStringList{"DIAGNOSIS 4999"});
+    setVersion(versionOf("unique keys on the lines of a claim") - 1);
+    schema::ensure(conn());
+    EXPECT_EQ(conn().scalar(lines).toInt(), 4500) << "run again";
 }
 
 // A payment's date kept only in the older PaymentDate column moves to DatePaid wherever DatePaid is
@@ -236,7 +270,8 @@ TEST_P(UpgradeStepsTest, RepeatedRightsKeepTheGrantAndTheReplacedHospitalNameIsL
 
 // The printed signatory of an older version is tied to the listed one whose name and capacity it
 // holds, compared as member names are (letter case and blanks aside); one that matches no listed
-// signatory, or several none of them alone active, keeps printing as it was, named in the log.
+// signatory, or several none of them alone active, keeps printing as it was, named in the log,
+// whatever is edited or deleted on the list, the active signatory included.
 TEST_P(UpgradeStepsTest, ThePrintedSignatoryIsTiedWhateverItsLetterCaseOrKeptAndNamed)
 {
     const struct {
@@ -263,6 +298,19 @@ TEST_P(UpgradeStepsTest, ThePrintedSignatoryIsTiedWhateverItsLetterCaseOrKeptAnd
                   QStringList{printed.join('|') + QLatin1Char('|') + QString::fromLatin1(c.tied ? c.tied : "")});
         const QStringList log = logged();
         EXPECT_EQ(log.filter("the signatory the claim papers print, \"" + printed[0]).size(), c.tied ? 0 : 1) << log.join('\n').toStdString();
+        if (c.tied)
+            continue;
+        // One kept untied is no listed signatory's, the active one's neither: editing or deleting
+        // each leaves it printing as it was, for the administrator to pick the one to print.
+        const QStringList kept = texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory");
+        for (const QString &row : c.listed) {
+            const QStringList f = row.split('|');
+            conn().call("Medic_SignatoryEdit", {f[1] + " JR.", f[2], f[0] + "X", f[0]});
+            EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), kept) << "edited " << f[0].toStdString();
+            conn().call("Medic_SignatoryDelete", {f[0] + "X"});
+            EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), kept) << "deleted " << f[0].toStdString();
+        }
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 0);
     }
 }
 
@@ -282,6 +330,85 @@ TEST_P(UpgradeStepsTest, MemberRowsKeepEveryColumnTheDatabaseHolds)
               (QStringList{"19-076543210-8|TORRES|ELMER|A", "19-081112223-3|SANTOS|JUAN|PWD", "19-089912345-0|REYES|ANA|VIP", "190765432108|TORRES|ELMER|B"}));
     EXPECT_EQ(logged(), QStringList{}) << "the pair kept apart goes to the log under its own words";
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member 190765432108 kept apart%'").toInt(), 1);
+}
+
+// The sample's member table as a database without a version row may hold it, without its key:
+// rows that repeat one text are told apart by where they are stored, never by their number. A
+// row stored twice alike is kept once; two records under one twelve-digit text are kept apart (the
+// first under the 2-9-1 form, the other under the text, where its claims keep pointing); two
+// records under the 2-9-1 text itself stay under it. Every claim keeps naming a member, and the
+// log says what was kept.
+TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreStored)
+{
+    const QString dela = QStringLiteral("19-051234567-3"), typed = QStringLiteral("190512345673");
+    const struct {
+        const char *what;
+        std::vector<QString> stored; // as an earlier version stored them
+        QStringList members;         // number|last name|first name afterwards
+        QString claimsUnder;         // the number DELA CRUZ's claims name afterwards
+        const char *logged;          // the line that names them, nullptr: none
+    } cases[] = {
+        {"a row stored twice alike",
+         {"INSERT INTO Medicare..tbMedMember SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = '19-051234567-3'"},
+         {dela + "|DELA CRUZ|JUAN"},
+         dela,
+         nullptr},
+        {"two records under the twelve digits",
+         {"UPDATE Medicare..tbMedMember SET MemberNumber = '190512345673' WHERE MemberNumber = '19-051234567-3'",
+          "UPDATE Medicare..tbMedPatient SET MemberNumber = '190512345673' WHERE MemberNumber = '19-051234567-3'",
+          "INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES ('190512345673', '1', 'GARCIA', 'PEDRO')"},
+         {dela + "|DELA CRUZ|JUAN", typed + "|GARCIA|PEDRO"},
+         typed,
+         "Member 190512345673 kept apart from member 19-051234567-3: two different records under one number"},
+        {"two records under the 2-9-1 form",
+         {"INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES ('19-051234567-3', '1', 'GARCIA', 'PEDRO')"},
+         {dela + "|DELA CRUZ|JUAN", dela + "|GARCIA|PEDRO"},
+         dela,
+         "Member 19-051234567-3 is 2 different records stored under the one number (DELA CRUZ, JUAN; GARCIA, PEDRO)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = testing_support::TestDatabase::create(backend(), true);
+        db_->loadSample({QStringLiteral("sample-pass-1")});
+        const QStringList claims = texts("SELECT IDNum FROM Medicare..tbMedPatient WHERE MemberNumber = ? ORDER BY IDNum", {dela});
+        ASSERT_TRUE(claims.contains("2400901"));
+        const QStringList whole = texts("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?", {dela});
+        ASSERT_EQ(whole.size(), 1);
+        // The member table without its key.
+        if (lite()) {
+            QString create = conn().scalar("SELECT sql FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbMedMember'").toString();
+            create.replace(QRegularExpression(QStringLiteral(",\\s*PRIMARY KEY\\s*\\([^)]*\\)")), QString());
+            create.replace(QRegularExpression(QStringLiteral("^CREATE TABLE\\s+\\S+")), QStringLiteral("CREATE TABLE Medicare.tbMedMember"));
+            run("CREATE TABLE Medicare.tbMedMemberKept AS SELECT * FROM Medicare.tbMedMember");
+            run("DROP TABLE Medicare.tbMedMember");
+            run(create);
+            run("INSERT INTO Medicare.tbMedMember SELECT * FROM Medicare.tbMedMemberKept");
+            run("DROP TABLE Medicare.tbMedMemberKept");
+        } else {
+            schema::dropPrimaryKey(conn(), QStringLiteral("Medicare"), QStringLiteral("tbMedMember"));
+        }
+        for (const QString &sql : c.stored)
+            run(sql);
+        upgradeFrom(versionOf("one form of a member's number") - 1);
+
+        QStringList members = texts("SELECT MemberNumber, LastName, FirstName FROM Medicare..tbMedMember WHERE MemberNumber IN (?, ?)", {dela, typed});
+        members.sort();
+        EXPECT_EQ(members, c.members);
+        // DELA CRUZ's row keeps every column it held.
+        EXPECT_EQ(texts("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ? AND LastName = 'DELA CRUZ'", {dela}), whole);
+        EXPECT_EQ(texts("SELECT IDNum FROM Medicare..tbMedPatient WHERE MemberNumber = ? ORDER BY IDNum", {c.claimsUnder}), claims);
+        EXPECT_EQ(texts("SELECT p.IDNum FROM Medicare..tbMedPatient p WHERE COALESCE(p.MemberNumber, '') <> '' "
+                        "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedMember m WHERE m.MemberNumber = p.MemberNumber)"),
+                  QStringList{})
+            << "a claim names a member who is gone";
+        const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE '%Member %'");
+        EXPECT_EQ(lines.size(), c.logged ? 1 : 0) << lines.join('\n').toStdString();
+        if (c.logged && !lines.isEmpty())
+            EXPECT_TRUE(lines.first().contains(QLatin1String(c.logged))) << lines.first().toStdString();
+        // Records under the very same text are named at the start that upgraded (its other
+        // notice lists the pairs under two forms).
+        EXPECT_EQ(logged().filter("different records stored under the one number").size(), c.what == cases[2].what ? 1 : 0);
+    }
 }
 
 // What was bought or done outside that the current screen's two boxes held, on every claim: a claim
@@ -304,14 +431,17 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
                                                        o.drugs().plainText());
         }
         EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0"}));
-        EXPECT_EQ(texts("SELECT IDNum, DrugsOutside, LabOutside FROM Medicare..tbMedActual ORDER BY IDNum").size(), 5);
+        // The boxes hold row e's parts, C5's -50.00 too (the log keeps it).
+        EXPECT_EQ(texts("SELECT IDNum, CAST(DrugsOutside AS INTEGER), CAST(LabOutside AS INTEGER) FROM Medicare..tbMedActual ORDER BY IDNum"),
+                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70"}));
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
         // (set back the second time: C1 and C5 alone; C3's boxes follow its row e since the first)
         EXPECT_EQ(log.filter("C3: claim C3: the current screen's boxes held purchases 100.00 and examinations 500.00").size(), step == steps[0] ? 1 : 0)
             << log.join('\n').toStdString();
-        EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").size(), 1) << log.join('\n').toStdString();
+        EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").filter("the two boxes now hold row e's parts").size(), 1)
+            << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = 'C1'");

@@ -1,4 +1,5 @@
 #include "platform/db/Schema.h"
+#include "platform/db/UpgradeLog.h"
 
 #include "platform/db/ClaimFunctions.h"
 #include "platform/db/Connection.h"
@@ -783,6 +784,7 @@ void ensure(Connection &conn)
                 conn.execute(f);
         }
         Catalog cat = readCatalog(conn);
+        const UpgradeLogBook logBook(conn); // the lines the steps log, read once
         // A database without a recorded version is new (made in the latest shape, no step to run)
         // unless it already holds tables of the program.
         int from = recorded.version;

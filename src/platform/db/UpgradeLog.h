@@ -5,6 +5,7 @@
 // Logs report of the upgrade's day lists; the start that upgraded shows the lines of the steps it
 // ran once (startup::tellUpgradeNotices).
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -17,6 +18,25 @@ namespace db::schema {
 // Logs `what` as a line of the step to `version` (once: a step run again, after a killed start or
 // on a database set back, finds the line there and adds none).
 void logUpgrade(Connection &c, int version, const QString &what, const QString &claim = {});
+
+// While one lives on a connection (db::schema::ensure makes one inside the upgrade's transaction),
+// the lines logged before are read once and each line logged is kept beside them, so that a step
+// logging many lines takes time in proportion to them: the log's remarks have no index. Outside
+// one, each line is looked up in the log.
+class UpgradeLogBook {
+public:
+    explicit UpgradeLogBook(Connection &c);
+    ~UpgradeLogBook();
+    UpgradeLogBook(const UpgradeLogBook &) = delete;
+    UpgradeLogBook &operator=(const UpgradeLogBook &) = delete;
+
+private:
+    friend void logUpgrade(Connection &, int, const QString &, const QString &);
+    Connection &c_;
+    UpgradeLogBook *outer_;
+    bool read_ = false;
+    QSet<std::pair<QString, QString>> lines_; // remark, claim
+};
 
 struct UpgradeLine {
     int version = 0;

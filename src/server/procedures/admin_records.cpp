@@ -51,19 +51,14 @@ Recordset signatoryList(Connection &c, const QVariantList &)
 qint64 signatoryLock() { return db::lockKeyOf(suite::kSignatoriesLock); }
 
 // Whether the signatory of `code` is the one claim papers print: the report signatory names it by
-// its code; a report signatory stored without a code (before codes were kept) is the active
-// signatory's, or the one whose name and capacity it holds.
-bool isPrinted(Connection &c, const QString &code, const Recordset &row)
+// its code. One stored without a code (a printed signatory the upgrade found on no line of the
+// list, or on several) is no listed signatory's: it keeps printing, untouched by an edit or a
+// deletion of the list, until the administrator activates the signatory to print.
+bool isPrinted(Connection &c, const QString &code)
 {
-    const Recordset printed = c.open(QStringLiteral("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory LIMIT 1"));
-    if (printed.isEmpty())
-        return false;
-    const QString linked = printed.text(QStringLiteral("SignatoryID")).trimmed();
-    if (!linked.isEmpty())
-        return linked == code;
-    return db::valueBool(row.value(QStringLiteral("Active")))
-           || (printed.text(QStringLiteral("Name")).trimmed() == row.text(QStringLiteral("Name")).trimmed()
-               && printed.text(QStringLiteral("Capacity")).trimmed() == row.text(QStringLiteral("Designation")).trimmed());
+    const Recordset printed = c.open(QStringLiteral("SELECT SignatoryID FROM Medicare..tbMedReportSignatory LIMIT 1"));
+    const QString linked = printed.isEmpty() ? QString() : printed.text(QStringLiteral("SignatoryID")).trimmed();
+    return !linked.isEmpty() && linked == code;
 }
 
 // The signatory of a code, read under the lock: Name, Designation, Active.
@@ -107,10 +102,10 @@ Recordset signatoryAdd(Connection &c, const QVariantList &args)
 // employee code itself when it is not given). Nothing is changed when the listed code names none;
 // when the row's name or capacity is no longer the one given as listed (changed at another
 // workstation since the list showed it); or when a new code names another signatory. When it is
-// the printed signatory, the report signatory is tied to its code from then on (a rename follows
-// it). Columns: Updated (the number of signatories changed), Taken (1: the new code is another
-// signatory's), Changed (1: the row is no longer as listed), Name and Capacity (the row as stored
-// now; empty when the listed code names none).
+// the printed signatory (tied to it by its code), the report signatory follows its new code; a
+// printed signatory without a code is left as it is. Columns: Updated (the number of signatories
+// changed), Taken (1: the new code is another signatory's), Changed (1: the row is no longer as
+// listed), Name and Capacity (the row as stored now; empty when the listed code names none).
 Recordset signatoryEdit(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 2).trimmed();
@@ -132,7 +127,7 @@ Recordset signatoryEdit(Connection &c, const QVariantList &args)
             return;
         }
         // The printed signatory keeps following it by its (new) code, whatever its name becomes.
-        const bool printed = isPrinted(c, listed, row);
+        const bool printed = isPrinted(c, listed);
         updated = c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Name = ?, Designation = ?, SignatoryID = ? WHERE SignatoryID = ?"),
                             {argText(args, 0).trimmed(), argText(args, 1).trimmed(), code, listed});
         if (printed)
@@ -142,9 +137,9 @@ Recordset signatoryEdit(Connection &c, const QVariantList &args)
                   {updated, taken, changed, name, capacity});
 }
 
-// Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print, the
-// report signatory is cleared with it, so that papers print the hospital's administrator instead
-// of a signatory who is gone.
+// Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print (tied
+// to it by its code), the report signatory is cleared with it, so that papers print the hospital's
+// administrator instead of a signatory who is gone.
 Recordset signatoryDelete(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 0).trimmed();
@@ -152,7 +147,7 @@ Recordset signatoryDelete(Connection &c, const QVariantList &args)
         const Recordset row = signatoryRow(c, code);
         if (row.isEmpty())
             return;
-        const bool printed = isPrinted(c, code, row);
+        const bool printed = isPrinted(c, code);
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code});
         if (printed)
             c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));

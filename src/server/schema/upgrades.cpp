@@ -29,6 +29,7 @@ void toVersion6(db::Connection &c);
 void toVersion7(db::Connection &c);
 void toVersion8(db::Connection &c);
 void toVersion11(db::Connection &c);
+void toVersion12(db::Connection &c);
 void toVersion17(db::Connection &c);
 void toVersion18(db::Connection &c);
 
@@ -603,7 +604,11 @@ void toVersion11(db::Connection &c)
 // first) under that form, each other under the number as it was stored, where the claims filed
 // with it keep pointing (suite::memberNumberAsKept). Rows are compared in every column they hold (a
 // site's own columns too, which the program does not declare), and a record's row is renamed in
-// place, so that it keeps every value it holds. Each pair kept apart goes to the activity log, and
+// place, so that it keeps every value it holds. Rows are told apart by their address, never by
+// their number, since a member table without its key may hold one text in several rows: rows
+// alike are kept once; records that differ under one text are kept apart as above (those that
+// stay under the very text, which nothing tells apart, are logged as such), and the claims filed
+// with that text keep naming the record kept under it. Each pair kept apart goes to the activity log, and
 // the start that upgrades names them for the administrator. A confinement in another hospital
 // moved onto a line its claim already has under the new form gets the next free line. The
 // patient registry's numbers (Patient_Data) are the registry's: every reader here takes them
@@ -632,12 +637,24 @@ bool saysNoMore(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+// A member row's name for the log: "DELA CRUZ, JUAN".
+QString memberName(const StoredRows &rows, const QVariantList &values)
+{
+    const int last = rows.column(QStringLiteral("LastName")), given = rows.column(QStringLiteral("FirstName"));
+    QStringList parts;
+    for (const int i : {last, given})
+        if (i >= 0 && !db::valueText(values[i]).trimmed().isEmpty())
+            parts << db::valueText(values[i]).trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
 // Makes one row of each record of a number, as above; returns the number each stored text is kept
 // under now (the texts not named keep their stored form).
 QHash<QString, QString> mergeMemberRows(db::Connection &c)
 {
     // Every column the member rows hold (a site's own too), but the number and what is kept from it.
-    const StoredRows all = storedRows(c, QStringLiteral("Medicare..tbMedMember"), QStringLiteral("MemberNumber"));
+    const QString table = QStringLiteral("Medicare..tbMedMember");
+    const StoredRows all = storedRows(c, table, QStringLiteral("MemberNumber"));
     const db::schema::Table *declared = db::schema::findTable(QStringLiteral("Medicare"), QStringLiteral("tbMedMember"));
     const int numberAt = all.column(QStringLiteral("MemberNumber"));
     QVector<int> compared;
@@ -708,28 +725,47 @@ QHash<QString, QString> mergeMemberRows(db::Connection &c)
             for (const int r : std::as_const(groups[g]))
                 if (number(r) == stored)
                     first = g;
-        QStringList apart;
+        // A row is deleted or renamed by its address, never by its number: a member table without
+        // its key may hold one text in several rows, alike or not.
+        QStringList keys;                   // each key a record is kept under, in order
+        QHash<QString, QStringList> namesUnder; // key -> the names of the records kept under it
         for (int g = 0; g < groups.size(); ++g) {
             const int kept = groups[g].first();
             const QString key = g == first ? stored : number(kept);
+            // A text several records were stored under stays with the record kept under it, so
+            // that the claims filed with it keep naming a member.
             for (const int r : std::as_const(groups[g]))
-                keptUnder.insert(number(r), key);
-            if (g != first)
-                apart << key;
+                if (!keptUnder.contains(number(r)) || key == number(r))
+                    keptUnder.insert(number(r), key);
+            if (!namesUnder.contains(key))
+                keys << key;
+            namesUnder[key] << memberName(all, all.values[present[kept]]);
             // The record's row stays whole, every column it holds, under its key; the rows that
             // say no more than it go.
             for (const int r : std::as_const(groups[g]))
                 if (r != kept)
-                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number(r)});
+                    deleteRow(c, table, all.address[present[r]]);
             if (number(kept) != key)
-                c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberNumber = ? WHERE MemberNumber = ?"), {key, number(kept)});
+                c.execute(QStringLiteral("UPDATE %1 SET MemberNumber = ? WHERE %2 = ?").arg(table, rowAddress(c)), {key, all.address[present[kept]]});
         }
-        // Once: a step run again (a killed program started again) finds the pair logged.
-        for (const QString &key : std::as_const(apart)) {
-            const QString remark = QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored);
+        // Once: a step run again (a killed program started again) finds the lines logged.
+        const auto logOnce = [&](const QString &remark) {
             if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = ?"), {remark}).toInt() == 0)
                 c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (userid, remarks, loginperiod, IDNum) VALUES ('', ?, ?, '')"),
                           {remark, c.serverNow()});
+        };
+        for (const QString &key : std::as_const(keys)) {
+            if (key != stored)
+                logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored));
+            // Records stored under the very same text, which nothing tells apart: each is kept as it
+            // was, under that text, and named at the start that upgrades.
+            const QStringList names = namesUnder.value(key);
+            if (names.size() > 1)
+                tell(c, &toVersion12,
+                     QStringLiteral("Member %1 is %2 different records stored under the one number (%3), each kept whole under it: to reconcile")
+                         .arg(key)
+                         .arg(names.size())
+                         .arg(names.join(QStringLiteral("; "))));
         }
     }
     return keptUnder;
@@ -880,7 +916,8 @@ void toVersion16(db::Connection &c)
 // e that holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's
 // part as stored); a row e of its own stays, with as much of it examinations as the box said
 // (never more than row e), boxes that said another total named in the log. A box below 0.00 is
-// no purchase and is left, named. The computation's two columns are left to follow row e.
+// no purchase: it is not carried into row e, and the log keeps what it held, since the two boxes
+// then follow row e as every claim's do (the computation's two columns hold row e's parts).
 void outsideInRowE(db::Connection &c, Step step)
 {
     const db::Recordset boxes = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(a.DrugsOutside, 0) AS Drugs, COALESCE(a.LabOutside, 0) AS Lab, "
@@ -897,8 +934,9 @@ void outsideInRowE(db::Connection &c, Step step)
         const bool hasRow = boxes.valueAt(r, 5).toInt() == 1;
         const shared::Money outside = std::max(drugs, none) + std::max(lab, none);
         if (drugs.isNegative() || lab.isNegative())
-            tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase and "
-                                         "is not carried into claim form 2's row e. Enter what was bought or done outside on claim form 2.")
+            tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase: "
+                                         "it is not carried into claim form 2's row e, and the two boxes now hold row e's parts as every claim's "
+                                         "do. Enter what was bought or done outside on claim form 2.")
                               .arg(claim, drugs.display(), lab.display()),
                  claim);
         if (!hasRow) {
