@@ -254,6 +254,31 @@ const claim_values_test::Registered rvsCode{"rvsCode", [] {
     d.stored = stored;
     d.change[Writer::ClaimForm2] = onClaimForm2;
     d.change[Writer::Computation] = inComputation;
+    // Claim form 2's box follows once the computation holds a code (before, the box leads).
+    d.follower[QStringLiteral("Medicare..tbMedPatient")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        const QString claim = claimOf(k);
+        if (computedCode(f, k).isEmpty() || f.conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt() == 0)
+            return std::nullopt;
+        return text(f, "SELECT COALESCE(TRIM(RVS), '') FROM Medicare..tbMedPatient WHERE IDNum = ?", claim);
+    }};
+    // The operation's diagnosis line: the line holding the claim's code; where none does, the one
+    // line holding a code (the first line where none holds one). Beside two other procedures' codes
+    // no line follows.
+    d.follower[QStringLiteral("Medicare..tbMedDiagnosis")] = {[](Fixture &f, const Road &k) -> std::optional<QString> {
+        const QString held = computedCode(f, k);
+        const QStringList lines = lineCodes(f, claimOf(k));
+        if (held.isEmpty() || lines.isEmpty())
+            return std::nullopt;
+        if (lines.contains(held))
+            return held;
+        QStringList coded;
+        for (const QString &c : lines)
+            if (!c.isEmpty())
+                coded << c;
+        if (coded.size() > 1)
+            return std::nullopt;
+        return coded.isEmpty() ? lines.first() : coded.first();
+    }};
     d.read[Reader::ClaimForm2Screen] = [](Fixture &, const Road &k) -> std::optional<QString> {
         const Entry e = k.entry(claimOf(k));
         QLineEdit *box = rvsBox(e);
