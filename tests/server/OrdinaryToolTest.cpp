@@ -10,6 +10,7 @@
 #include "platform/db/Schema.h"
 #include "platform/suite/MemberNumber.h"
 #include "server/Database.h"
+#include "support/Sqlite3Tool.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 using testing_support::DbTest;
+using testing_support::sqlite3Tool;
+using testing_support::ToolRun;
 
 namespace {
 
@@ -31,36 +34,6 @@ class OrdinaryToolTest : public DbTest {
 protected:
     bool sharedDatabase() const override { return true; }
 };
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
-// The sqlite3 tool on `file`, given `input` as its standard input (statements and dot-commands).
-ToolRun sqlite3Tool(const QString &file, const QString &input)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    ToolRun r;
-    if (tool.isEmpty()) {
-        r.err = QStringLiteral("the sqlite3 tool is not installed (scripts/install-deps --test installs it)");
-        return r;
-    }
-    QProcess p;
-    p.start(tool, {QStringLiteral("-bail"), file});
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("the sqlite3 tool did not finish");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    r.err = QString::fromUtf8(p.readAllStandardError()).trimmed();
-    return r;
-}
 
 // What a plain SQLite connection (Qt's driver, none of the program's functions) reads of a file:
 // each table's rows in order, and its index names.
