@@ -6,6 +6,7 @@
 // before anything goes. Then the doctors' dialog: a cell entered for typing starts with its text
 // selected, a payment of 0.00 is no payment, and View Doctor with no claim chosen says so.
 #include "SampleReceiptsFixture.h"
+#include "payments/AdditionalClass.h"
 #include "payments/BatchPaymentLogic.h"
 #include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
@@ -188,6 +189,72 @@ TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNothingSavedElsewhe
     for (const QString &t : texts)
         told = told || t.contains(QStringLiteral("Another workstation"));
     EXPECT_TRUE(told) << texts.join('|').toStdString();
+}
+
+// The same with a doctor's payment: recorded at another workstation, under the receipt of a
+// payment the question named without it, while the question was up. Yes is refused naming it and
+// nothing moves; asked again, the question names it and Yes moves it with its claim's payment.
+TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNoDoctorsPaymentRecordedElsewhereWhileItsQuestionWasUp)
+{
+    registerReceipt(QStringLiteral("OR72101"), 30000_php);
+    registerReceipt(QStringLiteral("OR72102"), 90000_php);
+    postPayment(kClaim, QStringLiteral("OR72101"), 1000_php);
+    const QString doctor = conn().scalar("SELECT MIN(DocCode) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}).toString().trimmed();
+    ASSERT_FALSE(doctor.isEmpty());
+    ASSERT_EQ(doctorsOf(kClaim, QStringLiteral("OR72101")), Money());
+    auto w = entryWindow(kThird, quietDay());
+    typeReceipt(*w, QStringLiteral("OR72102"));
+    typeHospital(*w, {2500_php, Money(), Money(), Money()});
+    QStringList texts;
+    QStringList afterOther;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &r) {
+        texts << r.text;
+        ui::Prompt::Reply reply;
+        reply.answer = r.defaultAnswer;
+        if (r.text.startsWith(QStringLiteral("Do you want to update all payments"))) {
+            if (afterOther.isEmpty()) {
+                auto other = otherWorkstation();
+                payments::AdditionalClass ops(other.get());
+                ops.storePaymentDoctor({kClaim, QStringLiteral("OR72101"), doctor, 4500_php, quietDay(), Money(), 4500_php, Money(), 4500_php, 0,
+                                        QStringLiteral("CLERK02")},
+                                       rules_);
+                afterOther = stored();
+            }
+            reply.answer = Answer::Yes;
+        }
+        return reply;
+    });
+    w->cmdSave->click();
+    ASSERT_FALSE(afterOther.isEmpty()) << texts.join('|').toStdString();
+    QString first;
+    for (const QString &t : texts)
+        if (first.isEmpty() && t.startsWith(QStringLiteral("Do you want to update all payments")))
+            first = t;
+    const Money hospital = netOf(kClaim, QStringLiteral("OR72101"));
+    EXPECT_TRUE(first.contains(QStringLiteral("Claim %1: its payment of %2 under OR # OR72101").arg(kClaim, hospital.display())))
+        << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("doctors' payments"))) << first.toStdString();
+    EXPECT_EQ(stored(), afterOther) << "nothing moved or saved";
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72101")), 4500_php);
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72102")), Money());
+    QString refusal;
+    for (const QString &t : texts)
+        if (t.contains(QStringLiteral("Another workstation")))
+            refusal = t;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("doctor %1 of Claim %2").arg(doctor, kClaim))) << texts.join('|').toStdString();
+
+    // Asked again, the question names the doctor's payment, and Yes moves it.
+    texts.clear();
+    prompt_.clear();
+    w->cmdSave->click();
+    ui::Prompt::setResponder({});
+    QString again;
+    for (const QString &t : texts)
+        if (t.startsWith(QStringLiteral("Do you want to update all payments")))
+            again = t;
+    EXPECT_TRUE(again.contains(QStringLiteral("with its doctors' payments of %1").arg((4500_php).display()))) << texts.join('|').toStdString();
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72102")), 4500_php) << texts.join('|').toStdString();
+    EXPECT_EQ(netOf(kClaim, QStringLiteral("OR72102")), hospital);
 }
 
 // Delete takes every payment of the claim under the selected payment's receipt (the payment list
