@@ -325,11 +325,11 @@ TEST_P(ReceiptQuestionsTest, DeletingOnePaymentOfAReceiptNamesEveryPaymentItRemo
 // The doctors' dialog: a Payment cell entered by a click opens with its text selected, so that
 // "4500" typed gives 4,500.00; a row confirmed at 0.00 is no payment (the clerk is told, nothing
 // is recorded under the receipt), and 0.00 over the doctor's payment under the receipt takes it
-// back.
+// back once the clerk agrees, keeping the date it was paid.
 TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNotRecorded)
 {
     registerReceipt(QStringLiteral("OR74001"), 20000_php);
-    auto w = entryWindow(kClaim);
+    auto w = entryWindow(kClaim, quietDay());
     typeReceipt(*w, QStringLiteral("OR74001"));
     using Logic = payments::DoctorPaymentLogic;
     QString shown, told;
@@ -372,19 +372,47 @@ TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNot
     EXPECT_EQ(Money::readOrZero(shown), 4500_php) << shown.toStdString();
     EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), 4500_php);
 
-    // 0.00 over the payment under the receipt: taken back.
-    prompt_.clear();
-    inDialog([&](frmDoctorListPatient *dialog) {
-        QLineEdit *editor = clickPayment(dialog);
-        if (!editor)
-            return;
-        QTest::keyClicks(editor, "0");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        dialog->cmdSave->click();
-    });
-    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), Money());
-    EXPECT_TRUE(asked(QStringLiteral("A Payment of 0.00 is no payment")).isEmpty()) << "a payment taken back is stored";
+    // 0.00 over the payment under the receipt, from the window of a later day: the clerk is asked,
+    // naming the payment; No (the default) leaves it as stored, Yes takes it back on the date it was
+    // paid, so that no report lists a 0.00 payment of the later day.
+    const QString doctor = conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = 'OR74001'", {kClaim}).toString();
+    const auto doctorRow = [&] {
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT ornumber, Payment, Net, DatePaid FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                                             {kClaim, doctor});
+        return QStringList{rs.valueAt(0, 0).toString().trimmed(), Money::fromVariant(rs.valueAt(0, 1)).text(),
+                           Money::fromVariant(rs.valueAt(0, 2)).text(), db::toDateTime(rs.valueAt(0, 3)).date().toString(Qt::ISODate)};
+    };
+    const QStringList paid = doctorRow();
+    ASSERT_EQ(paid.value(3), quietDay().toString(Qt::ISODate));
+    w = entryWindow(kClaim, quietDay().addDays(7));
+    typeReceipt(*w, QStringLiteral("OR74001"));
+    QString name;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompt_.clear();
+        prompt_.answer(answer);
+        inDialog([&](frmDoctorListPatient *dialog) {
+            QLineEdit *editor = clickPayment(dialog);
+            if (!editor)
+                return;
+            name = dialog->gridDoctors->item(0, Logic::ColDoctor)->text().trimmed();
+            QTest::keyClicks(editor, "0");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            dialog->cmdSave->click();
+        });
+        ASSERT_FALSE(name.isEmpty());
+        const QString question = asked(QStringLiteral("%1 was paid %2 under OR # OR74001 on %3. Do you want to take this payment back?")
+                                           .arg(name, (4500_php).display(), quietDay().toString(QStringLiteral("MM/dd/yyyy"))));
+        EXPECT_FALSE(question.isEmpty()) << prompt_.texts().join('|').toStdString();
+        EXPECT_TRUE(asked(QStringLiteral("A Payment of 0.00 is no payment")).isEmpty());
+        if (answer == Answer::No)
+            EXPECT_EQ(doctorRow(), paid) << "No changes nothing";
+    }
+    EXPECT_EQ(doctorRow(), (QStringList{QStringLiteral("OR74001"), Money().text(), Money().text(), quietDay().toString(Qt::ISODate)}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DatePaid >= ?",
+                            {kClaim, QDateTime(quietDay().addDays(1), QTime(0, 0))})
+                  .toInt(),
+              0);
 
     // 0.00 on a doctor not paid under it: nothing recorded, and the clerk is told.
     prompt_.clear();
