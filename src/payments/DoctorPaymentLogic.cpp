@@ -270,9 +270,9 @@ bool DoctorPaymentLogic::save()
                     const shared::ReceiptCharge charge(c_, receipt, amount);
                     for (const int i : std::as_const(toStore)) {
                         const DoctorPaymentRow &r = rows[i];
-                        // A payment taken back keeps the date it was paid: no report lists a 0.00
-                        // payment as paid on the day it was taken back.
-                        const bool takenBack = r.payment.isZero() && r.storedDate.isValid();
+                        // A payment taken back keeps the date it was paid (none: none): no report
+                        // lists a 0.00 payment as paid on the day it was taken back.
+                        const bool takenBack = r.payment.isZero();
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, takenBack ? r.storedDate : DatePaid, r.withholdingTax,
                                                 r.net, r.vat, r.taxablePF, r.taxRate, user_},
                                                site_);
