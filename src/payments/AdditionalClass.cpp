@@ -2,9 +2,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/ActivityLog.h"
+#include "shared/lookups/DayReReceipt.h"
 
 namespace payments {
 
@@ -21,6 +24,9 @@ void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const Pay
     db::Connection &c = conn();
     c.transaction([&] {
         suite::lockClaimForSave(c, v.idNum);
+        // A re-receipt moves the doctors' payments under the receipts of the day's payments only
+        // as its question showed them: none is written while it checks and moves them.
+        db::lockKey(c, db::lockKeyOf(shared::dayReReceiptLock()));
         const QDateTime paid(v.datePaid, QTime(0, 0)); // no date: NULL
         c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, WTax = ?, Net = ?, VAT = ?, "
                                  "TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),

@@ -86,7 +86,7 @@ void DoctorPaymentLogic::load()
     if (&opened() == &own_)
         own_.open(c_, IDNumber); // the rows below are what a save may write over
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_DoctorList_Patient"), {IDNumber, QStringLiteral("1"), QString(), ORNumber});
-    const db::Recordset stored = c_.open(QStringLiteral("SELECT DocCode, COALESCE(ornumber, '') AS ornumber, COALESCE(Payment, 0) AS Payment "
+    const db::Recordset stored = c_.open(QStringLiteral("SELECT DocCode, COALESCE(ornumber, '') AS ornumber, COALESCE(Payment, 0) AS Payment, DatePaid "
                                                         "FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
                                          {IDNumber.trimmed()});
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -104,6 +104,7 @@ void DoctorPaymentLogic::load()
             if (stored.valueAt(s, 0).toString().trimmed() == row.doctorId.trimmed()) {
                 row.storedReceipt = stored.valueAt(s, 1).toString().trimmed();
                 row.storedPayment = Money::fromVariant(stored.valueAt(s, 2));
+                row.storedDate = db::toDateTime(stored.valueAt(s, 3)).date();
             }
         rows.append(row);
     }
@@ -222,10 +223,16 @@ bool DoctorPaymentLogic::save()
                 continue;
             const bool paidHere = r.storedReceipt == receipt && !r.storedPayment.isZero();
             if (r.payment.isZero()) {
-                if (paidHere)
-                    toStore.append(i);
-                else
+                // Taking back a recorded payment is asked, naming it; No leaves it as stored.
+                const QString paidOn = r.storedDate.isValid() ? QStringLiteral(" on %1").arg(r.storedDate.toString(QStringLiteral("MM/dd/yyyy")))
+                                                              : QString();
+                if (!paidHere)
                     notPaid.append(i);
+                else if (ui::Prompt::yesNo(QStringLiteral("%1 was paid %2 under OR # %3%4. Do you want to take this payment back? It is then "
+                                                          "recorded as 0.00.")
+                                               .arg(r.doctorName.trimmed(), r.storedPayment.display(), receipt, paidOn),
+                                           QStringLiteral("MESSAGE"), ui::Prompt::Answer::No))
+                    toStore.append(i);
                 continue;
             }
             if (!r.storedReceipt.isEmpty() && r.storedReceipt != receipt && !r.storedPayment.isZero()
@@ -263,8 +270,11 @@ bool DoctorPaymentLogic::save()
                     const shared::ReceiptCharge charge(c_, receipt, amount);
                     for (const int i : std::as_const(toStore)) {
                         const DoctorPaymentRow &r = rows[i];
-                        ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
-                                                r.taxablePF, r.taxRate, user_},
+                        // A payment taken back keeps the date it was paid (none: none): no report
+                        // lists a 0.00 payment as paid on the day it was taken back.
+                        const bool takenBack = r.payment.isZero();
+                        ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, takenBack ? r.storedDate : DatePaid, r.withholdingTax,
+                                                r.net, r.vat, r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
                     for (const TaxFollow &f : std::as_const(agreed))
@@ -276,6 +286,8 @@ bool DoctorPaymentLogic::save()
                     rows[i].entered = false;
                     rows[i].storedReceipt = receipt;
                     rows[i].storedPayment = rows[i].payment;
+                    if (!rows[i].payment.isZero())
+                        rows[i].storedDate = DatePaid;
                 }
             } catch (const suite::ClaimChangedError &e) {
                 claimChanged_ = true;

@@ -27,6 +27,7 @@ struct DoctorPaymentRow {
     Money net;
     QString storedReceipt; // the receipt the doctor row carries now
     Money storedPayment;   // and the payment under it
+    QDate storedDate;      // and the date it was paid
     bool entered = false;  // the clerk confirmed a cell of this row
 };
 
@@ -78,8 +79,9 @@ public:
 
     // Stores the rows the clerk entered, in one transaction under the claim's lock. A row that
     // carries another receipt's payment is stored only after the clerk agrees. A row of 0.00 is no
-    // payment: over the doctor's payment under this receipt it takes it back (as the dialog always
-    // stored it), otherwise nothing is recorded for it and the clerk is told so. Under a
+    // payment: over the doctor's payment under this receipt it takes it back once the clerk agrees
+    // (named with its receipt, amount and date; No keeps it), keeping its receipt and the date it
+    // was paid, otherwise nothing is recorded for it and the clerk is told so. Under a
     // case rate a stored payment of the claim whose tax the payment windows proposed of the
     // doctors' payments under its receipt is not changed with them unasked: the clerk is asked,
     // naming both figures (PaymentStore::taxFollows), Yes changing it in the same transaction and

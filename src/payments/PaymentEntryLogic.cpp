@@ -88,7 +88,7 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
 {
     paymentsDay_ = day;
     dayPayments_ = db::LoadedRows(QStringLiteral("the payments of %1").arg(day.toString(QStringLiteral("MM/dd/yyyy"))),
-                                  QStringLiteral("Medicare..tbMedPayment re-receipt"), [day](db::Connection &c) {
+                                  shared::dayReReceiptLock(), [day](db::Connection &c) {
                                       const QDateTime from(day, QTime(0, 0));
                                       const db::Recordset rs = c.open(QStringLiteral("SELECT IDNum, PaymentOrder, ORNumber, Amount FROM Medicare..tbMedPayment "
                                                                                      "WHERE DatePaid >= ? AND DatePaid < ? ORDER BY IDNum, PaymentOrder"),
@@ -100,6 +100,19 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
                                                                   {}}
                                                       .add(QStringLiteral("the OR number"), db::valueText(rs.valueAt(r, 2)).trimmed())
                                                       .add(QStringLiteral("the amount"), Money::fromVariant(rs.valueAt(r, 3)).text());
+                                      // The doctors' payments under those payments' receipts, which a re-receipt
+                                      // takes along with them.
+                                      const db::Recordset docs = c.open(
+                                          QStringLiteral("SELECT d.IDNum, d.DocCode, d.ornumber, d.Payment FROM Medicare..tbMedDoctors d "
+                                                         "WHERE EXISTS (SELECT 1 FROM Medicare..tbMedPayment p WHERE p.IDNum = d.IDNum "
+                                                         "AND p.ORNumber = d.ornumber AND p.DatePaid >= ? AND p.DatePaid < ?) ORDER BY d.IDNum, d.DocCode"),
+                                          {from, from.addDays(1)});
+                                      for (int r = 0; r < docs.RecordCount(); ++r)
+                                          rows << db::ShownRecord{QStringLiteral("the payment of doctor %1 of Claim %2")
+                                                                      .arg(db::valueText(docs.valueAt(r, 1)).trimmed(), db::valueText(docs.valueAt(r, 0)).trimmed()),
+                                                                  {}}
+                                                      .add(QStringLiteral("the OR number"), db::valueText(docs.valueAt(r, 2)).trimmed())
+                                                      .add(QStringLiteral("the payment"), Money::fromVariant(docs.valueAt(r, 3)).text());
                                       return rows;
                                   });
     dayPayments_.note(store_.connection());

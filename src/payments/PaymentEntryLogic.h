@@ -136,7 +136,8 @@ private:
     // The claim's doctors' payments under the receipt in the box once this payment is saved,
     // when its tax counts them (the claim's first payment under that receipt).
     Money receiptDoctors();
-    // The payments of every claim dated `day` as they stand now: what a re-receipt rewrites.
+    // The payments of every claim dated `day` as they stand now, with the doctors' payments under
+    // their receipts: what a re-receipt rewrites.
     void noteDayPayments(const QDate &day);
     // "Do you want to update all payments with date ... to OR # ...", naming what Yes would move:
     // each claim's payments of the day under another receipt, with their amounts and the doctors'

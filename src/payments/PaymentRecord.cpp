@@ -3,10 +3,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowLock.h"
 #include "platform/suite/ChargeHomes.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/Receivables.h"
 #include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/DayReReceipt.h"
 
 #include <QSet>
 
@@ -139,6 +141,7 @@ bool PaymentStore::otherPaymentUnder(const QString &idNum, const QString &receip
 
 void PaymentStore::moveDoctors(const QString &idNum, const QString &from, const QString &to)
 {
+    db::lockKey(c_, db::lockKeyOf(shared::dayReReceiptLock())); // not while a re-receipt checks and moves them
     c_.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {to.trimmed(), idNum.trimmed(), from.trimmed()});
 }
 

@@ -589,8 +589,12 @@ protected:
         doctors.ORNumber = used.first().number;
         doctors.DatePaid = QDate::currentDate();
         doctors.load();
-        for (int i = 0; i < doctors.rows.size(); ++i)
+        for (int i = 0; i < doctors.rows.size(); ++i) {
+            // Each payment recorded under the receipt is asked about before it is taken back: Yes.
+            if (doctors.rows[i].storedReceipt == used.first().number.trimmed() && !doctors.rows[i].storedPayment.isZero())
+                prompt_.answer(Answer::Yes);
             doctors.confirmCell(i, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("0"));
+        }
         // A tax that counted them is asked about: Yes, it goes back to the hospital's own part.
         if (used.first().doctorsTaxed)
             prompt_.answer(Answer::Yes);

@@ -6,6 +6,7 @@
 // before anything goes. Then the doctors' dialog: a cell entered for typing starts with its text
 // selected, a payment of 0.00 is no payment, and View Doctor with no claim chosen says so.
 #include "SampleReceiptsFixture.h"
+#include "payments/AdditionalClass.h"
 #include "payments/BatchPaymentLogic.h"
 #include "payments/frmPaymentList.h"
 #include "platform/db/Connection.h"
@@ -190,6 +191,72 @@ TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNothingSavedElsewhe
     EXPECT_TRUE(told) << texts.join('|').toStdString();
 }
 
+// The same with a doctor's payment: recorded at another workstation, under the receipt of a
+// payment the question named without it, while the question was up. Yes is refused naming it and
+// nothing moves; asked again, the question names it and Yes moves it with its claim's payment.
+TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNoDoctorsPaymentRecordedElsewhereWhileItsQuestionWasUp)
+{
+    registerReceipt(QStringLiteral("OR72101"), 30000_php);
+    registerReceipt(QStringLiteral("OR72102"), 90000_php);
+    postPayment(kClaim, QStringLiteral("OR72101"), 1000_php);
+    const QString doctor = conn().scalar("SELECT MIN(DocCode) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}).toString().trimmed();
+    ASSERT_FALSE(doctor.isEmpty());
+    ASSERT_EQ(doctorsOf(kClaim, QStringLiteral("OR72101")), Money());
+    auto w = entryWindow(kThird, quietDay());
+    typeReceipt(*w, QStringLiteral("OR72102"));
+    typeHospital(*w, {2500_php, Money(), Money(), Money()});
+    QStringList texts;
+    QStringList afterOther;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &r) {
+        texts << r.text;
+        ui::Prompt::Reply reply;
+        reply.answer = r.defaultAnswer;
+        if (r.text.startsWith(QStringLiteral("Do you want to update all payments"))) {
+            if (afterOther.isEmpty()) {
+                auto other = otherWorkstation();
+                payments::AdditionalClass ops(other.get());
+                ops.storePaymentDoctor({kClaim, QStringLiteral("OR72101"), doctor, 4500_php, quietDay(), Money(), 4500_php, Money(), 4500_php, 0,
+                                        QStringLiteral("CLERK02")},
+                                       rules_);
+                afterOther = stored();
+            }
+            reply.answer = Answer::Yes;
+        }
+        return reply;
+    });
+    w->cmdSave->click();
+    ASSERT_FALSE(afterOther.isEmpty()) << texts.join('|').toStdString();
+    QString first;
+    for (const QString &t : texts)
+        if (first.isEmpty() && t.startsWith(QStringLiteral("Do you want to update all payments")))
+            first = t;
+    const Money hospital = netOf(kClaim, QStringLiteral("OR72101"));
+    EXPECT_TRUE(first.contains(QStringLiteral("Claim %1: its payment of %2 under OR # OR72101").arg(kClaim, hospital.display())))
+        << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("doctors' payments"))) << first.toStdString();
+    EXPECT_EQ(stored(), afterOther) << "nothing moved or saved";
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72101")), 4500_php);
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72102")), Money());
+    QString refusal;
+    for (const QString &t : texts)
+        if (t.contains(QStringLiteral("Another workstation")))
+            refusal = t;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("doctor %1 of Claim %2").arg(doctor, kClaim))) << texts.join('|').toStdString();
+
+    // Asked again, the question names the doctor's payment, and Yes moves it.
+    texts.clear();
+    prompt_.clear();
+    w->cmdSave->click();
+    ui::Prompt::setResponder({});
+    QString again;
+    for (const QString &t : texts)
+        if (t.startsWith(QStringLiteral("Do you want to update all payments")))
+            again = t;
+    EXPECT_TRUE(again.contains(QStringLiteral("with its doctors' payments of %1").arg((4500_php).display()))) << texts.join('|').toStdString();
+    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR72102")), 4500_php) << texts.join('|').toStdString();
+    EXPECT_EQ(netOf(kClaim, QStringLiteral("OR72102")), hospital);
+}
+
 // Delete takes every payment of the claim under the selected payment's receipt (the payment list
 // and the batch window alike): where the receipt holds more than the one selected, each is named
 // by its date and amount before the supervisor is asked; No deletes none of them.
@@ -258,11 +325,11 @@ TEST_P(ReceiptQuestionsTest, DeletingOnePaymentOfAReceiptNamesEveryPaymentItRemo
 // The doctors' dialog: a Payment cell entered by a click opens with its text selected, so that
 // "4500" typed gives 4,500.00; a row confirmed at 0.00 is no payment (the clerk is told, nothing
 // is recorded under the receipt), and 0.00 over the doctor's payment under the receipt takes it
-// back.
+// back once the clerk agrees, keeping the date it was paid.
 TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNotRecorded)
 {
     registerReceipt(QStringLiteral("OR74001"), 20000_php);
-    auto w = entryWindow(kClaim);
+    auto w = entryWindow(kClaim, quietDay());
     typeReceipt(*w, QStringLiteral("OR74001"));
     using Logic = payments::DoctorPaymentLogic;
     QString shown, told;
@@ -305,19 +372,47 @@ TEST_P(ReceiptQuestionsTest, ADoctorsCellStartsSelectedAndAPaymentOfNothingIsNot
     EXPECT_EQ(Money::readOrZero(shown), 4500_php) << shown.toStdString();
     EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), 4500_php);
 
-    // 0.00 over the payment under the receipt: taken back.
-    prompt_.clear();
-    inDialog([&](frmDoctorListPatient *dialog) {
-        QLineEdit *editor = clickPayment(dialog);
-        if (!editor)
-            return;
-        QTest::keyClicks(editor, "0");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        dialog->cmdSave->click();
-    });
-    EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR74001")), Money());
-    EXPECT_TRUE(asked(QStringLiteral("A Payment of 0.00 is no payment")).isEmpty()) << "a payment taken back is stored";
+    // 0.00 over the payment under the receipt, from the window of a later day: the clerk is asked,
+    // naming the payment; No (the default) leaves it as stored, Yes takes it back on the date it was
+    // paid, so that no report lists a 0.00 payment of the later day.
+    const QString doctor = conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = 'OR74001'", {kClaim}).toString();
+    const auto doctorRow = [&] {
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT ornumber, Payment, Net, DatePaid FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                                             {kClaim, doctor});
+        return QStringList{rs.valueAt(0, 0).toString().trimmed(), Money::fromVariant(rs.valueAt(0, 1)).text(),
+                           Money::fromVariant(rs.valueAt(0, 2)).text(), db::toDateTime(rs.valueAt(0, 3)).date().toString(Qt::ISODate)};
+    };
+    const QStringList paid = doctorRow();
+    ASSERT_EQ(paid.value(3), quietDay().toString(Qt::ISODate));
+    w = entryWindow(kClaim, quietDay().addDays(7));
+    typeReceipt(*w, QStringLiteral("OR74001"));
+    QString name;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompt_.clear();
+        prompt_.answer(answer);
+        inDialog([&](frmDoctorListPatient *dialog) {
+            QLineEdit *editor = clickPayment(dialog);
+            if (!editor)
+                return;
+            name = dialog->gridDoctors->item(0, Logic::ColDoctor)->text().trimmed();
+            QTest::keyClicks(editor, "0");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            dialog->cmdSave->click();
+        });
+        ASSERT_FALSE(name.isEmpty());
+        const QString question = asked(QStringLiteral("%1 was paid %2 under OR # OR74001 on %3. Do you want to take this payment back?")
+                                           .arg(name, (4500_php).display(), quietDay().toString(QStringLiteral("MM/dd/yyyy"))));
+        EXPECT_FALSE(question.isEmpty()) << prompt_.texts().join('|').toStdString();
+        EXPECT_TRUE(asked(QStringLiteral("A Payment of 0.00 is no payment")).isEmpty());
+        if (answer == Answer::No)
+            EXPECT_EQ(doctorRow(), paid) << "No changes nothing";
+    }
+    EXPECT_EQ(doctorRow(), (QStringList{QStringLiteral("OR74001"), Money().text(), Money().text(), quietDay().toString(Qt::ISODate)}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DatePaid >= ?",
+                            {kClaim, QDateTime(quietDay().addDays(1), QTime(0, 0))})
+                  .toInt(),
+              0);
 
     // 0.00 on a doctor not paid under it: nothing recorded, and the clerk is told.
     prompt_.clear();

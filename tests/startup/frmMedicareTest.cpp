@@ -450,6 +450,8 @@ TEST_P(frmMedicareTest, ADirectFilingWhoseDoctorWasPaidIsNotDeleted)
     EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT Payment FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = 'OR-0501'", {id})),
               1200_php);
 
+    prompt.clear();
+    prompt.answer(Answer::Yes); // "... was paid 1,200.00 under OR # OR-0501 ... Do you want to take this payment back?"
     pay("0");
     prompt.clear();
     prompt.answer(Answer::Yes);

@@ -6,7 +6,9 @@
 // distinct orders.
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
 #include "shared/lookups/ChargeLookups.h"
@@ -138,6 +140,7 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
     if (a.size() > 2 && !argText(a, 2).trimmed().isEmpty())
         amount = argMoney(a, 2);
     c.transaction([&] {
+        db::lockKey(c, db::lockKeyOf(shared::dayReReceiptLock())); // no doctor's payment written while it moves them
         const shared::ReceiptCharge charge(c, receipt, amount);
         // What moves, read as the question that asked about it reads it; refused naming it all when
         // it would take more than is left of the receipt.

@@ -7,6 +7,8 @@
 
 namespace shared {
 
+QString dayReReceiptLock() { return QStringLiteral("Medicare..tbMedPayment re-receipt"); }
+
 QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QString &receipt)
 {
     const QDateTime from(day, QTime(0, 0));

@@ -28,6 +28,10 @@ struct DayMove {
     Money taken() const { return amount + (doctorsGo ? doctors : Money()); }
 };
 
+// The lock every writer of what a re-receipt moves takes (the day's payments and the doctors'
+// payments under their receipts), so that what its question showed is what it moves.
+QString dayReReceiptLock();
+
 // What re-receipting the payments dated `day` to `receipt` (its one number) moves, by claim and
 // receipt; the payments already under `receipt` stay and are not listed.
 QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QString &receipt);

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using claims::entry::CaseType;
 using claims::entry::EntryPage;
@@ -419,6 +420,13 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
         for (int r = 0; r < dialog.rows.size(); ++r)
             if (dialog.rows[r].doctorId.trimmed() == doctor)
                 ASSERT_TRUE(dialog.confirmCell(r, payments::DoctorPaymentLogic::ColPayment, QString::fromLatin1(amount)));
+        // A payment taken back is asked about first: Yes.
+        std::optional<ui::ScriptedPrompt> own;
+        ui::ScriptedPrompt *asks = ui::ScriptedPrompt::active();
+        if (!asks)
+            asks = &own.emplace();
+        if (QByteArray(amount) == "0")
+            asks->answer(ui::Prompt::Answer::Yes);
         ASSERT_TRUE(dialog.save());
     };
     auto feeLines = [&](const QString &id) {
