@@ -518,12 +518,25 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         if (txtMemNumber->text() != number)
             txtMemNumber->setText(number);
         suite::ClaimLib().noteMemberShown(number);
-        if (!(patientIsMember_ && patientIsMember_()))
-            for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
-                txtMember[i]->clear();
+        newMember_ = number;
+        // Another member's details never stay under the new number: every box of the member
+        // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
+        // The patient who is the member keeps his own.
+        if (!(patientIsMember_ && patientIsMember_())) {
+            for (QLineEdit *box : txtMember)
+                box->clear();
+            txtEmplrNumber->clear();
+            txtEmplrNumber->setModified(false);
+            suite::ClaimLib().noteEmployerShown(QString());
+            setDate(dtpBday, QDate());
+            txtBday->clear();
+            if (optPat[Sex::Male])
+                setOption(optPat, -1);
+        }
         dtpBday->setFocus();
         return false;
     }
+    newMember_.clear();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -596,11 +609,23 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
         lookUpEmployer();
     }
     if (state() == before)
-        return true;
+        return refuseNewMemberWithoutName(title);
     ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
                             .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
                                  looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
                         title, ui::Prompt::Icon::Information);
+    return false;
+}
+
+bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
+{
+    // A member nobody has is stored as the boxes show him: never without his last name.
+    if (newMember_.isEmpty() || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
+        !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
+        return true;
+    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,
+                        ui::Prompt::Icon::Information);
+    txtMember[MemberInfo::LastName]->setFocus();
     return false;
 }
 

@@ -151,6 +151,8 @@ public:
 
 private:
     bool applying_ = false;
+    QString newMember_; // the number last looked up that nobody had
+    bool refuseNewMemberWithoutName(const QString &title);
     std::function<bool()> patientIsMember_;
 };
 

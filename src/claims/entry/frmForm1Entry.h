@@ -188,6 +188,7 @@ private:
     // record the form does not show (the focus stays where the clerk put it).
     enum class LookUp { Enter, Picked, Leaving };
     void fillMember(const QString &memberNumber, LookUp how);
+    QString newMember_; // the number last looked up that nobody had
     void fillEmployer(const QString &employerNumber, LookUp how);
     // The member's (employer's) number left in its box: looked up unless the form shows its record.
     void memberNumberLeft();
