@@ -619,8 +619,11 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
 
 bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
 {
-    // A member nobody has is stored as the boxes show him: never without his last name.
-    if (newMember_.isEmpty() || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
+    // A member nobody has is stored as the boxes show him: never without his last name. (A text
+    // that is no member number is refused by the save's own check of the number; the patient who
+    // is the member is stored from the patient.)
+    if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
+        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealthSssGsis) ||
         !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
         return true;
     ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,

@@ -1022,8 +1022,9 @@ bool frmForm1Entry::boxesShowTheirRecords()
         fillEmployer(txtEmplrNumber->text(), LookUp::Leaving);
     }
     if (details() == before) {
-        // A member nobody has is stored as the boxes show him: never without his last name.
-        if (newMember_.isEmpty() || suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_ ||
+        // A member nobody has is stored as the boxes show him: never without his last name (the
+        // patient who is the member is stored from the patient).
+        if (newMember_.isEmpty() || optRelative[Relation::Self]->isChecked() || suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_ ||
             !txtMember[Form1Member::LastName]->text().trimmed().isEmpty())
             return true;
         ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()),
