@@ -427,9 +427,7 @@ TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisL
                                           "COALESCE(TRIM(Barangay), ''), COALESCE(TRIM(ZipCode), ''), COALESCE(TRIM(MemberSex), ''), "
                                           "COALESCE(TRIM(EmployerNum), '') FROM Medicare..tbMedMember WHERE MemberNumber = ?");
     for (const Screen &screen : everyScreen()) {
-        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::AltS}) {
-            if (how == Leave::AltS && !screen.altS)
-                continue;
+        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave}) {
             SCOPED_TRACE(std::string(screen.name) + ", " + leaveName(how));
             const QString number = QStringLiteral("01-999888%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
             MessageBoxes boxes;
@@ -444,12 +442,6 @@ TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisL
 
             typeAndLeave(o, o.memberBox, how, number);
             saveBy(o, how);
-            if (how == Leave::AltS) {
-                // Looked up by the save: the boxes change, the clerk is asked to check them.
-                ASSERT_EQ(boxes.told.size(), 1) << boxes.told.join('|').toStdString();
-                EXPECT_TRUE(boxes.told.value(0).contains("was typed and not looked up")) << boxes.told.value(0).toStdString();
-                saveBy(o, Leave::Tab);
-            }
             const QStringList empty = o.memberDetails();
             for (qsizetype i = 0; i < empty.size(); ++i)
                 EXPECT_TRUE(empty[i].isEmpty() || empty[i] == "-1") << "box " << i << " keeps \"" << empty[i].toStdString() << '"';

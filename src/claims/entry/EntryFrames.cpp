@@ -506,7 +506,7 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
     });
 }
 
-bool EntryMemberSections::lookUpMember(bool fromPicker)
+bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
     const QString number = suite::memberNumberAsStored(txtMemNumber->text());
@@ -522,7 +522,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         // Another member's details never stay under the new number: every box of the member
         // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
         // The patient who is the member keeps his own.
-        if (!(patientIsMember_ && patientIsMember_())) {
+        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
+        if (!atSave && !(patientIsMember_ && patientIsMember_())) {
             for (QLineEdit *box : txtMember)
                 box->clear();
             txtEmplrNumber->clear();
@@ -602,7 +603,7 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
     suite::ClaimLibrary &claim = suite::ClaimLib();
     if (!txtMemNumber->text().trimmed().isEmpty() && !claim.showsMember(txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        lookUpMember();
+        lookUpMember(false, true);
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !claim.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
@@ -623,7 +624,7 @@ bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
     // that is no member number is refused by the save's own check of the number; the patient who
     // is the member is stored from the patient.)
     if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
-        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealthSssGsis) ||
+        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth) ||
         !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
         return true;
     ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,

@@ -956,7 +956,8 @@ void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
         // Another member's details never stay under the new number: every box of the member
         // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
         // The patient who is the member keeps his own.
-        if (!optRelative[Relation::Self]->isChecked()) {
+        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
+        if (how != LookUp::Saving && !optRelative[Relation::Self]->isChecked()) {
             for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
                           Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
                 txtMember[i]->clear();
@@ -1015,7 +1016,7 @@ bool frmForm1Entry::boxesShowTheirRecords()
     QStringList looked;
     if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Leaving);
+        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Saving);
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !memberRows_.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
