@@ -26,6 +26,7 @@
 #include "support/OtherProgram.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,7 +75,22 @@ struct Opened {
     QRadioButton *spouse = nullptr;
     bool claimForm1 = false;
     std::function<void()> beforeSave = [] {};
+    QLineEdit *lastName = nullptr;
+    // What the member's boxes show besides his number: names, address, birth date, sex, employer.
+    std::function<QStringList()> memberDetails;
 };
+
+template <class Boxes, class Sex>
+QStringList detailsOf(const Boxes &boxes, const QDateEdit *birth, const Sex &sex, const QLineEdit *employer)
+{
+    QStringList out;
+    for (const QLineEdit *b : boxes)
+        out << b->text();
+    out << (birth->date() == birth->minimumDate() ? QString() : birth->date().toString(Qt::ISODate));
+    out << QString::number(sex[0] && sex[0]->isChecked() ? 0 : sex[1] && sex[1]->isChecked() ? 1 : -1);
+    out << employer->text();
+    return out;
+}
 
 std::shared_ptr<frmForm1Entry> claimForm1(db::Connection &c, const QString &claim)
 {
@@ -97,6 +113,15 @@ Opened form1(db::Connection &c, const QString &claim)
     o.save = w->cmdCheckMDR;
     o.spouse = w->optRelative[Relation::Spouse];
     o.claimForm1 = true;
+    o.lastName = w->txtMember[Form1Member::LastName];
+    o.memberDetails = [f = w.get()] {
+        std::vector<QLineEdit *> boxes;
+        for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
+                      Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
+            boxes.push_back(f->txtMember[i]);
+        boxes.push_back(f->txtEmpContactNum);
+        return detailsOf(boxes, f->dtpBday, f->optPat, f->txtEmplrNumber);
+    };
     // The save asks for a relationship: the one shown, else Spouse.
     o.beforeSave = [f = w.get()] {
         for (QRadioButton *r : f->optRelative)
@@ -128,6 +153,10 @@ Opened form2(const QString &claim)
     o.employerBox = w->memberSections->txtEmplrNumber;
     o.elsewhere = w->memberSections->txtMember[MemberInfo::Barangay];
     o.save = w->cmdSave;
+    o.lastName = w->memberSections->txtMember[MemberInfo::LastName];
+    o.memberDetails = [m = w->memberSections.get()] {
+        return detailsOf(m->txtMember, m->dtpBday, m->optPat, m->txtEmplrNumber);
+    };
     if constexpr (std::is_same_v<Screen, frmEntryACR>)
         o.spouse = w->optRel[Relation::Spouse];
     else
@@ -386,6 +415,114 @@ TEST_P(LookUpBoxesTest, ANewEmployerNumberTakesNothingOfTheEmployerShownBefore)
     saveBy(o, Leave::Tab);
     EXPECT_EQ(rowsText(conn(), "SELECT EmployerName, COALESCE(EmployerAddress, ''), COALESCE(ContactNum, '') FROM Medicare..tbMedEmployer WHERE EmployerNum = 'EMP-0999'", {}),
               "NEW EMPLOYER INC.||");
+}
+
+// A PhilHealth number nobody has, typed over another member shown (the patient is his child or
+// spouse) and left any way: none of that member's details stay, and the save refuses the new
+// member until the clerk types his last name; saved, his record holds only what the clerk typed.
+TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisLastName)
+{
+    int round = 0;
+    const QString stored = QStringLiteral("SELECT LastName, COALESCE(TRIM(FirstName), ''), COALESCE(TRIM(MiddleName), ''), COALESCE(TRIM(Street), ''), "
+                                          "COALESCE(TRIM(Barangay), ''), COALESCE(TRIM(ZipCode), ''), COALESCE(TRIM(MemberSex), ''), "
+                                          "COALESCE(TRIM(EmployerNum), '') FROM Medicare..tbMedMember WHERE MemberNumber = ?");
+    for (const Screen &screen : everyScreen()) {
+        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave}) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + leaveName(how));
+            const QString number = QStringLiteral("01-999888%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
+            MessageBoxes boxes;
+            const Opened o = screen.open(conn());
+            QTest::mouseClick(o.spouse, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            o.beforeSave();
+            const QStringList shownBefore = o.memberDetails();
+            ASSERT_FALSE(o.lastName->text().isEmpty());
+            const QString birthBefore = shownBefore.value(shownBefore.size() - 3);
+            ASSERT_EQ(rowsText(conn(), stored, {number}), "") << "nobody holds the number";
+
+            typeAndLeave(o, o.memberBox, how, number);
+            saveBy(o, how);
+            const QStringList empty = o.memberDetails();
+            for (qsizetype i = 0; i < empty.size(); ++i)
+                EXPECT_TRUE(empty[i].isEmpty() || empty[i] == "-1") << "box " << i << " keeps \"" << empty[i].toStdString() << '"';
+            EXPECT_TRUE(boxes.told.join('|').contains("PhilHealth # " + number + " is a new member: Last Name is a required field."))
+                << boxes.told.join('|').toStdString();
+            EXPECT_TRUE(o.window->isVisible());
+            EXPECT_EQ(rowsText(conn(), stored, {number}), "") << "no member stored";
+            EXPECT_NE(filedNumber(conn(), Kind::Member, o.claim), number);
+
+            focusBox(o.lastName);
+            typeChars(QStringLiteral("REYES"));
+            saveBy(o, Leave::Tab);
+            EXPECT_FALSE(o.window->isVisible()) << "saved, the window closes: " << boxes.told.join('|').toStdString();
+            EXPECT_EQ(filedNumber(conn(), Kind::Member, o.claim), number);
+            EXPECT_EQ(rowsText(conn(), stored, {number}), "REYES|||||||") << "only what the clerk typed";
+            const QString birth = rowsText(conn(), "SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number});
+            EXPECT_TRUE(birthBefore.isEmpty() || !birth.startsWith(birthBefore)) << birth.toStdString();
+        }
+    }
+}
+
+// On a claim of the member himself the boxes are the patient's own: a new number typed over his
+// corrects his number, and his details stay and are stored under it.
+TEST_P(LookUpBoxesTest, ANewNumberOfThePatientWhoIsTheMemberKeepsHisDetails)
+{
+    const std::vector<std::pair<const char *, std::function<Opened(db::Connection &)>>> screens{
+        {"claim form 1", [](db::Connection &c) { return form1(c, QStringLiteral("2400101")); }},
+        {"claim form 2", [](db::Connection &) { return form2<frmEntryACR>(QStringLiteral("2400302")); }},
+    };
+    int round = 0;
+    for (const auto &[name, open] : screens) {
+        SCOPED_TRACE(name);
+        const QString number = QStringLiteral("01-999777%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
+        MessageBoxes boxes;
+        const Opened o = open(conn());
+        const QStringList before = o.memberDetails();
+        ASSERT_FALSE(o.lastName->text().isEmpty());
+        typeAndLeave(o, o.memberBox, Leave::Tab, number);
+        EXPECT_EQ(o.memberDetails(), before);
+        saveBy(o, Leave::Tab);
+        EXPECT_FALSE(o.window->isVisible()) << "saved, the window closes: " << boxes.told.join('|').toStdString();
+        EXPECT_EQ(filedNumber(conn(), Kind::Member, o.claim), number);
+        EXPECT_EQ(rowsText(conn(), "SELECT LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number}), before.value(0));
+    }
+}
+
+// Two employers whose numbers differ only by dashes are two records: claim form 1 writes the
+// contact number of the one it shows only, whether the clerk changed it or saved it unchanged.
+TEST_P(LookUpBoxesTest, ClaimForm1WritesTheContactNumberOfTheEmployerShownOnly)
+{
+    MessageBoxes boxes;
+    const auto contact = [this](const char *employer) {
+        return rowsText(conn(), "SELECT ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = ?", {QString::fromLatin1(employer)});
+    };
+    const QString theirs = contact("EMP-0004");
+    ASSERT_FALSE(theirs.isEmpty());
+    {
+        SCOPED_TRACE("a new employer EMP0004 with its contact number");
+        Opened o = form1(conn(), QStringLiteral("2400302"));
+        auto *f = static_cast<frmForm1Entry *>(o.window);
+        typeAndLeave(o, o.employerBox, Leave::Tab, QStringLiteral("EMP0004"));
+        focusBox(f->txtMember[Form1Member::Employer]);
+        typeChars(QStringLiteral("LAKESHORE ANNEX"));
+        focusBox(f->txtEmpContactNum);
+        typeChars(QStringLiteral("111-2222"));
+        o.beforeSave();
+        saveBy(o, Leave::Tab);
+        EXPECT_FALSE(o.window->isVisible()) << boxes.told.join('|').toStdString();
+        EXPECT_EQ(contact("EMP0004"), "1112222");
+        EXPECT_EQ(contact("EMP-0004"), theirs);
+    }
+    {
+        SCOPED_TRACE("claim form 1 of EMP-0004 saved unchanged");
+        Opened o = form1(conn(), QStringLiteral("2400304"));
+        ASSERT_EQ(o.employerBox->text(), "EMP-0004");
+        o.beforeSave();
+        saveBy(o, Leave::Tab);
+        EXPECT_FALSE(o.window->isVisible()) << boxes.told.join('|').toStdString();
+        EXPECT_EQ(contact("EMP0004"), "1112222");
+        EXPECT_EQ(contact("EMP-0004"), theirs);
+    }
 }
 
 // Claim form 1 of a claim at the other workstation: the member's street or a typed employer's

@@ -506,7 +506,7 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
     });
 }
 
-bool EntryMemberSections::lookUpMember(bool fromPicker)
+bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
     const QString number = suite::memberNumberAsStored(txtMemNumber->text());
@@ -518,12 +518,26 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         if (txtMemNumber->text() != number)
             txtMemNumber->setText(number);
         suite::ClaimLib().noteMemberShown(number);
-        if (!(patientIsMember_ && patientIsMember_()))
-            for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
-                txtMember[i]->clear();
+        newMember_ = number;
+        // Another member's details never stay under the new number: every box of the member
+        // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
+        // The patient who is the member keeps his own.
+        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
+        if (!atSave && !(patientIsMember_ && patientIsMember_())) {
+            for (QLineEdit *box : txtMember)
+                box->clear();
+            txtEmplrNumber->clear();
+            txtEmplrNumber->setModified(false);
+            suite::ClaimLib().noteEmployerShown(QString());
+            setDate(dtpBday, QDate());
+            txtBday->clear();
+            if (optPat[Sex::Male])
+                setOption(optPat, -1);
+        }
         dtpBday->setFocus();
         return false;
     }
+    newMember_.clear();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -589,18 +603,33 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
     suite::ClaimLibrary &claim = suite::ClaimLib();
     if (!txtMemNumber->text().trimmed().isEmpty() && !claim.showsMember(txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        lookUpMember();
+        lookUpMember(false, true);
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !claim.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
         lookUpEmployer();
     }
     if (state() == before)
-        return true;
+        return refuseNewMemberWithoutName(title);
     ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
                             .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
                                  looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
                         title, ui::Prompt::Icon::Information);
+    return false;
+}
+
+bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
+{
+    // A member nobody has is stored as the boxes show him: never without his last name. (A text
+    // that is no member number is refused by the save's own check of the number; the patient who
+    // is the member is stored from the patient.)
+    if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
+        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth) ||
+        !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
+        return true;
+    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,
+                        ui::Prompt::Icon::Information);
+    txtMember[MemberInfo::LastName]->setFocus();
     return false;
 }
 

@@ -109,7 +109,7 @@ public:
     // and his employer's boxes are filled (true); unknown, the number shows as it will be stored,
     // the member's boxes are emptied unless the patient is the member, and the birth date takes
     // the focus. A number picked from the list that is unknown changes nothing.
-    bool lookUpMember(bool fromPicker = false);
+    bool lookUpMember(bool fromPicker = false, bool atSave = false);
     void setPatientIsMember(std::function<bool()> patientIsMember) { patientIsMember_ = std::move(patientIsMember); }
     // The employer of the number in txtEmplrNumber: found, its name and address fill their boxes
     // (true); unknown or empty, they are emptied for the clerk to type.
@@ -151,6 +151,8 @@ public:
 
 private:
     bool applying_ = false;
+    QString newMember_; // the number last looked up that nobody had
+    bool refuseNewMemberWithoutName(const QString &title);
     std::function<bool()> patientIsMember_;
 };
 

@@ -949,12 +949,29 @@ void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
     if (!member) {
         // A new member: the boxes are the clerk's to fill for this number (a picked number nobody
         // has changes nothing).
-        if (how != LookUp::Picked)
-            memberRows_.showMember(conn(), memberNumber);
+        if (how == LookUp::Picked)
+            return;
+        memberRows_.showMember(conn(), memberNumber);
+        newMember_ = memberNumber;
+        // Another member's details never stay under the new number: every box of the member
+        // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
+        // The patient who is the member keeps his own.
+        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
+        if (how != LookUp::Saving && !optRelative[Relation::Self]->isChecked()) {
+            for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
+                          Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
+                txtMember[i]->clear();
+            claims::entry::widgets::setDate(dtpBday, QDate());
+            showSex(optPat, QString());
+            txtEmplrNumber->clear();
+            txtEmpContactNum->clear();
+            memberRows_.showEmployer(conn(), QString());
+        }
         if (how == LookUp::Enter)
             dtpBday->setFocus();
         return;
     }
+    newMember_.clear();
     memberRows_.showMember(conn(), member->memberNumber);
     memberRows_.showEmployer(conn(), member->employerNum);
     txtMemNumber->setText(member->memberNumber);
@@ -999,14 +1016,23 @@ bool frmForm1Entry::boxesShowTheirRecords()
     QStringList looked;
     if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Leaving);
+        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Saving);
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !memberRows_.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
         fillEmployer(txtEmplrNumber->text(), LookUp::Leaving);
     }
-    if (details() == before)
-        return true;
+    if (details() == before) {
+        // A member nobody has is stored as the boxes show him: never without his last name (the
+        // patient who is the member is stored from the patient).
+        if (newMember_.isEmpty() || optRelative[Relation::Self]->isChecked() || suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_ ||
+            !txtMember[Form1Member::LastName]->text().trimmed().isEmpty())
+            return true;
+        ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        txtMember[Form1Member::LastName]->setFocus();
+        return false;
+    }
     ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
                             .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
                                  looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),

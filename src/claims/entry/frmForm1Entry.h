@@ -186,8 +186,9 @@ private:
     // How a look-up was asked for: Enter in the number's box (the focus moves on), the list's
     // pick, or the clerk leaving the box (Tab, a click elsewhere, a save) with a number whose
     // record the form does not show (the focus stays where the clerk put it).
-    enum class LookUp { Enter, Picked, Leaving };
+    enum class LookUp { Enter, Picked, Leaving, Saving };
     void fillMember(const QString &memberNumber, LookUp how);
+    QString newMember_; // the number last looked up that nobody had
     void fillEmployer(const QString &employerNumber, LookUp how);
     // The member's (employer's) number left in its box: looked up unless the form shows its record.
     void memberNumberLeft();

@@ -193,6 +193,7 @@ TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
     f.show();
     EXPECT_EQ(f.cmdCheckMDR->text(), "Save/Check MDR");
     f.txtMemNumber->setText("12-3456789/01-2");
+    f.txtMember[12]->setText("DIZON"); // a new member is saved with his last name
     f.cmbType->setCurrentIndex(0);
     f.optRelative[2]->click();
 
@@ -573,6 +574,7 @@ TEST_P(Form1Test, AClaimNumberNothingKnowsIsNeitherSavedNorUpdated)
     frmForm1Entry f(nullptr, &conn());
     f.show();
     f.txtMemNumber->setText("12-345678901-2");
+    f.txtMember[12]->setText("REYES"); // a new member is saved with his last name
     f.cmbType->setCurrentIndex(0);
     f.optRelative[1]->click();
     conn().execute("DELETE FROM Patient_Data..tbPatient WHERE IDNum = '5001'");
@@ -629,6 +631,7 @@ TEST_P(Form1Test, ANegativeFeeInTheOtherHospitalGridIsRefusedNamingTheCellTypedO
         frmForm1Entry f(nullptr, &conn());
         showOtherHospitals(f);
         f.txtMemNumber->setText("02-000475128-1");
+        f.txtMember[12]->setText("REYES"); // a new member is saved with his last name
         f.cmbType->setCurrentIndex(2);
         f.optRelative[1]->click();
         f.geList->enterCell(1, ohg::ColPeriod);

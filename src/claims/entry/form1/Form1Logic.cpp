@@ -232,17 +232,18 @@ QStringList saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &
                     d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
                     d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
                     d.member.employerAddress.trimmed(), d.relationship <= 0 ? hosp : QString(), sex});
-            const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
-            if (!employerDigits.trimmed().isEmpty()) {
+            // Only the shown employer's row takes the contact number: another employer whose number
+            // differs only by dashes is another record the screen does not show.
+            const QString employer = d.member.employerNum.trimmed();
+            if (!employer.isEmpty()) {
                 const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare..tbMedEmployer"));
                 for (const QVariantList &e : employers.rows()) {
                     const QString num = db::valueText(e[0]);
                     // A contact number as stored is one the clerk did not edit: it stays as it is.
-                    if (d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
+                    if (num.trimmed() != employer || d.member.contactNum.trimmed() == db::valueText(e[1]).trimmed())
                         continue;
-                    if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
-                        c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
-                                  {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
+                    c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
+                              {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
                 }
             }
         };
