@@ -427,7 +427,9 @@ TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisL
                                           "COALESCE(TRIM(Barangay), ''), COALESCE(TRIM(ZipCode), ''), COALESCE(TRIM(MemberSex), ''), "
                                           "COALESCE(TRIM(EmployerNum), '') FROM Medicare..tbMedMember WHERE MemberNumber = ?");
     for (const Screen &screen : everyScreen()) {
-        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave}) {
+        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::AltS}) {
+            if (how == Leave::AltS && !screen.altS)
+                continue;
             SCOPED_TRACE(std::string(screen.name) + ", " + leaveName(how));
             const QString number = QStringLiteral("01-999888%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
             MessageBoxes boxes;
@@ -445,8 +447,13 @@ TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisL
             const QStringList empty = o.memberDetails();
             for (qsizetype i = 0; i < empty.size(); ++i)
                 EXPECT_TRUE(empty[i].isEmpty() || empty[i] == "-1") << "box " << i << " keeps \"" << empty[i].toStdString() << '"';
-            EXPECT_TRUE(boxes.told.join('|').contains("PhilHealth # " + number + " is a new member: Last Name is a required field."))
-                << boxes.told.join('|').toStdString();
+            // Saved by Alt+S from the number's box, the save's own look-up finds him new while the
+            // boxes still show the member before: refused, and emptied as leaving the box empties them.
+            const QString told = how == Leave::AltS ? "PhilHealth # " + number + " is a new member and the boxes still show " + shownBefore.value(0)
+                                                    : "PhilHealth # " + number + " is a new member: Last Name is a required field.";
+            EXPECT_TRUE(boxes.told.join('|').contains(told)) << boxes.told.join('|').toStdString();
+            if (how == Leave::AltS)
+                EXPECT_EQ(QApplication::focusWidget(), o.lastName);
             EXPECT_TRUE(o.window->isVisible());
             EXPECT_EQ(rowsText(conn(), stored, {number}), "") << "no member stored";
             EXPECT_NE(filedNumber(conn(), Kind::Member, o.claim), number);

@@ -523,17 +523,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
         // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
         // The patient who is the member keeps his own.
         // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
-        if (!atSave && !(patientIsMember_ && patientIsMember_())) {
-            for (QLineEdit *box : txtMember)
-                box->clear();
-            txtEmplrNumber->clear();
-            txtEmplrNumber->setModified(false);
-            suite::ClaimLib().noteEmployerShown(QString());
-            setDate(dtpBday, QDate());
-            txtBday->clear();
-            if (optPat[Sex::Male])
-                setOption(optPat, -1);
-        }
+        if (!atSave && !(patientIsMember_ && patientIsMember_()))
+            emptyMemberBoxes();
         dtpBday->setFocus();
         return false;
     }
@@ -554,6 +545,19 @@ bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
     txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
     return true;
+}
+
+void EntryMemberSections::emptyMemberBoxes()
+{
+    for (QLineEdit *box : txtMember)
+        box->clear();
+    txtEmplrNumber->clear();
+    txtEmplrNumber->setModified(false);
+    suite::ClaimLib().noteEmployerShown(QString());
+    setDate(dtpBday, QDate());
+    txtBday->clear();
+    if (optPat[Sex::Male])
+        setOption(optPat, -1);
 }
 
 bool EntryMemberSections::lookUpEmployer()
@@ -603,7 +607,13 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
     suite::ClaimLibrary &claim = suite::ClaimLib();
     if (!txtMemNumber->text().trimmed().isEmpty() && !claim.showsMember(txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        lookUpMember(false, true);
+        // The member shown before, as his record was read (noted as shown), for the check below.
+        // Read before the look-up: moving the focus may empty the boxes on its own.
+        const suite::ClaimMember previous = claim.Member;
+        const bool previousShown = !previous.MemberNumber.trimmed().isEmpty() && claim.showsMember(previous.MemberNumber) &&
+                                   boxesShowMember(previous);
+        if (!lookUpMember(false, true) && previousShown && refuseBoxesOfMemberShownBefore(previous, title))
+            return false;
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !claim.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
@@ -616,6 +626,35 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
                                  looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
                         title, ui::Prompt::Icon::Information);
     return false;
+}
+
+bool EntryMemberSections::boxesShowMember(const suite::ClaimMember &member) const
+{
+    const auto same = [](const QString &a, const QString &b) { return a.trimmed() == b.trimmed(); };
+    return !member.LastName.trimmed().isEmpty() && same(txtMember[MemberInfo::LastName]->text(), member.LastName) &&
+           same(txtMember[MemberInfo::FirstName]->text(), member.FirstName) && same(txtMember[MemberInfo::MiddleName]->text(), member.MiddleName) &&
+           dateOf(dtpBday) == member.BirthDate;
+}
+
+bool EntryMemberSections::refuseBoxesOfMemberShownBefore(const suite::ClaimMember &previous, const QString &title)
+{
+    // A number nobody has, found so by the save itself: the boxes keep what they showed (the clerk
+    // may have typed the new member first). Where they still show the member shown before, his
+    // details would be stored under the new number: the save stops and they are emptied, as leaving
+    // the box empties them. (A text that is no member number is refused by the save's own check.)
+    const QString typed = txtMemNumber->text().trimmed();
+    if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(typed) != newMember_ ||
+        !suite::isMemberNumber(typed, suite::MemberNumberKinds::PhilHealth))
+        return false;
+    QString name = previous.FullName().trimmed();
+    while (name.endsWith(QLatin1Char(',')))
+        name.chop(1);
+    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member and the boxes still show %2. They are emptied now: type the new member's details and save again.")
+                            .arg(typed, name),
+                        title, ui::Prompt::Icon::Information);
+    emptyMemberBoxes();
+    txtMember[MemberInfo::LastName]->setFocus();
+    return true;
 }
 
 bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)

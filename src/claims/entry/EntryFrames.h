@@ -21,6 +21,10 @@ class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
 
+namespace suite {
+class ClaimMember;
+}
+
 namespace claims::entry {
 
 // The patient frame "&Patient Information" (objectName "fraPatInfo").
@@ -153,6 +157,13 @@ private:
     bool applying_ = false;
     QString newMember_; // the number last looked up that nobody had
     bool refuseNewMemberWithoutName(const QString &title);
+    // Every box of the member shown (names, address, birth date, sex, his employer) emptied.
+    void emptyMemberBoxes();
+    // Whether the boxes show this member's names and birth date.
+    bool boxesShowMember(const suite::ClaimMember &member) const;
+    // At a save whose own look-up found nobody with the typed number, the boxes having shown the
+    // member shown before (`previous`) up to the look-up: true (told, boxes emptied).
+    bool refuseBoxesOfMemberShownBefore(const suite::ClaimMember &previous, const QString &title);
     std::function<bool()> patientIsMember_;
 };
 

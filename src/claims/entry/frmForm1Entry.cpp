@@ -695,10 +695,12 @@ void frmForm1Entry::loadMemberInformation()
     const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[Form1Patient::HospitalNo]->text());
     if (!m) {
         memberRows_.showNone();
+        shownMember_.clear();
         showMemberType(0);
         return;
     }
     memberRows_.showMember(conn(), m->memberNumber);
+    shownMember_ = m->memberNumber;
     memberRows_.showEmployer(conn(), m->employerNum);
     txtMemNumber->setText(m->memberNumber);
     claims::entry::widgets::setDate(dtpBday, m->birthDate);
@@ -787,6 +789,7 @@ void frmForm1Entry::ClearForm1Fields()
 {
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
     memberRows_.showNone();
+    shownMember_.clear();
     txtMemNumber->clear();
     claims::entry::widgets::setDate(dtpBday, QDate());
     for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
@@ -952,33 +955,67 @@ void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
         if (how == LookUp::Picked)
             return;
         memberRows_.showMember(conn(), memberNumber);
+        shownMember_ = memberNumber;
         newMember_ = memberNumber;
         // Another member's details never stay under the new number: every box of the member
         // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
         // The patient who is the member keeps his own.
         // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
-        if (how != LookUp::Saving && !optRelative[Relation::Self]->isChecked()) {
-            for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
-                          Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
-                txtMember[i]->clear();
-            claims::entry::widgets::setDate(dtpBday, QDate());
-            showSex(optPat, QString());
-            txtEmplrNumber->clear();
-            txtEmpContactNum->clear();
-            memberRows_.showEmployer(conn(), QString());
-        }
+        if (how != LookUp::Saving && !optRelative[Relation::Self]->isChecked())
+            emptyMemberBoxes();
         if (how == LookUp::Enter)
             dtpBday->setFocus();
         return;
     }
     newMember_.clear();
     memberRows_.showMember(conn(), member->memberNumber);
+    shownMember_ = member->memberNumber;
     memberRows_.showEmployer(conn(), member->employerNum);
     txtMemNumber->setText(member->memberNumber);
     claims::entry::widgets::setDate(dtpBday, member->birthDate);
     showMemberRow(*member);
     if (how == LookUp::Enter)
         txtEmplrNumber->setFocus();
+}
+
+void frmForm1Entry::emptyMemberBoxes()
+{
+    for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
+                  Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
+        txtMember[i]->clear();
+    claims::entry::widgets::setDate(dtpBday, QDate());
+    showSex(optPat, QString());
+    txtEmplrNumber->clear();
+    txtEmpContactNum->clear();
+    memberRows_.showEmployer(conn(), QString());
+}
+
+bool frmForm1Entry::refuseBoxesOfMemberShownBefore(const QString &previous)
+{
+    // A number nobody has, found so by the save itself: the boxes keep what they showed (the clerk
+    // may have typed the new member first). Where they still show the member shown before, his
+    // details would be stored under the new number: the save stops and they are emptied, as leaving
+    // the box empties them.
+    if (previous.isEmpty() || newMember_.isEmpty() || optRelative[Relation::Self]->isChecked() ||
+        suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_)
+        return false;
+    const auto before = claims::form1::lookUpMember(conn(), previous);
+    if (!before)
+        return false;
+    const auto same = [this](int box, const QString &stored) { return txtMember[box]->text().trimmed() == stored.trimmed(); };
+    if (before->lastName.trimmed().isEmpty() || !same(Form1Member::LastName, before->lastName) || !same(Form1Member::FirstName, before->firstName) ||
+        !same(Form1Member::MiddleName, before->middleName) || claims::entry::widgets::dateOf(dtpBday) != before->birthDate)
+        return false;
+    QString name = before->lastName.trimmed();
+    const QString given = QStringList{before->firstName.trimmed(), before->middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    if (!given.isEmpty())
+        name += QStringLiteral(", ") + given;
+    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member and the boxes still show %2. They are emptied now: type the new member's details and save again.")
+                            .arg(txtMemNumber->text().trimmed(), name),
+                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    emptyMemberBoxes();
+    txtMember[Form1Member::LastName]->setFocus();
+    return true;
 }
 
 void frmForm1Entry::txtMemNumber_Enter()
@@ -1016,7 +1053,10 @@ bool frmForm1Entry::boxesShowTheirRecords()
     QStringList looked;
     if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
+        const QString previous = shownMember_;
         fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Saving);
+        if (refuseBoxesOfMemberShownBefore(previous))
+            return false;
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !memberRows_.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());

@@ -189,6 +189,12 @@ private:
     enum class LookUp { Enter, Picked, Leaving, Saving };
     void fillMember(const QString &memberNumber, LookUp how);
     QString newMember_; // the number last looked up that nobody had
+    QString shownMember_; // the member number whose record the boxes were filled from (or nobody's)
+    // Every box of the member shown (names, address, birth date, sex, his employer) emptied.
+    void emptyMemberBoxes();
+    // At a save whose own look-up found nobody with the typed number: true (told, boxes emptied)
+    // when the boxes still show the names and birth date of the member of `previous`.
+    bool refuseBoxesOfMemberShownBefore(const QString &previous);
     void fillEmployer(const QString &employerNumber, LookUp how);
     // The member's (employer's) number left in its box: looked up unless the form shows its record.
     void memberNumberLeft();
