@@ -102,25 +102,6 @@ struct KeptTable {
     QVector<QStringList> rows; // encoded values
 };
 
-QString literalOf(const db::schema::Column &c)
-{
-    const QVariant &v = c.defaultValue;
-    if (!v.isValid())
-        return {};
-    switch (c.type) {
-    case Type::Int:
-    case Type::BigInt:
-    case Type::Bool: return QString::number(v.toLongLong());
-    case Type::Money:
-    case Type::Real: return QString::number(v.toDouble(), 'g', 15);
-    default: {
-        QString s = db::valueText(db::bindable(v));
-        s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-    }
-}
-
 // The indexes SQLite holds for a table, with the text of their parts (the dump is made on SQLite).
 QVector<KeptIndex> sqliteIndexes(db::Connection &c, const QString &database, const QString &table)
 {
@@ -300,7 +281,7 @@ QByteArray dumpDatabase(db::Connection &c)
         const QStringList stored = c.tableColumns(t.database, t.name);
         for (const db::schema::Column &col : t.columns)
             if (stored.contains(col.name, Qt::CaseInsensitive))
-                k.columns.append({col.name, col.type, literalOf(col)});
+                k.columns.append({col.name, col.type, db::schema::defaultLiteral(col)});
         tables << k;
     }
     for (const KeptTable &t : std::as_const(tables))

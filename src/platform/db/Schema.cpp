@@ -129,26 +129,6 @@ QString postgresShownType(Type t)
     return QStringLiteral("text");
 }
 
-// Defaults are the program's own constants, written as SQL literals.
-QString defaultLiteral(const Column &c)
-{
-    const QVariant &v = c.defaultValue;
-    if (!v.isValid())
-        return {};
-    switch (c.type) {
-    case Type::Int:
-    case Type::BigInt:
-    case Type::Bool: return QString::number(v.toLongLong());
-    case Type::Money:
-    case Type::Real: return QString::number(v.toDouble(), 'g', 15);
-    default: {
-        QString s = valueText(bindable(v));
-        s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-    }
-}
-
 QString columnDefinition(const Column &c, Backend b)
 {
     const QString lit = defaultLiteral(c);
@@ -359,6 +339,25 @@ bool matches(const Recorded &r, const QString &fp) { return r.version == kSchema
 constexpr qint64 kUpgradeLock = 0x436c61696d73; // "Claims"
 
 } // namespace
+
+QString defaultLiteral(const Column &c)
+{
+    const QVariant &v = c.defaultValue;
+    if (!v.isValid())
+        return {};
+    switch (c.type) {
+    case Type::Int:
+    case Type::BigInt:
+    case Type::Bool: return QString::number(v.toLongLong());
+    case Type::Money:
+    case Type::Real: return QString::number(v.toDouble(), 'g', 15);
+    default: {
+        QString s = valueText(bindable(v));
+        s.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + s + QLatin1Char('\'');
+    }
+    }
+}
 
 const QStringList &databases()
 {

@@ -175,6 +175,9 @@ int renumberDuplicates(Connection &connection, const QString &database, const QS
                        const QString &number);
 // The backend's spelling of a declared column's type.
 QString columnTypeName(Type type, Backend backend);
+
+// A column's default as an SQL literal (the program's own constants), or empty where it has none.
+QString defaultLiteral(const Column &c);
 // The types of a table's columns as the database stores them, by lower-case column name and
 // lower-case ("numeric(18,2)", "double precision", "real", "text"); empty when there is no table.
 QHash<QString, QString> storedColumnTypes(Connection &connection, const QString &database, const QString &table);
