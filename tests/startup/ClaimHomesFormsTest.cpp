@@ -672,7 +672,11 @@ protected:
         const QString accreditation = line.text(QStringLiteral("PhilHealthNum"));
         EXPECT_TRUE(line.text(QStringLiteral("DoctorName")).startsWith(line.text(QStringLiteral("LastName")) + QStringLiteral(", ")));
         EXPECT_EQ(line.text(QStringLiteral("AttributeA")), accreditation);
-        EXPECT_EQ(line.text(QStringLiteral("AttributeB")), QStringLiteral("12/16/2028"));
+        // the validity the sample wrote, counted from the day it was made
+        const QString validUntil = conn().scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = ?", {added})
+                                       .toDateTime().toString(QStringLiteral("MM/dd/yyyy"));
+        ASSERT_FALSE(validUntil.isEmpty());
+        EXPECT_EQ(line.text(QStringLiteral("AttributeB")), validUntil);
         const QString services = line.text(QStringLiteral("ServicePerformed"));
         const bool physician = suite::fee_homes::roleBase(line.text(QStringLiteral("DocType"))) == QLatin1String("P");
         if (claim.back().isDigit() && physician) {
@@ -687,7 +691,7 @@ protected:
         // its validity, and his services
         if (line.text(QStringLiteral("DocType")).trimmed() == QLatin1String("P")) {
             const QString onForm2 = claimForm2Printed(claim).join('|');
-            EXPECT_TRUE(onForm2.contains(accreditation) && onForm2.contains(QStringLiteral("12/16/2028"))) << onForm2.toStdString();
+            EXPECT_TRUE(onForm2.contains(accreditation) && onForm2.contains(validUntil)) << onForm2.toStdString();
             if (!services.isEmpty())
                 EXPECT_TRUE(onForm2.contains(services.left(20))) << onForm2.toStdString();
         }
