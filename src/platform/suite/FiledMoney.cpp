@@ -76,7 +76,15 @@ QVector<Figure> moneyOf(db::Connection &c, const QString &idNum)
                                                    "FirstPF, SecondPF, PackageAmount, PackagePF, FirstICDRVSAmount, SecondICDRVSAmount "
                                                    "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                     {id});
-    if (!rs.isEmpty()) {
+    // (a claim without a computation row has no case rate: the same figures as one that holds none)
+    if (rs.isEmpty()) {
+        out << Figure{QStringLiteral("firstCaseRate"), QStringLiteral("the first case rate"), QStringLiteral("none")};
+        out << Figure{QStringLiteral("secondCaseRate"), QStringLiteral("the second case rate"), QStringLiteral("none")};
+        out << Figure{QStringLiteral("caseRateTotals"), QStringLiteral("the case rates' totals (hospital part, professional fee)"),
+                      QStringLiteral("%1, %1").arg(Money().display())};
+        out << Figure{QStringLiteral("caseRateAmounts"), QStringLiteral("the case rates' hospital amounts (first, second)"),
+                      QStringLiteral("%1, %1").arg(Money().display())};
+    } else {
         out << Figure{QStringLiteral("firstCaseRate"), QStringLiteral("the first case rate"),
                       caseRateText(rs, "PackageID", "FirstMultiplier", "FirstCaseRate", "FirstPF")};
         out << Figure{QStringLiteral("secondCaseRate"), QStringLiteral("the second case rate"),
@@ -86,14 +94,16 @@ QVector<Figure> moneyOf(db::Connection &c, const QString &idNum)
         out << Figure{QStringLiteral("caseRateAmounts"), QStringLiteral("the case rates' hospital amounts (first, second)"),
                       QStringLiteral("%1, %2").arg(amount(rs.value(QStringLiteral("FirstICDRVSAmount"))), amount(rs.value(QStringLiteral("SecondICDRVSAmount"))))};
     }
-    if (const std::optional<charge_homes::ClaimFormCharges> charges = charge_homes::readClaimForm(c, id)) {
+    // (a claim with neither home of its charges claims 0.00 of each)
+    {
+        const charge_homes::ClaimFormCharges charges = charge_homes::readClaimForm(c, id).value_or(charge_homes::ClaimFormCharges{});
         const std::array<QString, 4> &names = charge_homes::categoryNames();
         for (int k = 0; k < 4; ++k)
             out << Figure{QStringLiteral("philHealth%1").arg(k), QStringLiteral("PhilHealth's part of %1").arg(names[size_t(k)]),
-                          charges->hospital[size_t(k)].display()};
-        out << Figure{QStringLiteral("philHealth4"), QStringLiteral("PhilHealth's part of what was bought or done outside"), charges->hospital[4].display()};
+                          charges.hospital[size_t(k)].display()};
+        out << Figure{QStringLiteral("philHealth4"), QStringLiteral("PhilHealth's part of what was bought or done outside"), charges.hospital[4].display()};
         out << Figure{QStringLiteral("hospitalPart"), QStringLiteral("the hospital part (PhilHealth's part of the charges)"),
-                      charges->totalHospital().display()};
+                      charges.totalHospital().display()};
     }
     // Each doctor once: his claim form 2 fee, and the computation's where it holds another.
     const QMap<QString, std::pair<Money, QString>> form = doctorFees(c, id, true), computed = doctorFees(c, id, false);
