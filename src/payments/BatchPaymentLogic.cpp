@@ -304,12 +304,13 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     // Payment of 0.00 or below).
     const Money doctors = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
     const QString overdrawn = shared::receiptOverdrawn(receiptBox, receiptAmount, unapplied, *payment, takenOut_ ? heldAmount_ : Money());
-    if (unapplied.isZero() && payment->isPositive()) {
+    // A receipt used up takes no payment but one whose Payment the doctors' tax took.
+    if (unapplied.isZero() && !payment->isNegative() && !(payment->isZero() && paysSomething(categories, *payment, doctors))) {
         ui::Prompt::message(QStringLiteral("You have already reached the maximum OR Amount!"), QString());
         return SaveResult::ReceiptUsedUp;
     }
     if (!overdrawn.isEmpty()) {
-        ui::Prompt::message(overdrawn, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ui::Prompt::message(overdrawn + store_.pendingPaymentsNote(receiptBox, IdNum), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::ReceiptUsedUp;
     }
     // A payment is its categories less the tax, the Payment box typed by hand too; the allocation
@@ -320,6 +321,11 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         !figures.isEmpty()) {
         ui::Prompt::message(figures, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::FiguresRefused;
+    }
+    // A new payment of nothing is no payment (its figures refused above first, naming the fault).
+    if (!updateMode && !store_.newPaymentPays(IdNum, receiptBox, categories, *payment)) {
+        ui::Prompt::message(PaymentStore::noPaymentText(), QString());
+        return SaveResult::NoAmount;
     }
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
         != ui::Prompt::Answer::Yes)
@@ -354,7 +360,7 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     } catch (const shared::ReceiptOverdrawnError &e) {
         // Charged at another workstation since the window showed it: what is left now. The entry
         // stays as typed (and a correction's row out of the list).
-        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ui::Prompt::message(e.message() + store_.pendingPaymentsNote(receipt, id), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         if (!updateMode) {
             LoadORListPayments(receipt);
             ComputeTotal();

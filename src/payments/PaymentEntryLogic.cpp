@@ -405,7 +405,9 @@ void PaymentEntryLogic::paymentTyped(Money typed)
 {
     payment = typed;
     // Amounts alone never open Save: the receipt must be one the register knows.
-    saveEnabled = paysSomething(categories, payment, taxDoctors_) && !orBox.trimmed().isEmpty() && receiptConfirmed;
+    // The doctors' payments the payment's tax may count, whatever the tax on screen counts (site
+    // QJ's follows the categories alone).
+    saveEnabled = (payment.isPositive() || paysSomething(categories, payment, receiptDoctors())) && !orBox.trimmed().isEmpty() && receiptConfirmed;
 }
 
 PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()> &validate)
@@ -422,15 +424,15 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     }
     // A new payment of nothing is no payment: no row of 0.00 is stored under the receipt. A
     // case-rate payment whose Payment the doctors' tax took is one.
-    if (EntryMode == 1 && !paysSomething(categories, payment, receiptDoctors())) {
-        ui::Prompt::message(QStringLiteral("Please insert payment amount!"), QString());
+    if (EntryMode == 1 && !store_.newPaymentPays(IdNum, orBox, categories, payment)) {
+        ui::Prompt::message(PaymentStore::noPaymentText(), QString());
         return SaveResult::Refused;
     }
     // What is left of the receipt as stored now; the save checks it again under the receipt's lock.
     const Money doctors = receiptDoctors();
     const QString overdrawn = shared::receiptOverdrawn(orBox, receiptAmount, receiptFree(), payment + travellingDoctors(), ownUnderReceipt());
     if (!overdrawn.isEmpty()) {
-        ui::Prompt::message(overdrawn + doctorsTaxHint(doctors), kMessage, ui::Prompt::Icon::Warning);
+        ui::Prompt::message(overdrawn + doctorsTaxHint(doctors) + store_.pendingPaymentsNote(orBox, IdNum), kMessage, ui::Prompt::Icon::Warning);
         showReceiptNow();
         return SaveResult::ReceiptOverdrawn;
     }
@@ -512,7 +514,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             result = SaveResult::Refused;
         } catch (const shared::ReceiptOverdrawnError &e) {
             // Charged at another workstation since it was shown: what is left now.
-            ui::Prompt::message(e.message() + doctorsTaxHint(receiptDoctors()), kMessage, ui::Prompt::Icon::Warning);
+            ui::Prompt::message(e.message() + doctorsTaxHint(receiptDoctors()) + store_.pendingPaymentsNote(orBox, IdNum), kMessage,
+                                ui::Prompt::Icon::Warning);
             showReceiptNow();
             result = SaveResult::ReceiptOverdrawn;
         } catch (const suite::ClaimChangedError &e) {

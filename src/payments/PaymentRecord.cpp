@@ -210,7 +210,35 @@ Money PaymentStore::pendingDoctorsTax(const QString &idNum, const QString &recei
 {
     if (!doctors.isPositive() || !shared::isCaseRateClaim(c_, idNum.trimmed()) || ORExists(idNum, receipt))
         return {};
+    // The hospital's payment that is to carry the tax can still come under this receipt only while
+    // some of the hospital's part is unpaid.
+    const std::optional<Allocation> part = GetPaymentAllocation(idNum);
+    if (!part || shared::claimPaymentTotal(c_, QString(), idNum) >= part->gross())
+        return {};
     return computedTax(doctors, site_);
+}
+
+QString PaymentStore::pendingPaymentsNote(const QString &receipt, const QString &idNum)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT IDNum, COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Payment FROM Medicare..tbMedDoctors "
+                                                    "WHERE ornumber = ? AND NOT IDNum = ? GROUP BY IDNum ORDER BY IDNum"),
+                                     {receipt.trimmed(), idNum.trimmed()});
+    QString out;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString claim = db::valueText(rs.valueAt(r, 0)).trimmed();
+        const Money doctors = Money::fromVariant(rs.valueAt(r, 1));
+        const Money pending = pendingDoctorsTax(claim, receipt, doctors);
+        if (pending.isPositive())
+            out += QStringLiteral(" Claim %1's doctors' payments under OR # %2 (%3) stand on it whole until its hospital payment, which "
+                                  "carries their tax (%4), is posted: post claim %1's payment first and the receipt has room by that tax.")
+                       .arg(claim, receipt.trimmed(), doctors.display(), pending.display());
+    }
+    return out;
+}
+
+bool PaymentStore::newPaymentPays(const QString &idNum, const QString &receipt, const Allocation &categories, Money payment)
+{
+    return payment.isPositive() || paysSomething(categories, payment, taxedDoctors(idNum, receipt, 0));
 }
 
 void PaymentStore::applyTaxFollow(const TaxFollow &f)
@@ -241,6 +269,9 @@ QString PaymentStore::taxFollowQuestion(const TaxFollow &f)
 
 int PaymentStore::insertPayment(const NewPayment &p)
 {
+    // The row's categories are its Payment and Tax (shared::paymentFiguresRefusal).
+    if (!newPaymentPays(p.idNum, p.receipt, Allocation{p.net + p.tax, {}, {}, {}}, p.net))
+        throw shared::PaymentFiguresError(noPaymentText());
     const QString date = p.datePaid.toString(QStringLiteral("MM/dd/yyyy"));
     const QVariantList args = site_.taxInPaymentProcedures
                                   ? QVariantList{p.idNum.trimmed(), p.net.toVariant(), date, p.receipt.trimmed(), p.user, p.tax.text()}

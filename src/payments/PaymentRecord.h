@@ -208,7 +208,22 @@ public:
     // the claim has no payment under it: its hospital's payment will carry it (its Tax counts them),
     // so until then the doctors' payments may stand over what is left of the receipt by as much.
     // 0.00 once the claim has a payment there, and without a case rate.
+    // Nothing is pending where no hospital payment of the claim is to come under the receipt: its
+    // hospital part is paid whole under other receipts.
     Money pendingDoctorsTax(const QString &idNum, const QString &receipt, Money doctors);
+    // What a refusal of the receipt adds where other claims' doctors' payments stand on it by the
+    // tax their hospital payments, not posted yet, are to carry (pendingDoctorsTax): each claim,
+    // and that posting its payment first frees as much. Empty where none does; `idNum`'s own are
+    // left out.
+    QString pendingPaymentsNote(const QString &receipt, const QString &idNum);
+    // A new payment of nothing is no payment: whether the claim's new payment under the receipt,
+    // its categories `categories` and its Payment `payment`, is one (paysSomething, its tax
+    // counting the doctors' payments under the receipt when it is the claim's first there). The
+    // windows ask before their question; insertPayment refuses a row that is none, whatever road
+    // reached it.
+    bool newPaymentPays(const QString &idNum, const QString &receipt, const Allocation &categories, Money payment);
+    // The refusal of a new payment of nothing.
+    static QString noPaymentText() { return QStringLiteral("Please insert payment amount!"); }
     // Stores the tax and the net of a follow the clerk agreed to, in the caller's transaction under
     // the claim's lock. A row that no longer holds the figures he was asked about is not changed:
     // db::RowsChangedError names it, and the caller's transaction stores nothing.
@@ -216,7 +231,8 @@ public:
     // The question that asks the clerk about a follow: both figures of the tax and of the payment.
     static QString taxFollowQuestion(const TaxFollow &f);
 
-    // Inserts and answers the new row's own order.
+    // Inserts and answers the new row's own order; a payment of nothing (newPaymentPays) is refused
+    // with shared::PaymentFiguresError, nothing stored.
     int insertPayment(const NewPayment &p);
     void editPayment(const PaymentEdit &p);
     // The batch screen's correction: the tax travels with the edit.
