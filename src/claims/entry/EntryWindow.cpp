@@ -335,9 +335,12 @@ void EntryWindow::selfCopy()
     collect();
     EntryData &d = values();
     EntryLogic::copyPatientToMember(d);
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        if (memberSections->txtMember[i]->text() != d.txtMember[i])
-            memberSections->txtMember[i]->setText(d.txtMember[i]);
+    // The boxes the copy fills show the patient as the member.
+    memberSections->showingMember([&] {
+        for (int i = 0; i < MemberInfo::BoxCount; ++i)
+            if (memberSections->txtMember[i]->text() != d.txtMember[i])
+                memberSections->txtMember[i]->setText(d.txtMember[i]);
+    });
 }
 
 void EntryWindow::geDx_DescribeCode(bool byEnter) { EntryLogic::describeTypedCode(*geDx, byEnter, this); }
@@ -451,6 +454,7 @@ void EntryWindow::Form_Load()
     for (ui::EntryGrid *grid : {geDx, geDoctors})
         grid->widenColumnsToHeadings();
     showLoaded();
+    memberSections->noteLoaded();
     if (options_.memberCaptionFollowsType)
         memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
     stMed->setCurrentIndex(0);
