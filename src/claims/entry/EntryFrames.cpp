@@ -564,12 +564,15 @@ bool EntryMemberSections::findMember(bool fromPicker, QString &notice)
         newMember_ = number;
         // Another member's details never stay under the new number: the boxes that still show
         // the member shown before are emptied, and named; what the clerk typed for the new member
-        // (before the number or after) stays. The patient who is the member keeps his own.
-        if (!(patientIsMember_ && patientIsMember_())) {
+        // (before the number or after) stays. The patient who is the member keeps his own. A text
+        // that is no member number is no new member: the save refuses it, the boxes stay.
+        const QString typed = txtMemNumber->text().trimmed();
+        if (!(patientIsMember_ && patientIsMember_()) && (typed.isEmpty() || suite::isMemberNumber(typed, memberNumbers_))) {
             const QString whose = memberShownBefore();
             const ui::ShownRecord::Emptied emptied = member_.emptyStillShown();
             if (emptied.any())
-                notice = ui::emptiedNotice(QStringLiteral("PhilHealth # %1 is a new member.").arg(txtMemNumber->text().trimmed()), whose, emptied);
+                notice = ui::emptiedNotice(typed.isEmpty() ? QStringLiteral("PhilHealth # is empty.") : QStringLiteral("PhilHealth # %1 is a new member.").arg(typed),
+                                           whose, emptied);
         }
         dtpBday->setFocus();
         return false;
@@ -718,7 +721,7 @@ bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
     // that is no member number is refused by the save's own check of the number; the patient who
     // is the member is stored from the patient.)
     if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
-        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth) ||
+        !suite::isMemberNumber(txtMemNumber->text(), memberNumbers_) ||
         !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
         return true;
     ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,

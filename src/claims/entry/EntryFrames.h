@@ -5,6 +5,7 @@
 // and runs the rules that need nothing of the screen (a zip code filling its place, the age
 // arrows). A screen says what it shows differently through the options and places the frames.
 #include "claims/entry/EntryData.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/ShownRecord.h"
 
 #include <QGroupBox>
@@ -117,6 +118,9 @@ public:
     // focus. A number picked from the list that is unknown changes nothing.
     bool lookUpMember(bool fromPicker = false);
     void setPatientIsMember(std::function<bool()> patientIsMember) { patientIsMember_ = std::move(patientIsMember); }
+    // The numbers the member-number box takes: a text that is none is no new member (the save
+    // refuses it), so a look-up of it empties nothing.
+    void setMemberNumbers(suite::MemberNumberKinds kinds) { memberNumbers_ = kinds; }
     // The employer of the number in txtEmplrNumber: found, its name and address fill their boxes
     // (true); unknown or empty, the boxes that still show the employer shown before are emptied
     // for the clerk to type, and named.
@@ -179,6 +183,7 @@ private:
     QString memberShownBefore() const;
     QString employerShownBefore() const;
     std::function<bool()> patientIsMember_;
+    suite::MemberNumberKinds memberNumbers_ = suite::MemberNumberKinds::PhilHealth;
 };
 
 // The print options "Print Option" (objectName "fraPrint"): hidden until "&Print Form 2" shows

@@ -254,6 +254,7 @@ void EntryWindow::connectSharedRules()
     m.txtMember[MemberInfo::ZipCode]->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]*"), m.txtMember[MemberInfo::ZipCode]));
     if (rules.employerNumberCapitals)
         upperCaseTyping(m.txtEmplrNumber);
+    m.setMemberNumbers(rules.memberNumbers);
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     ui::connect(cmdPrintClaim, &QPushButton::clicked, this, [this] { cmdPrintClaim_Click(); });
     ui::connect(printFrame->cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });

@@ -1011,9 +1011,10 @@ QString frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
         newMember_ = memberNumber;
         // Another member's details never stay under the new number: the boxes that still show
         // the member shown before are emptied, and named; what the clerk typed for the new member
-        // (before the number or after) stays. The patient who is the member keeps his own.
+        // (before the number or after) stays. The patient who is the member keeps his own. A text
+        // that is no PhilHealth number is no new member: the save refuses it, the boxes stay.
         QString notice;
-        if (!optRelative[Relation::Self]->isChecked()) {
+        if (!optRelative[Relation::Self]->isChecked() && suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth)) {
             const QString whose = memberShownBefore();
             const ui::ShownRecord::Emptied emptied = memberBoxes_.emptyStillShown();
             if (emptied.any())
