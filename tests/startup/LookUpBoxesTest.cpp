@@ -2,8 +2,11 @@
 // direct filing), on the sample database: another member's or employer's number typed over the
 // one shown and left by Enter, Tab, a click into another box, a paste then a click on Save, Tab
 // after a relationship chose (which empties claim form 1's member boxes), or typed and saved with
-// the key of Save (Alt+S on claim form 2, Alt+V on claim form 1) without leaving the box. Saved, the claim names the typed number; the typed record holds
-// what it held, and the other claims of that member or employer read what they read before.
+// the key of Save (Alt+S on claim form 2, Alt+V on claim form 1) without leaving the box. Saved,
+// the claim names the typed number; the typed record holds what it held, and the other claims of
+// that member or employer read what they read before. A number nobody holds, typed in any order
+// (before the names or after them, corrected, after the employer's name), empties only the boxes
+// that still show the record shown before; and no search of claim form 1 left by Escape changes a box.
 #include "ClerkKeys.h"
 #include "SampleFixture.h"
 #include "SampleWindows.h"
@@ -584,6 +587,8 @@ void typedWorkIsKept(db::Connection &c, Order order)
                 // nothing is stored.
                 const QString told = boxes.told.join('|');
                 EXPECT_GT(boxes.told.size(), toldBeforeSave) << "a save that stores nothing says so";
+                if (how == Leave::SaveKey && !employer)
+                    EXPECT_EQ(QApplication::focusWidget(), o.lastName) << "the new member's details to type";
                 if (order == Order::NumberFirst && !bySave)
                     EXPECT_TRUE(told.contains("PhilHealth # " + number + " is a new member: Last Name is a required field.")) << told.toStdString();
                 EXPECT_NE(filedNumber(c, employer ? Kind::Employer : Kind::Member, o.claim), number);
