@@ -18,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -263,10 +265,14 @@ void toVersion6(db::Connection &c)
 // band between two ages, Below the age after it, behind a term Below its first age that asks the
 // 24 hours of no range of the ages before it (unless earlier terms hold them all). A range without
 // a lower age runs from birth, one without an upper age to any age. A row that cannot be carried
-// (no code, no hours, a lower age above its upper one) stays in the range table, named in the
-// log; the table goes once it holds none.
+// (no code; an age that is no whole number, such as "5 yrs", which the range table compared with
+// no age; hours that are no whole number from 0 to the most the computation reads; a lower age
+// above its upper one) stays in the range table, named in the log; the table goes once it holds
+// none. A column of the range table the step does not know (a site's own) is not carried: each
+// carried row's values in it are named in the log before the row goes.
 constexpr int kOldestAge = 120;     // a range reaching this age runs to any age
 constexpr int kHoursWithoutTerm = 24; // the hours a case rate asks when no term holds the age
+constexpr qint64 kMostHours = std::numeric_limits<qint16>::max(); // the most hours the computation reads of a term
 
 enum Condition { kAbove = 1, kBelow = 2, kOnly = 3, kAll = 4 };
 
@@ -292,12 +298,33 @@ QString conditionText(int condition, const QVariant &age)
     }
 }
 
+// A stored value read as a whole number (an integer, or a real or text that is one); none for
+// anything else ("5 yrs", 2.5, a number past 64 bits).
+std::optional<qint64> wholeNumber(const QVariant &v)
+{
+    bool whole = false;
+    const qint64 n = db::valueText(v).trimmed().toLongLong(&whole);
+    return whole ? std::optional<qint64>(n) : std::nullopt;
+}
+
 void stayConditionsToTerms(db::Connection &c)
 {
     const QString table = QStringLiteral("Medicare..tbMedCaseRateCondition");
     const StoredRows rows = storedRows(c, table, QStringLiteral("Code, AgeFrom, AgeTo"));
     const int codeAt = rows.column(QStringLiteral("Code")), fromAt = rows.column(QStringLiteral("AgeFrom")), toAt = rows.column(QStringLiteral("AgeTo")),
               hoursAt = rows.column(QStringLiteral("Chours"));
+    if (codeAt < 0 || fromAt < 0 || toAt < 0 || hoursAt < 0) {
+        tell(c, &toVersion7, QStringLiteral("Medicare..tbMedCaseRateCondition lacks a column of the case-rate stay conditions (Code, AgeFrom, AgeTo, "
+                                            "Chours); it is kept as it is, none of its rows carried into the case-rate terms. Enter each as a term of "
+                                            "its case rate (Options > Build File > ICD/RVS, View) if it applies."));
+        return;
+    }
+    // The site's own columns, whose values no term holds.
+    const QStringList known{QStringLiteral("Code"), QStringLiteral("AgeFrom"), QStringLiteral("AgeTo"), QStringLiteral("Chours")};
+    QStringList siteColumns;
+    for (const QString &column : rows.columns)
+        if (!known.contains(column, Qt::CaseInsensitive))
+            siteColumns << column;
     struct Range {
         int row, from, to;
         QVariant hours;
@@ -313,16 +340,21 @@ void stayConditionsToTerms(db::Connection &c)
     for (int r = 0; r < rows.values.size(); ++r) {
         const QVariantList &v = rows.values[r];
         const QString code = db::valueText(v[codeAt]).trimmed();
-        const int from = v[fromAt].isNull() ? 0 : std::max(v[fromAt].toInt(), 0);
-        const int to = v[toAt].isNull() ? kOldestAge : std::min(v[toAt].toInt(), kOldestAge);
-        bool number = false;
-        const double hours = db::valueText(v[hoursAt]).trimmed().toDouble(&number);
+        const std::optional<qint64> from = v[fromAt].isNull() ? std::optional<qint64>(0) : wholeNumber(v[fromAt]);
+        const std::optional<qint64> to = v[toAt].isNull() ? std::optional<qint64>(kOldestAge) : wholeNumber(v[toAt]);
+        const std::optional<qint64> hours = wholeNumber(v[hoursAt]);
         QString why;
         if (code.isEmpty())
             why = QStringLiteral("it names no case-rate code");
-        else if (!number || hours != double(qint64(hours)))
+        else if (!from)
+            why = QStringLiteral("its lower age %1 is no whole number of years").arg(shownValue(v[fromAt]));
+        else if (!to)
+            why = QStringLiteral("its upper age %1 is no whole number of years").arg(shownValue(v[toAt]));
+        else if (v[hoursAt].isNull() || !hours)
             why = QStringLiteral("it holds no whole number of hours");
-        else if (from > to)
+        else if (*hours < 0 || *hours > kMostHours)
+            why = QStringLiteral("its hours are not from 0 to %1").arg(kMostHours);
+        else if (std::max<qint64>(*from, 0) > std::min<qint64>(*to, kOldestAge))
             why = QStringLiteral("its lower age is above its upper age, so it held no age");
         if (!why.isEmpty()) {
             tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is kept in Medicare..tbMedCaseRateCondition, not carried into the case-rate "
@@ -332,7 +364,7 @@ void stayConditionsToTerms(db::Connection &c)
         }
         if (!byCode.contains(code))
             codes << code;
-        byCode[code].append({r, from, to, int(hours)});
+        byCode[code].append({r, int(std::max<qint64>(*from, 0)), int(std::min<qint64>(*to, kOldestAge)), int(*hours)});
     }
     for (const QString &code : std::as_const(codes)) {
         QVector<Range> ranges = byCode.value(code);
@@ -357,25 +389,37 @@ void stayConditionsToTerms(db::Connection &c)
         };
         const QVariant noAge{QMetaType(QMetaType::Int)};
         for (const Range &r : std::as_const(ranges)) {
+            QStringList terms;
+            bool band = false;
             if (r.from <= 0 && r.to >= kOldestAge) {
-                addTerm(kAll, noAge, r.hours);
+                terms << addTerm(kAll, noAge, r.hours);
             } else if (r.from == r.to) {
-                addTerm(kOnly, r.from, r.hours);
+                terms << addTerm(kOnly, r.from, r.hours);
             } else if (r.from <= 0) {
-                addTerm(kBelow, r.to + 1, r.hours);
+                terms << addTerm(kBelow, r.to + 1, r.hours);
             } else if (r.to >= kOldestAge) {
-                addTerm(kAbove, r.from - 1, r.hours);
+                terms << addTerm(kAbove, r.from - 1, r.hours);
             } else {
-                QStringList terms;
+                band = true;
                 if (std::find(held.cbegin(), held.cbegin() + r.from, false) != held.cbegin() + r.from)
                     terms << addTerm(kBelow, r.from, kHoursWithoutTerm);
                 terms << addTerm(kBelow, r.to + 1, r.hours);
                 hold({0, r.from - 1});
-                tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is carried as %2%3.")
+            }
+            // What the site kept beside the range, which no term holds.
+            QStringList kept;
+            for (const QString &column : std::as_const(siteColumns))
+                if (const QVariant &value = rows.values[r.row][rows.column(column)]; !value.isNull())
+                    kept << column + QLatin1Char(' ') + shownValue(value);
+            if (band || !kept.isEmpty())
+                tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is carried as %2%3%4.")
                                          .arg(range(r.row), terms.join(QStringLiteral(" and ")),
                                               terms.size() > 1 ? QStringLiteral(" (the first asks the younger ages the hours of a case rate without terms)")
-                                                               : QString()));
-            }
+                                                               : QString(),
+                                              kept.isEmpty() ? QString()
+                                                             : QStringLiteral("; the range table's own %1, which no term keeps, held %2")
+                                                                   .arg(kept.size() > 1 ? QStringLiteral("columns") : QStringLiteral("column"),
+                                                                        kept.join(QStringLiteral(", ")))));
             hold({r.from, r.to});
             deleteRow(c, table, rows.address[r.row]);
         }
