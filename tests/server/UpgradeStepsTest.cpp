@@ -302,6 +302,31 @@ TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASites
     EXPECT_EQ(log.filter("code \"ZA7\"").size(), 0) << log.join('\n').toStdString();
 }
 
+// A claim's values kept in more than one table, as an earlier version's saves left them: the split
+// case rates' row without the computation's codes, claim form 2 with a code and case of its own from
+// before the computation. Every follower takes its leader's, as the claim's next save would; a
+// value of its own that goes is named with the claim; a claim not computed keeps claim form 2's.
+TEST_P(UpgradeStepsTest, EveryValueAClaimKeepsTwiceFollowsItsLeadingHome)
+{
+    run("INSERT INTO Medicare..tbMedActual (IDNum, FirstICDRVS, SecondICDRVS, CaseType) VALUES ('K1', 'J18.9', NULL, 'O'), ('K2', 'A09', 'E86', 'I'), "
+        "('K3', NULL, NULL, NULL)");
+    run("INSERT INTO Medicare..tbMedActual_Package (IDNum, PackageID, FirstICDRVS, SecondICDRVS) VALUES ('K1', '2', NULL, NULL), ('K2', '3', NULL, NULL)");
+    run("INSERT INTO Medicare..tbMedPatient (IDNum, FirstICDRVS, SecondICDRVS, CaseType) VALUES ('K1', NULL, NULL, 'O'), ('K2', 'A09.0', NULL, 'O'), "
+        "('K3', 'N39.0', NULL, 'I')");
+    upgradeFrom(versionOf("in line with its leading home") - 1);
+
+    EXPECT_EQ(texts("SELECT IDNum, FirstICDRVS, COALESCE(SecondICDRVS, 'NULL') FROM Medicare..tbMedActual_Package ORDER BY IDNum"),
+              (QStringList{"K1|J18.9|NULL", "K2|A09|E86"}));
+    EXPECT_EQ(texts("SELECT IDNum, FirstICDRVS, COALESCE(SecondICDRVS, 'NULL'), CaseType FROM Medicare..tbMedPatient ORDER BY IDNum"),
+              (QStringList{"K1|J18.9|NULL|O", "K2|A09|E86|I", "K3|N39.0|NULL|I"}));
+    const QStringList log = logged();
+    // K2's own code and case, which went; K1's blanks filled and K3 name nothing.
+    EXPECT_EQ(log.filter("K2: claim K2: the first and second case rate's ICD or RVS code").filter("Medicare..tbMedPatient").filter("\"A09.0\", NULL").size(), 1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("K2: claim K2: the case type").filter("held \"O\", now \"I\"").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("K1:").size() + log.filter("K3:").size(), 0) << log.join('\n').toStdString();
+}
+
 // The users' rights of a database without the unique key on (employee, menu): rows alike become
 // one; of rows that differ, the one that grants the menu stays and the conflict is logged with the
 // row that went. The hospital's name and address the hospital information held before the claim

@@ -5,6 +5,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
+#include "platform/suite/ClaimValues.h"
 #include "platform/suite/MemberNumber.h"
 #include "server/schema/MemberNumberMarks.h"
 #include "shared/PackageNumbers.h"
@@ -34,6 +35,7 @@ void toVersion11(db::Connection &c);
 void toVersion12(db::Connection &c);
 void toVersion17(db::Connection &c);
 void toVersion18(db::Connection &c);
+void toVersion20(db::Connection &c);
 
 // What a step keeps for the administrator, logged under the version the ladder gives the step.
 void tell(db::Connection &c, Step step, const QString &what, const QString &claim = {})
@@ -1038,6 +1040,96 @@ void toVersion19(db::Connection &c)
     toVersion12(c);
 }
 
+// Version 20: every value a claim keeps in more than one table (suite::claim_values) stands in its
+// followers as its leading home holds it. An earlier version's saves left some followers as they
+// were (the split case rates' row kept no case-rate codes), which the claim's next save then wrote,
+// edited or not. Each value whose keeper is the same whichever window saves (the followers take
+// the leader's) is brought in line on every claim by that keeper, as a save does; a follower that
+// held a value of its own, which the leader's replaces, is named in the log with the claim. (A
+// doctor's fee and row e, whose keepers differ by the window that saves, are kept by their saves.)
+
+// A follower's rows of every claim: each row's values as the log names them, in one order, and
+// whether any of them holds a value (not blank).
+struct FollowerRows {
+    QHash<QString, QStringList> rows;
+    QSet<QString> holding;
+};
+
+FollowerRows followerRows(db::Connection &c, const QString &table, const QStringList &columns)
+{
+    FollowerRows out;
+    // The names are the list's declared ones, never input.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT TRIM(IDNum) AS IDNum, %1 FROM %2 WHERE IDNum IS NOT NULL").arg(columns.join(QStringLiteral(", ")), table));
+    for (const QVariantList &r : rs.rows()) {
+        const QString claim = db::valueText(r[0]);
+        QStringList cells;
+        for (int i = 1; i < r.size(); ++i) {
+            cells << shownValue(r[i]);
+            if (!isBlankValue(r[i]))
+                out.holding.insert(claim);
+        }
+        out.rows[claim] << cells.join(QStringLiteral(", "));
+    }
+    for (QStringList &rows : out.rows)
+        rows.sort();
+    return out;
+}
+
+void claimValuesInLine(db::Connection &c)
+{
+    using namespace suite::claim_values;
+    struct Follower {
+        QString value, table;
+        QStringList columns;
+        FollowerRows before;
+    };
+    QVector<Keeper> keepers;
+    QVector<Follower> followers;
+    for (const ClaimValue &v : claimValues()) {
+        Keeper keeper = nullptr;
+        bool one = true;
+        for (const Follow &f : v.writers)
+            if (f.keeper) {
+                one = one && (!keeper || keeper == f.keeper);
+                keeper = f.keeper;
+            }
+        if (!keeper || !one)
+            continue;
+        if (!keepers.contains(keeper))
+            keepers << keeper;
+        for (const Home &h : v.followers) {
+            const db::schema::Table *declared = db::schema::findTable(h.table.section(QStringLiteral(".."), 0, 0), h.table.section(QStringLiteral(".."), 1));
+            bool keyed = false;
+            for (const db::schema::Column &col : declared ? declared->columns : QVector<db::schema::Column>{})
+                keyed = keyed || col.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0;
+            if (keyed)
+                followers.append({v.what, h.table, h.columns, followerRows(c, h.table, h.columns)});
+        }
+    }
+    const db::Recordset claims = c.open(QStringLiteral("SELECT TRIM(IDNum) FROM Medicare..tbMedPatient WHERE IDNum IS NOT NULL "
+                                                       "UNION SELECT TRIM(IDNum) FROM Medicare..tbMedActual WHERE IDNum IS NOT NULL ORDER BY 1"));
+    for (const QVariantList &r : claims.rows())
+        if (const QString claim = db::valueText(r[0]); !claim.isEmpty())
+            for (const Keeper keeper : std::as_const(keepers))
+                keeper(c, claim);
+    // What a follower held of its own before its leader's took its place.
+    for (const Follower &f : std::as_const(followers)) {
+        const FollowerRows now = followerRows(c, f.table, f.columns);
+        QStringList replaced;
+        for (const QString &claim : f.before.holding)
+            if (now.rows.value(claim) != f.before.rows.value(claim))
+                replaced << claim;
+        replaced.sort();
+        for (const QString &claim : std::as_const(replaced))
+            tell(c, &toVersion20, QStringLiteral("claim %1: %2, kept in line with its leading home: %3 (%4) held %5, now %6.")
+                                      .arg(claim, f.value, f.table, f.columns.join(QStringLiteral(", ")), f.before.rows.value(claim).join(QStringLiteral("; ")),
+                                           now.rows.value(claim).join(QStringLiteral("; "))),
+                 claim);
+    }
+}
+
+void toVersion20(db::Connection &c) { claimValuesInLine(c); }
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -1057,6 +1149,7 @@ const db::schema::UpgradeLadder kLadder{
     {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
     {18, "the purchases still in the current screen's two boxes moved into claim form 2's row e", &toVersion18},
     {19, "invisible format characters in member numbers read as blanks, the digits key kept by the files' own triggers", &toVersion19},
+    {20, "every value a claim keeps in more than one table in line with its leading home", &toVersion20},
 };
 
 } // namespace
