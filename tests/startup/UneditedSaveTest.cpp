@@ -544,24 +544,21 @@ std::vector<Case> paymentCases()
 
 TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue) { runTable(paymentCases()); }
 
-// The last release's database of each profile (its sample, and what its own windows entered),
-// upgraded: each claim's forms, computation and payments saved without an edit store nothing, as
-// on a database this program made; the upgrade left every value a claim keeps in more than one
-// table as the saves keep it.
-TEST_P(UneditedSaveTest, TheLastReleasesClaimsSavedWithoutAnEditLeaveEveryStoredValue)
+// The last release's database of each profile (its sample, and the week its own windows entered),
+// upgraded: each claim's forms, computation and payments saved without an edit store nothing, as on
+// a database this program made; the upgrade left every value a claim keeps in more than one table
+// as the saves keep it.
+TEST_P(UneditedSaveTest, TheLastReleasesClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
 {
-    {
-        SCOPED_TRACE("claim forms");
-        runTable(claimFormCases(), kSaveStamps, true, Made::ByTheLastRelease);
-    }
-    {
-        SCOPED_TRACE("computation");
-        runTable(computationCases(true), computationStamps(), true, Made::ByTheLastRelease);
-    }
-    {
-        SCOPED_TRACE("payments");
-        runTable(paymentCases(), kSaveStamps, true, Made::ByTheLastRelease);
-    }
+    runTable(claimFormCases(), kSaveStamps, true, Made::ByTheLastRelease);
+}
+TEST_P(UneditedSaveTest, TheLastReleasesComputationsSavedWithoutAnEditLeaveTheClaimsFigures)
+{
+    runTable(computationCases(true), computationStamps(), true, Made::ByTheLastRelease);
+}
+TEST_P(UneditedSaveTest, TheLastReleasesPaymentsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable(paymentCases(), kSaveStamps, true, Made::ByTheLastRelease);
 }
 
 // --- The claim follow-up dialogs ----------------------------------------------------------------
