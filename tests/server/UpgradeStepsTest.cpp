@@ -271,6 +271,7 @@ TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASites
         {"ZA7", "3", "3", "0", none, nullptr, [](int age) { return age == 3 ? 0 : 24; }},
         {"ZA8", "0", "120", "32767", QStringLiteral("PER CIRCULAR 2013-0012"), nullptr, [](int) { return 32767; }},
         {"ZA9", "5", "10", "36", none, nullptr, [](int age) { return age >= 5 && age <= 10 ? 36 : 24; }},
+        {"ZB1", "0", "120", "36.0", none, nullptr, [](int) { return 36; }}, // a whole number written as a real
     };
     for (const auto &r : ranges)
         run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours, Remarks) VALUES (?, ?, ?, ?, ?)",

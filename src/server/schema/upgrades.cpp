@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -300,13 +301,19 @@ QString conditionText(int condition, const QVariant &age)
     }
 }
 
-// A stored value read as a whole number (an integer, or a real or text that is one); none for
-// anything else ("5 yrs", 2.5, a number past 64 bits).
+// A stored value read as a whole number (an integer, or a real or text that is one, "48.0" too);
+// none for anything else ("5 yrs", 2.5, a number past what a real holds exactly).
 std::optional<qint64> wholeNumber(const QVariant &v)
 {
-    bool whole = false;
-    const qint64 n = db::valueText(v).trimmed().toLongLong(&whole);
-    return whole ? std::optional<qint64>(n) : std::nullopt;
+    const QString text = db::valueText(v).trimmed();
+    bool number = false;
+    if (const qint64 n = text.toLongLong(&number); number)
+        return n;
+    const double d = text.toDouble(&number);
+    constexpr double exact = 9007199254740992.0; // 2^53
+    if (number && std::isfinite(d) && d == std::floor(d) && std::abs(d) <= exact)
+        return qint64(d);
+    return std::nullopt;
 }
 
 void stayConditionsToTerms(db::Connection &c)
