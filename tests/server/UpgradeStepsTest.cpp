@@ -306,9 +306,13 @@ TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASites
 // A claim's values kept in more than one table, as an earlier version's saves left them: the split
 // case rates' row without the computation's codes, claim form 2 with a code and case of its own from
 // before the computation. Every follower takes its leader's, as the claim's next save would; a
-// value of its own that goes is named with the claim; a claim not computed keeps claim form 2's.
+// value of its own that goes is named with the claim; a claim not computed keeps claim form 2's. A
+// doctor's fee that differs between claim form 2 and the computation moves neither way: which home
+// follows is the window's that saves, after its question.
 TEST_P(UpgradeStepsTest, EveryValueAClaimKeepsTwiceFollowsItsLeadingHome)
 {
+    run("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF, PatientPF) VALUES ('K2', 'D1', 'P', 1000, 500, 500)");
+    run("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF) VALUES ('K2', 'D1', 'P', 1000, 700)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, FirstICDRVS, SecondICDRVS, CaseType) VALUES ('K1', 'J18.9', NULL, 'O'), ('K2', 'A09', 'E86', 'I'), "
         "('K3', NULL, NULL, NULL)");
     run("INSERT INTO Medicare..tbMedActual_Package (IDNum, PackageID, FirstICDRVS, SecondICDRVS) VALUES ('K1', '2', NULL, NULL), ('K2', '3', NULL, NULL)");
@@ -326,6 +330,8 @@ TEST_P(UpgradeStepsTest, EveryValueAClaimKeepsTwiceFollowsItsLeadingHome)
         << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("K2: claim K2: the case type").filter("held \"O\", now \"I\"").size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("K1:").size() + log.filter("K3:").size(), 0) << log.join('\n').toStdString();
+    EXPECT_EQ(texts("SELECT d.MedicarePF, a.MedicarePF FROM Medicare..tbMedDoctors d JOIN Medicare..tbMedActualDoctor a ON a.IDNum = d.IDNum"),
+              QStringList{"500|700"});
 }
 
 // The users' rights of a database without the unique key on (employee, menu): rows alike become

@@ -1053,7 +1053,8 @@ void toVersion19(db::Connection &c)
 // edited or not. Each value whose keeper is the same whichever window saves (the followers take
 // the leader's) is brought in line on every claim by that keeper, as a save does; a follower that
 // held a value of its own, which the leader's replaces, is named in the log with the claim. (A
-// doctor's fee and row e, whose keepers differ by the window that saves, are kept by their saves.)
+// doctor's fee and row e, whose homes follow one another by the window that saves, after its
+// question, are kept by their saves.)
 
 // A follower's rows of every claim: each row's values as the log names them, in one order, and
 // whether any of them holds a value (not blank).
@@ -1093,13 +1094,17 @@ void claimValuesInLine(db::Connection &c)
     QVector<Keeper> keepers;
     QVector<Follower> followers;
     for (const ClaimValue &v : claimValues()) {
+        // One keeper for every window that writes the value (the sample's maker is no window); a
+        // window that keeps the homes its own way (a doctor's fee, which the computation's doctors'
+        // grid writes the other way round) leaves the value to the saves, which ask first.
         Keeper keeper = nullptr;
         bool one = true;
-        for (const Follow &f : v.writers)
-            if (f.keeper) {
-                one = one && (!keeper || keeper == f.keeper);
-                keeper = f.keeper;
-            }
+        for (const Follow &f : v.writers) {
+            if (f.writer == Writer::SampleMaker)
+                continue;
+            one = one && f.keeper && (!keeper || keeper == f.keeper);
+            keeper = f.keeper ? f.keeper : keeper;
+        }
         if (!keeper || !one)
             continue;
         if (!keepers.contains(keeper))
