@@ -71,7 +71,7 @@ const QStringList &databases();
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest,
 //    UpgradeStepsTest) and from the database the last release wrote (tests/startup/KeptReleaseTest).
-constexpr int kSchemaVersion = 19;
+constexpr int kSchemaVersion = 20;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.
