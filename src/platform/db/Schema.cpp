@@ -35,6 +35,12 @@ QVector<UpgradeStep> &ladder()
     return l;
 }
 
+QVector<void (*)(Connection &, int)> &upgradeEnds()
+{
+    static QVector<void (*)(Connection &, int)> e;
+    return e;
+}
+
 QString lower(const QString &s) { return s.toLower(); }
 QString keyOf(const QString &database, const QString &name) { return lower(database) + QLatin1Char('.') + lower(name); }
 QString qualified(const Table &t) { return t.database + QLatin1Char('.') + t.name; }
@@ -725,6 +731,8 @@ UpgradeLadder::UpgradeLadder(std::initializer_list<UpgradeStep> steps)
 
 const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
 
+UpgradeEnd::UpgradeEnd(void (*run)(Connection &, int)) { upgradeEnds().append(run); }
+
 QString fingerprint(Backend backend)
 {
     // The tables in the order of their names (each name made once).
@@ -808,6 +816,9 @@ void ensure(Connection &conn)
         createIndexes(conn, cat);
         installKeepers(conn, true);
         refreshDerivedColumns(conn);
+        if (from < kSchemaVersion)
+            for (const auto end : upgradeEnds())
+                end(conn, from);
         conn.execute(QStringLiteral("DELETE FROM Medicare..tbSchemaVersion"));
         conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn, Fingerprint) VALUES (?, ?, ?)"),
                      {kSchemaVersion, conn.serverNow(), fp});

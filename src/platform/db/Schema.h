@@ -107,6 +107,15 @@ struct UpgradeLadder {
 };
 const QVector<UpgradeStep> &upgradeSteps();
 
+// What the program does at the end of an upgrade of a database that holds its tables (not a new
+// one), inside the upgrade's transaction, after the steps and before the new version is recorded,
+// with the version the database was at: what the start that upgrades keeps for the administrator
+// (src/server/schema/upgrade_notice.cpp). Registered once, beside the ladder; a start killed
+// before the upgrade commits keeps none of it, as none of the steps' work.
+struct UpgradeEnd {
+    explicit UpgradeEnd(void (*run)(Connection &, int fromVersion));
+};
+
 // Creates every database, table, column and index that is missing and runs the upgrade steps
 // past the database's recorded version, in one transaction; keeps every existing row. Records
 // the version and a fingerprint of the declarations in Medicare..tbSchemaVersion; when both
