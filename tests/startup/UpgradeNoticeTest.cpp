@@ -36,11 +36,11 @@ protected:
         a->signInAs(*suite::UserStore(conn()).find(QString::fromLatin1(user), QStringLiteral("8")));
         return a;
     }
-    // The lines the start that upgraded named of the claims already filed, by claim.
-    QMap<QString, QString> namedClaims()
+    // The lines the start that upgraded from `version` named of the claims already filed, by claim.
+    QMap<QString, QString> namedClaims(int version = kReleaseVersion)
     {
         QMap<QString, QString> out;
-        for (const db::schema::UpgradeLine &l : db::schema::upgradeFromLines(conn(), kReleaseVersion)) {
+        for (const db::schema::UpgradeLine &l : db::schema::upgradeFromLines(conn(), version)) {
             EXPECT_FALSE(out.contains(l.claim)) << "named twice: " << l.claim.toStdString();
             out.insert(l.claim, l.what);
         }
@@ -209,6 +209,39 @@ TEST_P(UpgradeNoticeTest, TheFiledClaimsWhoseTotalsNowReadOtherwiseAreNamedWithB
         ASSERT_EQ(notice.size(), 1) << told.join('\n').toStdString();
         for (const QString &what : named)
             EXPECT_TRUE(notice.first().contains("- " + what)) << notice.first().toStdString();
+    }
+}
+
+// A transmitted claim whose purchases the earlier version kept in the current screen's two boxes
+// alone (purchases 1,000.00, examinations 250.00; no row e), as the release left a claim whose
+// claim form 2 rows a to d never changed, and as the version before it kept every claim's: the
+// upgrade makes them row e, which the all-case-rate forms keep out of the charges. What the claim
+// file sends changes from what each version sent (the release: no purchases, row e holding none;
+// the version before: the purchases box alone), and is named with both.
+TEST_P(UpgradeNoticeTest, PurchasesTheUpgradeMovesIntoRowENameWhatTheClaimFileSendsNow)
+{
+    const QString claim = QStringLiteral("2400306"); // transmittal 2, on the current forms
+    const struct {
+        int version;
+        const char *named;
+    } cases[] = {
+        {17, "the claim file now sends purchases of 1,250.00 (drugs 1,000.00, examinations 250.00), which it did not send. What was bought or done "
+             "outside (1,250.00) is no charge of the hospital on the claim's forms"},
+        {16, "the claim file now sends purchases of 1,250.00 (drugs 1,000.00, examinations 250.00) where it sent 1,000.00 (drugs 1,000.00, "
+             "examinations 0.00)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        loadKept(QStringLiteral("current"));
+        conn().execute("UPDATE Medicare..tbMedClaim SET ActualOutside = 0, MedOutside = 0, PatientOutside = 0, LabOutside = 0 WHERE IDNum = ?", {claim});
+        conn().execute("UPDATE Medicare..tbMedActual SET DrugsOutside = 1000, LabOutside = 250 WHERE IDNum = ?", {claim});
+        conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {c.version});
+        server::createSchema(conn());
+        const QMap<QString, QString> named = namedClaims(c.version);
+        EXPECT_TRUE(named.value(claim).startsWith(QStringLiteral("claim %1 (transmittal 2): %2").arg(claim, QLatin1String(c.named))))
+            << named.value(claim).toStdString();
+        EXPECT_FALSE(named.value(claim).contains("total actual charges")) << "the charges read as before";
+        EXPECT_EQ(suite::outside_homes::purchases(conn(), claim).actual, shared::Money::fromCentavos(125000));
     }
 }
 

@@ -35,10 +35,10 @@ QVector<UpgradeStep> &ladder()
     return l;
 }
 
-QVector<void (*)(Connection &, int)> &upgradeEnds()
+QVector<UpgradeWatch::End (*)(Connection &, int)> &upgradeWatches()
 {
-    static QVector<void (*)(Connection &, int)> e;
-    return e;
+    static QVector<UpgradeWatch::End (*)(Connection &, int)> w;
+    return w;
 }
 
 QString lower(const QString &s) { return s.toLower(); }
@@ -731,7 +731,7 @@ UpgradeLadder::UpgradeLadder(std::initializer_list<UpgradeStep> steps)
 
 const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
 
-UpgradeEnd::UpgradeEnd(void (*run)(Connection &, int)) { upgradeEnds().append(run); }
+UpgradeWatch::UpgradeWatch(End (*begin)(Connection &, int)) { upgradeWatches().append(begin); }
 
 QString fingerprint(Backend backend)
 {
@@ -800,6 +800,10 @@ void ensure(Connection &conn)
                                                [&](const Table &t) { return cat.columns.contains(keyOf(t.database, t.name)); });
             from = hasTables ? 1 : kSchemaVersion;
         }
+        QVector<UpgradeWatch::End> ends;
+        if (from < kSchemaVersion)
+            for (const auto begin : upgradeWatches())
+                ends << begin(conn, from);
         for (const UpgradeStep &step : ladder()) {
             if (step.version <= from)
                 continue;
@@ -816,9 +820,9 @@ void ensure(Connection &conn)
         createIndexes(conn, cat);
         installKeepers(conn, true);
         refreshDerivedColumns(conn);
-        if (from < kSchemaVersion)
-            for (const auto end : upgradeEnds())
-                end(conn, from);
+        for (const UpgradeWatch::End &end : std::as_const(ends))
+            if (end)
+                end(conn);
         conn.execute(QStringLiteral("DELETE FROM Medicare..tbSchemaVersion"));
         conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn, Fingerprint) VALUES (?, ?, ?)"),
                      {kSchemaVersion, conn.serverNow(), fp});
