@@ -20,17 +20,23 @@ constexpr int kMembersKeptApart = 19;
 // The pairs the notice names itself, so that it fits the screen with its advice and OK button;
 // the window beside Delete Member lists every one.
 constexpr int kPairsTold = 5;
-// The lines of what the steps kept that the notice names itself; the activity log holds them all.
-constexpr int kLinesTold = 8;
+// The lines a notice names itself: as many whole lines as fit this many characters (one at
+// least), so that the notice fits the screen with its OK button; the activity log holds them all.
+constexpr int kCharactersTold = 1500;
 
-// "- line" for each of the first kLinesTold lines, then how many more there are.
+// "- line" for each of the first lines that fit, then how many more there are.
 QString toldLines(const QVector<db::schema::UpgradeLine> &lines)
 {
     QStringList told;
-    for (const db::schema::UpgradeLine &l : lines.mid(0, kLinesTold))
+    qsizetype characters = 0;
+    for (const db::schema::UpgradeLine &l : lines) {
+        if (!told.isEmpty() && characters + l.what.size() > kCharactersTold)
+            break;
         told << QStringLiteral("- ") + l.what;
-    if (lines.size() > kLinesTold)
-        told << QStringLiteral("and %1 more.").arg(lines.size() - kLinesTold);
+        characters += l.what.size();
+    }
+    if (lines.size() > told.size())
+        told << QStringLiteral("and %1 more.").arg(lines.size() - told.size());
     return told.join(QLatin1Char('\n'));
 }
 

@@ -16,6 +16,11 @@
 #include "startup/UpgradeNotice.h"
 #include "support/PrintedTexts.h"
 #include "support/ProgramReportFolder.h"
+#include "support/WindowFit.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QMap>
 #include <QRegularExpression>
@@ -117,14 +122,16 @@ TEST_P(UpgradeNoticeTest, NothingIsShownBeforeSignInAndTheAdministratorAloneIsTo
     startup::tellUpgradeNotices(*otherWorkstation(), *account("SUP01"));
     EXPECT_EQ(prompt.texts().size(), 1);
 
-    // The line stays in Transaction Logs of the upgrade's day.
+    // The line stays in Transaction Logs of the upgrade's day, printed whole.
     reports::ReportRequest request;
     request.WhatReport = 22;
     request.StartDate = conn().scalar("SELECT UpgradedOn FROM Medicare..tbMedUpgradeNotice").toDateTime().toString(QStringLiteral("MM/dd/yyyy"));
     reports::LoadedReport printed = reports::openRequestedReport(request, conn(), reports::ReportCatalogue::third());
     reports::pointTablesAtDatabase(printed);
-    const QString page = testing_support::printedTexts(printed.report->document()).join(QLatin1Char(' '));
-    EXPECT_TRUE(page.contains(QStringLiteral("Upgrade from version %1: claim %2").arg(kReleaseVersion).arg(claim))) << page.toStdString();
+    const report::Document &doc = printed.report->document();
+    const QString page = testing_support::printedTexts(doc).join(QLatin1Char(' '));
+    EXPECT_TRUE(page.contains(QStringLiteral("Upgrade from version %1: %2").arg(kReleaseVersion).arg(namedClaims().value(claim)))) << page.toStdString();
+    EXPECT_EQ(testing_support::layoutFindings(doc), QStringList{});
 }
 
 // An upgrade that fails (a key its end makes, over two lines of a claim) is shown at the opening
@@ -243,6 +250,46 @@ TEST_P(UpgradeNoticeTest, PurchasesTheUpgradeMovesIntoRowENameWhatTheClaimFileSe
         EXPECT_FALSE(named.value(claim).contains("total actual charges")) << "the charges read as before";
         EXPECT_EQ(suite::outside_homes::purchases(conn(), claim).actual, shared::Money::fromCentavos(125000));
     }
+}
+
+// Many claims already filed (the release's claim form 2 stored purchases on every claim of a
+// transmittal): each notice fits the smallest screen with its OK button, names the first claims
+// whole and says how many more the activity log holds.
+TEST_P(UpgradeNoticeTest, TheNoticeOfManyFiledClaimsFitsTheScreenWithItsOkButton)
+{
+    loadKept(QStringLiteral("current"));
+    conn().execute("UPDATE Medicare..tbMedClaim SET ActualOutside = 500, MedOutside = 0, PatientOutside = 500 "
+                   "WHERE IDNum IN (SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(TransmittalNum, '') <> '')");
+    server::createSchema(conn());
+    const QMap<QString, QString> named = namedClaims();
+    ASSERT_GT(named.size(), 10);
+
+    QStringList told;
+    int looked = 0;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &request) {
+        told << request.text;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++looked;
+            const QRect screen(0, 0, testing_support::kSmallScreenWidth, testing_support::kSmallScreenHeight - 40);
+            EXPECT_LE(box->frameGeometry().height(), testing_support::smallScreenRoom().height());
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            ASSERT_TRUE(ok);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << "the OK button is off the screen";
+            ok->click();
+        });
+        return ui::Prompt::showDialog(request);
+    });
+    startup::tellUpgradeNotices(conn(), *account("SUP01"));
+    ui::Prompt::setResponder({});
+    EXPECT_EQ(looked, told.size());
+    const QStringList notice = told.filter(QStringLiteral("already transmitted or paid"));
+    ASSERT_EQ(notice.size(), 1) << told.join('\n').toStdString();
+    const qsizetype whole = std::count_if(named.cbegin(), named.cend(), [&](const QString &what) { return notice.first().contains("- " + what + "\n"); });
+    EXPECT_GE(whole, 1);
+    EXPECT_TRUE(notice.first().contains(QStringLiteral("and %1 more.").arg(named.size() - whole))) << notice.first().toStdString();
 }
 
 INSTANTIATE_DB_TEST(UpgradeNoticeTest);
