@@ -3,7 +3,7 @@
 // the database's opening, before anyone signs in (no notice, and no row the server quotes when the
 // upgrade fails); a clerk who signs in first is told nothing; the first user with the
 // administrator's right to sign in (here at the lock screen) is told once, and nobody after him;
-// every line stays in the activity log that Transaction Logs prints. The claims the release
+// every line stays in the activity log that Transaction Logs and the claim's own log print whole. The claims the release
 // transmitted or paid whose printed or sent totals now read otherwise are named with their figures
 // before and now: exactly those whose readers' figures changed.
 #include "KeptRelease.h"
@@ -132,6 +132,18 @@ TEST_P(UpgradeNoticeTest, NothingIsShownBeforeSignInAndTheAdministratorAloneIsTo
     const QString page = testing_support::printedTexts(doc).join(QLatin1Char(' '));
     EXPECT_TRUE(page.contains(QStringLiteral("Upgrade from version %1: %2").arg(kReleaseVersion).arg(namedClaims().value(claim)))) << page.toStdString();
     EXPECT_EQ(testing_support::layoutFindings(doc), QStringList{});
+    // And in the claim's own activity log (Options > Logs, Print).
+    reports::ReportRequest logs;
+    logs.WhatReport = 93;
+    logs.ReportType = 1;
+    logs.IdNum = claim;
+    reports::LoadedReport patientLogs = reports::openRequestedReport(logs, conn());
+    reports::pointTablesAtDatabase(patientLogs);
+    const report::Document &itsLog = patientLogs.report->document();
+    EXPECT_TRUE(testing_support::printedTexts(itsLog).join(QLatin1Char(' ')).contains(
+        QStringLiteral("Upgrade from version %1: %2").arg(kReleaseVersion).arg(namedClaims().value(claim))))
+        << testing_support::printedTexts(itsLog).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(testing_support::layoutFindings(itsLog), QStringList{});
 }
 
 // An upgrade that fails (a key its end makes, over two lines of a claim) is shown at the opening
