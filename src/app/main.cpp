@@ -62,8 +62,8 @@ int main(int argc, char *argv[])
         connection = app::openDatabase(options);
     } catch (const db::Error &e) {
         // Nobody has signed in yet: the server's lines that quote the rows it refused (a claim's or a
-        // member's) go to the terminal alone, for the system administrator.
-        QTextStream(stderr) << "medicare: the database could not be opened: " << e.message() << Qt::endl;
+        // member's) are shown nowhere before sign-in, the terminal included.
+        QTextStream(stderr) << "medicare: the database could not be opened: " << e.withoutRows() << Qt::endl;
         ui::Prompt::critical(QStringLiteral("The database could not be opened:\n%1").arg(e.withoutRows()), QStringLiteral("Error"));
         return 1;
     }
