@@ -422,6 +422,33 @@ TEST_P(UpgradeStepsTest, MemberRowsKeepEveryColumnTheDatabaseHolds)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member 190765432108 kept apart%'").toInt(), 1);
 }
 
+// Member numbers kept apart that an earlier version stored with a character that shows nothing (a
+// byte-order mark before the number, a zero-width space inside it) are named in the log with that
+// character written as its code and the number between quotes where a blank opens it, so that the
+// administrator reads what is stored: no line holds a character that shows nothing.
+TEST_P(UpgradeStepsTest, MemberNumbersKeptApartAreLoggedWithWhatShowsNothingWritten)
+{
+    const QString zeroWidth = QStringLiteral("19-0512") + QChar(0x200B) + QStringLiteral("34567-3");
+    // A bound value loses a byte-order mark that opens it: the database's own character.
+    run(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName) VALUES ('19-076543210-8', 'TORRES', 'ELMER'), "
+                       "(%1 || '19-076543210-8', 'TORRES', 'ELMO'), ('19-051234567-3', 'DELA CRUZ', 'JUAN'), (?, 'DELA CRUZ', 'JOSE')")
+            .arg(lite() ? QStringLiteral("char(65279)") : QStringLiteral("chr(65279)")),
+        {zeroWidth});
+    upgradeFrom(versionOf("one form of a member's number") - 1);
+
+    const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE '%Member %' ORDER BY Remarks");
+    for (const QString &line : lines)
+        for (const char32_t point : line.toUcs4())
+            EXPECT_TRUE(QChar::isPrint(point)) << "U+" << QString::number(uint(point), 16).toStdString() << " in " << line.toStdString();
+    EXPECT_EQ(lines.filter("Member 19-0512<U+200B>34567-3 kept apart from member 19-051234567-3: two different records").size(), 1)
+        << lines.join('\n').toStdString();
+    // The mark is a blank once the upgrade ends (PostgreSQL's client library drops it from what it
+    // reads, so the earlier step saw one number there).
+    EXPECT_EQ(lines.filter("Member \" 19-076543210-8\" kept apart from member 19-076543210-8").size(), 1) << lines.join('\n').toStdString();
+    if (lite())
+        EXPECT_EQ(lines.filter("Member <U+FEFF>19-076543210-8 kept apart from member 19-076543210-8").size(), 1) << lines.join('\n').toStdString();
+}
+
 // The sample's member table as a database without a version row may hold it, without its key:
 // rows that repeat one text are told apart by where they are stored, never by their number. A
 // row stored twice alike is kept once; two records under one twelve-digit text are kept apart (the
@@ -507,23 +534,25 @@ TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreS
 // at the version that moved only claims with a row gets back what their boxes still hold.
 TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
 {
-    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300)");
+    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300), "
+        "('C6', 0, 0, 0)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 500, 200), ('C2', 800, 400), ('C3', 100, 500), "
-        "('C4', 0, 0), ('C5', -50, 70)");
+        "('C4', 0, 0), ('C5', -50, 70), ('C6', 300, 100)");
     const char *const steps[] = {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"};
     for (const char *step : steps) {
         SCOPED_TRACE(step);
         upgradeFrom(versionOf(step) - 1);
         QStringList rowE;
-        for (const char *claim : {"C1", "C2", "C3", "C4", "C5"}) {
+        for (const char *claim : {"C1", "C2", "C3", "C4", "C5", "C6"}) {
             const suite::outside_homes::Outside o = suite::outside_homes::read(conn(), QString::fromLatin1(claim));
             rowE << QStringLiteral("%1|%2|%3|%4|%5").arg(QString::fromLatin1(claim), o.actual.plainText(), o.patient.plainText(), o.examinations.plainText(),
                                                        o.drugs().plainText());
         }
-        EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0"}));
+        EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0",
+                                     "C6|400|400|100|300"}));
         // The boxes hold row e's parts, C5's -50.00 too (the log keeps it).
         EXPECT_EQ(texts("SELECT IDNum, CAST(DrugsOutside AS INTEGER), CAST(LabOutside AS INTEGER) FROM Medicare..tbMedActual ORDER BY IDNum"),
-                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70"}));
+                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70", "C6|300|100"}));
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
@@ -532,10 +561,17 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
             << log.join('\n').toStdString();
         EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").filter("the two boxes now hold row e's parts").size(), 1)
             << log.join('\n').toStdString();
+        // A move into an empty row e is logged as every move is.
+        EXPECT_EQ(log.filter("C6: claim C6: the purchases 300.00 and examinations 100.00 of the current screen's boxes are now claim form 2's row e, "
+                             "which held no actual charge (400.00: PhilHealth's part 0.00 as it stood, the patient's 400.00).")
+                      .size(),
+                  1)
+            << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = 'C1'");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = -50, LabOutside = 70 WHERE IDNum = 'C5'");
+        run("UPDATE Medicare..tbMedClaim SET ActualOutside = 0, PatientOutside = 0, LabOutside = 0 WHERE IDNum = 'C6'");
         run("DELETE FROM Medicare..tbMedLogs");
     }
 }

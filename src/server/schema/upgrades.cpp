@@ -662,7 +662,7 @@ void toVersion11(db::Connection &c)
 // alike are kept once; records that differ under one text are kept apart as above (those that
 // stay under the very text, which nothing tells apart, are logged as such), and the claims filed
 // with that text keep naming the record kept under it. Each pair kept apart goes to the activity log, and
-// the start that upgrades names them for the administrator. A confinement in another hospital
+// the administrator is shown them after he signs in. A confinement in another hospital
 // moved onto a line its claim already has under the new form gets the next free line. The
 // patient registry's numbers (Patient_Data) are the registry's: every reader here takes them
 // through the same reader.
@@ -699,6 +699,20 @@ QString memberName(const StoredRows &rows, const QVariantList &values)
         if (i >= 0 && !db::valueText(values[i]).trimmed().isEmpty())
             parts << db::valueText(values[i]).trimmed();
     return parts.join(QStringLiteral(", "));
+}
+
+// A stored member number as the log names it: a character that shows nothing (a byte-order mark, a
+// zero-width space, a soft hyphen) or a blank other than a space written as its code ("<U+FEFF>"),
+// and the number between quotes where a blank opens or ends it, so that the administrator reads
+// what is stored; a plain number as it is.
+QString loggedNumber(const QString &number)
+{
+    QString out;
+    for (const char32_t point : number.toUcs4()) {
+        const bool shown = QChar::isPrint(point) && (point == U' ' || !QChar::isSpace(point));
+        out += shown ? QString::fromUcs4(&point, 1) : QStringLiteral("<U+%1>").arg(uint(point), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return out.startsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char(' ')) ? QLatin1Char('"') + out + QLatin1Char('"') : out;
 }
 
 // Makes one row of each record of a number, as above; returns the number each stored text is kept
@@ -809,14 +823,15 @@ QHash<QString, QString> mergeMemberRows(db::Connection &c)
         };
         for (const QString &key : std::as_const(keys)) {
             if (key != stored)
-                logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored));
+                logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile")
+                            .arg(loggedNumber(key), loggedNumber(stored)));
             // Records stored under the very same text, which nothing tells apart: each is kept as it
-            // was, under that text, and named at the start that upgrades.
+            // was, under that text, and named to the administrator after the upgrade.
             const QStringList names = namesUnder.value(key);
             if (names.size() > 1)
                 tell(c, &toVersion12,
                      QStringLiteral("Member %1 is %2 different records stored under the one number (%3), each kept whole under it: to reconcile")
-                         .arg(key)
+                         .arg(loggedNumber(key))
                          .arg(names.size())
                          .arg(names.join(QStringLiteral("; "))));
         }
@@ -1004,8 +1019,13 @@ void outsideInRowE(db::Connection &c, Step step)
         } else if (actual.isZero()) {
             if (outside.isZero())
                 continue;
+            const shared::Money patient = std::max(outside - med, none);
             c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualOutside = ?, PatientOutside = ?, LabOutside = ? WHERE IDNum = ?"),
-                      {outside.toVariant(), std::max(outside - med, none).toVariant(), std::max(lab, none).toVariant(), id});
+                      {outside.toVariant(), patient.toVariant(), std::max(lab, none).toVariant(), id});
+            tell(c, step, QStringLiteral("claim %1: the purchases %2 and examinations %3 of the current screen's boxes are now claim form 2's row e, "
+                                         "which held no actual charge (%4: PhilHealth's part %5 as it stood, the patient's %6).")
+                              .arg(claim, std::max(drugs, none).display(), std::max(lab, none).display(), outside.display(), med.display(), patient.display()),
+                 claim);
         } else {
             c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"), {std::clamp(lab, none, actual).toVariant(), id});
             if (outside != actual)
