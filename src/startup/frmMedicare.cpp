@@ -5,6 +5,7 @@
 #include "admin/MenuModel.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ListQuery.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/report/ReportViewer.h"
@@ -1182,7 +1183,9 @@ void frmMedicare::CheckElapsedClaims()
 {
     try {
         db::Connection &c = conn();
-        const bool any = c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")).RecordCount() > 0;
+        // whether there is one: the list's first row (every type), however many claims the hospital keeps
+        const bool any = c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), QVariantList{QStringLiteral("0")} + db::PageRequest::firstPage(1).arguments())
+                             .RecordCount() > 0;
         btnNotificationAction_->setVisible(any);
         if (any)
             timerImg->start();
