@@ -5,7 +5,6 @@
 #include "admin/MenuModel.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
-#include "platform/db/ListQuery.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/report/ReportViewer.h"
@@ -1183,9 +1182,7 @@ void frmMedicare::CheckElapsedClaims()
 {
     try {
         db::Connection &c = conn();
-        // whether there is one: the list's first row (every type), however many claims the hospital keeps
-        const bool any = c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), QVariantList{QStringLiteral("0")} + db::PageRequest::firstPage(1).arguments())
-                             .RecordCount() > 0;
+        const bool any = anyNearlyElapsedClaim(c);
         btnNotificationAction_->setVisible(any);
         if (any)
             timerImg->start();
