@@ -83,7 +83,7 @@ ProcedureCall postedListCall(const QString &search, const QString &typeText, int
 bool anyNearlyElapsedClaim(db::Connection &c)
 {
     const QVariantList everyType{QStringLiteral("0")};
-    return c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), everyType + db::PageRequest::firstPage(1).arguments()).RecordCount() > 0;
+    return c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), everyType + db::PageRequest::anyRow().arguments()).RecordCount() > 0;
 }
 
 db::Recordset fetchList(int tab, const ListFilters &f, const PatientListSource &source, db::Connection &c, const db::PageRequest &request)

@@ -225,9 +225,10 @@ Recordset claimNotice(const Recordset &rs, const QString &daysFrom, const QDate 
 // index, each claim then read by its key (the claims without a transmittal date are most of the
 // table). (SQLite keeps the order the tables are named in.) The first argument is a
 // membership-type position (none, blank or "0": every type); a page request (db::PageRequest) may
-// follow, as the patient lists take it: the main window's notice asks for the first row alone, so
-// that its check at start-up costs the same however many admissions the hospital keeps. A page
-// carries its keys after the seven columns.
+// follow, as the patient lists take it. The main window's notice asks for any one row: the
+// admissions' claims are asked first, and where one is nearly elapsed, which is the usual day,
+// nothing more is read, so that its check at start-up costs the same however many admissions the
+// hospital keeps. A page carries its keys after the seven columns.
 Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
 {
     const QString type = argText(a, 0).trimmed();
@@ -251,7 +252,8 @@ Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
     switch (request.kind) {
     case db::PageRequest::Kind::Count: return rs;
     case db::PageRequest::Kind::Page: return claimNotice(rs, QStringLiteral("dcrdate"), today, true, rs.fieldIndex(db::firstKeyColumn()));
-    case db::PageRequest::Kind::All: break;
+    case db::PageRequest::Kind::All:
+    case db::PageRequest::Kind::AnyRow: break;
     }
     return claimNotice(rs, QStringLiteral("dcrdate"), today, true);
 }

@@ -72,13 +72,14 @@ TEST_P(NoticeListsTest, NearlyElapsedListByTypeInTheNoticeGrid)
     EXPECT_EQ(ClaimNoticeGrid::widths()[6], 0);
 }
 
-// The main window asks for the list's first row only; read a row at a time by the keys each page
-// carries, the admissions' and the visits' claims come as the whole list gives them, a claim
-// discharged at the very hour of another after it by its number.
+// Read a row at a time by the keys each page carries, the admissions' and the visits' claims come
+// as the whole list gives them, a claim discharged at the very hour of another after it by its
+// number; counted, a type's claims; asked for any one row (the main window's notice), a row of the
+// list where it has one, a visit's where only a visit's claim is nearly elapsed, none where none is.
 TEST_P(NoticeListsTest, NearlyElapsedListReadARowAtATimeIsTheWholeList)
 {
     insert(conn(), "Patient_Data..tbPatient", "IDNum HospNum AdmDate DcrDate", {"2600002", "H1", at(2026, 4, 2, 8), at(2026, 4, 10, 14)});
-    insert(conn(), "Medicare..tbMedPatient", "IDNum LastName FirstName MemberNumber MemberType", {"2600002", "LIM", "ROSA", "M-7", "2"});
+    insert(conn(), "Medicare..tbMedPatient", "IDNum LastName FirstName MemberNumber MemberType", {"2600002", "LIM", "ROSA", "M-7", "1"});
     const QString procedure = QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims");
     const db::Recordset whole = conn().call(procedure, {"0"});
     ASSERT_EQ(whole.RecordCount(), 3);
@@ -101,7 +102,20 @@ TEST_P(NoticeListsTest, NearlyElapsedListReadARowAtATimeIsTheWholeList)
         after = {page.valueAt(0, "Key1"), page.valueAt(0, "Key2")};
     }
     EXPECT_EQ(pagedIds, wholeIds);
-    EXPECT_EQ(conn().call(procedure, QVariantList{"2"} + db::PageRequest::rowCount().arguments()).valueAt(0, 0).toInt(), 2);
+    EXPECT_EQ(conn().call(procedure, QVariantList{"1"} + db::PageRequest::rowCount().arguments()).valueAt(0, 0).toInt(), 2);
+    const struct {
+        const char *type;
+        QStringList found;
+    } anyRow[] = {{"0", wholeIds}, {"1", {"2600001", "2600002"}}, {"2", {"260001B"}}, {"3", {}}};
+    for (const auto &k : anyRow) {
+        SCOPED_TRACE(k.type);
+        const db::Recordset any = conn().call(procedure, QVariantList{k.type} + db::PageRequest::anyRow().arguments());
+        ASSERT_EQ(any.RecordCount(), k.found.isEmpty() ? 0 : 1);
+        if (!k.found.isEmpty()) {
+            EXPECT_TRUE(k.found.contains(any.valueAt(0, 1).toString())) << any.valueAt(0, 1).toString().toStdString();
+            EXPECT_EQ(any.columns().size(), 7);
+        }
+    }
 }
 
 TEST_P(NoticeListsTest, Part34PreparesForTheComputingUserAndCountsOnlyAnOpenedReport)
