@@ -65,7 +65,7 @@ void addClaimCharges(db::Connection &c)
                                      Money::fromCentavos(150000 + n % 3 * 1050), Money::fromCentavos(n % 3 == 0 ? 400000 : 0)};
             Money med[4], patient[4];
             for (int k = 0; k < 4; ++k) {
-                med[k] = actual[k].percent(60, 100, shared::Rounding::HalfAway);
+                med[k] = actual[k].percent(60, 1, shared::Rounding::HalfAway);
                 patient[k] = actual[k] - med[k];
             }
             const Money outside = n % 4 == 0 ? Money::fromCentavos(80000 + n % 9 * 1075) : Money();
