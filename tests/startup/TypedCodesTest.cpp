@@ -456,7 +456,9 @@ Road caseRateScreenDoctorRoad()
     r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int) {
         const QString claim = QStringLiteral("1006001");
         // the claim's computation lists the physician the code replaces: the save asks first, and
-        // the clerk makes the computation's doctors alike
+        // the clerk makes the computation's doctors alike; the claim is paid, and the clerk agrees
+        // to its doctors' fees changing
+        prompt.answer(ui::Prompt::Answer::Yes);
         prompt.answer(ui::Prompt::Answer::Yes);
         auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
         w->CloseWithoutAsking = true;
