@@ -2,7 +2,8 @@
 // hospital's settings and users): opening the database as the program does (connection and schema
 // check), then the start-up procedure from the sign-in (answered by a script, with the password
 // check) to the main window on the screen. The parts of the start-up procedure are timed apart as
-// well, to show where the time goes.
+// well, to show where the time goes. Each part costs the same at 100,000 admissions (the default)
+// and at 1,000,000 (--admissions=1000000, a database of its own).
 //
 //   build/bench/bench_startup [--db=<connection string>] [--admissions=N] [Google Benchmark flags]
 #include "BenchDatabase.h"
@@ -12,6 +13,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserStore.h"
 #include "shared/HospitalSettings.h"
+#include "startup/PatientLists.h"
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
@@ -147,12 +149,24 @@ void BM_MainWindow(benchmark::State &state)
 }
 
 // The main window's load asks whether any claim's filing period nearly elapsed (a setting of the
-// sample hospital): the one query of the load over every claim.
+// sample hospital): the first row of the nearly elapsed claims. Beside it, their whole list, as
+// their window reads it (every type): it grows with the claims discharged in the fortnight.
 void BM_NearlyElapsedCheck(benchmark::State &state)
 {
     Session s;
+    bool any = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.connection->call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")));
+        any = startup::anyNearlyElapsedClaim(*s.connection);
+    state.counters["found"] = any ? 1 : 0;
+}
+
+void BM_NearlyElapsedList(benchmark::State &state)
+{
+    Session s;
+    int rows = 0;
+    for (auto _ : state)
+        rows = s.connection->call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).RecordCount();
+    state.counters["claims"] = rows;
 }
 
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
@@ -162,6 +176,7 @@ BENCHMARK(BM_ConnectLibraries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearlyElapsedCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearlyElapsedList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,7 @@
 #include "app/ProgramOptions.h"
 
-#include "platform/db/Schema.h"
 #include "platform/suite/UserStore.h"
 #include "server/Database.h"
-#include "startup/UpgradeNotice.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -100,12 +98,9 @@ std::unique_ptr<db::Connection> openDatabase(const ProgramOptions &options)
                             .arg(options.sampleSettings, server::sampleSettingsNames().join(QStringLiteral(", "))));
     auto connection = db::Connection::connect(options.connectionString);
     const bool isNew = server::isNewDatabase(*connection);
-    // The version the database was at: the start that upgrades it tells what the upgrade left.
-    int versionBefore = db::schema::recordedVersion(*connection);
-    if (versionBefore == 0 && !isNew)
-        versionBefore = 1; // made before versions were recorded
+    // An upgrade keeps what it tells in the database, for the administrator to read once he signs
+    // in (startup::tellUpgradeNotices): nothing is shown before anyone signs in.
     server::createSchema(*connection);
-    startup::tellUpgradeNotices(*connection, versionBefore);
     if (isNew && options.sample) {
         server::SampleOptions sample;
         sample.settings = options.sampleSettings;

@@ -61,7 +61,10 @@ int main(int argc, char *argv[])
     try {
         connection = app::openDatabase(options);
     } catch (const db::Error &e) {
-        ui::Prompt::critical(QStringLiteral("The database could not be opened:\n%1").arg(e.message()), QStringLiteral("Error"));
+        // Nobody has signed in yet: the server's lines that quote the rows it refused (a claim's or a
+        // member's) are shown nowhere before sign-in, the terminal included.
+        QTextStream(stderr) << "medicare: the database could not be opened: " << e.withoutRows() << Qt::endl;
+        ui::Prompt::critical(QStringLiteral("The database could not be opened:\n%1").arg(e.withoutRows()), QStringLiteral("Error"));
         return 1;
     }
     db::setDefaultConnection(connection.get());

@@ -80,6 +80,12 @@ ProcedureCall postedListCall(const QString &search, const QString &typeText, int
     return {proc, {search, 2, QString::number(typeIndex), QString::number(patientType), withPayments ? 1 : 0}};
 }
 
+bool anyNearlyElapsedClaim(db::Connection &c)
+{
+    const QVariantList everyType{QStringLiteral("0")};
+    return c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), everyType + db::PageRequest::anyRow().arguments()).RecordCount() > 0;
+}
+
 db::Recordset fetchList(int tab, const ListFilters &f, const PatientListSource &source, db::Connection &c, const db::PageRequest &request)
 {
     switch (tab) {

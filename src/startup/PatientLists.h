@@ -50,6 +50,11 @@ struct ProcedureCall {
 ProcedureCall computedListCall(const QString &search, int sex, int patientType, bool computedToday);
 ProcedureCall postedListCall(const QString &search, const QString &typeText, int typeIndex, int patientType, bool withPayments);
 
+// Whether a claim's filing period nearly elapsed, as the main window's notice asks it: any one row
+// of the nearly elapsed claims of every type (Medic_CheckNearlyElapsedClaims), so that the check
+// costs the same however many admissions the hospital keeps.
+bool anyNearlyElapsedClaim(db::Connection &c);
+
 // The filters of the five tabs, as the window holds them.
 struct ListFilters {
     QString search[5];

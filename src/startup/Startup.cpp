@@ -10,6 +10,7 @@
 #include "shared/HospitalSettings.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
+#include "startup/UpgradeNotice.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -27,6 +28,19 @@ MainWindowHooks &hooks()
 {
     static MainWindowHooks h;
     return h;
+}
+
+// What an upgrade keeps for the administrator, told when he signs in. A failed read says why and
+// leaves the program running.
+void tellUpgradeNoticesAt(const suite::UserAccount &user)
+{
+    if (!user.sqlconnection())
+        return;
+    try {
+        tellUpgradeNotices(*user.sqlconnection(), user);
+    } catch (const db::Error &e) {
+        ui::Prompt::critical(QStringLiteral("The database upgrade's notices could not be read:\n%1").arg(e.message()), QStringLiteral("Error"));
+    }
 }
 
 } // namespace
@@ -199,6 +213,7 @@ Startup::Outcome Startup::Main()
     splash_->deleteLater();
     mainWindow_->show();
     steps_ << QStringLiteral("running");
+    tellUpgradeNoticesAt(*user);
     return Outcome::Running;
 }
 
@@ -224,6 +239,7 @@ bool Unlock(QWidget *mainWindow)
         h.enableDisableOptions(mainWindow, 0);
     if (h.userChanged && mainWindow)
         h.userChanged(mainWindow);
+    tellUpgradeNoticesAt(*suite::ActiveUser());
     return true;
 }
 

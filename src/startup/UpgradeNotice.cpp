@@ -1,11 +1,15 @@
 #include "startup/UpgradeNotice.h"
 
 #include "admin/records/MembersToReconcile.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UpgradeLog.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
+
+#include <algorithm>
 
 namespace startup {
 
@@ -16,8 +20,35 @@ constexpr int kMembersKeptApart = 19;
 // The pairs the notice names itself, so that it fits the screen with its advice and OK button;
 // the window beside Delete Member lists every one.
 constexpr int kPairsTold = 5;
-// The lines of what the steps kept that the notice names itself; the activity log holds them all.
-constexpr int kLinesTold = 8;
+// The lines a notice names itself: as many whole lines as fit this many characters (one at
+// least), so that the notice fits the screen with its OK button; the activity log holds them all.
+constexpr int kCharactersTold = 1500;
+
+// "- line" for each of the first lines that fit, then how many more there are.
+QString toldLines(const QVector<db::schema::UpgradeLine> &lines)
+{
+    QStringList told;
+    qsizetype characters = 0;
+    for (const db::schema::UpgradeLine &l : lines) {
+        if (!told.isEmpty() && characters + l.what.size() > kCharactersTold)
+            break;
+        told << QStringLiteral("- ") + l.what;
+        characters += l.what.size();
+    }
+    if (lines.size() > told.size())
+        told << QStringLiteral("and %1 more.").arg(lines.size() - told.size());
+    return told.join(QLatin1Char('\n'));
+}
+
+// Where the lines stay: the Transaction Logs of the days they were logged.
+QString whereLogged(const QVector<db::schema::UpgradeLine> &lines)
+{
+    QStringList days;
+    for (const db::schema::UpgradeLine &l : lines)
+        if (!days.contains(shared::dateText(l.when)))
+            days << shared::dateText(l.when);
+    return QStringLiteral("Each is in the activity log: Reports And Logbooks, Special Reports > Transaction Logs of %1.").arg(days.join(QStringLiteral(", ")));
+}
 
 // What the steps past `versionBefore` kept or changed for the administrator to look at, as they
 // logged it (db::schema::logUpgrade).
@@ -26,29 +57,30 @@ void tellWhatTheStepsKept(db::Connection &connection, int versionBefore)
     const QVector<db::schema::UpgradeLine> lines = db::schema::upgradeLines(connection, versionBefore);
     if (lines.isEmpty())
         return;
-    QStringList told;
-    for (const db::schema::UpgradeLine &l : lines.mid(0, kLinesTold))
-        told << QStringLiteral("- ") + l.what;
-    if (lines.size() > kLinesTold)
-        told << QStringLiteral("and %1 more.").arg(lines.size() - kLinesTold);
-    QStringList days;
-    for (const db::schema::UpgradeLine &l : lines)
-        if (!days.contains(shared::dateText(l.when)))
-            days << shared::dateText(l.when);
-    ui::Prompt::message(QStringLiteral("The database was upgraded. The upgrade kept or changed these stored values for you to check:\n\n%1\n\n"
-                                       "Each is in the activity log: Reports And Logbooks, Special Reports > Transaction Logs of %2.")
-                            .arg(told.join(QLatin1Char('\n')), days.join(QStringLiteral(", "))),
+    ui::Prompt::message(QStringLiteral("The database was upgraded. The upgrade kept or changed these stored values for you to check:\n\n%1\n\n%2")
+                            .arg(toldLines(lines), whereLogged(lines)),
                         QStringLiteral("Database upgrade"), ui::Prompt::Icon::Information);
 }
-} // namespace
 
-void tellUpgradeNotices(db::Connection &connection, int versionBefore)
+// The claims already transmitted or paid whose printed or sent totals now read differently, as the
+// starts that upgraded from `versionsBefore` named them.
+void tellTheFiledClaims(db::Connection &connection, const QVector<int> &versionsBefore)
 {
-    if (versionBefore <= 0 || versionBefore >= db::schema::kSchemaVersion)
+    QVector<db::schema::UpgradeLine> lines;
+    for (const int version : versionsBefore)
+        lines += db::schema::upgradeFromLines(connection, version);
+    if (lines.isEmpty())
         return;
-    tellWhatTheStepsKept(connection, versionBefore);
-    if (versionBefore >= kMembersKeptApart)
-        return;
+    ui::Prompt::message(QStringLiteral("The database was upgraded. What was bought or done outside (claim form 2's row e) is now counted once, by "
+                                       "the rule of each claim's forms, so that these claims, already transmitted or paid, now print or send "
+                                       "other totals than they were filed with:\n\n%1\n\n%2")
+                            .arg(toldLines(lines), whereLogged(lines)),
+                        QStringLiteral("Claims already filed"), ui::Prompt::Icon::Warning);
+}
+
+// The pairs of member records kept apart, as the list beside Delete Member shows them.
+void tellTheMembersKeptApart(db::Connection &connection)
+{
     const QVector<suite::MemberKeptApart> pairs = suite::membersKeptApart(connection);
     if (pairs.isEmpty())
         return;
@@ -63,6 +95,45 @@ void tellUpgradeNotices(db::Connection &connection, int versionBefore)
                                        "member it was filed with:\n\n%1\n\n%2")
                             .arg(lines.join(QStringLiteral("\n\n")), admin::membersToReconcileAdvice()),
                         QStringLiteral("Members to reconcile"), ui::Prompt::Icon::Warning);
+}
+
+// The notices waiting for an administrator, each marked shown to `employee` by one statement that
+// only a notice still waiting passes (two administrators signing in at once: one is shown each);
+// the versions the upgrades they tell of started from.
+QVector<int> takeWaitingNotices(db::Connection &connection, const QString &employee)
+{
+    QVector<int> versions;
+    const db::Recordset waiting = connection.open(QStringLiteral("SELECT NoticeID, FromVersion FROM Medicare..tbMedUpgradeNotice "
+                                                                 "WHERE COALESCE(ShownTo, '') = '' ORDER BY NoticeID"));
+    const QDateTime now = connection.serverNow();
+    for (const QVariantList &r : waiting.rows()) {
+        const int taken = connection.execute(QStringLiteral("UPDATE Medicare..tbMedUpgradeNotice SET ShownTo = ?, ShownOn = ? "
+                                                            "WHERE NoticeID = ? AND COALESCE(ShownTo, '') = ''"),
+                                             {employee, now, r.value(0)});
+        if (taken > 0 && !versions.contains(r.value(1).toInt()))
+            versions << r.value(1).toInt();
+    }
+    return versions;
+}
+} // namespace
+
+bool readsUpgradeNotices(const suite::UserAccount &user)
+{
+    return user.Connected() && user.CheckUserSettings() && user.Have_Rights(QStringLiteral("A"));
+}
+
+void tellUpgradeNotices(db::Connection &connection, const suite::UserAccount &user)
+{
+    if (!readsUpgradeNotices(user) || user.EmployeeCode().trimmed().isEmpty())
+        return;
+    const QVector<int> versions = takeWaitingNotices(connection, user.EmployeeCode().trimmed());
+    if (versions.isEmpty())
+        return;
+    const int versionBefore = *std::min_element(versions.cbegin(), versions.cend());
+    tellWhatTheStepsKept(connection, versionBefore);
+    tellTheFiledClaims(connection, versions);
+    if (versionBefore > 0 && versionBefore < kMembersKeptApart)
+        tellTheMembersKeptApart(connection);
 }
 
 } // namespace startup

@@ -2,18 +2,33 @@
 namespace db {
 class Connection;
 }
+namespace suite {
+class UserAccount;
+}
 
 namespace startup {
 
-// What the start that upgraded the database tells the administrator, through the prompt seam:
-// the PhilHealth numbers that an earlier version stored in two forms with different member
-// records, which the upgrade kept apart (suite::membersKeptApart), each pair with the claims that
-// name each member, and what to do with them. Said once, when the database was made by a version
-// before the one that keeps them apart (`versionBefore` as recorded before the upgrade; 0 for a
-// new database says nothing); the list stays beside Delete Member (admin::frmMembersToReconcile)
-// while any pair is left. Before it, the lines the steps it ran logged (db::schema::upgradeLines):
-// the stored values a step kept where they were, merged, moved or replaced, once for each start
-// that upgraded past those steps.
-void tellUpgradeNotices(db::Connection &connection, int versionBefore);
+// Whether the user holds the administrator's right: he may manage users and rights (the user
+// account's user-settings mark with the right letter "A", what opens User Setting). The upgrade's
+// notices wait for him; an encoder, a clerk or a supervisor without it never sees them.
+bool readsUpgradeNotices(const suite::UserAccount &user);
+
+// What an upgrade tells the administrator, at a sign-in (the start-up's, the lock screen's UNLOCK),
+// through the prompt seam. Nothing is told at the database's opening, before anyone signs in: the
+// start that upgrades keeps a notice in the database (Medicare..tbMedUpgradeNotice, written inside
+// the upgrade's transaction), which waits for the first user with the administrator's right to
+// sign in; he is shown it once, and it is marked shown to him (two administrators signing in at
+// once: one of them). It tells:
+//  - the lines the steps it ran logged (db::schema::upgradeLines): the stored values a step kept
+//    where they were, merged, moved or replaced;
+//  - the claims already transmitted or paid whose printed or sent totals now read differently,
+//    with the figures before and now (db::schema::upgradeFromLines);
+//  - from a version before the one that keeps them apart, the PhilHealth numbers that an earlier
+//    version stored in two forms with different member records (suite::membersKeptApart), each
+//    pair with the claims that name each, and what to do with them; the list stays beside Delete
+//    Member (admin::frmMembersToReconcile) while any pair is left.
+// Every line stays in the activity log (Reports And Logbooks, Special Reports > Transaction Logs
+// of the upgrade's day). A user without the right, or no notice waiting: nothing is told.
+void tellUpgradeNotices(db::Connection &connection, const suite::UserAccount &user);
 
 } // namespace startup

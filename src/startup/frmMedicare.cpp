@@ -1182,7 +1182,7 @@ void frmMedicare::CheckElapsedClaims()
 {
     try {
         db::Connection &c = conn();
-        const bool any = c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")).RecordCount() > 0;
+        const bool any = anyNearlyElapsedClaim(c);
         btnNotificationAction_->setVisible(any);
         if (any)
             timerImg->start();

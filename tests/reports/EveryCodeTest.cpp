@@ -54,8 +54,10 @@ ReportRequest baseRequest(const Sample &s, int code, int reportType)
     r.StartDate = mdy(s.today.addDays(-400));
     r.EndDate = mdy(s.today.addDays(1));
     r.ReportDate = mdy(s.paidOn);
-    r.Month = mdy(QDate(s.today.year(), s.today.month(), 1));
-    r.YearNumber = s.today.year();
+    // the month and year of the sample claim's discharge, which hold claims on any day (the
+    // month of today holds none on its first day, nor the year on New Year's Day)
+    r.Month = mdy(QDate(s.dischargedOn.year(), s.dischargedOn.month(), 1));
+    r.YearNumber = s.dischargedOn.year();
     r.DateSigned = mdy(s.today);
     r.ORNumber = s.orNumber;
     r.APVNumber = s.apvNumber;
@@ -371,9 +373,11 @@ protected:
         SampleReportsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // One paid admission of the sample's last month, the same claim on any day: which claim
+        // was paid last depends on the day of the month the sample was made.
         const db::Recordset paid = conn().open(QStringLiteral("SELECT p.IDNum, p.ORNumber, p.APVNum, p.DatePaid, t.MemberType FROM Medicare..tbMedPayment p "
                                                               "JOIN Medicare..tbMedPatient t ON t.IDNum = p.IDNum "
-                                                              "WHERE p.APVNum IS NOT NULL ORDER BY p.DatePaid DESC, p.IDNum LIMIT 1"));
+                                                              "WHERE p.APVNum IS NOT NULL AND p.IDNum = '7012' ORDER BY p.DatePaid DESC LIMIT 1"));
         ASSERT_FALSE(paid.isEmpty()) << "the sample database holds no paid claim";
         sample_.idNum = paid.text("IDNum");
         sample_.hospNum = conn().scalar(QStringLiteral("SELECT HospNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum}).toString();

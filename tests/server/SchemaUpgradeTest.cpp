@@ -542,7 +542,9 @@ TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryVa
         EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
         EXPECT_EQ(numbers("tbMedPatient"), asStored);
         EXPECT_EQ(numbers("tbMedForm1"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
-        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|190765432108"}));
+        // (C2's relationship row named the other record; it follows the claim's, as claim form 1
+        // and claim form 2 read and save it)
+        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
         EXPECT_EQ(numbers("tbMedQualityObjective"), QStringList{"C1|19-089912345-0"});
         EXPECT_EQ(texts("SELECT MemberNumber, OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum"),
                   (QStringList{"19-089912345-0|1|NEW FORM", "19-089912345-0|2|SECOND", "19-089912345-0|3|OLD FORM"}));
@@ -553,9 +555,12 @@ TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryVa
                                         "M-1|1|SANTOS|JUAN|R||"}));
         EXPECT_EQ(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '190765432108'").toDate("BirthDate"), born.date());
         EXPECT_TRUE(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").value("BirthDate").isNull());
+        // (the later steps log what the claims' other rows held, C2's relationship row naming the
+        // record kept apart)
         const QStringList logged = texts("SELECT remarks FROM Medicare..tbMedLogs");
-        ASSERT_EQ(logged.size(), 1);
-        EXPECT_TRUE(logged.first().contains("190765432108 kept apart from member 19-076543210-8")) << logged.first().toStdString();
+        const QStringList apart = logged.filter("kept apart");
+        ASSERT_EQ(apart.size(), 1) << logged.join('\n').toStdString();
+        EXPECT_TRUE(apart.first().contains("190765432108 kept apart from member 19-076543210-8")) << apart.first().toStdString();
         // The registry's own number is the registry's.
         EXPECT_EQ(conn().scalar("SELECT SSSGSIS FROM Patient_Data..tbMaster WHERE HospNum = 'H1'").toString(), "190899123450");
         // A second run (a killed program started again) finds nothing more to do.
@@ -564,7 +569,7 @@ TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryVa
         EXPECT_EQ(numbers("tbMedPatient"), asStored);
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 4);
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3);
-        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 1);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), logged.size());
     }
 }
 

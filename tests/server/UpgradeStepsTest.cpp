@@ -244,6 +244,96 @@ TEST_P(UpgradeStepsTest, EveryCaseRateStayConditionIsCarriedOrKeptAndNamed)
     EXPECT_FALSE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
 }
 
+// Stay conditions whose values the range table held but no term can: an age that is no whole
+// number (a text such as "5 yrs", a fraction), hours below 0 or past what the computation reads (a
+// number past 32 bits among them), beside a column of the site's own. Each such row stays in the
+// range table with every column, named with what stops it; each age of its code then asks the 24
+// hours of no term, as it did where the range held no age. The rows carried ask what they asked,
+// and what the site's column held on each is named. SQLite keeps a text or a fraction in its
+// integer columns as given; on PostgreSQL only a site's table of text columns holds them.
+TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASitesColumnIsNamed)
+{
+    run(lite() ? "CREATE TABLE Medicare.tbMedCaseRateCondition (Code TEXT, AgeFrom INTEGER, AgeTo INTEGER, Chours INTEGER, Remarks TEXT)"
+               : "CREATE TABLE Medicare.tbMedCaseRateCondition (Code TEXT, AgeFrom TEXT, AgeTo TEXT, Chours TEXT, Remarks TEXT)");
+    const QVariant none{QMetaType(QMetaType::QString)};
+    const struct {
+        const char *code, *from, *to, *hours;
+        QVariant remarks;
+        const char *kept;                           // why the row stays; none: carried
+        std::function<int(int)> asks = {};          // the hours an age then asks (none: 24)
+    } ranges[] = {
+        {"ZA1", "5 yrs", "10", "48", none, "its lower age \"5 yrs\" is no whole number of years"},
+        {"ZA2", "0", "ten", "30", none, "its upper age \"ten\" is no whole number of years"},
+        {"ZA3", "2.5", "8", "20", none, "its lower age \"2.5\" is no whole number of years"},
+        {"ZA4", "0", "120", "-24", QStringLiteral("NO WAIT"), "its hours are not from 0 to 32767"},
+        {"ZA5", "0", "120", "10000000000", none, "its hours are not from 0 to 32767"},
+        {"ZA6", "1", "5", "32768", none, "its hours are not from 0 to 32767"},
+        {"ZA7", "3", "3", "0", none, nullptr, [](int age) { return age == 3 ? 0 : 24; }},
+        {"ZA8", "0", "120", "32767", QStringLiteral("PER CIRCULAR 2013-0012"), nullptr, [](int) { return 32767; }},
+        {"ZA9", "5", "10", "36", none, nullptr, [](int age) { return age >= 5 && age <= 10 ? 36 : 24; }},
+        {"ZB1", "0", "120", "36.0", none, nullptr, [](int) { return 36; }}, // a whole number written as a real
+    };
+    for (const auto &r : ranges)
+        run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours, Remarks) VALUES (?, ?, ?, ?, ?)",
+            {QString::fromLatin1(r.code), QString::fromLatin1(r.from), QString::fromLatin1(r.to), QString::fromLatin1(r.hours), r.remarks});
+    upgradeFrom(versionOf("case-rate terms in place of age ranges") - 1);
+
+    const QStringList log = logged();
+    for (const auto &r : ranges) {
+        SCOPED_TRACE(r.code);
+        for (int age = 0; age <= 130; ++age) {
+            const db::Recordset rs = conn().call("Medicare..Medic_CaseRateCondition", {QString::fromLatin1(r.code), age});
+            EXPECT_EQ(rs.isEmpty() ? 24 : rs.toInt("Chours"), r.asks ? r.asks(age) : 24) << "at " << age;
+        }
+        const QStringList named = log.filter(QStringLiteral("code \"%1\"").arg(QLatin1String(r.code)));
+        if (r.kept) {
+            EXPECT_EQ(named.filter("is kept in Medicare..tbMedCaseRateCondition").filter(QLatin1String(r.kept)).size(), 1) << log.join('\n').toStdString();
+            EXPECT_EQ(texts("SELECT COUNT(*) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?", {QString::fromLatin1(r.code)}), QStringList{"0"});
+        }
+    }
+    // What stays is each kept row whole, the site's column too.
+    EXPECT_EQ(texts("SELECT Code, AgeFrom, AgeTo, Chours, COALESCE(Remarks, 'NULL') FROM Medicare..tbMedCaseRateCondition ORDER BY Code"),
+              (QStringList{"ZA1|5 yrs|10|48|NULL", "ZA2|0|ten|30|NULL", "ZA3|2.5|8|20|NULL", "ZA4|0|120|-24|NO WAIT", "ZA5|0|120|10000000000|NULL",
+                           "ZA6|1|5|32768|NULL"}));
+    // A carried row's value in the site's column is named with the term it became; one without
+    // any names none.
+    EXPECT_EQ(log.filter("code \"ZA8\"").filter("is carried as term 1 (all ages, 32767 hours)").filter("remarks \"PER CIRCULAR 2013-0012\"", Qt::CaseInsensitive).size(), 1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("code \"ZA9\"").filter("remarks", Qt::CaseInsensitive).size(), 0) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("code \"ZA7\"").size(), 0) << log.join('\n').toStdString();
+}
+
+// A claim's values kept in more than one table, as an earlier version's saves left them: the split
+// case rates' row without the computation's codes, claim form 2 with a code and case of its own from
+// before the computation. Every follower takes its leader's, as the claim's next save would; a
+// value of its own that goes is named with the claim; a claim not computed keeps claim form 2's. A
+// doctor's fee that differs between claim form 2 and the computation moves neither way: which home
+// follows is the window's that saves, after its question.
+TEST_P(UpgradeStepsTest, EveryValueAClaimKeepsTwiceFollowsItsLeadingHome)
+{
+    run("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF, PatientPF) VALUES ('K2', 'D1', 'P', 1000, 500, 500)");
+    run("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF) VALUES ('K2', 'D1', 'P', 1000, 700)");
+    run("INSERT INTO Medicare..tbMedActual (IDNum, FirstICDRVS, SecondICDRVS, CaseType) VALUES ('K1', 'J18.9', NULL, 'O'), ('K2', 'A09', 'E86', 'I'), "
+        "('K3', NULL, NULL, NULL)");
+    run("INSERT INTO Medicare..tbMedActual_Package (IDNum, PackageID, FirstICDRVS, SecondICDRVS) VALUES ('K1', '2', NULL, NULL), ('K2', '3', NULL, NULL)");
+    run("INSERT INTO Medicare..tbMedPatient (IDNum, FirstICDRVS, SecondICDRVS, CaseType) VALUES ('K1', NULL, NULL, 'O'), ('K2', 'A09.0', NULL, 'O'), "
+        "('K3', 'N39.0', NULL, 'I')");
+    upgradeFrom(versionOf("in line with its leading home") - 1);
+
+    EXPECT_EQ(texts("SELECT IDNum, FirstICDRVS, COALESCE(SecondICDRVS, 'NULL') FROM Medicare..tbMedActual_Package ORDER BY IDNum"),
+              (QStringList{"K1|J18.9|NULL", "K2|A09|E86"}));
+    EXPECT_EQ(texts("SELECT IDNum, FirstICDRVS, COALESCE(SecondICDRVS, 'NULL'), CaseType FROM Medicare..tbMedPatient ORDER BY IDNum"),
+              (QStringList{"K1|J18.9|NULL|O", "K2|A09|E86|I", "K3|N39.0|NULL|I"}));
+    const QStringList log = logged();
+    // K2's own code and case, which went; K1's blanks filled and K3 name nothing.
+    EXPECT_EQ(log.filter("K2: claim K2: the first and second case rate's ICD or RVS code").filter("Medicare..tbMedPatient").filter("\"A09.0\", NULL").size(), 1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("K2: claim K2: the case type").filter("held \"O\", now \"I\"").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("K1:").size() + log.filter("K3:").size(), 0) << log.join('\n').toStdString();
+    EXPECT_EQ(texts("SELECT d.MedicarePF, a.MedicarePF FROM Medicare..tbMedDoctors d JOIN Medicare..tbMedActualDoctor a ON a.IDNum = d.IDNum"),
+              QStringList{"500|700"});
+}
+
 // The users' rights of a database without the unique key on (employee, menu): rows alike become
 // one; of rows that differ, the one that grants the menu stays and the conflict is logged with the
 // row that went. The hospital's name and address the hospital information held before the claim
@@ -332,6 +422,33 @@ TEST_P(UpgradeStepsTest, MemberRowsKeepEveryColumnTheDatabaseHolds)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE 'Member 190765432108 kept apart%'").toInt(), 1);
 }
 
+// Member numbers kept apart that an earlier version stored with a character that shows nothing (a
+// byte-order mark before the number, a zero-width space inside it) are named in the log with that
+// character written as its code and the number between quotes where a blank opens it, so that the
+// administrator reads what is stored: no line holds a character that shows nothing.
+TEST_P(UpgradeStepsTest, MemberNumbersKeptApartAreLoggedWithWhatShowsNothingWritten)
+{
+    const QString zeroWidth = QStringLiteral("19-0512") + QChar(0x200B) + QStringLiteral("34567-3");
+    // A bound value loses a byte-order mark that opens it: the database's own character.
+    run(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName) VALUES ('19-076543210-8', 'TORRES', 'ELMER'), "
+                       "(%1 || '19-076543210-8', 'TORRES', 'ELMO'), ('19-051234567-3', 'DELA CRUZ', 'JUAN'), (?, 'DELA CRUZ', 'JOSE')")
+            .arg(lite() ? QStringLiteral("char(65279)") : QStringLiteral("chr(65279)")),
+        {zeroWidth});
+    upgradeFrom(versionOf("one form of a member's number") - 1);
+
+    const QStringList lines = texts("SELECT Remarks FROM Medicare..tbMedLogs WHERE Remarks LIKE '%Member %' ORDER BY Remarks");
+    for (const QString &line : lines)
+        for (const char32_t point : line.toUcs4())
+            EXPECT_TRUE(QChar::isPrint(point)) << "U+" << QString::number(uint(point), 16).toStdString() << " in " << line.toStdString();
+    EXPECT_EQ(lines.filter("Member 19-0512<U+200B>34567-3 kept apart from member 19-051234567-3: two different records").size(), 1)
+        << lines.join('\n').toStdString();
+    // The mark is a blank once the upgrade ends (PostgreSQL's client library drops it from what it
+    // reads, so the earlier step saw one number there).
+    EXPECT_EQ(lines.filter("Member \" 19-076543210-8\" kept apart from member 19-076543210-8").size(), 1) << lines.join('\n').toStdString();
+    if (lite())
+        EXPECT_EQ(lines.filter("Member <U+FEFF>19-076543210-8 kept apart from member 19-076543210-8").size(), 1) << lines.join('\n').toStdString();
+}
+
 // The sample's member table as a database without a version row may hold it, without its key:
 // rows that repeat one text are told apart by where they are stored, never by their number. A
 // row stored twice alike is kept once; two records under one twelve-digit text are kept apart (the
@@ -417,23 +534,25 @@ TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreS
 // at the version that moved only claims with a row gets back what their boxes still hold.
 TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
 {
-    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300)");
+    run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300), "
+        "('C6', 0, 0, 0)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 500, 200), ('C2', 800, 400), ('C3', 100, 500), "
-        "('C4', 0, 0), ('C5', -50, 70)");
+        "('C4', 0, 0), ('C5', -50, 70), ('C6', 300, 100)");
     const char *const steps[] = {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"};
     for (const char *step : steps) {
         SCOPED_TRACE(step);
         upgradeFrom(versionOf(step) - 1);
         QStringList rowE;
-        for (const char *claim : {"C1", "C2", "C3", "C4", "C5"}) {
+        for (const char *claim : {"C1", "C2", "C3", "C4", "C5", "C6"}) {
             const suite::outside_homes::Outside o = suite::outside_homes::read(conn(), QString::fromLatin1(claim));
             rowE << QStringLiteral("%1|%2|%3|%4|%5").arg(QString::fromLatin1(claim), o.actual.plainText(), o.patient.plainText(), o.examinations.plainText(),
                                                        o.drugs().plainText());
         }
-        EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0"}));
+        EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0",
+                                     "C6|400|400|100|300"}));
         // The boxes hold row e's parts, C5's -50.00 too (the log keeps it).
         EXPECT_EQ(texts("SELECT IDNum, CAST(DrugsOutside AS INTEGER), CAST(LabOutside AS INTEGER) FROM Medicare..tbMedActual ORDER BY IDNum"),
-                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70"}));
+                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70", "C6|300|100"}));
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
@@ -442,10 +561,17 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
             << log.join('\n').toStdString();
         EXPECT_EQ(log.filter("C5: claim C5: the purchases box held -50.00").filter("the two boxes now hold row e's parts").size(), 1)
             << log.join('\n').toStdString();
+        // A move into an empty row e is logged as every move is.
+        EXPECT_EQ(log.filter("C6: claim C6: the purchases 300.00 and examinations 100.00 of the current screen's boxes are now claim form 2's row e, "
+                             "which held no actual charge (400.00: PhilHealth's part 0.00 as it stood, the patient's 400.00).")
+                      .size(),
+                  1)
+            << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = 500, LabOutside = 200 WHERE IDNum = 'C1'");
         run("UPDATE Medicare..tbMedActual SET DrugsOutside = -50, LabOutside = 70 WHERE IDNum = 'C5'");
+        run("UPDATE Medicare..tbMedClaim SET ActualOutside = 0, PatientOutside = 0, LabOutside = 0 WHERE IDNum = 'C6'");
         run("DELETE FROM Medicare..tbMedLogs");
     }
 }

@@ -4,14 +4,16 @@
 // transmittal and the payments, on every road (the computation's Save after a case rate picked
 // again, the fee typed in the computation that the fee writer carries to claim form 2, claim form
 // 2's Save of every era, Recompute); No leaves every stored row as it was, Yes stores the change;
-// a claim not filed is asked nothing. A package edited in set-up after a claim was computed
-// reaches the claim only when its case rate is picked again: the claim keeps the case rate it
-// stored, its doctors are bounded by it, and it can still be saved. A case rate with a
+// a claim not filed is asked nothing. A package edited or retired in set-up after a claim was
+// computed reaches the claim only when its case rate is picked again: the claim keeps the case
+// rate it stored, its doctors are bounded by it, and it can still be saved; after a pick the
+// figures picked bound them. A case rate with a
 // professional fee changed to a facility-only one and back gives the doctors their fees back.
 #include "ClaimHomes.h"
 #include "SampleCaseRate.h"
 
 #include "admin/caserates/frmBuildCaseRate.h"
+#include <QRadioButton>
 #include "support/TableSnapshot.h"
 
 namespace {
@@ -79,9 +81,9 @@ protected:
         QTest::mouseClick(look, Qt::LeftButton);
     }
 
-    // The package's professional fee typed over in Package Maintenance (Options > Build File) and
-    // saved, as the clerk edits a case rate in set-up.
-    void editPackage(const QString &package, Money pf)
+    // A package changed in Package Maintenance (Options > Build File) as the clerk changes a case
+    // rate in set-up: its row double-clicked in the list, the change made, Save.
+    void maintainPackage(const QString &package, const std::function<void(frmBuildCaseRate &)> &change)
     {
         frmBuildCaseRate w(conn());
         w.show();
@@ -93,9 +95,31 @@ protected:
         ASSERT_GE(row, 0) << "the package list shows package " << package.toStdString();
         w.flxPackage->setCurrentCell(row, 1);
         w.flxPackage_DblClick();
-        stale_save::typeOver(w.txtPF, pf.plainText());
+        change(w);
         w.cmdAdd->click();
-        ASSERT_EQ(ClaimHomesTest::money("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = ?", package), pf) << w.lblMessage->text().toStdString();
+    }
+    // The package's professional fee typed over.
+    void editPackage(const QString &package, Money pf)
+    {
+        maintainPackage(package, [&](frmBuildCaseRate &w) { stale_save::typeOver(w.txtPF, pf.plainText()); });
+        ASSERT_EQ(ClaimHomesTest::money("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = ?", package), pf);
+    }
+    // The package made inactive (retired).
+    void retirePackage(const QString &package)
+    {
+        maintainPackage(package, [](frmBuildCaseRate &w) { QTest::mouseClick(w.optActive.buttons[1], Qt::LeftButton); });
+        ASSERT_EQ(stale_save::scalar(conn(), "SELECT CASE WHEN Status = 1 THEN 'active' ELSE 'inactive' END FROM Medicare..tbMedPackage WHERE PackageID = ?",
+                                     {package}),
+                  QStringLiteral("inactive"));
+    }
+    // A road of the current forms' in-patient window on another claim of the sample.
+    static Road currentForms(const char *claim, const char *doctor)
+    {
+        Road k = roads().front();
+        k.what = claim;
+        k.claim = claim;
+        k.doctor = doctor;
+        return k;
     }
 
     // --- the roads that change a claim's money -----------------------------------------------
@@ -285,6 +309,64 @@ TEST_P(FiledMoneyTest, APackageEditedInSetUpReachesAComputedClaimOnlyWhenPickedA
         EXPECT_EQ(told.filter(kFiledQuestion).size(), 1) << said().toStdString();
     }
     EXPECT_EQ(ClaimHomesTest::money("SELECT FirstPF FROM Medicare..tbMedActual WHERE IDNum = ?", claim), storedPF - 1500.00_php);
+    everyFormShowsOneValue(k, Reading{.withinCaseRate = true});
+}
+
+// A package retired in set-up (made inactive) after claims were computed under it: each claim's
+// computation window still shows the case rates it stored (not "NONE" with PhilHealth's part
+// gone), and its save asks nothing and changes nothing, on a claim not filed, a transmitted one,
+// a paid out-patient one and one with a second case rate.
+TEST_P(FiledMoneyTest, APackageRetiredInSetUpLeavesTheClaimsComputedUnderItAsTheyWere)
+{
+    startOnSample();
+    std::vector<Road> cases = {currentForms("2400307", "D001"), roads()[0], roads()[1], currentForms("7010", "")};
+    for (const Road &k : cases) {
+        const QString claim = QString::fromLatin1(k.claim);
+        SCOPED_TRACE(claim.toStdString());
+        const db::Recordset stored = conn().open("SELECT TRIM(PackageID) AS First, TRIM(COALESCE(PackageIDSecondary, '1')) AS Second, FirstPF + SecondPF AS PF, "
+                                                 "MedRoomBoard + MedDrug + MedOthers + MedOR AS PhilHealth FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                                 {claim});
+        ASSERT_FALSE(stored.isEmpty());
+        const Money pf = stored.money("PF"), philHealth = stored.money("PhilHealth");
+        ASSERT_TRUE(pf.isPositive() && philHealth.isPositive());
+        for (const QString &package : {stored.text("First"), stored.text("Second")})
+            if (package != QLatin1String("1"))
+                retirePackage(package);
+        if (HasFatalFailure())
+            return;
+        const QString before = money(claim);
+        auto w = computation(k);
+        EXPECT_NE(w->lblCaseRates[0]->text(), QStringLiteral("NONE"));
+        EXPECT_EQ(Money::readOrZero(w->lblPF->text()), pf) << w->lblPF->text().toStdString();
+        const int total = w->geCompute->Rows() - 1;
+        EXPECT_EQ(Money::readOrZero(w->geCompute->TextMatrix(total, 2)), philHealth) << "PhilHealth's part as stored";
+        EXPECT_FALSE(w->cmdSlashing->isEnabled()) << "a claim with its case rate is not slashed";
+        told.clear();
+        saveComputation(*w);
+        EXPECT_FALSE(said().contains(kFiledQuestion)) << said().toStdString();
+        EXPECT_EQ(money(claim), before) << said().toStdString();
+    }
+}
+
+// A package's professional fee raised in set-up, then the same case rate picked again on a claim
+// computed under it: the window's new figures bound the doctors (re-split within the new fee, up
+// to the doctor's actual fee), and the save stores them on every home.
+TEST_P(FiledMoneyTest, APackagesRaisedFeePickedAgainBoundsTheDoctorsByTheFigurePicked)
+{
+    startOnSample();
+    const Road k = currentForms("2400309", "D006"); // package 36 (I10), 6,300.00 + 2,700.00; D006 2,700.00 of 7,500.00
+    const QString claim = QString::fromLatin1(k.claim);
+    editPackage(QStringLiteral("36"), 3500.00_php);
+    auto w = computation(k);
+    EXPECT_EQ(Money::readOrZero(w->lblPF->text()), 2700.00_php) << "the stored case rate until picked";
+    pick(*w, k, QStringLiteral("I10"));
+    EXPECT_EQ(Money::readOrZero(w->lblPF->text()), 3500.00_php);
+    told.clear();
+    saveComputation(*w);
+    EXPECT_FALSE(said().contains(QStringLiteral("above the case rates' professional fee"))) << said().toStdString();
+    EXPECT_EQ(ClaimHomesTest::money("SELECT FirstPF FROM Medicare..tbMedActual WHERE IDNum = ?", claim), 3500.00_php);
+    EXPECT_EQ(stored("MedicarePF", claim, QString::fromLatin1(k.doctor)), 3500.00_php);
+    EXPECT_EQ(feesInComputation(claim), 3500.00_php);
     everyFormShowsOneValue(k, Reading{.withinCaseRate = true});
 }
 

@@ -49,11 +49,27 @@ protected:
         return text;
     }
 
+    // Claim form 1 complete as Reports > Claim Form I > Complete prints it: the member, his employer
+    // and the patient's relationship to him.
+    QStringList claimForm1Printed(const QString &claim)
+    {
+        reports::ReportRequest r;
+        r.WhatReport = 91;
+        r.ReportType = 2;
+        r.IdNum = claim;
+        reports::LoadedReport page = reports::openRequestedReport(r, conn());
+        if (!page.report)
+            return {};
+        reports::pointTablesAtDatabase(page);
+        return printedTexts(*page.report);
+    }
+
     // What the readers print and send of every claim and transmittal: the claim functions every
     // list, report and payment window reads (HospitalPart, ActualCharges, PatientPart), claim form 2
-    // as printed, Part 4 and 5, row e as every form reads it, and each transmittal's claim file.
-    // Today's date (and `made`, the day the database was made) is one text, since the forms print
-    // the day they are printed.
+    // as printed, Part 4 and 5, row e as every form reads it, claim form 1 as printed (a claim that
+    // has one), the underpayment letter's claim, payments and balance (a claim paid), and each
+    // transmittal's claim file. Today's date (and `made`, the day the database was made) is one
+    // text, since the forms print the day they are printed.
     QStringList readerFigures(const QDate &made, const QString &only = {})
     {
         const auto plain = [&](const QStringList &texts) {
@@ -73,6 +89,15 @@ protected:
             out << claim + QStringLiteral(" row e: ") + QStringList{e.actual.text(), e.hospital.text(), e.patient.text(), e.examinations.text()}.join('|');
             out << claim + QStringLiteral(" claim form 2 printed: ") + plain(claimForm2Printed(claim));
             out << claim + QStringLiteral(" part 4 and 5: ") + plain(part45(claim));
+            if (conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {claim}).toInt() > 0)
+                out << claim + QStringLiteral(" claim form 1 printed: ") + plain(claimForm1Printed(claim));
+            if (conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?"), {claim}).toInt() > 0) {
+                payments::ReasonLogic letter(conn(), QStringLiteral("CLERK01"));
+                letter.IdNum = claim;
+                letter.LoadList();
+                out << claim + QStringLiteral(" underpayment letter: ")
+                           + QStringList{letter.totalHospitalClaim.text(), letter.totalPayments.text(), letter.balanceCaption, letter.balance.text()}.join('|');
+            }
         }
         const db::Recordset transmittals = conn().open(QStringLiteral("SELECT DISTINCT TransmittalNum FROM Medicare..tbMedPatient "
                                                                       "WHERE COALESCE(TransmittalNum, '') <> '' AND (? = '' OR IDNum = ?) ORDER BY 1"),

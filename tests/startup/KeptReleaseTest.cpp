@@ -113,13 +113,16 @@ QStringList underTheAllCaseRatePurchasesRule(const QStringList &release, const s
 class KeptReleaseTest : public KeptReleaseFixture {
 protected:
     // The program's start on the loaded database, as ProgramOptions opens it: the schema brought to
-    // this version, then what the upgrade kept told once.
+    // this version, nothing shown before anyone signs in; then the sample's supervisor, who holds
+    // the administrator's right, signs in and is told what the upgrade kept (the texts).
     QStringList startUpgrading()
     {
-        const int before = db::schema::recordedVersion(conn());
         ui::ScriptedPrompt prompt;
         server::createSchema(conn());
-        startup::tellUpgradeNotices(conn(), before);
+        EXPECT_EQ(prompt.texts(), QStringList{}) << "shown at the database's opening, before anyone signed in";
+        suite::UserAccount administrator(&conn());
+        administrator.signInAs(*suite::UserStore(conn()).find(QStringLiteral("SUP01"), QStringLiteral("8")));
+        startup::tellUpgradeNotices(conn(), administrator);
         return prompt.texts();
     }
 
@@ -182,7 +185,9 @@ protected:
 
         const QStringList told = startUpgrading();
         EXPECT_EQ(db::schema::recordedVersion(conn()), db::schema::kSchemaVersion);
-        EXPECT_EQ(told, QStringList{}) << "a database the release's own windows wrote holds nothing an upgrade keeps apart";
+        // A database the release's own windows wrote holds nothing an upgrade keeps apart; the claims
+        // already filed whose totals now read otherwise are named (UpgradeNoticeTest).
+        EXPECT_EQ(told.filter(QStringLiteral("The database was upgraded. What was bought or done outside")).size(), told.size()) << told.join('\n').toStdString();
         start();
         const QStringList after = readerFigures(madeOn(kept));
         const QStringList expected = underTheAllCaseRatePurchasesRule(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
@@ -274,8 +279,10 @@ TEST_P(KeptReleaseTest, EveryStepRunAgainOverTheReleasesDatabaseChangesNoReader)
     for (const QVariantList &r : conn().open("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = '7010' ORDER BY DiagID").rows())
         now << db::valueText(r[0]) + QLatin1Char('|') + db::valueText(r[1]) + QLatin1Char('|') + db::valueText(r[2]);
     EXPECT_EQ(now, lines7010 + QStringList{QStringLiteral("%1|ESSENTIAL HYPERTENSION|I10").arg(lines7010.size() + 1)});
-    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told.first().contains(QStringLiteral("claim 7010, diagnosis line 1 was stored twice with different values"))) << told.first().toStdString();
+    const QStringList stepsKept = told.filter(QStringLiteral("The upgrade kept or changed these stored values"));
+    ASSERT_EQ(stepsKept.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(stepsKept.first().contains(QStringLiteral("claim 7010, diagnosis line 1 was stored twice with different values")))
+        << stepsKept.first().toStdString();
     const QStringList after = readerFigures(madeOn(kept));
     QStringList others, keptOthers;
     for (const QString &line : after)

@@ -6,6 +6,7 @@
 // the administrator's windows. Last, the same road with one edit: a line pasted into the stored
 // one-line boxes, read back from the stored row, claim form 1 and the claim file.
 #include "SampleFixture.h"
+#include "KeptRelease.h"
 
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/transmittal/ClaimFile.h"
@@ -189,6 +190,10 @@ const List kPostedDirect{startup::TabPosted, startup::frmMedicare::PostedDirectF
 
 struct Case;
 
+// Where the database comes from: the sample this program makes, or the last release's database of
+// the same profile (tests/fixtures), written by that release's own windows and upgraded.
+enum class Made { BySample, ByTheLastRelease };
+
 class UneditedSaveTest : public testing_support::ProgramStateTest {
 public:
     void TearDown() override
@@ -201,11 +206,18 @@ public:
     // (whose name is on none of the sample's rows, so that a save that stamps him shows). Without
     // `slashing` the hospital computes without slashing first, as the system administrator sets
     // it.
-    bool startOn(const QString &settings, bool slashing = true)
+    bool startOn(const QString &settings, bool slashing = true, Made made = Made::BySample)
     {
         delete window_.data();
-        db_ = testing_support::TestDatabase::create(GetParam());
-        db_->loadSample({testing_support::kSamplePassword, settings});
+        if (made == Made::ByTheLastRelease) {
+            // The last release's database of the profile, upgraded as the program's start upgrades it.
+            db_ = testing_support::TestDatabase::create(GetParam(), false, true);
+            testing_support::loadDump(conn(), testing_support::readKeptFile(kept_release::keptPath(settings, ".db.txt.qz")));
+            server::createSchema(conn());
+        } else {
+            db_ = testing_support::TestDatabase::create(GetParam());
+            db_->loadSample({testing_support::kSamplePassword, settings});
+        }
         if (!slashing)
             conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0"));
         resetProgramState();
@@ -269,7 +281,7 @@ public:
     }
 
     db::Connection &database() { return conn(); }
-    void runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore = kSaveStamps, bool slashing = true);
+    void runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore = kSaveStamps, bool slashing = true, Made made = Made::BySample);
 
     QPointer<startup::frmMedicare> window_;
 };
@@ -382,12 +394,12 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
 
 // Opens every window of the table on its rows of every sample profile, saves it unedited and
 // compares every table before and after.
-void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore, bool slashing)
+void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore, bool slashing, Made made)
 {
     QSet<QString> savedSomewhere; // windows saved on a row of some profile
     for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
-        ASSERT_TRUE(startOn(QString::fromLatin1(settings), slashing));
+        ASSERT_TRUE(startOn(QString::fromLatin1(settings), slashing, made));
         testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
         for (const Case &k : cases) {
             SCOPED_TRACE(k.window);
@@ -471,15 +483,26 @@ bool batchOfReceipt(UneditedSaveTest &t, Clerk &clerk, const QString &receipt)
 // A claim whose claim form 2 is not entered yet (no charges stored): its first save enters it.
 bool claimFormNotEntered(db::Connection &c, const QString &row) { return !hasRow(c, "Medicare..tbMedClaim", listedRow(row).second); }
 
-TEST_P(UneditedSaveTest, ClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
+std::vector<Case> claimFormCases()
 {
-    runTable({
+    return {
         {"claim form 1", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuForm1", "cmdCheckMDR")},
         {"claim form 2 (the screen of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveFromMenu("mnuMedicareDataEntry"), claimFormNotEntered},
         {"maternity", claimsOn({kComputedIn}, [](db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedMaternity", claim); }),
          saveFromMenu("mnuMaternityEntry")},
         {"direct filing", claimsOn({kPostedDirect}), saveFromMenu("mnuMedicareDataEntry")},
-    });
+    };
+}
+
+TEST_P(UneditedSaveTest, ClaimFormsSavedWithoutAnEditLeaveEveryStoredValue) { runTable(claimFormCases()); }
+
+std::vector<Case> computationCases(bool slashing)
+{
+    return {
+        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation"), {}, slashing},
+        // Part 3 and 4 prints what the save stores, and saves first.
+        {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
+    };
 }
 
 // At a hospital that slashes first (the sample's) and at one that computes without slashing first,
@@ -488,18 +511,13 @@ TEST_P(UneditedSaveTest, ComputationSavedWithoutAnEditLeavesTheClaimsFigures)
 {
     for (const bool slashing : {true, false}) {
         SCOPED_TRACE(slashing ? "slashing first" : "without slashing first");
-        runTable({
-            {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation"), {}, slashing},
-            // Part 3 and 4 prints what the save stores, and saves first.
-            {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
-        },
-                 computationStamps(), slashing);
+        runTable(computationCases(slashing), computationStamps(), slashing);
     }
 }
 
-TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
+std::vector<Case> paymentCases()
 {
-    runTable({
+    return {
         {"payment entry", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &clerk, QWidget &entry) {
              clerk.saved = true;
              pressSave(entry);
@@ -521,7 +539,26 @@ TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
              clerk.workIn(&entry);
          })},
         {"batch payment entry", receipts(), batchOfReceipt},
-    });
+    };
+}
+
+TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue) { runTable(paymentCases()); }
+
+// The last release's database of each profile (its sample, and the week its own windows entered),
+// upgraded: each claim's forms, computation and payments saved without an edit store nothing, as on
+// a database this program made; the upgrade left every value a claim keeps in more than one table
+// as the saves keep it.
+TEST_P(UneditedSaveTest, TheLastReleasesClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable(claimFormCases(), kSaveStamps, true, Made::ByTheLastRelease);
+}
+TEST_P(UneditedSaveTest, TheLastReleasesComputationsSavedWithoutAnEditLeaveTheClaimsFigures)
+{
+    runTable(computationCases(true), computationStamps(), true, Made::ByTheLastRelease);
+}
+TEST_P(UneditedSaveTest, TheLastReleasesPaymentsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable(paymentCases(), kSaveStamps, true, Made::ByTheLastRelease);
 }
 
 // --- The claim follow-up dialogs ----------------------------------------------------------------

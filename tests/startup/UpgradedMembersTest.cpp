@@ -2,7 +2,8 @@
 // both backends: no record is lost or mixed with another, and each claim reads back the member it
 // was filed with on every road that shows him (claim form 2's load and save, claim form 1's load
 // and look-up, the printed claim form 1 and claim signature form, each PIN's digits in its boxes);
-// the start that upgraded names the records kept apart.
+// the first administrator to sign in after the upgrade is told the records kept apart, nobody
+// before him.
 #include "TestPaths.h"
 #include "admin/records/DeleteMemberLogic.h"
 #include "claims/entry/form1/Form1Logic.h"
@@ -15,6 +16,7 @@
 #include "shared/Session.h"
 #include "admin/records/MembersToReconcile.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/suite/UserAccount.h"
 #include "support/PrintedTexts.h"
 #include "support/ProgramReportFolder.h"
 #include "support/ProgramState.h"
@@ -145,6 +147,19 @@ protected:
         }
         conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
     }
+    // A user with the administrator's right, signed in; the upgrade's notices are his to read.
+    suite::UserAccount &administrator()
+    {
+        suite::UserInfo admin;
+        admin.EmployeeID = QStringLiteral("ADMIN01");
+        admin.DepartmentID = QStringLiteral("8");
+        admin.Rights = QStringLiteral("AS");
+        admin.UserSettings = true;
+        administrator_ = std::make_unique<suite::UserAccount>(&conn());
+        administrator_->signInAs(admin);
+        return *administrator_;
+    }
+    std::unique_ptr<suite::UserAccount> administrator_;
     QString index() const
     {
         return GetParam() == db::Backend::SQLite ? QStringLiteral("Medicare.ux_tbmeddiagnosis_idnum_diagid")
@@ -258,16 +273,18 @@ TEST_P(UpgradedMembersTest, EveryRecordStaysWholeAndEachClaimShowsItsOwnMember)
     checkClaims("after a second run");
 }
 
-// The start that upgraded names each pair kept apart, with the claims of each, once; the records
+// The first administrator to sign in after the upgrade is told each pair kept apart, with the
+// claims of each, once (nothing at the opening, before anyone signs in); the records
 // kept apart are reconciled on the program's own roads: a claim retyped with the other member's
 // number takes him, and a member no claim names can then be deleted.
-TEST_P(UpgradedMembersTest, TheStartThatUpgradedNamesThePairsAndEachCanBeReconciled)
+TEST_P(UpgradedMembersTest, TheAdministratorIsToldThePairsOnceAndEachCanBeReconciled)
 {
     storeAsEarlierVersion();
-    db::schema::ensure(conn());
     {
         ui::ScriptedPrompt prompt;
-        startup::tellUpgradeNotices(conn(), 11);
+        db::schema::ensure(conn());
+        EXPECT_EQ(prompt.texts(), QStringList{}) << "shown before anyone signed in";
+        startup::tellUpgradeNotices(conn(), administrator());
         ASSERT_EQ(prompt.texts().size(), 1);
         const QString told = prompt.texts().first();
         for (const char *pair : {"19-076543210-8  TORRES, ELMER SALAZAR, claims 2300300\n190765432108  TORRES, ELMO SALAS, claims 2300301",
@@ -275,9 +292,8 @@ TEST_P(UpgradedMembersTest, TheStartThatUpgradedNamesThePairsAndEachCanBeReconci
                                  "19-081234567-6  GARCIA, MARIA T, claims 2300501, 2300502\n190812345676  GARCIA, MARIE, claims 2300500"})
             EXPECT_TRUE(told.contains(QString::fromLatin1(pair))) << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("REYES")) || told.contains(QStringLiteral("SANTOS"))) << told.toStdString();
-        // Later starts, and a new database, say nothing.
-        startup::tellUpgradeNotices(conn(), db::schema::kSchemaVersion);
-        startup::tellUpgradeNotices(conn(), 0);
+        // The next administrator's sign-in says nothing: the notice was his.
+        startup::tellUpgradeNotices(conn(), administrator());
         EXPECT_EQ(prompt.texts().size(), 1);
     }
 
@@ -351,7 +367,7 @@ TEST_P(UpgradedMembersTest, TheNoticeOfManyPairsFitsTheScreenWithItsAdviceAndOkB
         });
         return ui::Prompt::showDialog(request);
     });
-    startup::tellUpgradeNotices(conn(), 11);
+    startup::tellUpgradeNotices(conn(), administrator());
     ui::Prompt::setResponder({});
     EXPECT_TRUE(looked) << "the notice was not shown";
     EXPECT_TRUE(told.contains(QStringLiteral("and %1 more numbers, which Data Entry > Delete Member > Members to Reconcile lists with these.").arg(kPairs - 5)))

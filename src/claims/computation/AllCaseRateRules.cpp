@@ -78,20 +78,17 @@ void AllCaseRateRules::loadPackages(ComputationLogic &l)
     const db::Recordset ids = db.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
                                                      "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                       {l.claimNumber()});
-    l.loadCaseRate(0, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
-    l.loadCaseRate(1, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
-    // A computed claim's case rates are the figures its save stored with them, whatever their
-    // packages say now: a package edited in set-up since reaches the claim when the clerk picks it
-    // again (or recomputes).
+    // A computed claim's case rates are the ones it stored, with the figures its save wrote,
+    // whatever their packages say now (edited, or retired in set-up): a package's new figures or
+    // status reach the claim only when the clerk picks a case rate again (or recomputes). A claim
+    // that stored none loads its package as a pick would.
     for (int index = 0; index < 2; ++index) {
-        CaseRateState &rate = c.caseRates[index];
-        if (rate.caption == kNone || noPackage(rate.packageId))
-            continue;
         if (const std::optional<shared::StoredCaseRate> stored = shared::storedCaseRate(db, l.claimNumber(), index);
-            stored && stored->fromFigures && stored->packageId == rate.packageId.trimmed()) {
-            rate.hospital = stored->share.hospital;
-            rate.pf = rate.pfLabel = stored->share.fee;
+            stored && !noPackage(stored->packageId)) {
+            l.showStoredCaseRate(index, *stored);
+            continue;
         }
+        l.loadCaseRate(index, ids.isEmpty() ? QStringLiteral("1") : ids.text(index == 0 ? QStringLiteral("PackageID") : QStringLiteral("PackageIDSecondary")));
     }
     c.totalPF = c.caseRates[0].pf + (c.caseRates[1].caption == kNone ? Money() : c.caseRates[1].pf);
     c.commands.secondPackage = !noPackage(c.caseRates[0].packageId);

@@ -319,6 +319,17 @@ void ComputationLogic::loadCaseRate(int index, const QString &packageId)
     claim_.totalPF = index == 0 ? c.pf : claim_.caseRates[0].pf + c.pf;
 }
 
+void ComputationLogic::showStoredCaseRate(int index, const shared::StoredCaseRate &stored)
+{
+    CaseRateState &c = claim_.caseRates[index];
+    c.packageId = stored.packageId;
+    // A package no longer set up at all is named by its number.
+    c.package = c.caption = stored.package ? stored.package->name : stored.packageId;
+    c.allowSlashing = stored.package && stored.package->allowSlashing;
+    c.hospital = stored.share.hospital;
+    c.pf = c.pfLabel = stored.share.fee;
+}
+
 Money ComputationLogic::GetCaseRateShare(int index)
 {
     db::calls::CaseRateComputation call;

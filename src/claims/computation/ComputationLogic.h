@@ -633,6 +633,9 @@ public:
     void ClearPhilHealthShare();
     // A case rate of the claim (index 0 first, 1 second) from its package, times its multiplier.
     void loadCaseRate(int index, const QString &packageId);
+    // A case rate as the claim's computation stored it (its package of any status now, the
+    // hospital part and professional fee its save wrote).
+    void showStoredCaseRate(int index, const shared::StoredCaseRate &stored);
     // The package list: the Status 1 packages, by PackageID.
     void LoadPackageList();
     // The claim's stored package as current. A package no longer offered (retired or missing)
@@ -672,9 +675,6 @@ private:
     void storeComputation();
     void storeStatementOfAccount(const QString &claim);
     void storeDoctors();
-    // Whether the window shows the case rates the claim stored (the same packages and
-    // multipliers), whose stored figures then bound the doctors' fees.
-    bool showsStoredCaseRates() const;
     // Why the doctors grid cannot be stored (a PhilHealth fee above its actual fee, a negative fee,
     // one doctor twice in a role, their PhilHealth fees above the case rates' professional fee),
     // empty when it can.

@@ -94,24 +94,6 @@ static QVector<suite::fee_homes::FeeLine> homeLines(const QVector<fees::FeeLine>
     return out;
 }
 
-bool ComputationLogic::showsStoredCaseRates() const
-{
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(PackageID, '1') AS PackageID, COALESCE(PackageIDSecondary, '1') AS PackageIDSecondary, "
-                                                     "COALESCE(FirstMultiplier, 1) AS FirstMultiplier, COALESCE(SecondMultiplier, 1) AS SecondMultiplier "
-                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {claim_.idNum.trimmed()});
-    if (rs.isEmpty())
-        return false;
-    const auto same = [](const QString &stored, const QString &shown) {
-        return (noPackage(stored) && noPackage(shown)) || stored.trimmed() == shown.trimmed();
-    };
-    const bool second = !noPackage(claim_.caseRates[1].packageId) && claim_.caseRates[1].caption != kNone;
-    return same(rs.text(QStringLiteral("PackageID")), claim_.caseRates[0].packageId)
-        && same(rs.text(QStringLiteral("PackageIDSecondary")), second ? claim_.caseRates[1].packageId : QStringLiteral("1"))
-        && std::max(1, rs.toInt(QStringLiteral("FirstMultiplier"))) == std::max(1, claim_.firstMultiplier)
-        && (!second || std::max(1, rs.toInt(QStringLiteral("SecondMultiplier"))) == std::max(1, claim_.secondMultiplier));
-}
-
 QString ComputationLogic::doctorsRefusal() const
 {
     if (!doctorFees_)
@@ -124,21 +106,23 @@ QString ComputationLogic::doctorsRefusal() const
         return refusal;
     if (const QString refusal = suite::fee_homes::feeRefusal(lines, suite::fee_homes::Home::Computation); !refusal.isEmpty())
         return refusal;
-    // The case rates chosen in this window bound the doctors' PhilHealth fees whatever their
-    // professional fee (a facility-only case rate's 0.00 too); the fee writer checks the stored
-    // ones again inside the save.
-    if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)) {
-        const bool second = !noPackage(claim_.caseRates[1].packageId) && claim_.caseRates[1].caption != kNone;
-        // The case rates the claim stored, where the window still shows them (their stored
-        // figures, whatever the packages say now); else the packages picked here.
-        std::optional<suite::fee_homes::CaseRatesBound> bound;
-        if (showsStoredCaseRates())
-            bound = suite::fee_homes::caseRatesBound(db_, claim_.idNum);
-        if (!bound)
-            bound = suite::fee_homes::caseRatesBoundOf(db_, claim_.caseRates[0].packageId, claim_.firstMultiplier,
-                                                       second ? claim_.caseRates[1].packageId : QString(), claim_.secondMultiplier);
-        if (bound)
-            return suite::fee_homes::caseRatesRefusal(lines, bound->fee, bound->packages);
+    // The case rates the window holds bound the doctors' PhilHealth fees whatever their
+    // professional fee (a facility-only case rate's 0.00 too): the ones the claim stored, with the
+    // figures its save wrote, until the clerk picks; the picked ones after. The fee writer checks
+    // the stored ones again inside the save.
+    const CaseRateState &first = claim_.caseRates[0], &second = claim_.caseRates[1];
+    if (profile_.era == shared::RatesEra::AllCaseRate && first.caption != kNone && !noPackage(first.packageId)) {
+        const auto named = [this](const CaseRateState &c) {
+            const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(db_, c.packageId, false);
+            return suite::fee_homes::packageNamed(c.packageId, p ? p->name : c.package, c.pf);
+        };
+        Money fee = first.pf;
+        QString packages = named(first);
+        if (!noPackage(second.packageId) && second.caption != kNone) {
+            fee += second.pf;
+            packages += QStringLiteral(" and ") + named(second);
+        }
+        return suite::fee_homes::caseRatesRefusal(lines, fee, packages);
     }
     return {};
 }

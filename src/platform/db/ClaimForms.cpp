@@ -28,7 +28,7 @@ QString admission(const QString &claim)
 QString reached(const QString &claim, const char *setting)
 {
     const QString limit = QStringLiteral("(SELECT MAX(%1.%2) FROM Medicare..tbMedHospital %1)").arg(kSettings, QLatin1String(setting));
-    return QStringLiteral("(%1 IS NULL OR %1 <= '1900-01-01 00:00:00' OR %2 >= %1)").arg(limit, admission(claim));
+    return QStringLiteral("(COALESCE(%1, '1900-01-01 00:00:00') <= '1900-01-01 00:00:00' OR %2 >= %1)").arg(limit, admission(claim));
 }
 
 // The condition that the claim is entered on the forms.

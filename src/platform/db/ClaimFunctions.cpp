@@ -50,16 +50,25 @@ QString underCaseRate(const QString &claim)
 // none on the forms where it is the purchases made outside, apart from the hospital's charges
 // (db::outsideInCharges), else `outside` (and `outsideUnderCaseRate` under a case rate). The
 // claim's two rows are read once, each by its key: the database reads a list's claims as fast as a
-// join; the forms are looked up only for a claim whose row e holds an amount.
+// join. The claim's forms (its admission's record and the hospital's settings) are read only for a
+// claim whose row e holds an amount this function can answer: every branch answers 0 or one of
+// those amounts, so a row e that holds none of them is 0 whatever the forms (a hospital part of
+// purchases that carry no PhilHealth part, the usual row e, reads no forms).
 QString byKind(const QString &claim, const QStringList &form2, const QString &outside, const QString &outsideUnderCaseRate, const QStringList &computation)
 {
-    const QString underRate = outsideUnderCaseRate.isEmpty() ? QString()
-                              : QStringLiteral("WHEN %1 THEN %2 ").arg(underCaseRate(claim), outsideUnderCaseRate == QLatin1String("0")
-                                                                                                  ? QStringLiteral("0")
-                                                                                                  : sumOf(kForm, {outsideUnderCaseRate}));
-    const QString rowE = QStringLiteral("CASE WHEN %1 = 0 AND %2 = 0 THEN 0 WHEN %3 THEN 0 %4ELSE %5 END")
-                             .arg(sumOf(kForm, {outside}), sumOf(kForm, {QStringLiteral("ActualOutside")}), outsideApartSql(claim), underRate,
-                                  sumOf(kForm, {outside}));
+    QStringList answered{outside};
+    QString underRate;
+    if (outsideUnderCaseRate == QLatin1String("0")) {
+        underRate = QStringLiteral("WHEN %1 THEN 0 ").arg(underCaseRate(claim));
+    } else if (!outsideUnderCaseRate.isEmpty()) {
+        underRate = QStringLiteral("WHEN %1 THEN %2 ").arg(underCaseRate(claim), sumOf(kForm, {outsideUnderCaseRate}));
+        answered << outsideUnderCaseRate;
+    }
+    QStringList none;
+    for (const QString &column : answered)
+        none << QStringLiteral("%1 = 0").arg(sumOf(kForm, {column}));
+    const QString rowE = QStringLiteral("CASE WHEN %1 THEN 0 WHEN %2 THEN 0 %3ELSE %4 END")
+                             .arg(none.join(QStringLiteral(" AND ")), outsideApartSql(claim), underRate, sumOf(kForm, {outside}));
     return QStringLiteral("SELECT CASE WHEN %1 OR NOT %2 THEN %3 ELSE %4 END + %5 FROM (SELECT 1 AS one) %6 "
                           "LEFT JOIN Medicare..tbMedClaim %7 ON %7.IDNum = %8 LEFT JOIN Medicare..tbMedActual %9 ON %9.IDNum = %8")
         .arg(directFiler(claim), computed(), sumOf(kForm, form2), sumOf(kComputed, computation), rowE, kOne, kForm, claim, kComputed);

@@ -13,6 +13,12 @@ public:
     const QString &message() const { return message_; }
     const QString &statement() const { return statement_; }
 
+    // The message without the lines in which the server quotes the rows and the statement it
+    // refused (PostgreSQL's "DETAIL:  Key (idnum, diagid)=(2400306, 1) is duplicated.", "Failing row
+    // contains (...)", the statement's line and its pointer, a hint or a context): what the program
+    // shows where nobody has signed in yet, since a row may name a patient, a member or a claim.
+    QString withoutRows() const;
+
 private:
     QString message_;
     QString statement_;

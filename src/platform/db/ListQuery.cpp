@@ -170,6 +170,36 @@ ListQuery::Statement ListQuery::countStatement() const
     return s;
 }
 
+QVector<ListQuery::Statement> ListQuery::anyRowStatements() const
+{
+    QVector<Statement> out;
+    auto one = [&](const Condition *condition) {
+        Statement s{QStringLiteral("SELECT %1 %2").arg(columns, condition && !condition->from.isEmpty() ? condition->from : from), columnParams + params};
+        if (condition) {
+            s.sql += QStringLiteral(" AND (%1)").arg(condition->sql);
+            s.params << condition->params;
+        }
+        s.sql += QStringLiteral(" LIMIT 1");
+        out << s;
+    };
+    if (anyOf.isEmpty())
+        one(nullptr);
+    for (const Condition &condition : anyOf)
+        one(&condition);
+    return out;
+}
+
+Recordset ListQuery::anyRow(Connection &c) const
+{
+    Recordset rs;
+    for (const Statement &s : anyRowStatements()) {
+        rs = c.open(s.sql, s.params);
+        if (rs.RecordCount() > 0)
+            break;
+    }
+    return rs;
+}
+
 Recordset ListQuery::page(Connection &c, const QVariantList &after, int limit) const
 {
     const Statement s = pageStatement(after, limit, c.backend());
@@ -218,6 +248,7 @@ QVariantList PageRequest::arguments() const
     switch (kind) {
     case Kind::All: return {};
     case Kind::Count: return {-1};
+    case Kind::AnyRow: return {-2};
     case Kind::Page: break;
     }
     return QVariantList{limit} + after;
@@ -228,6 +259,8 @@ PageRequest PageRequest::fromArguments(const QVariantList &args, int ownArgument
     if (args.size() <= ownArguments)
         return {};
     const int limit = int(valueDouble(args[ownArguments]));
+    if (limit == -2)
+        return anyRow();
     if (limit < 0)
         return rowCount();
     if (limit == 0)
@@ -245,6 +278,7 @@ Recordset read(Connection &c, const ListQuery &query, const PageRequest &request
         rs.addRow({query.count(c)});
         return rs;
     }
+    case PageRequest::Kind::AnyRow: return query.anyRow(c);
     }
     return {};
 }

@@ -49,6 +49,10 @@ struct ListQuery {
     Recordset all(Connection &c) const;
     // The number of rows of the whole list.
     int count(Connection &c) const;
+    // A row of the list, the first one found (in no order), with the list's columns only; none
+    // when the list is empty. Each condition's rows are asked in turn until one has a row, so a
+    // list whose first branch has one reads nothing more.
+    Recordset anyRow(Connection &c) const;
     // At most `limit` rows after the key `after` (empty: from the start): the list's columns, then
     // the keys as "Key1", "Key2"..., then the extras.
     Recordset page(Connection &c, const QVariantList &after, int limit) const;
@@ -60,6 +64,8 @@ struct ListQuery {
     };
     Statement allStatement() const;
     Statement countStatement() const;
+    // Each branch's first row found (one statement a condition, or one for the whole list).
+    QVector<Statement> anyRowStatements() const;
     Statement pageStatement(const QVariantList &after, int limit, Backend backend) const;
 };
 
@@ -68,9 +74,10 @@ QString firstKeyColumn();
 
 // A request for part of a list. List procedures take it after their own arguments: the page size,
 // then the key of the last row read; a page size of -1 asks for the count (one row, one column
-// "RecordCount"); none or 0 asks for the whole list.
+// "RecordCount"), -2 for any one row (whether the list has one: a row of its own columns, or
+// none); none or 0 asks for the whole list.
 struct PageRequest {
-    enum class Kind { All, Page, Count };
+    enum class Kind { All, Page, Count, AnyRow };
     Kind kind = Kind::All;
     int limit = 0;
     QVariantList after;
@@ -78,6 +85,7 @@ struct PageRequest {
     static PageRequest firstPage(int limit) { return {Kind::Page, limit, {}}; }
     static PageRequest pageAfter(const QVariantList &key, int limit) { return {Kind::Page, limit, key}; }
     static PageRequest rowCount() { return {Kind::Count, 0, {}}; }
+    static PageRequest anyRow() { return {Kind::AnyRow, 0, {}}; }
 
     // The request as trailing arguments of a procedure call, and read back from them.
     QVariantList arguments() const;

@@ -35,6 +35,12 @@ QVector<UpgradeStep> &ladder()
     return l;
 }
 
+QVector<UpgradeWatch::End (*)(Connection &, int)> &upgradeWatches()
+{
+    static QVector<UpgradeWatch::End (*)(Connection &, int)> w;
+    return w;
+}
+
 QString lower(const QString &s) { return s.toLower(); }
 QString keyOf(const QString &database, const QString &name) { return lower(database) + QLatin1Char('.') + lower(name); }
 QString qualified(const Table &t) { return t.database + QLatin1Char('.') + t.name; }
@@ -725,6 +731,8 @@ UpgradeLadder::UpgradeLadder(std::initializer_list<UpgradeStep> steps)
 
 const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
 
+UpgradeWatch::UpgradeWatch(End (*begin)(Connection &, int)) { upgradeWatches().append(begin); }
+
 QString fingerprint(Backend backend)
 {
     // The tables in the order of their names (each name made once).
@@ -792,6 +800,10 @@ void ensure(Connection &conn)
                                                [&](const Table &t) { return cat.columns.contains(keyOf(t.database, t.name)); });
             from = hasTables ? 1 : kSchemaVersion;
         }
+        QVector<UpgradeWatch::End> ends;
+        if (from < kSchemaVersion)
+            for (const auto begin : upgradeWatches())
+                ends << begin(conn, from);
         for (const UpgradeStep &step : ladder()) {
             if (step.version <= from)
                 continue;
@@ -808,6 +820,9 @@ void ensure(Connection &conn)
         createIndexes(conn, cat);
         installKeepers(conn, true);
         refreshDerivedColumns(conn);
+        for (const UpgradeWatch::End &end : std::as_const(ends))
+            if (end)
+                end(conn);
         conn.execute(QStringLiteral("DELETE FROM Medicare..tbSchemaVersion"));
         conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn, Fingerprint) VALUES (?, ?, ?)"),
                      {kSchemaVersion, conn.serverNow(), fp});

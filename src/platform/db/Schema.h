@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace db {
 
 class Connection;
@@ -71,7 +73,7 @@ const QStringList &databases();
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest,
 //    UpgradeStepsTest) and from the database the last release wrote (tests/startup/KeptReleaseTest).
-constexpr int kSchemaVersion = 19;
+constexpr int kSchemaVersion = 20;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.
@@ -106,6 +108,18 @@ struct UpgradeLadder {
     UpgradeLadder(std::initializer_list<UpgradeStep> steps);
 };
 const QVector<UpgradeStep> &upgradeSteps();
+
+// What the program notes of a database when its upgrade begins and does once the steps have run,
+// inside the upgrade's transaction, for a database that holds its tables (not a new one): `begin`
+// runs before the steps, on the database in the shape of the version it was at (`fromVersion`; a
+// table or column of a later version may be missing), and answers what to do at the end, after
+// the steps and before the new version is recorded: what the start that upgrades keeps for the
+// administrator (src/server/schema/upgrade_notice.cpp). Registered once, beside the ladder; a start
+// killed before the upgrade commits keeps none of it, as none of the steps' work.
+struct UpgradeWatch {
+    using End = std::function<void(Connection &)>;
+    explicit UpgradeWatch(End (*begin)(Connection &, int fromVersion));
+};
 
 // Creates every database, table, column and index that is missing and runs the upgrade steps
 // past the database's recorded version, in one transaction; keeps every existing row. Records

@@ -2,8 +2,8 @@
 // What an upgrade step keeps for the administrator: a stored value it could not carry into the new
 // shape as it stands (kept where it was), or one it merged, moved or replaced. Each becomes a line
 // of the activity log (Medicare..tbMedLogs, no user, the claim it concerns), which the Transaction
-// Logs report of the upgrade's day lists; the start that upgraded shows the lines of the steps it
-// ran once (startup::tellUpgradeNotices).
+// Logs report of the upgrade's day lists; the first administrator who signs in after the upgrade
+// is shown the lines of the steps it ran, once (startup::tellUpgradeNotices).
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -32,6 +32,9 @@ public:
 
 private:
     friend void logUpgrade(Connection &, int, const QString &, const QString &);
+    friend void logUpgradeFrom(Connection &, int, const QString &, const QString &);
+    // Logs the remark once with the claim (empty for none).
+    static void logOnce(Connection &c, const QString &remark, const QString &claim);
     Connection &c_;
     UpgradeLogBook *outer_;
     bool read_ = false;
@@ -47,5 +50,13 @@ struct UpgradeLine {
 
 // The lines the steps past `version` logged, in the order they were logged.
 QVector<UpgradeLine> upgradeLines(Connection &c, int afterVersion);
+
+// What the start that upgrades a database from `fromVersion` names of it as a whole, beside the
+// steps' lines (a claim already filed whose printed or sent totals now read differently): a line
+// "Upgrade from version N: what" of the activity log, logged once as logUpgrade logs.
+void logUpgradeFrom(Connection &c, int fromVersion, const QString &what, const QString &claim = {});
+// The lines logged so by the starts that upgraded from `fromVersion`, in the order they were
+// logged (`version` is `fromVersion`).
+QVector<UpgradeLine> upgradeFromLines(Connection &c, int fromVersion);
 
 } // namespace db::schema

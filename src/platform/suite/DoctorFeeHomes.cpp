@@ -590,32 +590,6 @@ std::optional<CaseRatesBound> caseRatesBound(db::Connection &c, const QString &i
     return bound;
 }
 
-std::optional<CaseRatesBound> caseRatesBoundOf(db::Connection &c, const QString &firstPackage, int firstMultiplier, const QString &secondPackage,
-                                               int secondMultiplier)
-{
-    // the all-case-rate packages only ("1" is none): an older era's package keeps no such bound
-    struct Share {
-        Money fee;
-        QString named;
-    };
-    auto share = [&](int index, const QString &package, int multiplier) -> std::optional<Share> {
-        const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, package, false);
-        if (!p || p->packageId.trimmed() == QLatin1String("1"))
-            return std::nullopt;
-        const Money fee = shared::caseRateShare(index, *p, std::max(1, multiplier)).fee;
-        return Share{fee, packageNamed(p->packageId, p->name, fee)};
-    };
-    const std::optional<Share> first = share(0, firstPackage, firstMultiplier);
-    if (!first)
-        return std::nullopt;
-    CaseRatesBound bound{first->fee, first->named};
-    if (const std::optional<Share> second = share(1, secondPackage, secondMultiplier)) {
-        bound.fee += second->fee;
-        bound.packages += QStringLiteral(" and ") + second->named;
-    }
-    return bound;
-}
-
 std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum)
 {
     const std::optional<CaseRatesBound> bound = caseRatesBound(c, idNum);

@@ -129,11 +129,6 @@ struct CaseRatesBound {
 };
 std::optional<CaseRatesBound> caseRatesBound(db::Connection &c, const QString &idNum);
 std::optional<Money> caseRatesFee(db::Connection &c, const QString &idNum);
-// The same bound of the case rates a window has chosen (the first and second package with their
-// multipliers), before they are stored: none without an all-case-rate first package.
-std::optional<CaseRatesBound> caseRatesBoundOf(db::Connection &c, const QString &firstPackage, int firstMultiplier, const QString &secondPackage,
-                                               int secondMultiplier);
-
 // A case rate's package as a refusal names it: "package 36 (HYPERTENSION (I10)), professional fee 0.00".
 QString packageNamed(const QString &packageId, const QString &name, Money fee);
 

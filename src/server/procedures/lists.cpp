@@ -181,15 +181,18 @@ Recordset postedList(Connection &c, const QVariantList &a, bool byId)
 Recordset postedIPList(Connection &c, const QVariantList &a) { return postedList(c, a, false); }
 Recordset postedListIPById(Connection &c, const QVariantList &a) { return postedList(c, a, true); }
 
-// The claim notice rows (Medic_CheckNearlyElapsedClaims, Medic_CheckRTHClaims): a column the
-// list numbers, Adm. #, patient name, member number, confinement ("MM/dd/yyyy - MM/dd/yyyy"),
-// the PhilHealth claim (the claim's hospital part, shared::hospitalPartSql), and days: days left to file, or days since
-// the return to the hospital.
-Recordset claimNotice(Connection &c, const QString &sql, const QVariantList &params, const QString &daysFrom, const QDate &today, bool left)
+// The claim notice rows (Medic_CheckNearlyElapsedClaims, Medic_CheckRTHClaims) of the claims `rs`
+// holds: a column the list numbers, Adm. #, patient name, member number, confinement
+// ("MM/dd/yyyy - MM/dd/yyyy"), the PhilHealth claim (the claim's hospital part,
+// shared::hospitalPartSql), and days: days left to file, or days since the return to the hospital.
+// The columns from `carried` on (a page's keys) follow as they stand.
+Recordset claimNotice(const Recordset &rs, const QString &daysFrom, const QDate &today, bool left, int carried = -1)
 {
-    const Recordset rs = c.open(sql + QStringLiteral(" ORDER BY 8, 1"), params);
-    Recordset out({QStringLiteral("Row"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
-                   QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
+    QStringList columns{QStringLiteral("Row"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
+                        QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")};
+    if (carried >= 0)
+        columns += rs.columns().mid(carried);
+    Recordset out(columns);
     auto day = [](const QVariant &v) {
         const QDate d = db::toDateTime(v).date();
         return d.isValid() && d.year() > 1900 ? d : QDate();
@@ -208,36 +211,51 @@ Recordset claimNotice(Connection &c, const QString &sql, const QVariantList &par
         const QDate from = day(rs.valueAt(r, daysFrom));
         const int days = !from.isValid() ? 0 : left ? 60 - int(from.daysTo(today)) : int(from.daysTo(today));
         auto text = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
-        out.addRow({QString(), rs.valueAt(r, QStringLiteral("IDNum")).toString(), name, rs.valueAt(r, QStringLiteral("MemberNumber")).toString(),
-                    text(adm) + QStringLiteral(" - ") + text(dcr), m("HospitalPart").display(),
-                    QString::number(days)});
+        QVariantList row{QString(), rs.valueAt(r, QStringLiteral("IDNum")).toString(), name, rs.valueAt(r, QStringLiteral("MemberNumber")).toString(),
+                         text(adm) + QStringLiteral(" - ") + text(dcr), m("HospitalPart").display(), QString::number(days)};
+        if (carried >= 0)
+            row += rs.rows()[r].mid(carried);
+        out.addRow(row);
     }
     return out;
 }
 
-// Claims not yet transmitted whose filing period (60 days from discharge) ends within 15 days.
-// The optional argument is a membership-type position; none, blank or "0" lists every type.
+// Claims not yet transmitted whose filing period (60 days from discharge) ends within 15 days, in
+// the order of their discharge: the admissions' and the visits' each walked by their discharge
+// index, each claim then read by its key (the claims without a transmittal date are most of the
+// table). (SQLite keeps the order the tables are named in.) The first argument is a
+// membership-type position (none, blank or "0": every type); a page request (db::PageRequest) may
+// follow, as the patient lists take it. The main window's notice asks for any one row: the
+// admissions' claims are asked first, and where one is nearly elapsed, which is the usual day,
+// nothing more is read, so that its check at start-up costs the same however many admissions the
+// hospital keeps. A page carries its keys after the seven columns.
 Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
 {
     const QString type = argText(a, 0).trimmed();
     const QDate today = c.serverToday();
-    const QDateTime from(today.addDays(-60), QTime(0, 0));
-    const QDateTime to(today.addDays(-45), QTime(23, 59, 59));
-    // The fortnight's discharges first (few), each claim then by its key: the claims without a
-    // transmittal date are most of the table. (SQLite keeps the order the tables are named in.)
-    QString part = QStringLiteral("SELECT t.IDNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, p.AdmDate, "
-                                  "p.DcrDate AS dcrdate, t.RTHDate, %2 AS HospitalPart "
-                                  "FROM %1 p CROSS JOIN Medicare..tbMedPatient t "
-                                  "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
-    QVariantList one{from, to};
+    ListQuery q;
+    q.columns = QStringLiteral("t.IDNum AS IDNum, t.LastName AS LastName, t.FirstName AS FirstName, t.MiddleName AS MiddleName, t.PatientName AS PatientName, "
+                               "t.MemberNumber AS MemberNumber, p.AdmDate AS AdmDate, p.DcrDate AS dcrdate, %1 AS HospitalPart")
+                    .arg(shared::hospitalPartSql(QStringLiteral("t.IDNum")));
+    QString stays = QStringLiteral("FROM %1 p CROSS JOIN Medicare..tbMedPatient t WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
+    q.params = {QDateTime(today.addDays(-60), QTime(0, 0)), QDateTime(today.addDays(-45), QTime(23, 59, 59))};
     if (!type.isEmpty() && type != QLatin1String("0")) {
-        part += QStringLiteral(" AND TRIM(t.MemberType) = ?");
-        one << type;
+        stays += QStringLiteral(" AND TRIM(t.MemberType) = ?");
+        q.params << type;
     }
-    const QString hospitalPart = shared::hospitalPartSql(QStringLiteral("t.IDNum"));
-    const QString sql = part.arg(QStringLiteral("Patient_Data..tbPatient"), hospitalPart) + QStringLiteral(" UNION ALL ") +
-                        part.arg(QStringLiteral("Patient_Data..tbOutPatient"), hospitalPart);
-    return claimNotice(c, sql, one + one, QStringLiteral("dcrdate"), today, true);
+    q.from = stays.arg(QStringLiteral("Patient_Data..tbPatient"));
+    for (const char *table : {"Patient_Data..tbPatient", "Patient_Data..tbOutPatient"})
+        q.addCondition(QStringLiteral("1 = 1"), {}, stays.arg(QLatin1String(table)));
+    q.keys = {QStringLiteral("p.DcrDate"), QStringLiteral("p.IDNum")};
+    const db::PageRequest request = db::PageRequest::fromArguments(a, 1);
+    const Recordset rs = db::read(c, q, request);
+    switch (request.kind) {
+    case db::PageRequest::Kind::Count: return rs;
+    case db::PageRequest::Kind::Page: return claimNotice(rs, QStringLiteral("dcrdate"), today, true, rs.fieldIndex(db::firstKeyColumn()));
+    case db::PageRequest::Kind::All:
+    case db::PageRequest::Kind::AnyRow: break;
+    }
+    return claimNotice(rs, QStringLiteral("dcrdate"), today, true);
 }
 
 // Claims that PhilHealth returned to the hospital.
@@ -248,8 +266,8 @@ Recordset checkRTHClaims(Connection &c, const QVariantList &)
         "COALESCE(p.DcrDate, o.DcrDate, t.dcrdate) AS dcrdate, t.RTHDate, %1 AS HospitalPart "
         "FROM Medicare..tbMedPatient t LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = t.IDNum "
         "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = t.IDNum "
-        "WHERE t.isTagRTH = 1").arg(shared::hospitalPartSql(QStringLiteral("t.IDNum")));
-    return claimNotice(c, sql, {}, QStringLiteral("RTHDate"), c.serverToday(), false);
+        "WHERE t.isTagRTH = 1 ORDER BY 8, 1").arg(shared::hospitalPartSql(QStringLiteral("t.IDNum")));
+    return claimNotice(c.open(sql), QStringLiteral("RTHDate"), c.serverToday(), false);
 }
 
 // Deletes a direct filing and its claim rows; any other claim is left alone, and so is a filing

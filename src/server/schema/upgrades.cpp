@@ -5,6 +5,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
+#include "platform/suite/ClaimValues.h"
 #include "platform/suite/MemberNumber.h"
 #include "server/schema/MemberNumberMarks.h"
 #include "shared/PackageNumbers.h"
@@ -18,6 +19,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -32,6 +36,7 @@ void toVersion11(db::Connection &c);
 void toVersion12(db::Connection &c);
 void toVersion17(db::Connection &c);
 void toVersion18(db::Connection &c);
+void toVersion20(db::Connection &c);
 
 // What a step keeps for the administrator, logged under the version the ladder gives the step.
 void tell(db::Connection &c, Step step, const QString &what, const QString &claim = {})
@@ -263,10 +268,14 @@ void toVersion6(db::Connection &c)
 // band between two ages, Below the age after it, behind a term Below its first age that asks the
 // 24 hours of no range of the ages before it (unless earlier terms hold them all). A range without
 // a lower age runs from birth, one without an upper age to any age. A row that cannot be carried
-// (no code, no hours, a lower age above its upper one) stays in the range table, named in the
-// log; the table goes once it holds none.
+// (no code; an age that is no whole number, such as "5 yrs", which the range table compared with
+// no age; hours that are no whole number from 0 to the most the computation reads; a lower age
+// above its upper one) stays in the range table, named in the log; the table goes once it holds
+// none. A column of the range table the step does not know (a site's own) is not carried: each
+// carried row's values in it are named in the log before the row goes.
 constexpr int kOldestAge = 120;     // a range reaching this age runs to any age
 constexpr int kHoursWithoutTerm = 24; // the hours a case rate asks when no term holds the age
+constexpr qint64 kMostHours = std::numeric_limits<qint16>::max(); // the most hours the computation reads of a term
 
 enum Condition { kAbove = 1, kBelow = 2, kOnly = 3, kAll = 4 };
 
@@ -292,12 +301,39 @@ QString conditionText(int condition, const QVariant &age)
     }
 }
 
+// A stored value read as a whole number (an integer, or a real or text that is one, "48.0" too);
+// none for anything else ("5 yrs", 2.5, a number past what a real holds exactly).
+std::optional<qint64> wholeNumber(const QVariant &v)
+{
+    const QString text = db::valueText(v).trimmed();
+    bool number = false;
+    if (const qint64 n = text.toLongLong(&number); number)
+        return n;
+    const double d = text.toDouble(&number);
+    constexpr double exact = 9007199254740992.0; // 2^53
+    if (number && std::isfinite(d) && d == std::floor(d) && std::abs(d) <= exact)
+        return qint64(d);
+    return std::nullopt;
+}
+
 void stayConditionsToTerms(db::Connection &c)
 {
     const QString table = QStringLiteral("Medicare..tbMedCaseRateCondition");
     const StoredRows rows = storedRows(c, table, QStringLiteral("Code, AgeFrom, AgeTo"));
     const int codeAt = rows.column(QStringLiteral("Code")), fromAt = rows.column(QStringLiteral("AgeFrom")), toAt = rows.column(QStringLiteral("AgeTo")),
               hoursAt = rows.column(QStringLiteral("Chours"));
+    if (codeAt < 0 || fromAt < 0 || toAt < 0 || hoursAt < 0) {
+        tell(c, &toVersion7, QStringLiteral("Medicare..tbMedCaseRateCondition lacks a column of the case-rate stay conditions (Code, AgeFrom, AgeTo, "
+                                            "Chours); it is kept as it is, none of its rows carried into the case-rate terms. Enter each as a term of "
+                                            "its case rate (Options > Build File > ICD/RVS, View) if it applies."));
+        return;
+    }
+    // The site's own columns, whose values no term holds.
+    const QStringList known{QStringLiteral("Code"), QStringLiteral("AgeFrom"), QStringLiteral("AgeTo"), QStringLiteral("Chours")};
+    QStringList siteColumns;
+    for (const QString &column : rows.columns)
+        if (!known.contains(column, Qt::CaseInsensitive))
+            siteColumns << column;
     struct Range {
         int row, from, to;
         QVariant hours;
@@ -313,16 +349,21 @@ void stayConditionsToTerms(db::Connection &c)
     for (int r = 0; r < rows.values.size(); ++r) {
         const QVariantList &v = rows.values[r];
         const QString code = db::valueText(v[codeAt]).trimmed();
-        const int from = v[fromAt].isNull() ? 0 : std::max(v[fromAt].toInt(), 0);
-        const int to = v[toAt].isNull() ? kOldestAge : std::min(v[toAt].toInt(), kOldestAge);
-        bool number = false;
-        const double hours = db::valueText(v[hoursAt]).trimmed().toDouble(&number);
+        const std::optional<qint64> from = v[fromAt].isNull() ? std::optional<qint64>(0) : wholeNumber(v[fromAt]);
+        const std::optional<qint64> to = v[toAt].isNull() ? std::optional<qint64>(kOldestAge) : wholeNumber(v[toAt]);
+        const std::optional<qint64> hours = wholeNumber(v[hoursAt]);
         QString why;
         if (code.isEmpty())
             why = QStringLiteral("it names no case-rate code");
-        else if (!number || hours != double(qint64(hours)))
+        else if (!from)
+            why = QStringLiteral("its lower age %1 is no whole number of years").arg(shownValue(v[fromAt]));
+        else if (!to)
+            why = QStringLiteral("its upper age %1 is no whole number of years").arg(shownValue(v[toAt]));
+        else if (v[hoursAt].isNull() || !hours)
             why = QStringLiteral("it holds no whole number of hours");
-        else if (from > to)
+        else if (*hours < 0 || *hours > kMostHours)
+            why = QStringLiteral("its hours are not from 0 to %1").arg(kMostHours);
+        else if (std::max<qint64>(*from, 0) > std::min<qint64>(*to, kOldestAge))
             why = QStringLiteral("its lower age is above its upper age, so it held no age");
         if (!why.isEmpty()) {
             tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is kept in Medicare..tbMedCaseRateCondition, not carried into the case-rate "
@@ -332,7 +373,7 @@ void stayConditionsToTerms(db::Connection &c)
         }
         if (!byCode.contains(code))
             codes << code;
-        byCode[code].append({r, from, to, int(hours)});
+        byCode[code].append({r, int(std::max<qint64>(*from, 0)), int(std::min<qint64>(*to, kOldestAge)), int(*hours)});
     }
     for (const QString &code : std::as_const(codes)) {
         QVector<Range> ranges = byCode.value(code);
@@ -357,25 +398,37 @@ void stayConditionsToTerms(db::Connection &c)
         };
         const QVariant noAge{QMetaType(QMetaType::Int)};
         for (const Range &r : std::as_const(ranges)) {
+            QStringList terms;
+            bool band = false;
             if (r.from <= 0 && r.to >= kOldestAge) {
-                addTerm(kAll, noAge, r.hours);
+                terms << addTerm(kAll, noAge, r.hours);
             } else if (r.from == r.to) {
-                addTerm(kOnly, r.from, r.hours);
+                terms << addTerm(kOnly, r.from, r.hours);
             } else if (r.from <= 0) {
-                addTerm(kBelow, r.to + 1, r.hours);
+                terms << addTerm(kBelow, r.to + 1, r.hours);
             } else if (r.to >= kOldestAge) {
-                addTerm(kAbove, r.from - 1, r.hours);
+                terms << addTerm(kAbove, r.from - 1, r.hours);
             } else {
-                QStringList terms;
+                band = true;
                 if (std::find(held.cbegin(), held.cbegin() + r.from, false) != held.cbegin() + r.from)
                     terms << addTerm(kBelow, r.from, kHoursWithoutTerm);
                 terms << addTerm(kBelow, r.to + 1, r.hours);
                 hold({0, r.from - 1});
-                tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is carried as %2%3.")
+            }
+            // What the site kept beside the range, which no term holds.
+            QStringList kept;
+            for (const QString &column : std::as_const(siteColumns))
+                if (const QVariant &value = rows.values[r.row][rows.column(column)]; !value.isNull())
+                    kept << column + QLatin1Char(' ') + shownValue(value);
+            if (band || !kept.isEmpty())
+                tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is carried as %2%3%4.")
                                          .arg(range(r.row), terms.join(QStringLiteral(" and ")),
                                               terms.size() > 1 ? QStringLiteral(" (the first asks the younger ages the hours of a case rate without terms)")
-                                                               : QString()));
-            }
+                                                               : QString(),
+                                              kept.isEmpty() ? QString()
+                                                             : QStringLiteral("; the range table's own %1, which no term keeps, held %2")
+                                                                   .arg(kept.size() > 1 ? QStringLiteral("columns") : QStringLiteral("column"),
+                                                                        kept.join(QStringLiteral(", ")))));
             hold({r.from, r.to});
             deleteRow(c, table, rows.address[r.row]);
         }
@@ -609,7 +662,7 @@ void toVersion11(db::Connection &c)
 // alike are kept once; records that differ under one text are kept apart as above (those that
 // stay under the very text, which nothing tells apart, are logged as such), and the claims filed
 // with that text keep naming the record kept under it. Each pair kept apart goes to the activity log, and
-// the start that upgrades names them for the administrator. A confinement in another hospital
+// the administrator is shown them after he signs in. A confinement in another hospital
 // moved onto a line its claim already has under the new form gets the next free line. The
 // patient registry's numbers (Patient_Data) are the registry's: every reader here takes them
 // through the same reader.
@@ -646,6 +699,20 @@ QString memberName(const StoredRows &rows, const QVariantList &values)
         if (i >= 0 && !db::valueText(values[i]).trimmed().isEmpty())
             parts << db::valueText(values[i]).trimmed();
     return parts.join(QStringLiteral(", "));
+}
+
+// A stored member number as the log names it: a character that shows nothing (a byte-order mark, a
+// zero-width space, a soft hyphen) or a blank other than a space written as its code ("<U+FEFF>"),
+// and the number between quotes where a blank opens or ends it, so that the administrator reads
+// what is stored; a plain number as it is.
+QString loggedNumber(const QString &number)
+{
+    QString out;
+    for (const char32_t point : number.toUcs4()) {
+        const bool shown = QChar::isPrint(point) && (point == U' ' || !QChar::isSpace(point));
+        out += shown ? QString::fromUcs4(&point, 1) : QStringLiteral("<U+%1>").arg(uint(point), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return out.startsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char(' ')) ? QLatin1Char('"') + out + QLatin1Char('"') : out;
 }
 
 // Makes one row of each record of a number, as above; returns the number each stored text is kept
@@ -756,14 +823,15 @@ QHash<QString, QString> mergeMemberRows(db::Connection &c)
         };
         for (const QString &key : std::as_const(keys)) {
             if (key != stored)
-                logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile").arg(key, stored));
+                logOnce(QStringLiteral("Member %1 kept apart from member %2: two different records under one number, to reconcile")
+                            .arg(loggedNumber(key), loggedNumber(stored)));
             // Records stored under the very same text, which nothing tells apart: each is kept as it
-            // was, under that text, and named at the start that upgrades.
+            // was, under that text, and named to the administrator after the upgrade.
             const QStringList names = namesUnder.value(key);
             if (names.size() > 1)
                 tell(c, &toVersion12,
                      QStringLiteral("Member %1 is %2 different records stored under the one number (%3), each kept whole under it: to reconcile")
-                         .arg(key)
+                         .arg(loggedNumber(key))
                          .arg(names.size())
                          .arg(names.join(QStringLiteral("; "))));
         }
@@ -951,8 +1019,13 @@ void outsideInRowE(db::Connection &c, Step step)
         } else if (actual.isZero()) {
             if (outside.isZero())
                 continue;
+            const shared::Money patient = std::max(outside - med, none);
             c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualOutside = ?, PatientOutside = ?, LabOutside = ? WHERE IDNum = ?"),
-                      {outside.toVariant(), std::max(outside - med, none).toVariant(), std::max(lab, none).toVariant(), id});
+                      {outside.toVariant(), patient.toVariant(), std::max(lab, none).toVariant(), id});
+            tell(c, step, QStringLiteral("claim %1: the purchases %2 and examinations %3 of the current screen's boxes are now claim form 2's row e, "
+                                         "which held no actual charge (%4: PhilHealth's part %5 as it stood, the patient's %6).")
+                              .arg(claim, std::max(drugs, none).display(), std::max(lab, none).display(), outside.display(), med.display(), patient.display()),
+                 claim);
         } else {
             c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"), {std::clamp(lab, none, actual).toVariant(), id});
             if (outside != actual)
@@ -994,6 +1067,101 @@ void toVersion19(db::Connection &c)
     toVersion12(c);
 }
 
+// Version 20: every value a claim keeps in more than one table (suite::claim_values) stands in its
+// followers as its leading home holds it. An earlier version's saves left some followers as they
+// were (the split case rates' row kept no case-rate codes), which the claim's next save then wrote,
+// edited or not. Each value whose keeper is the same whichever window saves (the followers take
+// the leader's) is brought in line on every claim by that keeper, as a save does; a follower that
+// held a value of its own, which the leader's replaces, is named in the log with the claim. (A
+// doctor's fee and row e, whose homes follow one another by the window that saves, after its
+// question, are kept by their saves.)
+
+// A follower's rows of every claim: each row's values as the log names them, in one order, and
+// whether any of them holds a value (not blank).
+struct FollowerRows {
+    QHash<QString, QStringList> rows;
+    QSet<QString> holding;
+};
+
+FollowerRows followerRows(db::Connection &c, const QString &table, const QStringList &columns)
+{
+    FollowerRows out;
+    // The names are the list's declared ones, never input.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT TRIM(IDNum) AS IDNum, %1 FROM %2 WHERE IDNum IS NOT NULL").arg(columns.join(QStringLiteral(", ")), table));
+    for (const QVariantList &r : rs.rows()) {
+        const QString claim = db::valueText(r[0]);
+        QStringList cells;
+        for (int i = 1; i < r.size(); ++i) {
+            cells << shownValue(r[i]);
+            if (!isBlankValue(r[i]))
+                out.holding.insert(claim);
+        }
+        out.rows[claim] << cells.join(QStringLiteral(", "));
+    }
+    for (QStringList &rows : out.rows)
+        rows.sort();
+    return out;
+}
+
+void claimValuesInLine(db::Connection &c)
+{
+    using namespace suite::claim_values;
+    struct Follower {
+        QString value, table;
+        QStringList columns;
+        FollowerRows before;
+    };
+    QVector<Keeper> keepers;
+    QVector<Follower> followers;
+    for (const ClaimValue &v : claimValues()) {
+        // One keeper for every window that writes the value (the sample's maker is no window); a
+        // window that keeps the homes its own way (a doctor's fee, which the computation's doctors'
+        // grid writes the other way round) leaves the value to the saves, which ask first.
+        Keeper keeper = nullptr;
+        bool one = true;
+        for (const Follow &f : v.writers) {
+            if (f.writer == Writer::SampleMaker)
+                continue;
+            one = one && f.keeper && (!keeper || keeper == f.keeper);
+            keeper = f.keeper ? f.keeper : keeper;
+        }
+        if (!keeper || !one)
+            continue;
+        if (!keepers.contains(keeper))
+            keepers << keeper;
+        for (const Home &h : v.followers) {
+            const db::schema::Table *declared = db::schema::findTable(h.table.section(QStringLiteral(".."), 0, 0), h.table.section(QStringLiteral(".."), 1));
+            bool keyed = false;
+            for (const db::schema::Column &col : declared ? declared->columns : QVector<db::schema::Column>{})
+                keyed = keyed || col.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0;
+            if (keyed)
+                followers.append({v.what, h.table, h.columns, followerRows(c, h.table, h.columns)});
+        }
+    }
+    const db::Recordset claims = c.open(QStringLiteral("SELECT TRIM(IDNum) FROM Medicare..tbMedPatient WHERE IDNum IS NOT NULL "
+                                                       "UNION SELECT TRIM(IDNum) FROM Medicare..tbMedActual WHERE IDNum IS NOT NULL ORDER BY 1"));
+    for (const QVariantList &r : claims.rows())
+        if (const QString claim = db::valueText(r[0]); !claim.isEmpty())
+            for (const Keeper keeper : std::as_const(keepers))
+                keeper(c, claim);
+    // What a follower held of its own before its leader's took its place.
+    for (const Follower &f : std::as_const(followers)) {
+        const FollowerRows now = followerRows(c, f.table, f.columns);
+        QStringList replaced;
+        for (const QString &claim : f.before.holding)
+            if (now.rows.value(claim) != f.before.rows.value(claim))
+                replaced << claim;
+        replaced.sort();
+        for (const QString &claim : std::as_const(replaced))
+            tell(c, &toVersion20, QStringLiteral("claim %1: %2, kept in line with its leading home: %3 (%4) held %5, now %6.")
+                                      .arg(claim, f.value, f.table, f.columns.join(QStringLiteral(", ")), f.before.rows.value(claim).join(QStringLiteral("; ")),
+                                           now.rows.value(claim).join(QStringLiteral("; "))),
+                 claim);
+    }
+}
+
+void toVersion20(db::Connection &c) { claimValuesInLine(c); }
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -1013,6 +1181,7 @@ const db::schema::UpgradeLadder kLadder{
     {17, "what was bought or done outside in claim form 2's row e alone, its examinations part beside it", &toVersion17},
     {18, "the purchases still in the current screen's two boxes moved into claim form 2's row e", &toVersion18},
     {19, "invisible format characters in member numbers read as blanks, the digits key kept by the files' own triggers", &toVersion19},
+    {20, "every value a claim keeps in more than one table in line with its leading home", &toVersion20},
 };
 
 } // namespace

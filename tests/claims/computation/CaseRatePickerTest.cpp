@@ -6,6 +6,9 @@
 #include "shared/HospitalSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -86,6 +89,15 @@ protected:
         for (const auto &r : picker.rows())
             out << r.Code + QLatin1Char('/') + r.PackageID;
         return out;
+    }
+
+    // The picker's window as an in-patient computation window (`opener`) opens it.
+    void openedBy(claims::computation::dialogs::frmLookUp &window, FakeCaseRateHost &opener, const QString &strCase) const
+    {
+        opener.admission = host.admission;
+        window.logic.setHost(&opener);
+        window.logic.strPatType = QStringLiteral("INPATIENT");
+        window.logic.strCase = strCase;
     }
 
     FakeCaseRateHost host;
@@ -333,11 +345,8 @@ TEST_P(CaseRatePickerTest, RepetitionIsAWholeNumberFromOneOrRefusedNamingTheBox)
             SCOPED_TRACE(std::string(strCase) + " " + typed);
             ui::ScriptedPrompt prompt;
             FakeCaseRateHost fresh;
-            fresh.admission = host.admission;
             claims::computation::dialogs::frmLookUp window;
-            window.logic.setHost(&fresh);
-            window.logic.strPatType = QStringLiteral("INPATIENT");
-            window.logic.strCase = QString::fromLatin1(strCase);
+            openedBy(window, fresh, QString::fromLatin1(strCase));
             window.Form_Load();
             window.show();
             const int row = [&] {
@@ -370,6 +379,80 @@ TEST_P(CaseRatePickerTest, RepetitionIsAWholeNumberFromOneOrRefusedNamingTheBox)
     EXPECT_EQ(host.multipliers[0], 3);
     EXPECT_EQ(host.pf[0], 4500.00_php);
     EXPECT_EQ(host.gridHospital[0], 9000.00_php);
+}
+
+// The repetition box opens only on a package that may be counted more than once, following the
+// current row however it moves (a click, the arrow keys, a new search); a package that may be
+// taken once is taken once whatever the box still holds, and nothing is refused for it.
+TEST_P(CaseRatePickerTest, RepetitionGoesOnlyWithAPackageThatMayBeCountedAgain)
+{
+    struct Case {
+        const char *what, *typed;
+        std::function<void(claims::computation::dialogs::frmLookUp &)> move; // from the A01 row (may be counted again)
+        const char *picked;
+        int multiplier;
+        shared::Money pf;
+    };
+    const auto rowOfIn = [](const claims::computation::dialogs::frmLookUp &w, const char *code) {
+        for (int r = 0; r < w.logic.rows().size(); ++r)
+            if (w.logic.rows()[r].Code == QLatin1String(code))
+                return r;
+        return -1;
+    };
+    const auto click = [rowOfIn](claims::computation::dialogs::frmLookUp &w, const char *code) {
+        const QModelIndex at = w.flxPackage->model()->index(rowOfIn(w, code), 2);
+        QTest::mouseClick(w.flxPackage->viewport(), Qt::LeftButton, {}, w.flxPackage->visualRect(at).center());
+    };
+    // The full list: 10080 (101, once), A01 (102, again), A00 (101, once), 10060 (102, again), O11
+    // (103, once).
+    const Case cases[] = {
+        {"another row clicked", "2", [&](auto &w) { click(w, "10080"); }, "10080", 1, 2500.00_php},
+        {"the arrow key up", "-1", [](auto &w) { QTest::keyClick(w.flxPackage, Qt::Key_Up); }, "10080", 1, 2500.00_php},
+        {"a search by code", ".5",
+         [](auto &w) {
+             QTest::mouseClick(w.optSearchType[1], Qt::LeftButton);
+             QTest::keyClicks(w.txtSearch, QStringLiteral("O1"));
+         },
+         "O11", 1, 300.00_php},
+        {"the arrow keys down past a package taken once", "2",
+         [](auto &w) {
+             QTest::keyClick(w.flxPackage, Qt::Key_Down);
+             EXPECT_FALSE(w.Frame3->isEnabled());
+             QTest::keyClick(w.flxPackage, Qt::Key_Down);
+         },
+         "10060", 2, 3000.00_php},
+        {"down and up again", "3",
+         [](auto &w) {
+             QTest::keyClick(w.flxPackage, Qt::Key_Down);
+             QTest::keyClick(w.flxPackage, Qt::Key_Up);
+         },
+         "A01", 3, 4500.00_php},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ScriptedPrompt prompt;
+        FakeCaseRateHost fresh;
+        claims::computation::dialogs::frmLookUp window;
+        openedBy(window, fresh, QStringLiteral("1"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_FALSE(window.Frame3->isEnabled()) << "shut on the first row, a package taken once";
+        click(window, "A01");
+        ASSERT_TRUE(window.Frame3->isEnabled());
+        window.txtRepitition->selectAll();
+        QTest::keyClicks(window.txtRepitition, QString::fromLatin1(c.typed));
+        window.flxPackage->setFocus();
+        c.move(window);
+        const int current = window.flxPackage->currentRow();
+        ASSERT_GE(current, 0);
+        ASSERT_EQ(window.logic.rows()[current].Code, QLatin1String(c.picked));
+        EXPECT_EQ(window.Frame3->isEnabled(), window.logic.rows()[current].canMultiple);
+        window.cmdOptions[1]->click();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(fresh.multipliers[0], c.multiplier);
+        EXPECT_EQ(fresh.pf[0], c.pf);
+    }
 }
 
 TEST_P(CaseRatePickerTest, BrowseWindowListsSearchesAndCloses)

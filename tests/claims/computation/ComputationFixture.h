@@ -1,5 +1,7 @@
 #pragma once
 #include "claims/computation/ComputationLogic.h"
+#include "platform/db/CaseRateShare.h"
+#include "platform/db/DefaultConnection.h"
 #include "platform/db/Procedures.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -160,9 +162,9 @@ protected:
             t << r.patient.text();
         return t.join(QLatin1Char(' '));
     }
-    // Picks package `id` for the case rate as the picker does: multiplier, description, code, ComputePackage.
     // A picker that chooses package `id` as the look-up does: multiplier, description,
-    // ComputePackage, then the code (none: the picker hands back no code).
+    // ComputePackage, the code (none: the picker hands back no code), then the package's hospital
+    // part in the case-rate grid and its professional fee (none for a package not set up).
     static CaseRatePickerCall picker(const QString &id, const QString &description, const QString &code)
     {
         return [=](int i, CaseRateHost &host) -> std::optional<QString> {
@@ -177,6 +179,13 @@ protected:
                 host.setCaseRateCode(i, code);
                 host.setCaseRateGridCode(i, code);
             }
+            const std::optional<shared::CaseRatePackage> package = shared::caseRatePackage(db::requireDefaultConnection(), id, false);
+            const shared::CaseRateShare share = package ? shared::caseRateShare(i, *package, 1) : shared::CaseRateShare{};
+            host.setCaseRateGridHospital(i, share.hospital);
+            host.setCaseRateGridHospitalTotal(host.caseRateGridHospital(0) + host.caseRateGridHospital(1));
+            host.setCasePF(i, share.fee);
+            host.setCasePFLabel(i, share.fee);
+            host.setTotalPF(host.casePF(0) + host.casePF(1));
             return code;
         };
     }

@@ -187,16 +187,18 @@ TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("1000.00"));
     EXPECT_EQ(g->TextMatrix(2, 6), QStringLiteral("A"));
     EXPECT_FALSE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
-    // The clerk's change reaches the stored lines through the window's save (within the case
-    // rate's professional fee, 2,000.00).
-    g->setTextMatrix(2, 3, QStringLiteral("750"));
+    // The case rate picked (its professional fee, 2,000.00, shared out among the doctors), then the
+    // clerk's change within it reaches the stored lines through the window's save.
+    ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Ok); // the doctors' shares of the case rate picked
     w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
-    ScriptedPrompt prompt;
+    ASSERT_EQ(g->TextMatrix(1, 3), QStringLiteral("1538.46")) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    g->setTextMatrix(2, 3, QStringLiteral("400"));
     prompt.answer(ui::Prompt::Answer::Yes); // claim form 2 takes the computation's doctors
     w.cmdSave_Click();
     ASSERT_TRUE(w.SavedEntry()) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' AND DoctorID = 'D8'")), 750.00_php);
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' AND DoctorID = 'D8'")), 400.00_php);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001'").toInt(), 2);
 }
 

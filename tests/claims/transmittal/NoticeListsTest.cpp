@@ -5,6 +5,7 @@
 #include "claims/transmittal/NearlyElapsedClaimsLogic.h"
 #include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmNearlyElapsedClaims.h"
+#include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
@@ -69,6 +70,52 @@ TEST_P(NoticeListsTest, NearlyElapsedListByTypeInTheNoticeGrid)
     EXPECT_EQ(logic.rows().size(), 1);
     EXPECT_EQ(ClaimNoticeGrid::widths().size(), 7);
     EXPECT_EQ(ClaimNoticeGrid::widths()[6], 0);
+}
+
+// Read a row at a time by the keys each page carries, the admissions' and the visits' claims come
+// as the whole list gives them, a claim discharged at the very hour of another after it by its
+// number; counted, a type's claims; asked for any one row (the main window's notice), a row of the
+// list where it has one, a visit's where only a visit's claim is nearly elapsed, none where none is.
+TEST_P(NoticeListsTest, NearlyElapsedListReadARowAtATimeIsTheWholeList)
+{
+    insert(conn(), "Patient_Data..tbPatient", "IDNum HospNum AdmDate DcrDate", {"2600002", "H1", at(2026, 4, 2, 8), at(2026, 4, 10, 14)});
+    insert(conn(), "Medicare..tbMedPatient", "IDNum LastName FirstName MemberNumber MemberType", {"2600002", "LIM", "ROSA", "M-7", "1"});
+    const QString procedure = QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims");
+    const db::Recordset whole = conn().call(procedure, {"0"});
+    ASSERT_EQ(whole.RecordCount(), 3);
+    QStringList wholeIds, pagedIds;
+    for (int r = 0; r < whole.RecordCount(); ++r)
+        wholeIds << whole.valueAt(r, 1).toString();
+    EXPECT_EQ(wholeIds, (QStringList{"2600001", "2600002", "260001B"}));
+    QVariantList after;
+    for (int r = 0; r <= whole.RecordCount(); ++r) {
+        const db::PageRequest request = after.isEmpty() ? db::PageRequest::firstPage(1) : db::PageRequest::pageAfter(after, 1);
+        const db::Recordset page = conn().call(procedure, QVariantList{"0"} + request.arguments());
+        if (r == whole.RecordCount()) {
+            EXPECT_EQ(page.RecordCount(), 0) << "past the last row";
+            break;
+        }
+        ASSERT_EQ(page.RecordCount(), 1) << "page " << r + 1;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(page.valueAt(0, k).toString(), whole.valueAt(r, k).toString()) << "page " << r + 1 << ", column " << k;
+        pagedIds << page.valueAt(0, 1).toString();
+        after = {page.valueAt(0, "Key1"), page.valueAt(0, "Key2")};
+    }
+    EXPECT_EQ(pagedIds, wholeIds);
+    EXPECT_EQ(conn().call(procedure, QVariantList{"1"} + db::PageRequest::rowCount().arguments()).valueAt(0, 0).toInt(), 2);
+    const struct {
+        const char *type;
+        QStringList found;
+    } anyRow[] = {{"0", wholeIds}, {"1", {"2600001", "2600002"}}, {"2", {"260001B"}}, {"3", {}}};
+    for (const auto &k : anyRow) {
+        SCOPED_TRACE(k.type);
+        const db::Recordset any = conn().call(procedure, QVariantList{k.type} + db::PageRequest::anyRow().arguments());
+        ASSERT_EQ(any.RecordCount(), k.found.isEmpty() ? 0 : 1);
+        if (!k.found.isEmpty()) {
+            EXPECT_TRUE(k.found.contains(any.valueAt(0, 1).toString())) << any.valueAt(0, 1).toString().toStdString();
+            EXPECT_EQ(any.columns().size(), 7);
+        }
+    }
 }
 
 TEST_P(NoticeListsTest, Part34PreparesForTheComputingUserAndCountsOnlyAnOpenedReport)

@@ -231,6 +231,55 @@ TEST_P(ClaimFunctionsTest, RowECountsInTheChargesByTheRuleOfTheClaimsForms)
     }
 }
 
+// A function reads the claim's forms only where row e holds an amount it answers: every mix of
+// row e's three amounts (some as an earlier version stored them), under a case rate and not, on the
+// older forms and the all-case-rate forms, reads inline and called as the forms' readers read it.
+TEST_P(ClaimFunctionsTest, RowEReadsAsTheFormsReadItWhicheverOfItsAmountsItHolds)
+{
+    db::Connection &c = conn();
+    c.execute("DELETE FROM Medicare..tbMedHospital");
+    c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+              {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(QDate(2011, 9, 1), QTime(0, 0))});
+    const struct {
+        int actual, hospital, patient;
+    } rowsE[] = {{0, 0, 0}, {500, 0, 500}, {500, 300, 200}, {500, 500, 0}, {0, 300, 0}, {0, 0, 200}};
+    QStringList claims;
+    int n = 0;
+    for (const QDate &admitted : {QDate(2011, 3, 1), QDate(2024, 3, 1)})
+        for (const bool caseRate : {false, true})
+            for (const auto &e : rowsE) {
+                const QString id = QString::number(5000 + ++n);
+                claims << id;
+                c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, AdmDate) VALUES (?, ?)", {id, QDateTime(admitted, QTime(8, 0))});
+                c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES (?, 'H1', ?)", {id, QDateTime(admitted, QTime(8, 0))});
+                c.execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualDrugs, MedDrugs, PatientDrugs, ActualOutside, MedOutside, PatientOutside) "
+                          "VALUES (?, 2000, 1500, 500, ?, ?, ?)",
+                          {id, e.actual, e.hospital, e.patient});
+                if (caseRate)
+                    c.execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID) VALUES (?, '36')", {id});
+            }
+    const db::Recordset list = c.open("SELECT p.IDNum, HospitalPart(p.IDNum), ActualCharges(p.IDNum), PatientPart(p.IDNum) "
+                                      "FROM Medicare..tbMedPatient p ORDER BY p.IDNum");
+    ASSERT_EQ(list.RecordCount(), claims.size());
+    for (int r = 0; r < list.RecordCount(); ++r) {
+        const QString id = list.valueAt(r, 0).toString();
+        SCOPED_TRACE(id.toStdString());
+        const auto rows = suite::charge_homes::readClaimForm(c, id);
+        ASSERT_TRUE(rows.has_value());
+        const Money expected[] = {rows->totalHospital(), rows->totalActual(), rows->totalPatient()};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Money::fromVariant(list.valueAt(r, k + 1)), expected[k]) << "inline, column " << k + 1;
+        EXPECT_EQ(Money::fromVariant(c.scalar("SELECT HospitalPart(?)", {id})), expected[0]) << "called";
+        EXPECT_EQ(Money::fromVariant(c.scalar("SELECT ActualCharges(?)", {id})), expected[1]) << "called";
+        EXPECT_EQ(Money::fromVariant(c.scalar("SELECT PatientPart(?)", {id})), expected[2]) << "called";
+    }
+    // two figures the rule gives, read apart from the readers: the older forms without a case rate
+    // count the PhilHealth part an earlier version stored alone; the all-case-rate forms count none
+    // of row e, however stored
+    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT HospitalPart(?)", {QStringLiteral("5005")})), 1800_php);
+    EXPECT_EQ(Money::fromVariant(c.scalar("SELECT PatientPart(?)", {QStringLiteral("5024")})), 500_php);
+}
+
 INSTANTIATE_DB_TEST(ClaimFunctionsTest);
 
 } // namespace

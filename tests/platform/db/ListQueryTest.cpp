@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace db;
 using testing_support::DbTest;
@@ -130,6 +131,23 @@ TEST_P(ListQueryTest, SearchesMatchTheStartOnlyAndBranchesCountARowOnce)
     EXPECT_EQ(q.count(conn()), all.size());
     for (int size : {1, 3, 7, 100})
         EXPECT_EQ(readInPages(conn(), q, size), all) << size;
+
+    // Any one row: a row of the list, with its own columns, found by the first branch that has
+    // one (the number's where no name matches); none where no branch has one.
+    for (const auto &[name, number, found] : {std::tuple{"CRUZ", "N01", 18}, {"ZZ", "N01", 10}, {"ZZ", "X", 0}}) {
+        ListQuery either = testList();
+        QVariantList v1, v2;
+        either.addCondition(startsWith(QStringLiteral("UPPER(COALESCE(Name, ''))"), QString::fromLatin1(name), v1), v1);
+        either.addCondition(startsWith(QStringLiteral("Num"), QString::fromLatin1(number), v2), v2);
+        const QStringList rows = nums(either.all(conn()));
+        ASSERT_EQ(rows.size(), found) << name << " " << number;
+        const Recordset one = either.anyRow(conn());
+        ASSERT_EQ(one.RecordCount(), found > 0 ? 1 : 0) << name << " " << number;
+        if (found > 0) {
+            EXPECT_TRUE(rows.contains(one.valueAt(0, 0).toString()));
+            EXPECT_EQ(one.fieldCount(), 2);
+        }
+    }
 }
 
 // A list procedure that reads a page request after its own argument (a name's start).
@@ -156,6 +174,10 @@ TEST_P(ListQueryTest, ProceduresTakeThePageRequestAfterTheirArguments)
     const Recordset second = conn().call("Medicare..Medic_TestListRows", own + PageRequest::pageAfter(last, 5).arguments());
     const QStringList whole = nums(conn().call("Medicare..Medic_TestListRows", own));
     EXPECT_EQ(nums(first) + nums(second), whole.mid(0, 10));
+    const Recordset any = conn().call("Medicare..Medic_TestListRows", own + PageRequest::anyRow().arguments());
+    ASSERT_EQ(any.RecordCount(), 1);
+    EXPECT_TRUE(whole.contains(any.valueAt(0, 0).toString()));
+    EXPECT_EQ(conn().call("Medicare..Medic_TestListRows", QVariantList{QStringLiteral("ZZ")} + PageRequest::anyRow().arguments()).RecordCount(), 0);
 }
 
 INSTANTIATE_DB_TEST(ListQueryTest);

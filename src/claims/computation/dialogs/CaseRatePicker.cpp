@@ -293,9 +293,13 @@ CaseRatePicker::Outcome CaseRatePicker::Select(int row, const QString &repetitio
     if (row < 0 || row >= rows_.size() || rows_[row].PackageID.isEmpty())
         return Outcome::StayOpen;
     const CaseRateRow &r = rows_[row];
-    // A repetition that is no whole number from 1 is refused, naming the box, before any rule
-    // runs or anything reaches the window.
-    const ui::Typed<std::int64_t> count = repetitions(repetitionText);
+    // Only a package that may be counted more than once takes the box's repetitions (the box is
+    // shut on any other row): any other is taken once, whatever the box still holds. A repetition
+    // that is no whole number from 1 is refused, naming the box, before any rule runs or anything
+    // reaches the window.
+    ui::Typed<std::int64_t> count{1, {}};
+    if (r.canMultiple)
+        count = repetitions(repetitionText);
     if (!count) {
         ui::Prompt::message(count.refusal, QString(), ui::Prompt::Icon::Warning);
         return Outcome::StayOpen;

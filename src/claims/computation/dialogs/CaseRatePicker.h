@@ -64,7 +64,8 @@ public:
 
     enum class Outcome { Close, StayOpen };
     // "&Select" on row `row` of rows() (-1 or past the end: the blank row) with the text of the
-    // repetition box. Refusals show their message and leave the picker open with nothing written;
+    // repetition box, read only for a package that may be counted more than once (any other is
+    // taken once). Refusals show their message and leave the picker open with nothing written;
     // a blank row or browse mode hands nothing over.
     Outcome Select(int row, const QString &repetitionText);
     // "&Cancel": sets the window's "Manual &Allocation" and "&Save" buttons; always closes.

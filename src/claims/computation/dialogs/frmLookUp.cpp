@@ -50,7 +50,10 @@ frmLookUp::frmLookUp(QWidget *parent) : QDialog(parent)
     layout->addWidget(flxPackage, 1);
     lblMissing = suite::missingNoteLabel(this);
     layout->addWidget(lblMissing);
+    // The repetition box follows the current row however it moves: a click, the arrow keys, a
+    // new list.
     ui::connect(flxPackage, &QTableWidget::cellClicked, this, [this] { flxPackage_Click(); });
+    ui::connect(flxPackage, &QTableWidget::currentCellChanged, this, [this] { flxPackage_Click(); });
     ui::connect(flxPackage, &QTableWidget::cellDoubleClicked, this, [this] { cmdOptions_Click(1); });
 
     auto *bottom = new QHBoxLayout;
@@ -158,6 +161,7 @@ void frmLookUp::showRows()
     flxPackage->setColumnHidden(1, false);
     flxPackage->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     flxPackage->setCurrentCell(0, 2);
+    flxPackage_Click();
     flxPackage->setUpdatesEnabled(true);
     suite::showMissingNote(lblMissing, logic.emptyListNote());
 }
