@@ -266,10 +266,10 @@ void BatchPaymentLogic::GetPAllocation()
         categories = *shares;
     taxDoctors_ = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
     const bool caseRate = shared::isCaseRateClaim(store_.connection(), IdNum);
-    // A tax the hospital's part can carry, the clerk told why where it is not the rule's.
+    // A tax that leaves no Payment is the doctors' withheld from the hospital's part: the clerk is told.
     if (const QString note = taxProposalNote(categories.gross(), caseRate, taxDoctors_, receiptBox, store_.site()); !note.isEmpty())
         ui::Prompt::message(note, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
-    tax = proposedTax(categories.gross(), caseRate, taxDoctors_, store_.site());
+    tax = netRuleTax(categories.gross(), caseRate, taxDoctors_, store_.site());
     ComputeTotalEntry();
 }
 
@@ -299,21 +299,33 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         return SaveResult::NoAmount;
     }
     // What is left of the receipt as the window shows it (a payment taken out for correction
-    // free for its own); the save checks it again under the receipt's lock.
+    // free for its own); the save checks it again under the receipt's lock. A case-rate payment
+    // whose tax counts the doctors' payments under the receipt may take their tax off it (a
+    // Payment of 0.00 or below).
+    const Money doctors = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
     const QString overdrawn = shared::receiptOverdrawn(receiptBox, receiptAmount, unapplied, *payment, takenOut_ ? heldAmount_ : Money());
-    if (unapplied.isZero() && !payment->isNegative()) {
+    // A receipt used up takes no payment but one whose Payment the doctors' tax took.
+    if (unapplied.isZero() && !payment->isNegative() && !(payment->isZero() && paysSomething(categories, *payment, doctors))) {
         ui::Prompt::message(QStringLiteral("You have already reached the maximum OR Amount!"), QString());
         return SaveResult::ReceiptUsedUp;
     }
     if (!overdrawn.isEmpty()) {
-        ui::Prompt::message(overdrawn, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ui::Prompt::message(overdrawn + store_.pendingPaymentsNote(receiptBox, IdNum), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::ReceiptUsedUp;
     }
     // A payment is its categories less the tax, the Payment box typed by hand too; the allocation
     // procedure checks the row again as stored.
-    if (const QString figures = shared::paymentFiguresRefusal(categories.gross(), *payment, tax); !figures.isEmpty()) {
+    if (const QString figures = shared::paymentFiguresRefusal(
+            categories.gross(), *payment, tax, {}, doctors,
+            doctorsNotRecordedHint(shared::isCaseRateClaim(store_.connection(), IdNum), categories.gross(), tax, doctors, receiptBox));
+        !figures.isEmpty()) {
         ui::Prompt::message(figures, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         return SaveResult::FiguresRefused;
+    }
+    // A new payment of nothing is no payment (its figures refused above first, naming the fault).
+    if (!updateMode && !store_.newPaymentPays(IdNum, receiptBox, categories, *payment)) {
+        ui::Prompt::message(PaymentStore::noPaymentText(), QString());
+        return SaveResult::NoAmount;
     }
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
         != ui::Prompt::Answer::Yes)
@@ -348,7 +360,7 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     } catch (const shared::ReceiptOverdrawnError &e) {
         // Charged at another workstation since the window showed it: what is left now. The entry
         // stays as typed (and a correction's row out of the list).
-        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ui::Prompt::message(e.message() + store_.pendingPaymentsNote(receipt, id), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
         if (!updateMode) {
             LoadORListPayments(receipt);
             ComputeTotal();

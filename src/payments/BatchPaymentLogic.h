@@ -107,9 +107,8 @@ public:
     void clearClaim();
 
     // "Auto-Compute >>>": the tax rule, the claim's computed shares into the allocation boxes,
-    // then the payment rule, always on the claim `IdNum`. The tax is the one proposed
-    // (proposedTax): where the hospital's part cannot carry the doctors' tax, the clerk is told
-    // why and what to type.
+    // then the payment rule, always on the claim `IdNum`. The tax is the net rule's (netRuleTax):
+    // where it leaves no Payment, the clerk is told why (taxProposalNote).
     void GetPAllocation();
     // The payment rule: the allocation less the tax, the one net rule of the payment entry (site
     // KUVA, which withholds nothing: the allocation).

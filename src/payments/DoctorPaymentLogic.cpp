@@ -10,6 +10,7 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
 #include "shared/lookups/ReceiptLeft.h"
 #include "shared/Receivables.h"
@@ -243,8 +244,10 @@ bool DoctorPaymentLogic::save()
                 continue;
             toStore.append(i);
         }
-        // A stored payment of the claim whose tax was proposed of the doctors' payments under its
-        // receipt changes with them only when the clerk agrees, both figures named.
+        // A stored payment of the claim whose tax the doctors' payments under its receipt change is
+        // changed with them only when the clerk agrees, both figures named, and the question says
+        // before it is answered where No leaves no room for them (the receipt, or the payment's own
+        // figures).
         PaymentStore store(c_, site_);
         QMap<QString, Money> after = store.doctorsByReceipt(IDNumber);
         const QMap<QString, Money> before = after;
@@ -255,19 +258,72 @@ bool DoctorPaymentLogic::save()
             if (!r.payment.isZero())
                 after[receipt] += r.payment;
         }
-        QVector<TaxFollow> agreed;
-        if (!toStore.isEmpty())
-            for (const TaxFollow &f : store.taxFollows(IDNumber, before, after))
-                if (ui::Prompt::message(PaymentStore::taxFollowQuestion(f), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
-                                        ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
-                    == ui::Prompt::Answer::Yes)
-                    agreed.append(f);
+        const Money amount = *receiptAmount;
+        // What the receipt takes of them: what is left of it, and while the claim has no payment
+        // under it the tax PhilHealth withheld of them, which that payment will carry.
+        const Money more = after.value(receipt) - before.value(receipt);
+        const Money left = shared::receiptLeft(c_, receipt, amount);
+        const Money pending = store.pendingDoctorsTax(IDNumber, receipt, after.value(receipt));
+        const auto fits = [&](Money freed) { return shared::receiptOverdrawn(receipt, amount, left + pending + freed, more).isEmpty(); };
+        QVector<TaxFollow> follows;
+        QString refusal;
         if (!toStore.isEmpty()) {
+            for (TaxFollow f : store.taxFollows(IDNumber, before, after)) {
+                // The claim's payment under this receipt: with its tax as stored the receipt may not
+                // take the doctors' payments, with the tax of both it may (PhilHealth paid them less it).
+                if (f.receipt == receipt && f.noRefusal.isEmpty() && !fits(Money()) && fits(f.amountBefore() - f.amountAfter()))
+                    f.noRefusal = QStringLiteral("only %1 is left of OR # %2 (%3) for them, and they come to %4: PhilHealth paid them less "
+                                                 "their tax, which Yes puts on the hospital's payment")
+                                      .arg(left.display(), receipt, amount.display(), more.display());
+                // A tax typed from the remittance stays unless it cannot.
+                if (!f.typed || !f.noRefusal.isEmpty())
+                    follows.append(f);
+            }
+            Money freed;
+            for (const TaxFollow &f : std::as_const(follows))
+                if (f.receipt == receipt)
+                    freed += f.amountBefore() - f.amountAfter();
+            // A receipt that takes them whatever the clerk answers is refused before anything is asked.
+            if (!fits(freed)) {
+                refusal = shared::receiptOverdrawn(receipt, amount, left, more);
+                if (freed.isPositive())
+                    refusal += QStringLiteral(" Claim %1's payment under it taking their tax (%2 more of it free) would not make room for them "
+                                              "either.")
+                                   .arg(IDNumber.trimmed(), freed.display());
+            }
+        }
+        QVector<TaxFollow> agreed;
+        if (refusal.isEmpty())
+            for (const TaxFollow &f : std::as_const(follows)) {
+                const bool yes = ui::Prompt::message(PaymentStore::taxFollowQuestion(f), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
+                                                     ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
+                                 == ui::Prompt::Answer::Yes;
+                if (yes) {
+                    agreed.append(f);
+                } else if (!f.noRefusal.isEmpty()) {
+                    // No keeps the payment, which cannot keep the doctors' payments: the way
+                    // through is named.
+                    refusal = QStringLiteral("The doctors' payments were not saved: with claim %1's payment under OR # %2 kept at Tax %3 and "
+                                             "Payment %4, %5. Save again and answer Yes to store Tax %6 and Payment %7.")
+                                  .arg(f.idNum, f.receipt, f.taxBefore.display(), f.amountBefore().display(), f.noRefusal, f.taxAfter.display(),
+                                       f.amountAfter().display());
+                    break;
+                }
+            }
+        if (!refusal.isEmpty()) {
+            // The entries stay for the clerk to correct or save again.
+            ui::Prompt::message(refusal, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        } else if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
-            const Money amount = *receiptAmount;
             try {
                 opened().save(c_, [&] {
                     const shared::ReceiptCharge charge(c_, receipt, amount);
+                    // Each payment whose tax counts them stays one payment of what was paid there.
+                    QVector<QPair<QString, QString>> taxed;
+                    for (const QString &r : before.keys() + after.keys())
+                        if (before.value(r) != after.value(r))
+                            taxed.append({IDNumber, r});
+                    const shared::TaxedPaymentsCheck figures(c_, taxed);
                     for (const int i : std::as_const(toStore)) {
                         const DoctorPaymentRow &r = rows[i];
                         // A payment taken back keeps the date it was paid (none: none): no report
@@ -279,9 +335,18 @@ bool DoctorPaymentLogic::save()
                     }
                     for (const TaxFollow &f : std::as_const(agreed))
                         store.applyTaxFollow(f);
-                    charge.check();
+                    figures.check();
+                    charge.check(store.pendingDoctorsTax(IDNumber, receipt, after.value(receipt)));
                 });
                 stored = true;
+                // Stored over what is left of the receipt by their tax: the claim's payment under
+                // it is to carry that tax, and the clerk is told so.
+                if (const Money over = more - left; pending.isPositive() && over.isPositive())
+                    ui::Prompt::message(QStringLiteral("The doctors' payments stand %1 over what is left of OR # %2 (%3): PhilHealth paid them less "
+                                                       "their tax, which claim %4's payment under OR # %2 carries. Post that payment with the 2 % "
+                                                       "tax of the hospital's part and of the doctors' payments, and the receipt adds up.")
+                                            .arg(over.display(), receipt, amount.display(), IDNumber.trimmed()),
+                                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
                 for (const int i : std::as_const(toStore)) {
                     rows[i].entered = false;
                     rows[i].storedReceipt = receipt;
@@ -303,6 +368,8 @@ bool DoctorPaymentLogic::save()
                 ui::showRowsChanged(e);
             } catch (const shared::ReceiptOverdrawnError &e) {
                 // The entries stay for the clerk to lower.
+                ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+            } catch (const shared::PaymentFiguresError &e) {
                 ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
             } catch (const db::Error &) {
                 // Nothing was stored: the clerk is told what failed, not to check the entries.

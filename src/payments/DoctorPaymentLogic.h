@@ -85,12 +85,17 @@ public:
     // case rate a stored payment of the claim whose tax the payment windows proposed of the
     // doctors' payments under its receipt is not changed with them unasked: the clerk is asked,
     // naming both figures (PaymentStore::taxFollows), Yes changing it in the same transaction and
-    // No keeping it as stored; the doctors' payments are stored either way, whatever the
-    // hospital's payment can carry. A claim saved elsewhere since load() is not saved over: the
-    // clerk is told, nothing is stored and claimChanged answers true (the window loads the rows
-    // again). Payments that would put more under the receipt than is left of it are refused under
-    // the receipt's lock, naming what is left, and nothing is stored
-    // (shared/lookups/ReceiptLeft.h). A database failure is shown as what failed. A claim whose
+    // No keeping it as stored. The question says what No does with the receipt at hand: the
+    // doctors' payments are stored either way, or, where the receipt (PhilHealth's cheque less the
+    // tax of both) or the payment's own figures cannot keep them beside it as stored, No stores
+    // nothing and the refusal names Yes as the way; a tax typed from the remittance is asked about
+    // only there. A claim saved elsewhere since load() is not saved over: the clerk is told,
+    // nothing is stored and claimChanged answers true (the window loads the rows again). Payments
+    // that would put more under the receipt than is left of it are refused, naming what is left,
+    // and nothing is stored (shared/lookups/ReceiptLeft.h), before any question where no answer
+    // would make room, and again under the receipt's lock; while the claim has no payment under
+    // the receipt they may stand over it by the tax PhilHealth withheld of them, which that
+    // payment will carry (PaymentStore::pendingDoctorsTax), and the clerk is told so. A database failure is shown as what failed. A claim whose
     // payments the hospital does not take (acceptsClaim) stores nothing. Answers whether anything
     // was stored; writes the "Save Doctor Payment" log row in every case.
     bool save();

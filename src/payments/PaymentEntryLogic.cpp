@@ -31,11 +31,13 @@ void PaymentEntryLogic::load(bool caseRate)
     opened_.open(store_.connection(), IdNum);
     DuplicateORConfirmed = false;
     orBox = ORNumber;
-    // An edited payment's receipt was accepted when it was entered.
-    receiptConfirmed = Payment.isPositive() && !orBox.trimmed().isEmpty();
+    // An edited payment's receipt was accepted when it was entered. Its Payment may be 0.00 or
+    // below, where the doctors' tax took the hospital's part (shared::paymentFiguresRefusal).
+    const bool edited = EntryMode != 1 && (PaymentOrder > 0 || Payment.isPositive());
+    receiptConfirmed = edited && !orBox.trimmed().isEmpty();
     paymentDate = DatePaid.isValid() ? DatePaid : QDateTime(QDate::currentDate(), QTime(0, 0));
     noteDayPayments(paymentDate.date());
-    if (Payment.isPositive()) {
+    if (edited) {
         payment = Payment;
         if (QString found = ORNumber; shared::FindORAmount(found)) {
             receiptAmount = Money::readOrZero(shared::ORAmount);
@@ -228,8 +230,10 @@ void PaymentEntryLogic::loadORAmount()
     orAmountBox = receiptFree() - travellingDoctors();
     ReceiptBalance = orAmountBox;
     // Nothing left: the amounts are locked and "<<<" is not offered, however the receipt came. An
-    // edited payment under its own receipt may always be lowered.
-    amountsLocked = (!ReceiptBalance.isPositive() && !ownUnderReceipt().isPositive()) || orBox.trimmed().isEmpty();
+    // edited payment under its own receipt may always be lowered; and a case-rate payment whose
+    // tax counts the doctors' payments under the receipt takes their tax off it, which PhilHealth
+    // withheld from the hospital's part (the doctors' payments stand whole on the receipt).
+    amountsLocked = (!ReceiptBalance.isPositive() && !ownUnderReceipt().isPositive() && receiptDoctors().isZero()) || orBox.trimmed().isEmpty();
     allocateEnabled = allocationOffered_ && !amountsLocked;
     // A receipt with nothing left takes no payment, however it came: Save stays closed.
     if (amountsLocked)
@@ -296,10 +300,10 @@ Money PaymentEntryLogic::taxOf(Money gross)
 {
     const Money doctors = receiptDoctors();
     taxDoctors_ = doctors;
-    // A tax the hospital's part can carry, the clerk told why where it is not the rule's.
+    // A tax that leaves no Payment is the doctors' withheld from the hospital's part: the clerk is told.
     if (const QString note = taxProposalNote(gross, caseRateClaim, doctors, orBox, store_.site()); !note.isEmpty())
         ui::Prompt::message(note, kMessage, ui::Prompt::Icon::Information);
-    return proposedTax(gross, caseRateClaim, doctors, store_.site());
+    return netRuleTax(gross, caseRateClaim, doctors, store_.site());
 }
 
 void PaymentEntryLogic::followDoctors()
@@ -356,6 +360,16 @@ void PaymentEntryLogic::doctorsPaid()
     showReceiptNow();
 }
 
+QString PaymentEntryLogic::doctorsTaxHint(Money doctors) const
+{
+    const Money rule = netRuleTax(categories.gross(), caseRateClaim, doctors, store_.site());
+    if (!caseRateClaim || !doctors.isPositive() || tax == rule)
+        return {};
+    return QStringLiteral("\n\nThe doctors' payments of claim %1 under OR # %2 (%3) stand whole on it: PhilHealth paid them less their tax, "
+                          "which this payment carries. With the 2 % tax of the hospital's part and of them, %4, the Payment is %5.")
+        .arg(IdNum.trimmed(), orBox.trimmed(), doctors.display(), rule.display(), (categories.gross() - rule).display());
+}
+
 QString PaymentEntryLogic::saveShutReason() const
 {
     if (saveEnabled)
@@ -384,8 +398,16 @@ void PaymentEntryLogic::sumORAmount()
 {
     payment = netAmount(categories, tax);
     orAmountBox = balanceAfter(ReceiptBalance, payment);
+    paymentTyped(payment);
+}
+
+void PaymentEntryLogic::paymentTyped(Money typed)
+{
+    payment = typed;
     // Amounts alone never open Save: the receipt must be one the register knows.
-    saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty() && receiptConfirmed;
+    // The doctors' payments the payment's tax may count, whatever the tax on screen counts (site
+    // QJ's follows the categories alone).
+    saveEnabled = (payment.isPositive() || paysSomething(categories, payment, receiptDoctors())) && !orBox.trimmed().isEmpty() && receiptConfirmed;
 }
 
 PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()> &validate)
@@ -400,21 +422,25 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         ui::Prompt::message(shared::ReceiptNotFound(), QString());
         return SaveResult::Refused;
     }
-    // A new payment of nothing is no payment: no row of 0.00 is stored under the receipt.
-    if (EntryMode == 1 && !payment.isPositive()) {
-        ui::Prompt::message(QStringLiteral("Please insert payment amount!"), QString());
+    // A new payment of nothing is no payment: no row of 0.00 is stored under the receipt. A
+    // case-rate payment whose Payment the doctors' tax took is one.
+    if (EntryMode == 1 && !store_.newPaymentPays(IdNum, orBox, categories, payment)) {
+        ui::Prompt::message(PaymentStore::noPaymentText(), QString());
         return SaveResult::Refused;
     }
     // What is left of the receipt as stored now; the save checks it again under the receipt's lock.
+    const Money doctors = receiptDoctors();
     const QString overdrawn = shared::receiptOverdrawn(orBox, receiptAmount, receiptFree(), payment + travellingDoctors(), ownUnderReceipt());
     if (!overdrawn.isEmpty()) {
-        ui::Prompt::message(overdrawn, kMessage, ui::Prompt::Icon::Warning);
+        ui::Prompt::message(overdrawn + doctorsTaxHint(doctors) + store_.pendingPaymentsNote(orBox, IdNum), kMessage, ui::Prompt::Icon::Warning);
         showReceiptNow();
         return SaveResult::ReceiptOverdrawn;
     }
     // A payment is its categories less the tax (shared::paymentFiguresRefusal), whatever was typed
     // in the Payment box; the allocation procedure checks the row again as stored.
-    if (const QString figures = shared::paymentFiguresRefusal(categories.gross(), payment, tax); !figures.isEmpty()) {
+    if (const QString figures = shared::paymentFiguresRefusal(categories.gross(), payment, tax, {}, doctors,
+                                                              doctorsNotRecordedHint(caseRateClaim, categories.gross(), tax, doctors, orBox));
+        !figures.isEmpty()) {
         ui::Prompt::message(figures, kMessage, ui::Prompt::Icon::Warning);
         return SaveResult::FiguresRefused;
     }
@@ -488,7 +514,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             result = SaveResult::Refused;
         } catch (const shared::ReceiptOverdrawnError &e) {
             // Charged at another workstation since it was shown: what is left now.
-            ui::Prompt::message(e.message(), kMessage, ui::Prompt::Icon::Warning);
+            ui::Prompt::message(e.message() + doctorsTaxHint(receiptDoctors()) + store_.pendingPaymentsNote(orBox, IdNum), kMessage,
+                                ui::Prompt::Icon::Warning);
             showReceiptNow();
             result = SaveResult::ReceiptOverdrawn;
         } catch (const suite::ClaimChangedError &e) {

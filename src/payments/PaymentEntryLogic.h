@@ -88,9 +88,10 @@ public:
     // A category, the tax or the payment box changed.
     void setCategories(const Allocation &a);
     void setTax(Money t);
+    void paymentTyped(Money typed);
     // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments
-    // recorded under this receipt), as proposedTax proposes it (the clerk told why where the
-    // hospital's part cannot carry the doctors' tax).
+    // recorded under this receipt), netRuleTax (the clerk told why where it leaves no Payment:
+    // taxProposalNote).
     void operatingRoomEntered();
     // The doctors' payment dialog closed: an edited payment shown as stored shows what is stored
     // now (its tax changed only where the clerk agreed in the dialog), and figures typed over it
@@ -150,6 +151,10 @@ private:
     Money ownUnderReceipt() const;
     // The receipt balance read again, as stored now.
     void showReceiptNow();
+    // What a refusal of the receipt adds where the tax on screen does not count the claim's
+    // doctors' payments under it (`doctors`), which PhilHealth paid less their tax: the tax that
+    // does and the Payment it leaves. Empty where the tax is that one.
+    QString doctorsTaxHint(Money doctors) const;
     Money taxDoctors_; // the doctors' payments the tax on screen counts
     std::optional<PaymentDetails> stored_; // an edited payment as stored when the window showed it
     bool allocationOffered_ = false; // "<<<" as the receipt came (the claim's first payment under it)

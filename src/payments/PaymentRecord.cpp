@@ -23,31 +23,32 @@ Money computedTax(Money gross, const PaymentSiteRules &site)
     return gross.percent(2, 1, Rounding::HalfEven);
 }
 
-Money proposedTax(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const PaymentSiteRules &site)
-{
-    const Money rule = netRuleTax(hospitalGross, caseRateClaim, taxedDoctors, site);
-    // The net rule's tax leaves the hospital's part a payment: it is the one proposed.
-    if (!caseRateClaim || taxedDoctors.isZero() || rule < hospitalGross)
-        return rule;
-    return computedTax(hospitalGross, site);
-}
-
 QString taxProposalNote(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const QString &receipt, const PaymentSiteRules &site)
 {
-    const Money rule = netRuleTax(hospitalGross, caseRateClaim, taxedDoctors, site);
-    const Money proposed = proposedTax(hospitalGross, caseRateClaim, taxedDoctors, site);
-    if (rule == proposed || !hospitalGross.isPositive())
+    const Money tax = netRuleTax(hospitalGross, caseRateClaim, taxedDoctors, site);
+    if (!caseRateClaim || !taxedDoctors.isPositive() || !hospitalGross.isPositive() || tax < hospitalGross)
         return {};
-    return QStringLiteral("The 2 % tax of the hospital's part (%1) and of the doctors' payments under OR # %2 (%3) is %4, which the hospital's "
-                          "part cannot carry: it would leave no payment. The Tax proposed is 2 % of the hospital's part alone, %5, and the "
-                          "Payment %6. If PhilHealth withheld another tax, type it in Tax.")
-        .arg(hospitalGross.display(), receipt.trimmed(), taxedDoctors.display(), rule.display(), proposed.display(),
-             (hospitalGross - proposed).display());
+    return QStringLiteral("The 2 % tax of the hospital's part (%1) and of the doctors' payments under OR # %2 (%3) is %4, all of the "
+                          "hospital's part and more: PhilHealth withholds the doctors' tax from the hospital's part, so the Payment is %5. "
+                          "With the doctors' payments the claim takes %6 of OR # %2, what PhilHealth paid less the tax. If PhilHealth withheld "
+                          "another tax, type it in Tax.")
+        .arg(hospitalGross.display(), receipt.trimmed(), taxedDoctors.display(), tax.display(), (hospitalGross - tax).display(),
+             (hospitalGross + taxedDoctors - tax).display());
+}
+
+QString doctorsNotRecordedHint(bool caseRateClaim, Money categories, Money tax, Money taxedDoctors, const QString &receipt)
+{
+    if (!caseRateClaim || taxedDoctors.isPositive() || tax <= categories)
+        return {};
+    return QStringLiteral("Under a case rate the Tax counts the doctors' payments under OR # %1 too, which PhilHealth paid less their tax, "
+                          "but none is recorded under it yet. Record them first (View Doctor), then this payment with the remittance's tax; or "
+                          "save this payment with the tax of its own part now, and answer Yes when the doctors' payments ask to count them.")
+        .arg(receipt.trimmed());
 }
 
 Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site)
 {
-    return tax == proposedTax(hospitalGross, true, before, site) ? proposedTax(hospitalGross, true, after, site) : tax;
+    return tax == netRuleTax(hospitalGross, true, before, site) ? netRuleTax(hospitalGross, true, after, site) : tax;
 }
 
 QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown)
@@ -122,14 +123,12 @@ Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &recei
 
 bool PaymentStore::carriesDoctorsTax(const QString &idNum, const QString &receipt, int paymentOrder)
 {
-    return c_.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND (? = 0 OR PaymentOrder < ?)"),
-                   {idNum.trimmed(), receipt.trimmed(), paymentOrder, paymentOrder})
-        .isEmpty();
+    return shared::firstPaymentUnder(c_, idNum, receipt, paymentOrder);
 }
 
 Money PaymentStore::taxedDoctors(const QString &idNum, const QString &receipt, int paymentOrder)
 {
-    return carriesDoctorsTax(idNum, receipt, paymentOrder) ? SumDoctorPayments(idNum, receipt) : Money();
+    return shared::doctorsTaxedOn(c_, idNum, receipt, paymentOrder);
 }
 
 bool PaymentStore::otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder)
@@ -185,15 +184,61 @@ QVector<TaxFollow> PaymentStore::taxFollows(const QString &idNum, const QMap<QSt
         f.gross = Money::fromVariant(rows.valueAt(0, 1)) + f.taxBefore;
         f.doctorsBefore = was;
         f.doctorsAfter = now;
+        const Money proposed = netRuleTax(f.gross, true, now, site_);
         f.taxAfter = taxAfterDoctors(f.taxBefore, f.gross, was, now, site_);
-        // A tax typed otherwise stays; so does a row that would not be one payment of its
-        // categories with the new tax (an earlier version's row stored apart from them).
-        if (f.taxAfter == f.taxBefore
-            || !shared::paymentFiguresRefusal(Money::fromVariant(rows.valueAt(0, 3)), f.amountAfter(), f.taxAfter).isEmpty())
+        f.typed = f.taxAfter == f.taxBefore;
+        if (f.typed)
+            f.taxAfter = proposed;
+        const Money categories = Money::fromVariant(rows.valueAt(0, 3));
+        // A row that would not be one payment of its categories with the new tax (an earlier
+        // version's row stored apart from them) stays as it is, and so does a tax that is already
+        // the one proposed.
+        if (f.taxAfter == f.taxBefore || !shared::paymentFiguresRefusal(categories, f.amountAfter(), f.taxAfter, {}, now).isEmpty())
             continue;
+        // A tax above what PhilHealth paid under the receipt once the doctors' payments are as they
+        // will be cannot stay.
+        if (f.taxBefore > categories + (now.isPositive() ? now : Money()))
+            f.noRefusal = QStringLiteral("its Tax %1 would be more than its categories (%2) and the doctors' payments under OR # %3 (%4) make, "
+                                         "what PhilHealth paid under it")
+                              .arg(f.taxBefore.display(), categories.display(), receipt, now.display());
         out.append(f);
     }
     return out;
+}
+
+Money PaymentStore::pendingDoctorsTax(const QString &idNum, const QString &receipt, Money doctors)
+{
+    if (!doctors.isPositive() || !shared::isCaseRateClaim(c_, idNum.trimmed()) || ORExists(idNum, receipt))
+        return {};
+    // The hospital's payment that is to carry the tax can still come under this receipt only while
+    // some of the hospital's part is unpaid.
+    const std::optional<Allocation> part = GetPaymentAllocation(idNum);
+    if (!part || shared::claimPaymentTotal(c_, QString(), idNum) >= part->gross())
+        return {};
+    return computedTax(doctors, site_);
+}
+
+QString PaymentStore::pendingPaymentsNote(const QString &receipt, const QString &idNum)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT IDNum, COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Payment FROM Medicare..tbMedDoctors "
+                                                    "WHERE ornumber = ? AND NOT IDNum = ? GROUP BY IDNum ORDER BY IDNum"),
+                                     {receipt.trimmed(), idNum.trimmed()});
+    QString out;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString claim = db::valueText(rs.valueAt(r, 0)).trimmed();
+        const Money doctors = Money::fromVariant(rs.valueAt(r, 1));
+        const Money pending = pendingDoctorsTax(claim, receipt, doctors);
+        if (pending.isPositive())
+            out += QStringLiteral(" Claim %1's doctors' payments under OR # %2 (%3) stand on it whole until its hospital payment, which "
+                                  "carries their tax (%4), is posted: post claim %1's payment first and the receipt has room by that tax.")
+                       .arg(claim, receipt.trimmed(), doctors.display(), pending.display());
+    }
+    return out;
+}
+
+bool PaymentStore::newPaymentPays(const QString &idNum, const QString &receipt, const Allocation &categories, Money payment)
+{
+    return payment.isPositive() || paysSomething(categories, payment, taxedDoctors(idNum, receipt, 0));
 }
 
 void PaymentStore::applyTaxFollow(const TaxFollow &f)
@@ -209,16 +254,24 @@ void PaymentStore::applyTaxFollow(const TaxFollow &f)
 
 QString PaymentStore::taxFollowQuestion(const TaxFollow &f)
 {
-    return QStringLiteral("The doctors' payments under OR # %1 go from %2 to %3. The Tax of claim %4's payment under it was computed with the "
-                          "doctors' payments as they were; with them as they will be it would be %5, and the Payment %6.\n\n"
-                          "Do you want to change the stored payment? Yes stores Tax %5 and Payment %6; No keeps Tax %7 and Payment %8 as "
-                          "stored. The doctors' payments are saved either way.")
-        .arg(f.receipt, f.doctorsBefore.display(), f.doctorsAfter.display(), f.idNum, f.taxAfter.display(), f.amountAfter().display(),
-             f.taxBefore.display(), f.amountBefore().display());
+    const QString why = f.typed ? QStringLiteral("The Tax of claim %1's payment under it, %2, was typed")
+                                      .arg(f.idNum, f.taxBefore.display())
+                                : QStringLiteral("The Tax of claim %1's payment under it was computed with the doctors' payments as they were").arg(f.idNum);
+    const QString no = f.noRefusal.isEmpty()
+                           ? QStringLiteral("No keeps Tax %1 and Payment %2 as stored. The doctors' payments are saved either way.")
+                                 .arg(f.taxBefore.display(), f.amountBefore().display())
+                           : QStringLiteral("No keeps Tax %1 and Payment %2 as stored, and then the doctors' payments are not saved: %3.")
+                                 .arg(f.taxBefore.display(), f.amountBefore().display(), f.noRefusal);
+    return QStringLiteral("The doctors' payments under OR # %1 go from %2 to %3. %4; with them as they will be it would be %5, and the "
+                          "Payment %6.\n\nDo you want to change the stored payment? Yes stores Tax %5 and Payment %6; %7")
+        .arg(f.receipt, f.doctorsBefore.display(), f.doctorsAfter.display(), why, f.taxAfter.display(), f.amountAfter().display(), no);
 }
 
 int PaymentStore::insertPayment(const NewPayment &p)
 {
+    // The row's categories are its Payment and Tax (shared::paymentFiguresRefusal).
+    if (!newPaymentPays(p.idNum, p.receipt, Allocation{p.net + p.tax, {}, {}, {}}, p.net))
+        throw shared::PaymentFiguresError(noPaymentText());
     const QString date = p.datePaid.toString(QStringLiteral("MM/dd/yyyy"));
     const QVariantList args = site_.taxInPaymentProcedures
                                   ? QVariantList{p.idNum.trimmed(), p.net.toVariant(), date, p.receipt.trimmed(), p.user, p.tax.text()}

@@ -53,19 +53,31 @@ inline Money netRuleTax(Money hospitalGross, bool caseRateClaim, Money taxedDoct
 {
     return computedTax(taxedGross(hospitalGross, caseRateClaim, taxedDoctors), site);
 }
-// The tax the payment windows propose: the net rule's, unless the hospital's part cannot carry the
-// tax of the doctors' payments with its own (that tax would leave it no payment, as where the
-// hospital's part is below a fiftieth of the doctors' payments): then 2 % of the hospital's part
-// alone, which it can carry (taxProposalNote tells the clerk why and what to type).
-Money proposedTax(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const PaymentSiteRules &site);
-// Why the proposed tax is not the net rule's, naming the figures and what to type; empty when it is.
+// Why the tax the windows propose (the net rule's) leaves the Payment at 0.00 or below, naming the
+// figures: under a case rate the doctors' payments recorded under the receipt are at least 49
+// times the hospital's part, so the tax of both takes all of it. PhilHealth withheld the doctors'
+// tax from the hospital's part: the payment keeps it (shared::paymentFiguresRefusal), so that the
+// doctors' payments and the Payment together are what PhilHealth paid under the receipt less the
+// tax. Empty where the Payment stays above 0.00.
 QString taxProposalNote(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const QString &receipt, const PaymentSiteRules &site);
 // A case-rate payment's tax on screen once the doctors' payments recorded under its receipt went
-// from `before` to `after`: a tax the windows proposed for `before` becomes the one they propose
-// for `after`; any other tax says itself what PhilHealth withheld (typed from its remittance) and
-// stays. Only a payment not stored yet follows so: a stored one changes only when the clerk agrees
-// (PaymentStore::taxFollows).
+// from `before` to `after`: a tax the windows proposed for `before` (netRuleTax) becomes the one
+// they propose for `after`; any other tax says itself what PhilHealth withheld (typed from its
+// remittance) and stays. Only a payment not stored yet follows so: a stored one changes only when
+// the clerk agrees (PaymentStore::taxFollows).
 Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site);
+// What the refusal of a case-rate payment whose Tax is above its categories adds while no doctor's
+// payment is recorded under its receipt (`taxedDoctors` none): the tax of the doctors' payments is
+// the payment's once they are, and how to get there (the note of shared::paymentFiguresRefusal).
+// Empty otherwise.
+QString doctorsNotRecordedHint(bool caseRateClaim, Money categories, Money tax, Money taxedDoctors, const QString &receipt);
+// Whether a payment's figures are a payment PhilHealth made: a Payment above 0.00, or under a case
+// rate, where its tax counts doctors' payments under its receipt (`taxedDoctors`), categories above
+// 0.00 whose Payment the doctors' tax took (0.00 or below).
+inline bool paysSomething(const Allocation &categories, Money payment, Money taxedDoctors)
+{
+    return payment.isPositive() || (taxedDoctors.isPositive() && categories.gross().isPositive());
+}
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
 Money categoryChangeTax(Money gross);
@@ -121,8 +133,9 @@ struct ListedPayment {
 // list shows (`shown`, in the list's order). Empty when the selected payment is the only one.
 QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown);
 
-// A stored payment whose tax the windows proposed of the doctors' payments under its receipt, as
-// those change: the figures it holds and the ones the proposal would give.
+// A stored payment whose tax the doctors' payments under its receipt change: one whose tax the
+// windows proposed of them, as they change, or one that cannot keep its tax with them as they will
+// be. The figures it holds and the ones the proposal would give.
 struct TaxFollow {
     QString idNum;
     QString receipt;
@@ -132,6 +145,10 @@ struct TaxFollow {
     Money taxAfter;
     Money doctorsBefore;
     Money doctorsAfter;
+    bool typed = false; // its tax is not the one the windows proposed: the clerk typed it
+    // Why No cannot save the doctors' payments, the payment kept as stored (its tax above what was
+    // paid under the receipt, or the receipt too small for them): empty when No saves them.
+    QString noRefusal;
     Money amountBefore() const { return gross - taxBefore; }
     Money amountAfter() const { return gross - taxAfter; }
 };
@@ -176,14 +193,37 @@ public:
     void moveDoctors(const QString &idNum, const QString &from, const QString &to);
     // The claim's doctors' payments by the receipt each is recorded under.
     QMap<QString, Money> doctorsByReceipt(const QString &idNum);
-    // The claim's stored payments whose tax the payment windows proposed of the doctors' payments
-    // under their receipt, once those go from `before` to `after` (doctorsByReceipt): on each
-    // receipt whose doctors' payments change, the claim's first row under it (carriesDoctorsTax)
-    // whose tax is the one proposed for `before` and not the one proposed for `after`, with both
-    // figures. A tax typed otherwise, a row its categories would not make one payment with the new
-    // tax, and a claim without a case rate give nothing. Nothing is written here: a stored payment
-    // changes only when the clerk agrees (applyTaxFollow).
+    // The claim's stored payments whose tax the doctors' payments under their receipt change, once
+    // those go from `before` to `after` (doctorsByReceipt): on each receipt whose doctors' payments
+    // change, the claim's first row under it (carriesDoctorsTax), with both figures. A tax the
+    // windows proposed for `before` becomes the one proposed for `after`. A tax typed otherwise is
+    // listed too, `typed`, with the one proposed for `after`: the caller asks about it only where
+    // it cannot stay, a row whose tax would be above its categories and the doctors' payments
+    // after (its noRefusal says so) or a receipt that cannot take them with it. A row its
+    // categories would not make one payment with the new tax (an earlier version's row stored
+    // apart from them), and a claim without a case rate, give nothing. Nothing is written here: a
+    // stored payment changes only when the clerk agrees (applyTaxFollow).
     QVector<TaxFollow> taxFollows(const QString &idNum, const QMap<QString, Money> &before, const QMap<QString, Money> &after);
+    // The tax PhilHealth withheld of the claim's doctors' payments `doctors` under the receipt while
+    // the claim has no payment under it: its hospital's payment will carry it (its Tax counts them),
+    // so until then the doctors' payments may stand over what is left of the receipt by as much.
+    // 0.00 once the claim has a payment there, and without a case rate.
+    // Nothing is pending where no hospital payment of the claim is to come under the receipt: its
+    // hospital part is paid whole under other receipts.
+    Money pendingDoctorsTax(const QString &idNum, const QString &receipt, Money doctors);
+    // What a refusal of the receipt adds where other claims' doctors' payments stand on it by the
+    // tax their hospital payments, not posted yet, are to carry (pendingDoctorsTax): each claim,
+    // and that posting its payment first frees as much. Empty where none does; `idNum`'s own are
+    // left out.
+    QString pendingPaymentsNote(const QString &receipt, const QString &idNum);
+    // A new payment of nothing is no payment: whether the claim's new payment under the receipt,
+    // its categories `categories` and its Payment `payment`, is one (paysSomething, its tax
+    // counting the doctors' payments under the receipt when it is the claim's first there). The
+    // windows ask before their question; insertPayment refuses a row that is none, whatever road
+    // reached it.
+    bool newPaymentPays(const QString &idNum, const QString &receipt, const Allocation &categories, Money payment);
+    // The refusal of a new payment of nothing.
+    static QString noPaymentText() { return QStringLiteral("Please insert payment amount!"); }
     // Stores the tax and the net of a follow the clerk agreed to, in the caller's transaction under
     // the claim's lock. A row that no longer holds the figures he was asked about is not changed:
     // db::RowsChangedError names it, and the caller's transaction stores nothing.
@@ -191,7 +231,8 @@ public:
     // The question that asks the clerk about a follow: both figures of the tax and of the payment.
     static QString taxFollowQuestion(const TaxFollow &f);
 
-    // Inserts and answers the new row's own order.
+    // Inserts and answers the new row's own order; a payment of nothing (newPaymentPays) is refused
+    // with shared::PaymentFiguresError, nothing stored.
     int insertPayment(const NewPayment &p);
     void editPayment(const PaymentEdit &p);
     // The batch screen's correction: the tax travels with the edit.

@@ -32,12 +32,13 @@ using ui::AmountBox;
 namespace {
 // An amount box of the entry: typed key by key, formatted when the clerk leaves it; entered, it
 // selects its amount so that what the clerk types replaces it.
-QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
+QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero, bool negativeShown = false)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     AmountBox::Options o;
     o.blankZero = blankZero;
+    o.negativeShown = negativeShown;
     AmountBox::attach(e, o);
     ui::selectOnEntry(e);
     return e;
@@ -109,7 +110,9 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     txtTax = amountBox(entry, "txtTax", false);
     const int taxLabelRow = row;
     labelled("Tax", txtTax);
-    txtEntry = amountBox(entry, "txtEntry", false);
+    // The Payment the window computes goes below 0.00 where the doctors' tax, withheld from the
+    // hospital's part, is more than that part (shared::paymentFiguresRefusal); none is typed so.
+    txtEntry = amountBox(entry, "txtEntry", false, true);
     labelled("&Payment", txtEntry);
     // What PhilHealth paid, as the payment list shows the payment, beside the net it leaves.
     txtGross = new QLineEdit(entry);
@@ -176,8 +179,7 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
         showResults();
     });
     ui::connect(AmountBox::of(txtEntry), &AmountBox::edited, this, [this](Money payment) {
-        logic_.payment = payment;
-        logic_.saveEnabled = logic_.payment.isPositive() && !logic_.orBox.trimmed().isEmpty();
+        logic_.paymentTyped(payment);
         showGross();
         showState();
     });

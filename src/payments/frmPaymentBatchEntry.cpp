@@ -57,10 +57,12 @@ const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral(
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 // An amount box: typed key by key, formatted when the clerk leaves it; entered, it selects its
 // amount so that what the clerk types replaces it.
-QLineEdit *amountBox(QWidget *parent, const char *name)
+QLineEdit *amountBox(QWidget *parent, const char *name, bool negativeShown = false)
 {
     auto *e = box(parent, name);
-    ui::AmountBox::attach(e);
+    ui::AmountBox::Options o;
+    o.negativeShown = negativeShown;
+    ui::AmountBox::attach(e, o);
     ui::selectOnEntry(e);
     return e;
 }
@@ -149,7 +151,10 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     labelled(QStringLiteral("&OR"), txtORAmt);
     txtORAmt->setAccessibleName(QStringLiteral("Operating Room")); // "OR" alone reads as the receipt's
     lblTax = labelled(QStringLiteral("&Tax"), txtTax);
-    txtEntry = amountBox(Frame1, "txtEntry");
+    // Computed below 0.00 where the tax is more than the categories (none is typed so): the
+    // figures' refusal names the tax (shared::paymentFiguresRefusal), and a case-rate payment keeps
+    // the doctors' tax so.
+    txtEntry = amountBox(Frame1, "txtEntry", true);
     labelled(QStringLiteral("&Payment"), txtEntry);
     txtAPVNum = box(Frame1, "txtAPVNum", 100, false);
     labelled(QStringLiteral("APV Number "), txtAPVNum);

@@ -19,7 +19,7 @@ bool isCaseRatePackage(const QString &packageId)
     return ok && n > 1;
 }
 
-QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const QString &payment)
+QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const QString &payment, Money taxedDoctors, const QString &note)
 {
     const QString four = QStringLiteral("Room and Board, Drugs, Xray/Lab/Others and OR");
     QString why;
@@ -27,10 +27,14 @@ QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const Q
         why = QStringLiteral("%1 make %2, below 0.00: they are what PhilHealth paid.").arg(four, categories.display());
     else if (tax.isNegative())
         why = QStringLiteral("the Tax %1 is below 0.00: it is what PhilHealth withheld.").arg(tax.display());
-    else if (tax > categories)
-        why = QStringLiteral("the Tax %1 is more than %2 make, %3: PhilHealth withholds the tax from what it paid, so a payment's tax is at "
-                             "most its categories.")
-                  .arg(tax.display(), four, categories.display());
+    else if (tax > categories + (taxedDoctors.isPositive() ? taxedDoctors : Money()))
+        why = taxedDoctors.isPositive()
+                  ? QStringLiteral("the Tax %1 is more than %2 (%3) and the doctors' payments under the receipt (%4) make, %5: PhilHealth "
+                                   "withholds the tax from what it paid, so a payment's tax is at most what was paid under its receipt.")
+                        .arg(tax.display(), four, categories.display(), taxedDoctors.display(), (categories + taxedDoctors).display())
+                  : QStringLiteral("the Tax %1 is more than %2 make, %3: PhilHealth withholds the tax from what it paid, so a payment's tax is at "
+                                   "most its categories.")
+                        .arg(tax.display(), four, categories.display());
     else if (amount + tax != categories)
         why = QStringLiteral("Payment %1 and Tax %2 make %3, but %4 make %5: the Payment is what they make less the Tax, %6.")
                   .arg(amount.display(), tax.display(), (amount + tax).display(), four, categories.display(), (categories - tax).display());
@@ -40,6 +44,8 @@ QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const Q
         why[0] = why[0].toUpper();
     else
         why = payment + QStringLiteral(": ") + why;
+    if (!note.isEmpty())
+        why += QLatin1Char(' ') + note;
     return why + QStringLiteral(" Nothing was saved.");
 }
 

@@ -24,11 +24,18 @@ namespace shared {
 // A payment row's figures as the rule above makes them, kept by every writer of the row (the
 // payment entry new and edited, the batch window, the doctors' payment dialog's tax of the
 // hospital's part): its four categories together are Amount + Tax, and its Tax is from 0.00 to
-// the categories, so that its Amount is never below 0.00. Why `amount` and `tax` do not make one
-// payment of `categories` (the four together), naming the figures as the payment windows show
-// them, `payment` naming the payment ahead when given ("Claim 2402's payment under OR # OR-1");
-// empty when they do.
-QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const QString &payment = {});
+// what PhilHealth paid under the receipt that the tax is withheld of: the categories and
+// `taxedDoctors`, the doctors' payments its Tax counts (under a case rate, on the claim's first
+// payment under the receipt: doctorsTaxedOn). So a row's Amount is never below 0.00, but where
+// PhilHealth withheld the doctors' tax from a hospital's part too small to carry it: there the
+// Amount is what is left of the cheque for the hospital once the doctors' payments are counted
+// whole, below 0.00, and the receipt still adds up. Why `amount` and `tax` do not make one payment
+// of `categories` (the four together), naming the figures as the payment windows show them,
+// `payment` naming the payment ahead when given ("Claim 2402's payment under OR # OR-1"), `note`
+// what the window adds (the way through) before the closing "Nothing was saved."; empty when they
+// do.
+QString paymentFiguresRefusal(Money categories, Money amount, Money tax, const QString &payment = {}, Money taxedDoctors = {},
+                              const QString &note = {});
 
 // A save refused because a payment row's figures would not make one payment (paymentFiguresRefusal).
 class PaymentFiguresError : public db::Error {

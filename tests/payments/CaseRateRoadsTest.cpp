@@ -80,13 +80,24 @@ enum class Paid {
     OverRefunded,
     FullRefunded,
     HospitalTaxOnly, // in full, the tax withheld of the hospital's part alone: the clerk keeps the stored payment (No)
-    Tiny,            // the doctors in full and 40.00 of the hospital's part, below a fiftieth of them: its tax is of its own part
+    Tiny,            // the doctors in full and 40.00 of the hospital's part, the tax withheld of that part alone (the remittance's, typed)
+    // The doctors in full and a hospital's part below, at and above a forty-ninth of them, the
+    // cheque less the tax of both: where the tax takes all of the hospital's part, its Payment is
+    // 0.00 or below, and the doctors' payments and it still add up to the cheque.
+    Below49,
+    At49,
+    Above49,
 };
+// PhilHealth's cheque: the receipt is what it paid less the tax of the hospital's part and the doctors'.
+bool chequeOfBoth(Paid p) { return p == Paid::Below49 || p == Paid::At49 || p == Paid::Above49; }
 
 struct Case {
     Road road;
     Paid paid;
     const char *what;
+    // Where the hospital's payment was stored first: the clerk answers the doctors' tax question No
+    // first, is told that the receipt then cannot take them and that Yes is the way, saves again, Yes.
+    bool noFirst = false;
 };
 
 const Case kCases[] = {
@@ -145,6 +156,30 @@ const Case kCases[] = {
     {Road::DoctorsFirst, Paid::Tiny, "hospital after the doctors, a hospital part below a fiftieth of them"},
     {Road::Batch, Paid::Tiny, "batch window, a hospital part below a fiftieth of the doctors"},
     {Road::TwoReceipts, Paid::Tiny, "two receipts, a hospital part below a fiftieth of the doctors"},
+    {Road::HospitalFirst, Paid::Full, "hospital before the doctors, paid in full, No first", true},
+    {Road::HospitalFirstBatchDoctors, Paid::Full, "hospital before the doctors of the batch window, paid in full, No first", true},
+    {Road::BatchHospitalFirst, Paid::Full, "batch window before the doctors, paid in full, No first", true},
+    {Road::HospitalFirstListEdit, Paid::Full, "the doctors from the payment list's Edit, paid in full, No first", true},
+    {Road::DoctorsFirst, Paid::Below49, "hospital after the doctors, a cheque whose hospital part is below a 49th of them"},
+    {Road::DoctorsFirst, Paid::At49, "hospital after the doctors, a cheque whose hospital part is a 49th of them"},
+    {Road::DoctorsFirst, Paid::Above49, "hospital after the doctors, a cheque whose hospital part is above a 49th of them"},
+    {Road::BoxChange, Paid::Below49, "boxes typed after the doctors, a cheque whose hospital part is below a 49th of them"},
+    {Road::Allocate, Paid::At49, "<<< after the doctors, a cheque whose hospital part is a 49th of them"},
+    {Road::Batch, Paid::Below49, "batch window, a cheque whose hospital part is below a 49th of the doctors"},
+    {Road::Batch, Paid::At49, "batch window, a cheque whose hospital part is a 49th of the doctors"},
+    {Road::Batch, Paid::Above49, "batch window, a cheque whose hospital part is above a 49th of the doctors"},
+    {Road::TwoReceipts, Paid::Below49, "two receipts, a cheque whose hospital part is below a 49th of the doctors"},
+    {Road::HospitalFirst, Paid::Below49, "hospital before the doctors, a cheque whose hospital part is below a 49th of them"},
+    {Road::HospitalFirst, Paid::At49, "hospital before the doctors, a cheque whose hospital part is a 49th of them"},
+    {Road::HospitalFirst, Paid::Above49, "hospital before the doctors, a cheque whose hospital part is above a 49th of them"},
+    {Road::HospitalFirst, Paid::Below49, "hospital before the doctors, a cheque whose hospital part is below a 49th of them, No first", true},
+    {Road::HospitalFirst, Paid::At49, "hospital before the doctors, a cheque whose hospital part is a 49th of them, No first", true},
+    {Road::HospitalFirstBatchDoctors, Paid::Below49, "hospital before the doctors of the batch window, a cheque below a 49th"},
+    {Road::HospitalFirstListEdit, Paid::Below49, "the doctors from the payment list's Edit, a cheque below a 49th"},
+    {Road::BatchHospitalFirst, Paid::Below49, "batch window before the doctors, a cheque below a 49th"},
+    {Road::BatchHospitalFirst, Paid::At49, "batch window before the doctors, a cheque at a 49th"},
+    {Road::BatchHospitalFirst, Paid::Above49, "batch window before the doctors, a cheque above a 49th"},
+    {Road::BatchHospitalFirst, Paid::Below49, "batch window before the doctors, a cheque below a 49th, No first", true},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -190,6 +225,11 @@ protected:
             return;
         discharged_ = db::toDateTime(conn().scalar("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim})).date();
         ASSERT_TRUE(discharged_.isValid());
+        Money doctors;
+        for (Money fee : fees_)
+            doctors += fee;
+        at49_ = doctors.times(1, 49, shared::Rounding::HalfEven);
+        ASSERT_EQ(payments::computedTax(at49_ + doctors, rules_), at49_) << "a hospital's part whose tax with the doctors' takes all of it";
     }
 
     // --- the base tables -------------------------------------------------------------------
@@ -246,12 +286,37 @@ protected:
         return w;
     }
     // The doctors' payments from a later entry window on the receipt, typed but not confirmed.
-    void payDoctorsLater(const QString &receipt, const QVector<Money> &doctors)
+    // Answers whether the dialog stored them.
+    bool payDoctorsLater(const QString &receipt, const QVector<Money> &doctors)
     {
         auto w = entryWindow();
         typeReceipt(*w, receipt, false);
-        EXPECT_TRUE(payDoctors(w->cmdDoctor, doctors));
+        const bool stored = payDoctors(w->cmdDoctor, doctors);
         w->cmdClose->click();
+        return stored;
+    }
+    // The doctors recorded under the receipt first, the hospital's payment typed: the tax proposed
+    // is of both, and where it takes all of the hospital's part the clerk is told so, naming the
+    // figures, with Save open on a Payment of 0.00 or below. Where PhilHealth withheld another tax
+    // (the remittance says so), the clerk types it.
+    void checkTaxTakesTheHospitalsPart(frmPayment &w, const Receipt &r)
+    {
+        Money doctors;
+        for (Money m : r.doctors)
+            doctors += m;
+        const Money gross = r.hospital.gross();
+        const Money rule = payments::computedTax(gross + doctors, rules_);
+        EXPECT_EQ(Money::readOrZero(w.txtTax->text()), rule);
+        if (rule >= gross) {
+            bool told = false;
+            for (const QString &t : prompt_.texts())
+                told = told || (t.contains(QStringLiteral("all of the hospital's part")) && t.contains(rule.display()) && t.contains((gross - rule).display()));
+            EXPECT_TRUE(told) << prompt_.texts().join('|').toStdString();
+            EXPECT_EQ(Money::readOrZero(w.txtEntry->text()), gross - rule);
+            EXPECT_TRUE(w.cmdSave->isEnabled()) << w.lblSaveShut->text().toStdString();
+        }
+        if (!(r.tax() == rule))
+            type(w.txtTax, r.tax().text());
     }
     void openBatch(frmPaymentBatchEntry &w, const QString &receipt) { payment_clerk::openBatch(w, receipt, prompt_); }
     // A click on the claim's row of the batch window's list.
@@ -278,10 +343,13 @@ protected:
         return rs.isEmpty() ? std::pair<Money, Money>{} : std::pair{rs.money("Tax"), rs.money("Amount")};
     }
     // The doctors' payments of a receipt whose hospital's payment was stored first: the doctors'
-    // dialog asks whether its tax is to count them (both figures named), as the case answers; a
-    // tax of its own part that cannot carry theirs is not asked about. Then `pay` records them.
+    // dialog asks whether its tax is to count them (both figures named), as the case answers. Then
+    // `pay` records them (`payAgain` saves them a second time, after a No it was refused). The
+    // question says what No does with the receipt at hand: where the receipt is PhilHealth's cheque
+    // less the tax of both, No keeps the payment and cannot save the doctors' payments (and the
+    // refusal after it names Yes); where it withheld only the hospital's own tax, both save them.
     // The stored payment is what the clerk entered, or what he confirmed.
-    void doctorsAfterTheHospital(const Case &k, const Receipt &r, const std::function<void()> &pay)
+    void doctorsAfterTheHospital(const Case &k, const Receipt &r, const std::function<void()> &pay, const std::function<void()> &payAgain = {})
     {
         const auto [taxBefore, netBefore] = storedTaxAndNet(r.number);
         Money doctors;
@@ -290,24 +358,48 @@ protected:
         const Money gross = taxBefore + netBefore;
         const Money followed = payments::computedTax(gross + doctors, rules_);
         // Asked where the stored tax is the one the window proposed of the hospital's part (a tax
-        // typed from the remittance is the clerk's), and the hospital's part can carry theirs.
-        const bool asked = k.paid != Paid::Tiny && taxBefore == payments::computedTax(gross, rules_) && followed != taxBefore;
-        if (asked)
-            prompt_.answer(k.paid == Paid::HospitalTaxOnly ? Answer::No : Answer::Yes);
+        // typed from the remittance is the clerk's, and takes them).
+        const bool asked = taxBefore == payments::computedTax(gross, rules_) && followed != taxBefore;
+        const bool keeps = k.paid == Paid::HospitalTaxOnly || k.paid == Paid::Tiny; // PhilHealth withheld the hospital's own tax
+        const Money left = cheque(r.number) - carried(r.number);
         const int before = int(prompt_.texts().size());
-        pay();
+        if (asked && k.noFirst) {
+            prompt_.answer(Answer::No);
+            prompt_.answer(Answer::Ok); // the refusal
+            pay();
+            EXPECT_EQ(money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {kClaim, r.number}), Money())
+                << "No keeps the payment, and the receipt cannot take the doctors' payments beside it";
+            EXPECT_EQ(storedTaxAndNet(r.number), (std::pair{taxBefore, netBefore}));
+            const QString refusal = prompt_.texts().size() > before + 1 ? prompt_.texts()[before + 1] : QString();
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("The doctors' payments were not saved")) && refusal.contains(QStringLiteral("answer Yes"))
+                        && refusal.contains(followed.display()))
+                << refusal.toStdString();
+            prompt_.answer(Answer::Yes);
+            (payAgain ? payAgain : pay)();
+        } else {
+            if (asked)
+                prompt_.answer(keeps ? Answer::No : Answer::Yes);
+            pay();
+        }
         QStringList questions;
         for (int i = before; i < prompt_.texts().size(); ++i)
             if (prompt_.texts()[i].startsWith(QStringLiteral("The doctors' payments under OR # %1").arg(r.number)))
                 questions << prompt_.texts()[i];
         if (asked) {
-            ASSERT_EQ(questions.size(), 1) << prompt_.texts().join('|').toStdString();
+            ASSERT_EQ(questions.size(), k.noFirst ? 2 : 1) << prompt_.texts().join('|').toStdString();
             for (const QString &figure : {taxBefore.display(), followed.display(), netBefore.display(), (gross - followed).display()})
                 EXPECT_TRUE(questions[0].contains(figure)) << figure.toStdString() << ": " << questions[0].toStdString();
+            // What No does, said before it is answered.
+            if (r.doctorsTaxed)
+                EXPECT_TRUE(questions[0].contains(QStringLiteral("and then the doctors' payments are not saved: only %1 is left of OR # %2")
+                                                      .arg(left.display(), r.number)))
+                    << questions[0].toStdString();
+            else
+                EXPECT_TRUE(questions[0].endsWith(QStringLiteral("The doctors' payments are saved either way."))) << questions[0].toStdString();
         } else {
             EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
         }
-        const bool agreed = asked && k.paid != Paid::HospitalTaxOnly;
+        const bool agreed = asked && !keeps;
         EXPECT_EQ(storedTaxAndNet(r.number), (agreed ? std::pair{followed, gross - followed} : std::pair{taxBefore, netBefore}));
         EXPECT_EQ(money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {kClaim, r.number}), doctors)
             << "every doctor's payment is stored";
@@ -320,7 +412,10 @@ protected:
                                  : k.paid == Paid::OverRefunded
                                      ? Allocation{shares_.roomBoard + 500_php, shares_.drugs, shares_.others, shares_.operatingRoom}
                                  : k.paid == Paid::Tiny ? Allocation{40_php, Money(), Money(), Money()}
-                                                        : shares_;
+                                 : k.paid == Paid::Below49 ? Allocation{20_php, Money(), Money(), Money()}
+                                 : k.paid == Paid::At49 ? Allocation{at49_, Money(), Money(), Money()}
+                                 : k.paid == Paid::Above49 ? Allocation{at49_ + 5_php, Money(), Money(), Money()}
+                                                           : shares_;
         const bool doctorsTaxed = k.paid != Paid::HospitalTaxOnly && k.paid != Paid::Tiny;
         QVector<Money> doctors;
         for (Money fee : fees_)
@@ -345,6 +440,7 @@ protected:
             w->cmdAutoAllocate->click();
             if (!(gross == shares_))
                 typeHospital(*w, gross);
+            checkTaxTakesTheHospitalsPart(*w, r);
             saveEntry(*w);
             break;
         }
@@ -353,6 +449,7 @@ protected:
             typeReceipt(*w, r.number);
             EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
             typeHospital(*w, gross);
+            checkTaxTakesTheHospitalsPart(*w, r);
             saveEntry(*w);
             break;
         }
@@ -368,7 +465,7 @@ protected:
                 frmPaymentBatchEntry w(conn(), rules_, kClerk);
                 openBatch(w, r.number);
                 pickListed(w);
-                doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors)); });
+                doctorsAfterTheHospital(k, r, [&] { payDoctors(w.cmdDoc, r.doctors); });
             }
             break;
         }
@@ -381,7 +478,7 @@ protected:
             // shows the payment as stored, and closes without a question: nothing was typed in it.
             auto edit = editWindow();
             edit->show();
-            doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors)); });
+            doctorsAfterTheHospital(k, r, [&] { payDoctors(edit->cmdDoctor, r.doctors); });
             const auto [tax, net] = storedTaxAndNet(r.number);
             EXPECT_EQ(Money::readOrZero(edit->txtTax->text()), tax);
             EXPECT_EQ(Money::readOrZero(edit->txtEntry->text()), net);
@@ -421,7 +518,7 @@ protected:
             saveEntry(*w);
             // the tax was of the doctors' payments as first typed: it follows their correction
             prompt_.answer(Answer::Yes);
-            payDoctorsLater(r.number, r.doctors);
+            EXPECT_TRUE(payDoctorsLater(r.number, r.doctors));
             break;
         }
         case Road::DoctorsFirst: {
@@ -432,20 +529,7 @@ protected:
             auto hospital = entryWindow();
             typeReceipt(*hospital, r.number);
             typeHospital(*hospital, gross);
-            // A hospital's part that cannot carry the doctors' tax with its own: the tax proposed
-            // is of its own part, and the clerk is told why and what to type; Save is open.
-            if (k.paid == Paid::Tiny) {
-                EXPECT_EQ(Money::readOrZero(hospital->txtTax->text()), r.tax());
-                Money paidDoctors;
-                for (Money m : r.doctors)
-                    paidDoctors += m;
-                const QString ruleTax = payments::computedTax(gross.gross() + paidDoctors, rules_).display();
-                bool told = false;
-                for (const QString &t : prompt_.texts())
-                    told = told || (t.contains(QStringLiteral("cannot carry")) && t.contains(ruleTax) && t.contains(r.tax().display()));
-                EXPECT_TRUE(told) << prompt_.texts().join('|').toStdString();
-                EXPECT_TRUE(hospital->cmdSave->isEnabled());
-            }
+            checkTaxTakesTheHospitalsPart(*hospital, r);
             saveEntry(*hospital);
             break;
         }
@@ -476,14 +560,17 @@ protected:
                     type(box, m.text());
                     QTest::keyClick(box, Qt::Key_Return);
                 }
-                type(w.txtTax, r.tax().text()); // as the remittance states it
+                // As the remittance states it; a hospital's payment before the doctors' counts its
+                // own part (the doctors' tax follows them when they are recorded).
+                const Money tax = k.road == Road::BatchHospitalFirst && chequeOfBoth(k.paid) ? payments::computedTax(gross.gross(), rules_) : r.tax();
+                type(w.txtTax, tax.text());
                 QTest::keyClick(w.txtTax, Qt::Key_Return);
             }
             prompt_.answer(Answer::Yes); // "Are you sure?"
             w.cmdSave->click();
             if (k.road == Road::BatchHospitalFirst) {
                 pickListed(w);
-                doctorsAfterTheHospital(k, r, [&] { EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors)); });
+                doctorsAfterTheHospital(k, r, [&] { payDoctors(w.cmdDoc, r.doctors); });
             }
             break;
         }
@@ -512,6 +599,7 @@ protected:
             typeReceipt(*w, r.number);
             EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
             typeHospital(*w, r.hospital);
+            checkTaxTakesTheHospitalsPart(*w, r);
             saveEntry(*w);
             auto second = entryWindow();
             typeReceipt(*second, used[1].number);
@@ -534,7 +622,7 @@ protected:
             for (int i = 0; i < r.doctors.size(); ++i)
                 prompt_.answer(Answer::Yes); // recorded under the first receipt instead
             prompt_.answer(Answer::Yes);     // the first receipt's payment taxes them
-            payDoctorsLater(r.number, r.doctors);
+            EXPECT_TRUE(payDoctorsLater(r.number, r.doctors));
             auto last = entryWindow();
             typeReceipt(*last, used[1].number);
             typeHospital(*last, used[1].hospital);
@@ -618,7 +706,7 @@ protected:
     // Every window, list and report that judges the claim, each against the base tables.
     void readEverywhere(const Case &k, const QVector<Receipt> &used)
     {
-        const shared::PaymentStanding standing = k.paid == Paid::Part80 || k.paid == Paid::Tiny ? shared::PaymentStanding::Under
+        const shared::PaymentStanding standing = k.paid == Paid::Part80 || k.paid == Paid::Tiny || chequeOfBoth(k.paid) ? shared::PaymentStanding::Under
                                                  : k.paid == Paid::OverRefunded ? shared::PaymentStanding::Over
                                                                                 : shared::PaymentStanding::Fully;
         const Money balance = claimed() - received() + refunded();
@@ -626,7 +714,16 @@ protected:
         switch (k.paid) {
         case Paid::Full:
         case Paid::HospitalTaxOnly: EXPECT_EQ(balance, Money()); break;
-        case Paid::Tiny: EXPECT_EQ(balance, claimed() - 40_php - doctorsFees()); break;
+        case Paid::Tiny:
+        case Paid::Below49:
+        case Paid::At49:
+        case Paid::Above49: {
+            Money paid;
+            for (const Receipt &r : used)
+                paid += r.hospital.gross();
+            EXPECT_EQ(balance, claimed() - paid - doctorsFees());
+            break;
+        }
         case Paid::OverRefunded: EXPECT_EQ(balance, -300_php); break;
         case Paid::FullRefunded: EXPECT_EQ(balance, 200_php); break;
         case Paid::Part80: EXPECT_TRUE(balance.isPositive()); break;
@@ -800,6 +897,7 @@ protected:
     }
 
     QDate discharged_;
+    Money at49_; // a 49th of the doctors' fees: the tax of it and of them takes all of it
     int receipts_ = 0;
     reports::LoadedReport loaded_;
 };
@@ -823,6 +921,109 @@ TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowLis
         if (HasFatalFailure())
             return;
     }
+}
+
+// Where the claim's payment under the receipt cannot stay as it is beside the doctors' payments
+// the clerk saves, the dialog says so in its question before it is answered, and No refuses them,
+// naming Yes as the way: a tax typed from the remittance that would be above what was paid once a
+// doctor's payment is taken back. Where neither answer makes room on the receipt, the doctors'
+// payments are refused before anything is asked. A doctor's payment recorded before the hospital's
+// over what is left of the cheque, by the tax that payment is to carry, is stored and the clerk told.
+TEST_P(CaseRateRoadsTest, APaymentThatCannotStayBesideTheDoctorsIsAskedAboutAndNoNamesTheWay)
+{
+    Money doctors;
+    for (Money fee : fees_)
+        doctors += fee;
+    const Allocation twenty{20_php, Money(), Money(), Money()};
+    const Money typedTax = payments::computedTax(20_php + doctors, rules_) - 0.40_php; // the remittance's, not the 2 %
+    const Receipt r{QStringLiteral("OR69TYPED"), twenty, fees_};
+    conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES (?, 'PH', 'PHIC', ?)",
+                   {r.number, (20_php + doctors - typedTax).toVariant()});
+    // The doctors first: over what is left by their tax, told so.
+    {
+        auto w = entryWindow();
+        typeReceipt(*w, r.number);
+        EXPECT_TRUE(payDoctors(w->cmdDoctor, fees_));
+        EXPECT_TRUE(prompt_.asked(QStringLiteral("The doctors' payments stand %1 over what is left of OR # %2 (%3): PhilHealth paid them less their tax, "
+                                                 "which claim %4's payment under OR # %2 carries. Post that payment with the 2 % tax of the "
+                                                 "hospital's part and of the doctors' payments, and the receipt adds up.")
+                                      .arg((typedTax - 20_php).display(), r.number, (20_php + doctors - typedTax).display(), kClaim)))
+            << prompt_.texts().join('|').toStdString();
+        typeHospital(*w, twenty);
+        type(w->txtTax, typedTax.text());
+        saveEntry(*w);
+    }
+    ASSERT_EQ(storedTaxAndNet(r.number), (std::pair{typedTax, 20_php - typedTax}));
+    EXPECT_EQ(carried(r.number), cheque(r.number)) << "the receipt adds up";
+
+    // A doctor's payment taken back: the typed tax would be above the hospital's part alone.
+    const QString fee = fees_[0].display();
+    prompt_.clear();
+    prompt_.answer(Answer::Yes); // take the payment back
+    prompt_.answer(Answer::No);  // keep the typed tax
+    prompt_.answer(Answer::Ok);  // the refusal
+    auto w = entryWindow();
+    typeReceipt(*w, r.number, false);
+    EXPECT_FALSE(payDoctors(w->cmdDoctor, {Money()}));
+    QString question, refusal;
+    for (const QString &t : prompt_.texts()) {
+        if (t.startsWith(QStringLiteral("The doctors' payments under OR # %1").arg(r.number)))
+            question = t;
+        if (t.startsWith(QStringLiteral("The doctors' payments were not saved")))
+            refusal = t;
+    }
+    const Money taxBack = payments::computedTax(20_php, rules_);
+    EXPECT_TRUE(question.contains(QStringLiteral("%1, was typed").arg(typedTax.display())) && question.contains(taxBack.display())
+                && question.contains(QStringLiteral("and then the doctors' payments are not saved: its Tax %1 would be more than its categories (20.00)")
+                                         .arg(typedTax.display())))
+        << question.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("answer Yes to store Tax %1 and Payment %2").arg(taxBack.display(), (20_php - taxBack).display())))
+        << refusal.toStdString();
+    EXPECT_EQ(storedTaxAndNet(r.number), (std::pair{typedTax, 20_php - typedTax})) << "nothing stored";
+    EXPECT_EQ(money("SELECT SUM(Payment) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {kClaim, r.number}), doctors) << fee.toStdString();
+    prompt_.answer(Answer::Yes);
+    prompt_.answer(Answer::Yes);
+    EXPECT_TRUE(payDoctors(w->cmdDoctor, {Money()}));
+    EXPECT_EQ(storedTaxAndNet(r.number), (std::pair{taxBack, 20_php - taxBack}));
+    EXPECT_EQ(money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {kClaim, r.number}),
+              doctors - fees_[0]);
+    w->cmdClose->click();
+
+    // A receipt too small for the doctors' payments whatever the hospital's payment carries:
+    // refused before anything is asked.
+    prompt_.clear();
+    const Receipt small{QStringLiteral("OR69SMALL"), twenty, {}};
+    conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES (?, 'PH', 'PHIC', 100)", {small.number});
+    auto hospital = entryWindow();
+    typeReceipt(*hospital, small.number);
+    typeHospital(*hospital, twenty);
+    saveEntry(*hospital);
+    const auto [smallTax, smallNet] = storedTaxAndNet(small.number);
+    ASSERT_EQ(smallNet, 20_php - taxBack);
+    prompt_.clear();
+    const auto doctorRows = [&] {
+        QStringList rows;
+        const db::Recordset rs = conn().open("SELECT DocCode, ornumber, Payment FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY DocCode", {kClaim});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            rows << db::valueText(rs.valueAt(i, 0)) + QLatin1Char('/') + db::valueText(rs.valueAt(i, 1)) + QLatin1Char('/')
+                        + Money::fromVariant(rs.valueAt(i, 2)).text();
+        return rows;
+    };
+    const QStringList before = doctorRows();
+    // recorded under this receipt instead, where paid under the other
+    const int paidElsewhere = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND NOT COALESCE(Payment, 0) = 0", {kClaim}).toInt();
+    for (int i = 0; i < paidElsewhere; ++i)
+        prompt_.answer(Answer::Yes);
+    EXPECT_FALSE(payDoctorsLater(small.number, fees_));
+    EXPECT_EQ(doctorRows(), before);
+    for (const QString &t : prompt_.texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("The doctors' payments under OR #"))) << t.toStdString();
+    const QString refused = QStringLiteral("Only %1 is left of OR # %2 (100.00): the rest is under the payments already posted on it. %3 cannot be put "
+                                           "under it, so nothing was saved. Claim %4's payment under it taking their tax")
+                                .arg((100_php - smallNet).display(), small.number, doctors.display(), kClaim);
+    const QStringList told = prompt_.texts();
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString &t) { return t.startsWith(refused); })) << told.join('|').toStdString();
+    EXPECT_EQ(storedTaxAndNet(small.number), (std::pair{smallTax, smallNet}));
 }
 
 // The doctors' payment dialog on the sample (the hospital computes the doctors' taxes): a doctor's

@@ -176,7 +176,7 @@ TEST_P(PaymentConcurrencyTest, TwoSavesChargingOneReceiptAtOnceKeepItWithinItsAm
         // The day's re-receipt names the receipts whose payments it counted.
         const QString refusal = road == Other::Payment ? QStringLiteral("Only 200.00 is left of OR # OR9 (1,000.00)")
                                                        : QStringLiteral("The payments of 05/02/2024 cannot all go under OR # OR9 (1,000.00): 200.00 of it "
-                                                                        "is left, and they come to 800.00:\nClaim 1003: its payment of 800.00 under OR # OR-X\n");
+                                                                        "is left, and they come to 800.00:\nClaim 1003: its payment of 800.00 (Payment 800.00, Tax 0.00) under OR # OR-X\n");
         EXPECT_TRUE(otherRefusal.startsWith(refusal)) << otherRefusal.toStdString();
         EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber IN ('OR9', '9')").toInt(), 1);
         EXPECT_EQ(Money::fromVariant(a_->scalar("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber IN ('OR9', '9')")), 800_php);

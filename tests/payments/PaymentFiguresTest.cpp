@@ -306,6 +306,15 @@ TEST_P(PaymentFiguresTest, EveryRoadStoresOnlyAPaymentOfItsCategoriesAndShowsItA
              QTest::keyClick(w->txtEntry, Qt::Key_Return); // Enter in Payment saves
          },
          taxAbove, {}},
+        {Road::Batch, "the tax above the categories, the Payment left as it follows", none,
+         [&](const QString &receipt) {
+             auto w = batchWindow(receipt);
+             typeAndEnter(w->txtRoomBoard, 1000_php);
+             typeAndEnter(w->txtTax, 1200_php);
+             EXPECT_EQ(w->txtEntry->text(), QStringLiteral("-200.00"));
+             w->cmdSave->click(); // refused naming the tax as the cause, before "Are you sure?"
+         },
+         taxAbove, {}},
         {Road::Batch, "the Payment typed by hand over the categories less the tax", none,
          [&](const QString &receipt) {
              auto w = batchWindow(receipt);

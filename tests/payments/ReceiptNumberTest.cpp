@@ -442,6 +442,18 @@ TEST_P(ReceiptNumberTest, WithoutAnyCashierReceiptTheRoadsSayWhereReceiptsAreRec
         }
         EXPECT_EQ(stored(), before);
     }
+
+    // The road the README gives a hospital without the cashier module: the system administrator
+    // enters the receipt (its number with "OR" in front, the payer PHIC, the cheque's amount); the
+    // clerk types it without its "OR", Enter: it is taken, the whole cheque left of it.
+    conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR990124', 'PH', 'PHIC', 12340.00)");
+    ASSERT_EQ(carriedAll(QStringLiteral("OR990124"), QStringLiteral("990124")), Money()) << "a receipt nothing was posted under";
+    prompt_.clear();
+    auto w = entryWindow(kClaim);
+    typeReceipt(*w, QStringLiteral("990124"));
+    EXPECT_TRUE(prompt_.texts().isEmpty()) << prompt_.texts().join(" | ").toStdString();
+    EXPECT_EQ(w->txtPayment->text(), QStringLiteral("OR990124"));
+    EXPECT_EQ(Money::readOrZero(w->txtORAmount->text()), 12340_php);
 }
 
 // Payments an earlier version stored under "7700", the receipt OR7700 typed without its "OR", are

@@ -58,6 +58,14 @@ protected:
     {
         return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {idNum, receipt});
     }
+    // A payment as the day's re-receipt question names it: the figure the payment list shows
+    // (Amount + Tax), with its Payment and Tax.
+    QString shown(const QString &idNum, const QString &receipt)
+    {
+        const Money tax = money("SELECT COALESCE(SUM(Tax), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {idNum, receipt});
+        const Money net = netOf(idNum, receipt);
+        return QStringLiteral("%1 (Payment %2, Tax %3)").arg((net + tax).display(), net.display(), tax.display());
+    }
     Money doctorsOf(const QString &idNum, const QString &receipt)
     {
         return money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?", {idNum, receipt});
@@ -86,8 +94,8 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
         << "a day of the sample with no payment";
     const QString today = quietDay().toString(QStringLiteral("MM/dd/yyyy"));
     const QString firstLine = QStringLiteral("Claim %1: its payment of %2 under OR # OR71001, with its doctors' payments of %3")
-                                  .arg(kClaim, first.display(), doctors.display());
-    const QString secondLine = QStringLiteral("Claim %1: its payment of %2 under OR # OR71002").arg(kOther, second.display());
+                                  .arg(kClaim, shown(kClaim, QStringLiteral("OR71001")), doctors.display());
+    const QString secondLine = QStringLiteral("Claim %1: its payment of %2 under OR # OR71002").arg(kOther, shown(kOther, QStringLiteral("OR71002")));
 
     // No: asked naming both, nothing moved.
     prompt_.clear();
@@ -231,7 +239,7 @@ TEST_P(ReceiptQuestionsTwoWorkstationsTest, TheReReceiptMovesNoDoctorsPaymentRec
         if (first.isEmpty() && t.startsWith(QStringLiteral("Do you want to update all payments")))
             first = t;
     const Money hospital = netOf(kClaim, QStringLiteral("OR72101"));
-    EXPECT_TRUE(first.contains(QStringLiteral("Claim %1: its payment of %2 under OR # OR72101").arg(kClaim, hospital.display())))
+    EXPECT_TRUE(first.contains(QStringLiteral("Claim %1: its payment of %2 under OR # OR72101").arg(kClaim, shown(kClaim, QStringLiteral("OR72101")))))
         << first.toStdString();
     EXPECT_FALSE(first.contains(QStringLiteral("doctors' payments"))) << first.toStdString();
     EXPECT_EQ(stored(), afterOther) << "nothing moved or saved";

@@ -176,7 +176,9 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsOnce)
     conn().execute("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'CP'");
     frmSearchOR none(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
     EXPECT_EQ(none.grdOR->rowCount(), 0);
-    EXPECT_EQ(none.lblNoResult->text(), "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program.");
+    EXPECT_EQ(none.lblNoResult->text(), "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in "
+                                        "this program. A hospital without that module has the system administrator enter each receipt "
+                                        "(Billing..tbCashORMaster, as the README says).");
 }
 
 // At QJ the entry window shows no date of claim: neither the value nor its caption.

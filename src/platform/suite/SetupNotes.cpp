@@ -48,7 +48,8 @@ const Entry kEntries[] = {
      "No monthly count of newborns is in the database: the nursery's counts (Medicare..Medic_NewBornMandatory) come from the hospital's "
      "admitting module; the report prints none until they do."},
     {Setup::CashierReceipts, "SELECT COUNT(*) FROM Billing..tbCashORMaster",
-     "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program."},
+     "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program. "
+     "A hospital without that module has the system administrator enter each receipt (Billing..tbCashORMaster, as the README says)."},
     {Setup::EClaimsAccount, "SELECT COUNT(*) FROM Medicare..tbMedEClaimsAccount",
      "The hospital's eClaims account is not entered (Medicare..tbMedEClaimsAccount): the file carries no eClaims user name, password or "
      "e-mail. Ask the system administrator to enter the account PhilHealth gave the hospital."},

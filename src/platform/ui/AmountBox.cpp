@@ -69,11 +69,11 @@ AmountBox *AmountBox::of(const QLineEdit *box)
 
 Money AmountBox::value() const
 {
-    const auto typed = readAmount(box_->text(), QString(), BlankIs::Zero, options_.negative);
+    const auto typed = readAmount(box_->text(), QString(), BlankIs::Zero, readsNegative());
     return typed ? *typed : Money();
 }
 
-Typed<Money> AmountBox::read() const { return readAmount(box_->text(), boxName(box_), BlankIs::Zero, options_.negative); }
+Typed<Money> AmountBox::read() const { return readAmount(box_->text(), boxName(box_), BlankIs::Zero, readsNegative()); }
 
 QString AmountBox::text(Money amount) const
 {

@@ -52,6 +52,10 @@ public:
         bool negative = false;                    // the box takes negative amounts
         QString format = QStringLiteral("#######0.00"); // as shared::Money::format, without grouping
         bool blankZero = false;                   // show() and leaving show an empty box for 0.00
+        // The box shows a negative amount the window computes and reads it as it stands, while a
+        // negative typed or pasted is refused all the same (a payment whose tax is more than its
+        // categories: the figure is the window's, never the clerk's).
+        bool negativeShown = false;
     };
 
     // Makes `box` an amount box; the box owns it.
@@ -64,6 +68,8 @@ public:
     // The text read whole: the amount, or the refusal naming the box (by its label).
     Typed<shared::Money> read() const;
     bool takesNegative() const { return options_.negative; }
+    // Whether a negative amount in the box is read as one (typed, or shown by the window).
+    bool readsNegative() const { return options_.negative || options_.negativeShown; }
     void show(shared::Money amount);
     void clear();
     QLineEdit *box() const { return box_; }

@@ -439,7 +439,7 @@ bool checkAmountBoxes(std::initializer_list<QLineEdit *> boxes)
             continue;
         // An amount box says whether it takes a negative amount.
         const AmountBox *amountBox = AmountBox::of(box);
-        if (!amountOf(box, boxName(box), BlankIs::Zero, !amountBox || amountBox->takesNegative()))
+        if (!amountOf(box, boxName(box), BlankIs::Zero, !amountBox || amountBox->readsNegative()))
             return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "platform/db/ChargeCategory.h"
 #include "platform/suite/MemberNumber.h"
 #include "shared/Receivables.h"
+#include "shared/lookups/ChargeLookups.h"
 
 #include <QDateTime>
 
@@ -309,10 +310,14 @@ Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
                                                 "COALESCE(DrugAmt, 0) + COALESCE(OthersAmt, 0) + COALESCE(ORAmt, 0) AS Categories, ORNumber "
                                                 "FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
                                  {argText(a, 0).trimmed(), argText(a, 9).trimmed().toInt()});
+    // Under a case rate the claim's first payment under the receipt carries the tax of the doctors'
+    // payments recorded under it too.
+    const QString receipt = row.text(QStringLiteral("ORNumber")).trimmed();
+    const shared::Money taxedDoctors = shared::doctorsTaxedOn(c, argText(a, 0), receipt, argText(a, 9).trimmed().toInt());
     if (const QString figures = shared::paymentFiguresRefusal(row.money(QStringLiteral("Categories")), row.money(QStringLiteral("Amount")),
                                                               row.money(QStringLiteral("Tax")),
-                                                              QStringLiteral("Claim %1's payment under OR # %2")
-                                                                  .arg(argText(a, 0).trimmed(), row.text(QStringLiteral("ORNumber")).trimmed()));
+                                                              QStringLiteral("Claim %1's payment under OR # %2").arg(argText(a, 0).trimmed(), receipt),
+                                                              taxedDoctors);
         !figures.isEmpty())
         throw shared::PaymentFiguresError(figures);
     return {};

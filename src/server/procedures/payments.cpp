@@ -151,11 +151,18 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         const shared::Money left = amount - shared::receiptCarried(c, receipt);
         if (taken.isPositive() && taken > left)
             throw shared::ReceiptOverdrawnError(shared::dayReReceiptRefusal(day.date(), receipt, amount, left, moves));
+        // A case-rate payment whose tax counts its doctors' payments is not parted from them above
+        // what was paid under either receipt.
+        QVector<QPair<QString, QString>> taxed;
+        for (const shared::DayMove &m : moves)
+            taxed << QPair<QString, QString>{m.idNum, m.from} << QPair<QString, QString>{m.idNum, receipt};
+        const shared::TaxedPaymentsCheck figures(c, taxed);
         c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"), {receipt, from, from.addDays(1)});
         for (const shared::DayMove &m : moves)
             if (m.doctorsGo)
                 c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, m.idNum, m.from});
         charge.check();
+        figures.check();
     });
     return {};
 }

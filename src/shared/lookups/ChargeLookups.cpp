@@ -207,6 +207,54 @@ Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QStr
     return hospital + doctors;
 }
 
+bool firstPaymentUnder(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder)
+{
+    return c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND (? = 0 OR PaymentOrder < ?)"),
+                  {IdNum.trimmed(), receiptNumber.trimmed(), paymentOrder, paymentOrder})
+        .isEmpty();
+}
+
+Money doctorsTaxedOn(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder)
+{
+    const QString id = IdNum.trimmed(), receipt = receiptNumber.trimmed();
+    if (!isCaseRateClaim(c, id) || !firstPaymentUnder(c, id, receipt, paymentOrder))
+        return {};
+    return Money::fromVariant(
+        c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?"), {id, receipt}));
+}
+
+TaxedPaymentsCheck::TaxedPaymentsCheck(db::Connection &c, const QVector<QPair<QString, QString>> &claimReceipts) : c_(c)
+{
+    for (const auto &pair : claimReceipts) {
+        const QPair<QString, QString> p{pair.first.trimmed(), pair.second.trimmed()};
+        if (!p.second.isEmpty() && !pairs_.contains(p) && refusal(p.first, p.second).isEmpty())
+            pairs_.append(p);
+    }
+}
+
+void TaxedPaymentsCheck::check() const
+{
+    for (const auto &[id, receipt] : pairs_)
+        if (const QString why = refusal(id, receipt); !why.isEmpty())
+            throw PaymentFiguresError(why);
+}
+
+QString TaxedPaymentsCheck::refusal(const QString &IdNum, const QString &receiptNumber) const
+{
+    const db::Recordset row = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Tax, 0) AS Tax, COALESCE(RoomBoardAmt, 0) + COALESCE(DrugAmt, 0) + "
+                                                     "COALESCE(OthersAmt, 0) + COALESCE(ORAmt, 0) AS Categories FROM Medicare..tbMedPayment "
+                                                     "WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
+                                      {IdNum, receiptNumber});
+    if (row.isEmpty())
+        return {};
+    const Money categories = row.money(QStringLiteral("Categories")), tax = row.money(QStringLiteral("Tax"));
+    // Only the tax: a row whose net an earlier version stored apart from its categories is read as its categories less its tax.
+    if (tax <= categories)
+        return {};
+    return paymentFiguresRefusal(categories, categories - tax, tax, QStringLiteral("Claim %1's payment under OR # %2").arg(IdNum, receiptNumber),
+                                 doctorsTaxedOn(c_, IdNum, receiptNumber, row.toInt(QStringLiteral("PaymentOrder"))));
+}
+
 QString normalizedReceiptNumber(const QString &receiptNumber, const QString &site)
 {
     QString n = receiptNumber.trimmed();

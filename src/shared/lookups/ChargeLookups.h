@@ -2,7 +2,9 @@
 #include "platform/db/Money.h"
 #include "shared/Receivables.h"
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace db {
 class Connection;
@@ -47,6 +49,31 @@ ClaimAccount GetClaimAccount(const QString &IdNum);
 // payments recorded under it. Given a claim (its payment being edited), that claim's payment rows
 // under the receipt are left out; its doctors' payments stay, since they keep their part of it.
 Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QString &IdNum = {});
+// Whether payment `paymentOrder` of the claim is its first under the receipt (0: a payment not
+// stored yet, first where the claim has none there).
+bool firstPaymentUnder(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder);
+// The doctors' payments whose tax payment `paymentOrder` of the claim counts (shared/Receivables.h):
+// under a case rate, on the claim's first payment under the receipt (firstPaymentUnder), its
+// doctors' payments recorded under that receipt;
+// PhilHealth withholds their tax once, from the hospital's part. None otherwise.
+Money doctorsTaxedOn(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder);
+// The check of a save that writes a case-rate claim's doctors' payments, or moves its payments or
+// them between receipts: made before the writes, it notes which of the claim's first payments
+// under the receipts named already hold a tax above what PhilHealth paid there (their categories
+// and the doctors' payments their tax counts: shared::paymentFiguresRefusal); check() after the
+// writes throws PaymentFiguresError naming one that the writes left so, and the save's transaction
+// stores nothing. A row an earlier version left so is not the save's to refuse.
+class TaxedPaymentsCheck {
+public:
+    // `claimReceipts`: (claim, receipt) pairs.
+    TaxedPaymentsCheck(db::Connection &c, const QVector<QPair<QString, QString>> &claimReceipts);
+    void check() const;
+
+private:
+    QString refusal(const QString &IdNum, const QString &receiptNumber) const;
+    db::Connection &c_;
+    QVector<QPair<QString, QString>> pairs_; // those within what was paid before the writes
+};
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.
 QString normalizedReceiptNumber(const QString &receiptNumber, const QString &site);

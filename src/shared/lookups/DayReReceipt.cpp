@@ -12,7 +12,8 @@ QString dayReReceiptLock() { return QStringLiteral("Medicare..tbMedPayment re-re
 QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QString &receipt)
 {
     const QDateTime from(day, QTime(0, 0));
-    const db::Recordset rs = c.open(QStringLiteral("SELECT IDNum, COALESCE(ORNumber, '') AS ORNumber, COUNT(*) AS n, COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount "
+    const db::Recordset rs = c.open(QStringLiteral("SELECT IDNum, COALESCE(ORNumber, '') AS ORNumber, COUNT(*) AS n, COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount, "
+                                                   "COALESCE(SUM(COALESCE(Tax, 0)), 0) AS Tax "
                                                    "FROM Medicare..tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? AND NOT COALESCE(ORNumber, '') = ? "
                                                    "GROUP BY IDNum, COALESCE(ORNumber, '') ORDER BY IDNum, COALESCE(ORNumber, '')"),
                                     {from, from.addDays(1), receipt.trimmed()});
@@ -23,6 +24,7 @@ QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QS
         m.from = db::valueText(rs.valueAt(r, 1)).trimmed();
         m.payments = rs.valueAt(r, 2).toInt();
         m.amount = Money::fromVariant(rs.valueAt(r, 3));
+        m.tax = Money::fromVariant(rs.valueAt(r, 4));
         // The doctors' payments go where no payment of the claim of another day stays under it.
         const QVariant id = rs.valueAt(r, 0), before = rs.valueAt(r, 1);
         m.doctorsGo = !m.from.isEmpty()
@@ -44,8 +46,9 @@ QStringList describeDayMoves(const QVector<DayMove> &moves)
     QStringList lines;
     for (const DayMove &m : moves) {
         const QString where = m.from.isEmpty() ? QStringLiteral("under no OR #") : QStringLiteral("under OR # %1").arg(m.from);
-        QString line = m.payments == 1 ? QStringLiteral("Claim %1: its payment of %2 %3").arg(m.idNum, m.amount.display(), where)
-                                       : QStringLiteral("Claim %1: its %2 payments of %3 in all %4").arg(m.idNum).arg(m.payments).arg(m.amount.display(), where);
+        const QString figures = QStringLiteral("%1 (Payment %2, Tax %3)").arg((m.amount + m.tax).display(), m.amount.display(), m.tax.display());
+        QString line = m.payments == 1 ? QStringLiteral("Claim %1: its payment of %2 %3").arg(m.idNum, figures, where)
+                                       : QStringLiteral("Claim %1: its %2 payments of %3 in all %4").arg(m.idNum).arg(m.payments).arg(figures, where);
         if (m.doctorsGo && !m.doctors.isZero())
             line += QStringLiteral(", with its doctors' payments of %1").arg(m.doctors.display());
         lines << line;

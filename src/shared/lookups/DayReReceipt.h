@@ -23,6 +23,7 @@ struct DayMove {
     QString from; // the receipt they leave (empty: a payment stored without one)
     int payments = 0;
     Money amount;    // their net (Amount), what the receipt they join will carry of them
+    Money tax;       // their Tax: with the net, what the payment lists show of them (Amount + Tax)
     bool doctorsGo = false;
     Money doctors;   // the doctors' payments that go along
     Money taken() const { return amount + (doctorsGo ? doctors : Money()); }
@@ -36,8 +37,9 @@ QString dayReReceiptLock();
 // receipt; the payments already under `receipt` stay and are not listed.
 QVector<DayMove> dayReReceiptMoves(db::Connection &c, const QDate &day, const QString &receipt);
 
-// The moves as the clerk reads them, one line each: "Claim 2400311: 7,000.00 under OR # OR100001,
-// with its doctors' payments of 2,000.00".
+// The moves as the clerk reads them, one line each, each payment by the figure the payment lists
+// show (Amount + Tax) with its Payment and Tax: "Claim 2400311: its payment of 7,142.86 (Payment
+// 7,000.00, Tax 142.86) under OR # OR100001, with its doctors' payments of 2,000.00".
 QStringList describeDayMoves(const QVector<DayMove> &moves);
 
 // The refusal of a re-receipt that would put more under the receipt (of `amount`, with `left` of

@@ -105,9 +105,11 @@ ReceiptCharge::ReceiptCharge(db::Connection &c, const QString &receiptNumber, Mo
     before_ = receiptCarried(c_, receipt_);
 }
 
-void ReceiptCharge::check() const
+void ReceiptCharge::check(Money allowance) const
 {
     const Money more = receiptCarried(c_, receipt_) - before_;
+    if (more <= amount_ - before_ + allowance)
+        return;
     const QString refusal = receiptOverdrawn(receipt_, amount_, amount_ - before_, more);
     if (!refusal.isEmpty())
         throw ReceiptOverdrawnError(refusal);

@@ -66,7 +66,9 @@ public:
 class ReceiptCharge {
 public:
     ReceiptCharge(db::Connection &c, const QString &receiptNumber, Money amount);
-    void check() const;
+    // `allowance`: what the save may put over what was left (the tax PhilHealth withheld of a
+    // claim's doctors' payments that its payment under the receipt, not recorded yet, will carry).
+    void check(Money allowance = {}) const;
 
 private:
     db::Connection &c_;

@@ -139,6 +139,27 @@ TEST(AmountBox, WhatIsNotAnAmountIsKeptOnLeavingAndRefusedBeforeASave)
     ui::ScriptedPrompt prompt;
     EXPECT_FALSE(ui::checkAmountBoxes({w.amount}));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Payment cannot be negative.")});
+
+    // A box that shows a negative amount its window computes reads it as it stands, and still
+    // refuses a minus typed or pasted.
+    AmountBox::Options shown;
+    shown.negativeShown = true;
+    Window computed(shown);
+    computed.amount->setObjectName(QStringLiteral("Payment"));
+    computed.box().show(-Money::fromCentavos(3440));
+    EXPECT_EQ(computed.amount->text(), QStringLiteral("-34.40"));
+    EXPECT_EQ(computed.box().value(), -Money::fromCentavos(3440));
+    prompt.clear();
+    EXPECT_TRUE(ui::checkAmountBoxes({computed.amount}));
+    computed.amount->clear();
+    QTest::keyClicks(computed.amount, "-5");
+    EXPECT_EQ(computed.amount->text(), QStringLiteral("5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("-5"));
+    computed.amount->selectAll();
+    QTest::keyClick(computed.amount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(computed.amount->text(), QStringLiteral("5"));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(prompt.texts()[0], QStringLiteral("Payment cannot be negative."));
 }
 
 // A paste arrives by four roads; each reads the box's whole text as it would be by the box's rule:
