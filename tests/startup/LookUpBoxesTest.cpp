@@ -50,6 +50,7 @@ namespace {
 using namespace testing_support;
 using claims::entry::EntryPage;
 using claims::entry::Form1Member;
+using claims::entry::Form1Patient;
 using claims::entry::MemberInfo;
 using claims::entry::Relation;
 
@@ -82,6 +83,7 @@ struct Opened {
     QPushButton *save = nullptr;
     Qt::Key saveKey = Qt::Key_S; // with Alt
     QRadioButton *spouse = nullptr;
+    QRadioButton *self = nullptr;
     bool claimForm1 = false;
     std::function<void()> beforeSave = [] {};
     QLineEdit *lastName = nullptr;
@@ -142,6 +144,7 @@ Opened form1(db::Connection &c, const QString &claim)
     o.save = w->cmdCheckMDR;
     o.saveKey = Qt::Key_V; // Alt+S is the patient search
     o.spouse = w->optRelative[Relation::Spouse];
+    o.self = w->optRelative[Relation::Self];
     o.claimForm1 = true;
     o.lastName = w->txtMember[Form1Member::LastName];
     o.firstName = w->txtMember[Form1Member::FirstName];
@@ -219,10 +222,13 @@ Opened form2(const QString &claim)
     o.memberDetails = [m = w->memberSections.get()] {
         return detailsOf(m->txtMember, m->dtpBday, m->optPat, m->txtEmplrNumber);
     };
-    if constexpr (std::is_same_v<Screen, frmEntryACR>)
+    if constexpr (std::is_same_v<Screen, frmEntryACR>) {
         o.spouse = w->optRel[Relation::Spouse];
-    else
+        o.self = w->optRel[Relation::Self];
+    } else {
         o.spouse = w->patientFrame->optRel[Relation::Spouse];
+        o.self = w->patientFrame->optRel[Relation::Self];
+    }
     return o;
 }
 
@@ -746,6 +752,111 @@ TEST_P(LookUpBoxesTest, ANewNumberOfThePatientWhoIsTheMemberKeepsHisDetails)
         EXPECT_EQ(filedNumber(conn(), Kind::Member, o.claim), number);
         EXPECT_EQ(rowsText(conn(), "SELECT LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number}), before.value(0));
     }
+}
+
+// The member's wife learns she is the member herself: over the claim saved under her husband
+// (Spouse), Self, her own new number, Tab, Save. Her number's record holds her details from the
+// patient's, never his; the boxes that showed him are named.
+TEST_P(LookUpBoxesTest, UnderSelfANewNumberTakesNothingOfTheMemberShownBefore)
+{
+    const QString husband = QStringLiteral("19-051234567-3");
+    const QString husbandName = rowsText(conn(), "SELECT LastName, FirstName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {husband});
+    int round = 0;
+    for (const Screen &screen : everyScreen()) {
+        SCOPED_TRACE(screen.name);
+        const QString number = QStringLiteral("01-999555%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
+        MessageBoxes boxes;
+        {
+            const Opened o = screen.open(conn());
+            QTest::mouseClick(o.spouse, Qt::LeftButton);
+            typeAndLeave(o, o.memberBox, Leave::Tab, husband);
+            ASSERT_EQ(o.lastName->text() + "|" + o.firstName->text(), husbandName);
+            saveBy(o, Leave::Tab);
+            ASSERT_FALSE(o.window->isVisible()) << "saved under the husband: " << boxes.told.join('|').toStdString();
+        }
+        const Opened o = screen.open(conn());
+        ASSERT_EQ(o.lastName->text() + "|" + o.firstName->text(), husbandName) << "loaded under the husband";
+        // The patient as the admission names him (a direct filer: as his claim does).
+        QString patient = rowsText(conn(),
+                                   "SELECT m.LastName, m.FirstName FROM Patient_Data..tbPatient p "
+                                   "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?",
+                                   {o.claim});
+        if (patient.isEmpty())
+            patient = rowsText(conn(), "SELECT LastName, FirstName FROM Medicare..tbMedPatient WHERE IDNum = ?", {o.claim});
+        ASSERT_NE(patient, husbandName);
+        boxes.told.clear();
+        QTest::mouseClick(o.self, Qt::LeftButton);
+        typeAndLeave(o, o.memberBox, Leave::Tab, number);
+        EXPECT_EQ(o.lastName->text() + "|" + o.firstName->text(), patient) << boxes.told.join('|').toStdString();
+        const QStringList named = emptiedNamed(boxes.told);
+        EXPECT_TRUE(named.contains("Last Name") && named.contains("First Name")) << boxes.told.join('|').toStdString();
+        saveBy(o, Leave::Tab);
+        if (o.window->isVisible())
+            saveBy(o, Leave::Tab);
+        ASSERT_FALSE(o.window->isVisible()) << "saved: " << boxes.told.join('|').toStdString();
+        EXPECT_EQ(filedNumber(conn(), Kind::Member, o.claim), number);
+        EXPECT_EQ(rowsText(conn(), "SELECT LastName, FirstName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number}), patient);
+    }
+}
+
+// A box the clerk typed in is his whatever it says: the wife's first name typed, the family's last
+// name typed over her husband's (the same text), her new number: both stay, only the boxes he left
+// showing the husband are emptied, and the save stores what she typed.
+TEST_P(LookUpBoxesTest, ABoxRetypedAsTheTextShownStays)
+{
+    int round = 0;
+    for (const Screen &screen : everyScreen()) {
+        SCOPED_TRACE(screen.name);
+        const QString number = QStringLiteral("01-999666%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
+        MessageBoxes boxes;
+        const Opened o = screen.open(conn());
+        QTest::mouseClick(o.spouse, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString last = o.lastName->text();
+        ASSERT_FALSE(last.isEmpty());
+        focusBox(o.firstName);
+        typeChars(QStringLiteral("ROSA"));
+        focusBox(o.lastName);
+        typeChars(last);
+        typeAndLeave(o, o.memberBox, Leave::Tab, number);
+        EXPECT_EQ(o.lastName->text(), last) << boxes.told.join('|').toStdString();
+        EXPECT_EQ(o.firstName->text(), "ROSA");
+        EXPECT_FALSE(emptiedNamed(boxes.told).contains("Last Name")) << boxes.told.join('|').toStdString();
+        EXPECT_TRUE(boxes.told.join('|').contains("What you typed stays: Last Name and First Name")) << boxes.told.join('|').toStdString();
+        saveBy(o, Leave::Tab);
+        ASSERT_FALSE(o.window->isVisible()) << "saved: " << boxes.told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), "SELECT LastName, FirstName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number}), last + "|ROSA");
+    }
+}
+
+// Claim form 1 without a number: a relationship chosen after the names were typed empties none of
+// them; Self fills only the boxes left empty with the patient's details, and another relationship
+// chosen next takes back only those.
+TEST_P(LookUpBoxesTest, ClaimForm1sRelationshipKeepsTheNamesTyped)
+{
+    MessageBoxes boxes;
+    Opened o = form1(conn(), QStringLiteral("2400104"));
+    auto *f = static_cast<frmForm1Entry *>(o.window);
+    ASSERT_TRUE(o.memberBox->text().isEmpty()) << "no claim form 1 yet";
+    for (const auto &[box, text] : {std::pair{o.lastName, "DELA PAZ"}, {o.firstName, "MARIA"}, {o.street, "7 ACACIA ST."}}) {
+        focusBox(box);
+        typeChars(QString::fromLatin1(text));
+    }
+    const auto names = [&] { return QStringList{o.lastName->text(), o.firstName->text(), o.street->text()}; };
+    const QStringList typed{"DELA PAZ", "MARIA", "7 ACACIA ST."};
+    QTest::mouseClick(o.spouse, Qt::LeftButton);
+    EXPECT_EQ(names(), typed);
+    EXPECT_TRUE(boxes.told.isEmpty()) << boxes.told.join('|').toStdString();
+
+    const auto patient = claims::form1::loadMemberFromPatient(conn(), f->txtPatInfo[Form1Patient::HospitalNo]->text());
+    ASSERT_TRUE(patient && !patient->middleName.isEmpty());
+    QTest::mouseClick(o.self, Qt::LeftButton);
+    EXPECT_EQ(names(), typed) << "the typed names stay under Self";
+    EXPECT_EQ(f->txtMember[Form1Member::MiddleName]->text(), patient->middleName) << "an empty box takes the patient's";
+
+    QTest::mouseClick(o.spouse, Qt::LeftButton);
+    EXPECT_EQ(names(), typed);
+    EXPECT_EQ(f->txtMember[Form1Member::MiddleName]->text(), "") << "the patient's taken back";
 }
 
 // Two employers whose numbers differ only by dashes are two records: claim form 1 writes the

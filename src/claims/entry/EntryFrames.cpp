@@ -566,13 +566,23 @@ bool EntryMemberSections::findMember(bool fromPicker, QString &notice)
         // the member shown before are emptied, and named; what the clerk typed for the new member
         // (before the number or after) stays. The patient who is the member keeps his own. A text
         // that is no member number is no new member: the save refuses it, the boxes stay.
+        // Under Self the new number is the patient's: boxes still showing another member take the
+        // patient's details.
         const QString typed = txtMemNumber->text().trimmed();
-        if (!(patientIsMember_ && patientIsMember_()) && (typed.isEmpty() || suite::isMemberNumber(typed, memberNumbers_))) {
+        const bool self = patientIsMember_ && patientIsMember_();
+        if (typed.isEmpty() || suite::isMemberNumber(typed, memberNumbers_)) {
+            const QString why = typed.isEmpty() ? QStringLiteral("PhilHealth # is empty.") : QStringLiteral("PhilHealth # %1 is a new member.").arg(typed);
             const QString whose = memberShownBefore();
-            const ui::ShownRecord::Emptied emptied = member_.emptyStillShown();
-            if (emptied.any())
-                notice = ui::emptiedNotice(typed.isEmpty() ? QStringLiteral("PhilHealth # is empty.") : QStringLiteral("PhilHealth # %1 is a new member.").arg(typed),
-                                           whose, emptied);
+            if (!self) {
+                const ui::ShownRecord::Emptied emptied = member_.emptyStillShown();
+                if (emptied.any())
+                    notice = ui::emptiedNotice(why, whose, emptied);
+            } else if (!memberIsPatient_ && !typed.isEmpty() && copyPatient_ && member_.anyStillShown()) {
+                const ui::ShownRecord::Emptied replaced = member_.replaceStillShown(copyPatient_);
+                if (replaced.any())
+                    notice = ui::replacedNotice(why, whose, QStringLiteral("the patient's details"), replaced);
+                memberIsPatient_ = true;
+            }
         }
         dtpBday->setFocus();
         return false;
@@ -595,6 +605,7 @@ bool EntryMemberSections::findMember(bool fromPicker, QString &notice)
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
     member_.noteShown();
     employer_.noteShown();
+    memberIsPatient_ = patientIsMember_ && patientIsMember_();
     return true;
 }
 
@@ -711,6 +722,7 @@ void EntryMemberSections::noteLoaded()
 {
     member_.noteShown();
     employer_.noteShown();
+    memberIsPatient_ = patientIsMember_ && patientIsMember_();
 }
 
 void EntryMemberSections::showingMember(const std::function<void()> &fill) { member_.showing(fill); }

@@ -118,6 +118,9 @@ public:
     // focus. A number picked from the list that is unknown changes nothing.
     bool lookUpMember(bool fromPicker = false);
     void setPatientIsMember(std::function<bool()> patientIsMember) { patientIsMember_ = std::move(patientIsMember); }
+    // Puts the patient's details in the member's empty boxes: under Self, a new number's look-up
+    // over another member shown replaces the boxes still showing him with them.
+    void setPatientAsMember(std::function<void()> copy) { copyPatient_ = std::move(copy); }
     // The numbers the member-number box takes: a text that is none is no new member (the save
     // refuses it), so a look-up of it empties nothing.
     void setMemberNumbers(suite::MemberNumberKinds kinds) { memberNumbers_ = kinds; }
@@ -183,6 +186,8 @@ private:
     QString memberShownBefore() const;
     QString employerShownBefore() const;
     std::function<bool()> patientIsMember_;
+    std::function<void()> copyPatient_;
+    bool memberIsPatient_ = false; // the member shown was shown as the patient (Self)
     suite::MemberNumberKinds memberNumbers_ = suite::MemberNumberKinds::PhilHealth;
 };
 

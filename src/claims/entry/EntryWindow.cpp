@@ -284,6 +284,7 @@ void EntryWindow::connectSharedRules()
     m.connectLookups(
         this, [this] { return patientFrame->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; },
         [this] { return EntryLogic::memberTypeCode(patientFrame->cmbType->currentIndex()); });
+    m.setPatientAsMember([this] { copyPatientIntoMember(); });
     ui::connect(m.cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
     ui::connect(m.cmdHelp, &QPushButton::clicked, this, [this] {
         frmMedType picker(this);
@@ -333,15 +334,18 @@ void EntryWindow::stMed_Click(int index)
 // "Self": the patient's values into the member's boxes.
 void EntryWindow::selfCopy()
 {
+    // The boxes the copy fills show the patient as the member.
+    memberSections->showingMember([this] { copyPatientIntoMember(); });
+}
+
+void EntryWindow::copyPatientIntoMember()
+{
     collect();
     EntryData &d = values();
     EntryLogic::copyPatientToMember(d);
-    // The boxes the copy fills show the patient as the member.
-    memberSections->showingMember([&] {
-        for (int i = 0; i < MemberInfo::BoxCount; ++i)
-            if (memberSections->txtMember[i]->text() != d.txtMember[i])
-                memberSections->txtMember[i]->setText(d.txtMember[i]);
-    });
+    for (int i = 0; i < MemberInfo::BoxCount; ++i)
+        if (memberSections->txtMember[i]->text() != d.txtMember[i])
+            memberSections->txtMember[i]->setText(d.txtMember[i]);
 }
 
 void EntryWindow::geDx_DescribeCode(bool byEnter) { EntryLogic::describeTypedCode(*geDx, byEnter, this); }

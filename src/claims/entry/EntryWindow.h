@@ -180,6 +180,8 @@ protected:
     EntryLogic::Outcome printing(const std::function<EntryLogic::Outcome()> &run);
     void stMed_Click(int index);
     void selfCopy();
+    // The patient's details into the member's empty boxes (under Self).
+    void copyPatientIntoMember();
     void geCharges_CellChanged();
     // A typed code in a diagnosis line without a description takes the code's description (Enter
     // also writes the code upper-cased and trimmed); a described line or unknown code stays.

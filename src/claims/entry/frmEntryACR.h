@@ -327,6 +327,8 @@ private:
     void memberLookup(bool byEnter, bool fromPicker = false);
     void employerLookup();
     void selfCopy();
+    // The patient's details into the member's empty boxes (under Self).
+    void copyPatientIntoMember();
     void geCharges_CellChanged();
     // The two boxes of purchases and examinations paid outside make row e's actual charge.
     void outsideBoxes_Change();

@@ -530,6 +530,7 @@ void frmEntryACR::connectRules()
     for (auto *o : optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
     memberSections->setPatientIsMember([this] { return optRel[Relation::Self]->isChecked(); });
+    memberSections->setPatientAsMember([this] { copyPatientIntoMember(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
         if (!applying_ && memberSections->memberNumberToLookUp())
             memberLookup(false);
@@ -805,14 +806,17 @@ void frmEntryACR::optResonForSigning_Click(int index)
 
 void frmEntryACR::selfCopy()
 {
+    // The boxes the copy fills show the patient as the member.
+    memberSections->showingMember([this] { copyPatientIntoMember(); });
+}
+
+void frmEntryACR::copyPatientIntoMember()
+{
     collect();
     EntryACRLogic::copyPatientToMember(data_);
-    // The boxes the copy fills show the patient as the member.
-    memberSections->showingMember([this] {
-        for (int i = 0; i < 9; ++i)
-            if (txtMember[i]->text() != data_.txtMember[i])
-                txtMember[i]->setText(data_.txtMember[i]);
-    });
+    for (int i = 0; i < 9; ++i)
+        if (txtMember[i]->text() != data_.txtMember[i])
+            txtMember[i]->setText(data_.txtMember[i]);
 }
 
 void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)

@@ -738,6 +738,7 @@ void frmForm1Entry::loadMemberInformation()
     else
         for (QRadioButton *o : optRelative)
             o->setEnabled(true);
+    memberIsPatient_ = optRelative[Relation::Self]->isChecked();
 }
 
 void frmForm1Entry::LoadPatientAttendingDoctor()
@@ -765,31 +766,46 @@ void frmForm1Entry::optRelative_Click(int index)
 {
     if (!txtMemNumber->text().isEmpty())
         return;
-    if (index == 0) {
-        LoadMemberFromPatient();
-        return;
+    // Without a number the relationship says whose details the boxes show: Self, the patient's;
+    // another, the member's the clerk types (the patient's taken back). What he typed stays.
+    const QString why = QStringLiteral("%1 is chosen.").arg(optRelative[index]->text().remove(QLatin1Char('&')));
+    const QString whose = memberShownBefore();
+    QString notice;
+    if (index == Relation::Self) {
+        if (const ui::ShownRecord::Emptied replaced = LoadMemberFromPatient(); replaced.any())
+            notice = ui::replacedNotice(why, whose, QStringLiteral("the patient's details"), replaced);
+    } else if (const ui::ShownRecord::Emptied emptied = memberBoxes_.emptyStillShown(); emptied.any()) {
+        notice = ui::emptiedNotice(why, whose, emptied);
+        memberIsPatient_ = false;
     }
-    for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode})
-        txtMember[i]->clear();
+    if (!quietRefill_ && !notice.isEmpty())
+        ui::Prompt::message(notice, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
 }
 
-void frmForm1Entry::LoadMemberFromPatient()
+ui::ShownRecord::Emptied frmForm1Entry::LoadMemberFromPatient()
 {
     const auto m = claims::form1::loadMemberFromPatient(conn(), txtPatInfo[Form1Patient::HospitalNo]->text());
     if (!m)
-        return;
+        return {};
+    const auto fill = [](QLineEdit *box, const QString &value) {
+        if (box->text().trimmed().isEmpty())
+            box->setText(value);
+    };
     // The boxes it fills show the patient as the member.
-    memberBoxes_.showing([&] {
-        txtMember[Form1Member::LastName]->setText(m->lastName);
-        txtMember[Form1Member::FirstName]->setText(m->firstName);
-        txtMember[Form1Member::MiddleName]->setText(m->middleName);
-        txtMember[Form1Member::Street]->setText(m->street);
-        txtMember[Form1Member::Barangay]->setText(m->barangay);
-        txtMember[Form1Member::ZipCode]->setText(m->zipCode);
-        if (m->birthDate.isValid())
+    const ui::ShownRecord::Emptied replaced = memberBoxes_.replaceStillShown([&] {
+        fill(txtMember[Form1Member::LastName], m->lastName);
+        fill(txtMember[Form1Member::FirstName], m->firstName);
+        fill(txtMember[Form1Member::MiddleName], m->middleName);
+        fill(txtMember[Form1Member::Street], m->street);
+        fill(txtMember[Form1Member::Barangay], m->barangay);
+        fill(txtMember[Form1Member::ZipCode], m->zipCode);
+        if (m->birthDate.isValid() && !claims::entry::widgets::dateOf(dtpBday).isValid())
             dtpBday->setDate(m->birthDate);
-        showSex(optPat, m->memberSex);
+        if (!optPat[Sex::Male]->isChecked() && !optPat[Sex::Female]->isChecked())
+            showSex(optPat, m->memberSex);
     });
+    memberIsPatient_ = true;
+    return replaced;
 }
 
 void frmForm1Entry::cmdSearch_Click()
@@ -840,6 +856,7 @@ void frmForm1Entry::ClearForm1Fields()
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
     memberRows_.showNone();
     shownMember_.clear();
+    memberIsPatient_ = false;
     memberBoxes_.forget();
     employerBoxes_.forget();
     txtMemNumber->clear();
@@ -1013,12 +1030,19 @@ QString frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
         // the member shown before are emptied, and named; what the clerk typed for the new member
         // (before the number or after) stays. The patient who is the member keeps his own. A text
         // that is no PhilHealth number is no new member: the save refuses it, the boxes stay.
+        // Under Self the new number is the patient's: boxes still showing another member take the
+        // patient's details.
         QString notice;
-        if (!optRelative[Relation::Self]->isChecked() && suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth)) {
+        if (suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth)) {
+            const QString why = QStringLiteral("PhilHealth # %1 is a new member.").arg(txtMemNumber->text().trimmed());
             const QString whose = memberShownBefore();
-            const ui::ShownRecord::Emptied emptied = memberBoxes_.emptyStillShown();
-            if (emptied.any())
-                notice = ui::emptiedNotice(QStringLiteral("PhilHealth # %1 is a new member.").arg(txtMemNumber->text().trimmed()), whose, emptied);
+            if (!optRelative[Relation::Self]->isChecked()) {
+                if (const ui::ShownRecord::Emptied emptied = memberBoxes_.emptyStillShown(); emptied.any())
+                    notice = ui::emptiedNotice(why, whose, emptied);
+            } else if (!memberIsPatient_ && memberBoxes_.anyStillShown()) {
+                if (const ui::ShownRecord::Emptied replaced = LoadMemberFromPatient(); replaced.any())
+                    notice = ui::replacedNotice(why, whose, QStringLiteral("the patient's details"), replaced);
+            }
         }
         if (how == LookUp::Enter)
             dtpBday->setFocus();
@@ -1035,6 +1059,7 @@ QString frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
     showMemberRow(*member);
     memberBoxes_.noteShown();
     employerBoxes_.noteShown();
+    memberIsPatient_ = optRelative[Relation::Self]->isChecked();
     if (how == LookUp::Enter)
         txtEmplrNumber->setFocus();
     return {};

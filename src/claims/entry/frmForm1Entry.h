@@ -60,7 +60,9 @@ public:
     void showMemberRow(const claims::form1::MemberInfo &m);
     void LoadPatientAttendingDoctor();
     void LoadRelationship();
-    void LoadMemberFromPatient();
+    // The patient's details into the member's boxes: those still showing another member and the
+    // empty ones; a box the clerk typed in keeps his text. Returns the boxes it changed.
+    ui::ShownRecord::Emptied LoadMemberFromPatient();
     void ClearForm1Fields();
     void LoadOtherHospitalConfinements();
     void SearchMemberAccount(const QString &memberNumber);
@@ -194,6 +196,7 @@ private:
     QString fillMember(const QString &memberNumber, LookUp how);
     QString newMember_; // the number last looked up that nobody had
     QString shownMember_; // the member number whose record the boxes were filled from (or nobody's)
+    bool memberIsPatient_ = false; // the member shown was shown as the patient (Self)
     // The member shown (names, address, birth date, sex, his employer) and the employer shown
     // (name, address, contact number), box by box as the load or a look-up showed them.
     ui::ShownRecord memberBoxes_;

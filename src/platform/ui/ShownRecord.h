@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,11 @@ namespace ui {
 //     showing(fill) around code that puts a record's values in some of them again (a reload of
 //     values collected from the boxes, a copy of the patient's details): a box it leaves as it
 //     was keeps its mark;
-//   - emptyStillShown() where the look-up finds nobody, and tell the clerk with emptiedNotice().
+//   - emptyStillShown() where the look-up finds nobody, and tell the clerk with emptiedNotice();
+//     replaceStillShown(fill) there instead when the number is that of a record the window shows
+//     itself (the patient who is the member).
+// A box the clerk typed in (a keystroke, a click, a date typed since the box was shown) is his,
+// whatever it says, even the text the record put there.
 class ShownRecord {
 public:
     struct Box {
@@ -31,6 +36,12 @@ public:
         std::function<QString()> text;  // what it shows, as text
         std::function<void()> clear;    // empties it
     };
+    ShownRecord() = default;
+    ShownRecord(const ShownRecord &) = delete;
+    ShownRecord &operator=(const ShownRecord &) = delete;
+
+    // The clerk's edits of the box are watched: a line edit's typing, a button's click, a date
+    // changed while its box has the focus.
     void add(Box box);
     void add(const QString &name, QLineEdit *box);
 
@@ -50,17 +61,29 @@ public:
         QStringList kept;    // the boxes the clerk typed over, as they stand
         bool any() const { return !emptied.isEmpty(); }
     };
+    // Some box still shows what the record put there (not typed in since).
+    bool anyStillShown() const;
     // Empties each box whose text is still what the record put there (blanks aside); a box the
     // clerk typed in keeps it. No box shows a record afterwards.
     Emptied emptyStillShown();
+    // Empties the boxes that still show the record, then runs `fill`, which puts another record's
+    // values in the empty boxes: the boxes it fills show that record. `emptied` names the boxes
+    // whose text changed.
+    Emptied replaceStillShown(const std::function<void()> &fill);
 
 private:
     std::vector<Box> boxes_;
     std::vector<QString> shown_;
+    std::vector<bool> typed_; // typed in since the box was shown
+    bool filling_ = false;
+    QObject guard_;           // ends the watching of the boxes with the record
+    Emptied emptyMarked();
 };
 
 // What the clerk is told of boxes a look-up emptied: "<why> <boxes> still showed <whose> and
 // <is/are> emptied. What you typed stays: <boxes>." (`why`: "PhilHealth # ... is a new member.").
 QString emptiedNotice(const QString &why, const QString &whose, const ShownRecord::Emptied &e);
+// Of boxes replaced: "<why> <boxes> still showed <whose> and now show <what>. What you typed stays: ...".
+QString replacedNotice(const QString &why, const QString &whose, const QString &what, const ShownRecord::Emptied &e);
 
 } // namespace ui
