@@ -1,13 +1,18 @@
 #include "platform/db/Money.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/SelectOnEntry.h"
+#include "support/DoubleClick.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using shared::Money;
 using ui::EntryGrid;
@@ -387,4 +392,114 @@ TEST(EntryGrid, ARefusedAmountIsToldOnce)
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(cg.grid.TextMatrix(2, 1), QString());
     EXPECT_TRUE(cg.grid.isEditing());
+}
+
+namespace {
+
+enum class Opening { DoubleClick, F2, Typing, ClickThenTyping };
+const char *openingName(Opening o)
+{
+    switch (o) {
+    case Opening::DoubleClick: return "a double-click";
+    case Opening::F2: return "F2";
+    case Opening::Typing: return "a key typed";
+    case Opening::ClickThenTyping: return "a click, then a key typed";
+    }
+    return "";
+}
+
+// A cell showing 0.00, as a grid or table of some kind shows it, with the clerk elsewhere.
+struct AmountCell {
+    std::function<QAbstractItemView *()> view;
+    std::function<QRect()> rect;        // the cell's place in the viewport
+    std::function<void()> reset;        // the cell shows 0.00, the cursor on another cell, no edit
+};
+
+} // namespace
+
+// An amount cell opens with its text selected however its editor opens, so that "4500" typed
+// into a cell showing 0.00 is 4500, never 0.4500 or 0.004500: in an entry grid with cell editors,
+// one with a floating box over the cell, and a plain table whose cells the clerk edits.
+TEST(EntryGrid, AnAmountCellOpenedAnyWayTakesWhatIsTypedInPlaceOfItsText)
+{
+    ChargesGrid cg;
+    EntryGrid floating;
+    floating.setCols(3);
+    floating.setRows(3);
+    floating.setFormatString(QStringLiteral("<Item|>PHIC|>Other"));
+    floating.SetColumnType(1, EntryGrid::Amount);
+    floating.setFloatingEditor(new QLineEdit);
+    floating.resize(400, 200);
+    QTableWidget table(2, 2);
+    table.setEditTriggers(QAbstractItemView::AllEditTriggers);
+    ui::selectOnEntry(&table);
+    table.resize(400, 200);
+
+    const auto entryCell = [](EntryGrid &g, int col) {
+        return AmountCell{[&g] { return static_cast<QAbstractItemView *>(&g); },
+                          [&g, col] { return g.visualRect(g.model()->index(g.modelRow(1), col)); },
+                          [&g, col] {
+                              g.dropEdit();
+                              g.setTextMatrix(1, col, QStringLiteral("0.00"));
+                              g.setRow(2);
+                              g.setCol(col);
+                              g.setFocus(Qt::OtherFocusReason);
+                          }};
+    };
+    struct Kind {
+        const char *name;
+        AmountCell cell;
+        QWidget *window;
+    };
+    const Kind kinds[] = {
+        {"an entry grid's cell", entryCell(cg.grid, 1), &cg.grid},
+        {"a cell under a floating box", entryCell(floating, 1), &floating},
+        {"a table's cell",
+         {[&] { return static_cast<QAbstractItemView *>(&table); }, [&] { return table.visualItemRect(table.item(0, 1)); },
+          [&] {
+              if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()); editor && table.isAncestorOf(editor))
+                  QTest::keyClick(editor, Qt::Key_Escape);
+              table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("0.00")));
+              table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("0.00")));
+              table.setCurrentCell(1, 0);
+              table.setFocus(Qt::OtherFocusReason);
+          }},
+         &table},
+    };
+    for (const Kind &k : kinds) {
+        k.window->show();
+        QApplication::setActiveWindow(k.window);
+        for (const Opening how : {Opening::DoubleClick, Opening::F2, Opening::Typing, Opening::ClickThenTyping}) {
+            SCOPED_TRACE(std::string(k.name) + ", opened by " + openingName(how));
+            k.cell.reset();
+            QCoreApplication::processEvents();
+            QAbstractItemView *view = k.cell.view();
+            const QPoint at = k.cell.rect().center();
+            switch (how) {
+            case Opening::DoubleClick: testing_support::doubleClickAt(view->viewport(), at); break;
+            case Opening::F2:
+            case Opening::Typing:
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                // a table opens its editor on the click that makes the cell current: the clerk
+                // leaves it with Escape first, then opens it his way
+                if (qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                if (how == Opening::F2)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                break;
+            case Opening::ClickThenTyping:
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QStringLiteral("4500"));
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        k.window->hide();
+    }
 }
