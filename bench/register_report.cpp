@@ -3,7 +3,10 @@
 // loads it: the request through the catalogue, the file's query, the layout of its pages and the
 // PDF. The counters give the time of each step of the last run (ms): "query" the file's table read
 // through the program's connection, "layout" the pages laid out (the query included), "pdf" the
-// file written; "exact" is 1 when the grand total equals the database's sum.
+// file written, and "layout_cpu" and "pdf_cpu" the processor time of those two steps, which a
+// machine busy with other work changes less; "exact" is 1 when the grand total equals the
+// database's sum; "findings" counts what the layout check finds on the pages and "below_8pt" the
+// figures and names printed smaller than the register's 8 pt (both 0), checked once after the runs.
 //
 //   bench_register_report                                a new SQLite database in a temporary folder
 //   bench_register_report --db=postgresql://user@/db?host=/socket/dir
@@ -17,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "platform/db/Money.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "reports/viewer/ReportCatalogue.h"
@@ -32,6 +36,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 constexpr int kPayments = 10000;
@@ -39,6 +45,14 @@ const QDate kFirstDay(2024, 1, 1);
 constexpr double kLimitMs = 1000;
 
 QString g_connectionString;
+
+// The processor time this thread has used (ms).
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 double g_bestMs = -1; // the fastest run from the request to the written PDF
 
 struct Fixture {
@@ -117,19 +131,23 @@ void BM_PaymentRegisterFileOf10000PaymentsToPdf(benchmark::State &state)
     Fixture &f = fixture();
     // BENCH_PDF keeps the file where it says, to look at its pages
     const QString pdf = qEnvironmentVariableIsEmpty("BENCH_PDF") ? f.dir.filePath(QStringLiteral("register.pdf")) : qEnvironmentVariable("BENCH_PDF");
-    double query = 0, layout = 0, write = 0;
+    double query = 0, layout = 0, write = 0, layoutCpu = 0, writeCpu = 0;
     int pages = 0;
     bool exact = false;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        double cpu = threadCpuMs();
         reports::LoadedReport loaded = reports::openRequestedReport(registerRequest(), *f.connection);
         reports::pointTablesAtDatabase(loaded);
         const report::Document &doc = loaded.report->document();
         layout = double(t.nsecsElapsed()) / 1e6;
+        layoutCpu = threadCpuMs() - cpu;
         t.restart();
+        cpu = threadCpuMs();
         report::writePdf(doc, pdf);
         write = double(t.nsecsElapsed()) / 1e6;
+        writeCpu = threadCpuMs() - cpu;
         if (g_bestMs < 0 || layout + write < g_bestMs)
             g_bestMs = layout + write;
         pages = doc.pageCount();
@@ -146,9 +164,23 @@ void BM_PaymentRegisterFileOf10000PaymentsToPdf(benchmark::State &state)
         benchmark::DoNotOptimize(rows.RecordCount());
         state.ResumeTiming();
     }
+    // the pages as a clerk reads them: nothing the layout check finds, every value at 8 pt
+    {
+        reports::LoadedReport loaded = reports::openRequestedReport(registerRequest(), *f.connection);
+        reports::pointTablesAtDatabase(loaded);
+        const report::Document &doc = loaded.report->document();
+        int small = 0;
+        for (const QVector<report::DrawOp> &page : doc.pages)
+            for (const report::DrawOp &op : page)
+                small += op.kind == report::DrawOp::Kind::Text && op.fromData && !op.text.isEmpty() && op.font.size < 8 ? 1 : 0;
+        state.counters["findings"] = double(report::checkLayout(doc).size());
+        state.counters["below_8pt"] = small;
+    }
     state.counters["query"] = query;
     state.counters["layout"] = layout;
     state.counters["pdf"] = write;
+    state.counters["layout_cpu"] = layoutCpu;
+    state.counters["pdf_cpu"] = writeCpu;
     state.counters["pages"] = pages;
     state.counters["rows"] = kPayments;
     state.counters["exact"] = exact ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "platform/suite/FiledMoney.h"
+
 #include "platform/db/Schema.h"
 
 #include <map>
@@ -47,6 +49,8 @@ void loadSampleData(db::Connection &connection, const SampleOptions &options)
         ~Default() { db::setDefaultConnection(before); }
     } restore;
     db::setDefaultConnection(&connection);
+    // The sample writes its claims' money, filings and payments in its own order, as one save.
+    suite::filed_money::agreeForEveryClaim(connection);
     connection.transaction([&] {
         // The sample stands on the rows every database has; it never writes them a second time.
         installProgramRows(connection);

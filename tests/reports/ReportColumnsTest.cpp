@@ -3,7 +3,8 @@
 // longest value their data can hold at the size they print it: the longest membership type, amounts
 // of 9,999,999.99 and their totals, a negative balance, a long patient's name and an accounts-payable
 // voucher as long as the payment windows take. The pages pass the layout check, which finds a text
-// cut by its box and two columns that touch; each row's values print whole and at their size.
+// cut by its box and two columns that touch; each row's values print whole and at their size, and a
+// register prints every figure, its totals of tens of millions included, at the one size of the rest.
 //
 // The sample's paid claims get values at those bounds as an earlier version could have stored
 // them. With CLAIMS_REPORT_DUMP set, the pages are also written there as PDF and PNG to look at.
@@ -14,6 +15,7 @@
 #include "platform/report/Report.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -140,6 +142,19 @@ TEST_P(ReportColumnsTest, EachColumnHoldsItsLongestValue)
         EXPECT_FALSE(amounts.isEmpty()) << "9,999,999.99 is not printed whole";
         for (const DrawOp *op : amounts)
             EXPECT_GE(op->font.size, 8.0) << "an amount is shrunk to " << op->font.size << " pt";
+        if (c.code == 92) {
+            // Every amount of the register, the receipt's and the grand totals included (two
+            // payments of 9,999,999.99 in each column: totals of eight digits before the point).
+            static const QRegularExpression amount(QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}$"));
+            int totals = 0;
+            for (const auto &page : doc.pages)
+                for (const DrawOp &op : page)
+                    if (op.kind == DrawOp::Kind::Text && amount.match(op.text).hasMatch()) {
+                        totals += op.text.size() >= 13 ? 1 : 0;
+                        EXPECT_EQ(op.font.size, 8.0) << op.text.toStdString() << " prints at " << op.font.size << " pt";
+                    }
+            EXPECT_GE(totals, 12) << "the receipt's and the grand totals of each amount column are not printed";
+        }
         // The long name, and the register's voucher, whole and at their size, over more lines.
         const QString name = kLastName + QStringLiteral(", ") + kFirstName + (c.membership ? QStringLiteral(" ") + kMiddleName : QString());
         for (const QString &value : c.membership ? QStringList{name} : QStringList{name, kVoucher}) {

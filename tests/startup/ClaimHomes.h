@@ -224,9 +224,9 @@ public: // the drivers of the table of values a claim keeps twice call these too
 
     // The program started on the sample of a hospital that computes without slashing first (the
     // computation windows save as they open), the report files where its windows find them, and
-    // the clerk's answers: the fee questions as `feeAnswer` (Yes), Yes to Remove Doctor and (with
-    // `printSaves`) to the print's save, the charges question as `chargesAnswer` (No), the default
-    // to the rest. Every text told is kept in `told`; no question waits while a save holds the
+    // the clerk's answers: the fee questions as `feeAnswer` (Yes), the question about a filed
+    // claim's money as `filedAnswer` (Yes), Yes to Remove Doctor and (with `printSaves`) to the
+    // print's save, the charges question as `chargesAnswer` (No), the default to the rest. Every text told is kept in `told`; no question waits while a save holds the
     // database (on SQLite every other workstation's save would wait too).
     void startOnSample()
     {
@@ -246,6 +246,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
                 reply.answer = feeAnswer;
             else if (r.text.contains(QStringLiteral("has no role in the doctors' grid")))
                 reply.answer = noRoleAnswer;
+            else if (r.text.contains(QStringLiteral("This save changes the money it was filed with")))
+                reply.answer = filedAnswer;
             else if ((printSaves && r.text.contains(QStringLiteral("before printing")))
                      || r.text.startsWith(QStringLiteral("Do you want to remove this Doctor?")))
                 reply.answer = ui::Prompt::Answer::Yes;
@@ -1205,6 +1207,8 @@ public: // the drivers of the table of values a claim keeps twice call these too
     ui::Prompt::Answer noRoleAnswer = ui::Prompt::Answer::No; // a computation doctor without a role saved so
     ui::Prompt::Answer chargesAnswer = ui::Prompt::Answer::No;
     ui::Prompt::Answer feeAnswer = ui::Prompt::Answer::Yes;
+    // the question about a filed or paid claim's money (the clerk of the table agrees)
+    ui::Prompt::Answer filedAnswer = ui::Prompt::Answer::Yes;
     claims::computation::ComputationSiteRules site_;
     reports::LoadedReport loaded_;
     std::optional<testing_support::ProgramReportFolder> folder_;

@@ -189,6 +189,7 @@ WindowOpener computationWindow(RatesEra era, PatientKind kind, const QString &cl
         o.saveUnchanged = [w] { w->cmdSave->click(); };
         o.saveChange = [w] {
             w->chkLate->click();
+            answerYes(); // a claim in a transmittal or paid: its money as this save computes it
             w->cmdSave->click();
             const QString late = w->chkLate->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             return Change{late, late, QStringLiteral("the late submission of the late filing mark is now \"%1\"").arg(late)};

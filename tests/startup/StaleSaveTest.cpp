@@ -996,8 +996,11 @@ std::function<void(frmEntryACR &)> removeDoctor(const QString &code, ui::Prompt:
         for (int r = 1; r < list.Rows(); ++r)
             if (list.TextMatrix(r, 1).trimmed() == code)
                 list.setRow(r);
-        if (gPrompt)
+        if (gPrompt) {
             gPrompt->answer(answer); // "Do you want to remove this Doctor?"
+            if (answer == ui::Prompt::Answer::Yes)
+                gPrompt->answer(answer); // the claim is filed: its doctors' fees without him
+        }
         w.doctorsPanel->cmdDelete->click();
     };
 }

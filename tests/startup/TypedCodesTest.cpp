@@ -459,7 +459,9 @@ Road caseRateScreenDoctorRoad()
         if (run == 1)
             prompt.answer(ui::Prompt::Answer::Ok);
         // the claim's computation lists the physician the code replaces: the save asks first, and
-        // the clerk makes the computation's doctors alike
+        // the clerk makes the computation's doctors alike; the claim is paid, and the clerk agrees
+        // to its doctors' fees changing
+        prompt.answer(ui::Prompt::Answer::Yes);
         prompt.answer(ui::Prompt::Answer::Yes);
         auto w = std::make_shared<frmEntry>(claims::entry::entrySiteRules(shared::hospital().ClientName));
         w->CloseWithoutAsking = true;

@@ -4,6 +4,7 @@
 // pass with the fit to the case-rate total, and the save's statements with the case-rate figures.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/ComputationLogic.h"
+#include "platform/db/CaseRateShare.h"
 #include "claims/computation/EraRules.h"
 
 #include "platform/db/Connection.h"
@@ -79,6 +80,20 @@ void AllCaseRateRules::loadPackages(ComputationLogic &l)
                                       {l.claimNumber()});
     l.loadCaseRate(0, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
     l.loadCaseRate(1, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
+    // A computed claim's case rates are the figures its save stored with them, whatever their
+    // packages say now: a package edited in set-up since reaches the claim when the clerk picks it
+    // again (or recomputes).
+    for (int index = 0; index < 2; ++index) {
+        CaseRateState &rate = c.caseRates[index];
+        if (rate.caption == kNone || noPackage(rate.packageId))
+            continue;
+        if (const std::optional<shared::StoredCaseRate> stored = shared::storedCaseRate(db, l.claimNumber(), index);
+            stored && stored->fromFigures && stored->packageId == rate.packageId.trimmed()) {
+            rate.hospital = stored->share.hospital;
+            rate.pf = rate.pfLabel = stored->share.fee;
+        }
+    }
+    c.totalPF = c.caseRates[0].pf + (c.caseRates[1].caption == kNone ? Money() : c.caseRates[1].pf);
     c.commands.secondPackage = !noPackage(c.caseRates[0].packageId);
 }
 

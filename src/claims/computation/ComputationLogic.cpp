@@ -1198,6 +1198,9 @@ bool ComputationLogic::cmdRecompute_Click()
         claimChanged_ = true;
         suite::showClaimChanged(e);
         return false;
+    } catch (const db::Declined &) {
+        // No to the question about a filed claim's money: nothing was recomputed.
+        return false;
     }
 }
 

@@ -672,8 +672,12 @@ private:
     void storeComputation();
     void storeStatementOfAccount(const QString &claim);
     void storeDoctors();
+    // Whether the window shows the case rates the claim stored (the same packages and
+    // multipliers), whose stored figures then bound the doctors' fees.
+    bool showsStoredCaseRates() const;
     // Why the doctors grid cannot be stored (a PhilHealth fee above its actual fee, a negative fee,
-    // one doctor twice in a role), empty when it can.
+    // one doctor twice in a role, their PhilHealth fees above the case rates' professional fee),
+    // empty when it can.
     QString doctorsRefusal() const;
     // The save's questions about the doctors: a doctor without a role while part of the case
     // rate's professional fee goes to nobody; what the save changes on claim form 2. False when

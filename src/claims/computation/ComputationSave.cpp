@@ -94,6 +94,24 @@ static QVector<suite::fee_homes::FeeLine> homeLines(const QVector<fees::FeeLine>
     return out;
 }
 
+bool ComputationLogic::showsStoredCaseRates() const
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(PackageID, '1') AS PackageID, COALESCE(PackageIDSecondary, '1') AS PackageIDSecondary, "
+                                                     "COALESCE(FirstMultiplier, 1) AS FirstMultiplier, COALESCE(SecondMultiplier, 1) AS SecondMultiplier "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {claim_.idNum.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    const auto same = [](const QString &stored, const QString &shown) {
+        return (noPackage(stored) && noPackage(shown)) || stored.trimmed() == shown.trimmed();
+    };
+    const bool second = !noPackage(claim_.caseRates[1].packageId) && claim_.caseRates[1].caption != kNone;
+    return same(rs.text(QStringLiteral("PackageID")), claim_.caseRates[0].packageId)
+        && same(rs.text(QStringLiteral("PackageIDSecondary")), second ? claim_.caseRates[1].packageId : QStringLiteral("1"))
+        && std::max(1, rs.toInt(QStringLiteral("FirstMultiplier"))) == std::max(1, claim_.firstMultiplier)
+        && (!second || std::max(1, rs.toInt(QStringLiteral("SecondMultiplier"))) == std::max(1, claim_.secondMultiplier));
+}
+
 QString ComputationLogic::doctorsRefusal() const
 {
     if (!doctorFees_)
@@ -111,9 +129,15 @@ QString ComputationLogic::doctorsRefusal() const
     // ones again inside the save.
     if (profile_.era == shared::RatesEra::AllCaseRate && claim_.caseRates[0].caption != kNone && !noPackage(claim_.caseRates[0].packageId)) {
         const bool second = !noPackage(claim_.caseRates[1].packageId) && claim_.caseRates[1].caption != kNone;
-        if (const std::optional<suite::fee_homes::CaseRatesBound> bound =
-                suite::fee_homes::caseRatesBoundOf(db_, claim_.caseRates[0].packageId, claim_.firstMultiplier, second ? claim_.caseRates[1].packageId : QString(),
-                                                   claim_.secondMultiplier))
+        // The case rates the claim stored, where the window still shows them (their stored
+        // figures, whatever the packages say now); else the packages picked here.
+        std::optional<suite::fee_homes::CaseRatesBound> bound;
+        if (showsStoredCaseRates())
+            bound = suite::fee_homes::caseRatesBound(db_, claim_.idNum);
+        if (!bound)
+            bound = suite::fee_homes::caseRatesBoundOf(db_, claim_.caseRates[0].packageId, claim_.firstMultiplier,
+                                                       second ? claim_.caseRates[1].packageId : QString(), claim_.secondMultiplier);
+        if (bound)
             return suite::fee_homes::caseRatesRefusal(lines, bound->fee, bound->packages);
     }
     return {};
@@ -364,6 +388,10 @@ bool ComputationLogic::save()
         ui::setStatusText(QString());
         claimChanged_ = true;
         suite::showClaimChanged(e);
+        return false;
+    } catch (const db::Declined &) {
+        // No to the question about a filed claim's money: nothing stored, as the clerk chose.
+        ui::setStatusText(QString());
         return false;
     } catch (const db::Error &e) {
         ui::setStatusText(QString());

@@ -6,6 +6,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptRow.h"
+#include "platform/suite/FiledMoney.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/PaidClaim.h"
@@ -117,6 +118,9 @@ bool EraRules::cmdRecompute_Click(ComputationLogic &l)
                                               : QStringLiteral("Patient have been already transmitted, Do you want to Recompute?");
         if (Prompt::message(question, QStringLiteral("REMINDER"), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes)
             return false;
+        // The question named the transmittal (and the payment): the clerk agreed to the claim's
+        // money changing, which the save's guard would otherwise ask again.
+        suite::filed_money::agreeBeforehand(db, claim);
     }
     l.openedClaim().save(db, [&] {
         db.call(QStringLiteral("Medicare..Medic_ReSlashing"), db::calls::ClaimAndUser{claim, l.employee()}.toArgs());

@@ -595,6 +595,9 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<v
         // The member's or employer's row, saved with another claim of the member.
         ui::showRowsChanged(e);
         return Outcome::Changed;
+    } catch (const db::Declined &) {
+        // No to the question about a filed claim's money: nothing stored, as the clerk chose.
+        return Outcome::Stopped;
     } catch (const db::Error &e) {
         ui::Prompt::message(failedText + e.message(), title, ui::Prompt::Icon::Critical);
         return Outcome::Stopped;

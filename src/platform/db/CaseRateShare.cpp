@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -36,6 +38,33 @@ std::optional<CaseRatePackage> caseRatePackage(db::Connection &c, const QString 
     p.pfPercent = rs.toDouble(QStringLiteral("PFP"));
     p.allowSlashing = rs.toInt(QStringLiteral("IsAllowSlashing")) != 0;
     return p;
+}
+
+std::optional<StoredCaseRate> storedCaseRate(db::Connection &c, const QString &idNum, int index)
+{
+    const db::Recordset rs = c.open(index == 0 ? QStringLiteral("SELECT PackageID AS Package, FirstMultiplier AS Multiplier, FirstCaseRate AS Hospital, "
+                                                                "FirstPF AS Fee FROM Medicare..tbMedActual WHERE IDNum = ?")
+                                               : QStringLiteral("SELECT PackageIDSecondary AS Package, SecondMultiplier AS Multiplier, SecondCaseRate AS Hospital, "
+                                                                "SecondPF AS Fee FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                    {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    StoredCaseRate out;
+    out.packageId = rs.text(QStringLiteral("Package")).trimmed();
+    out.multiplier = std::max(1, rs.toInt(QStringLiteral("Multiplier")));
+    const bool noPackage = out.packageId.isEmpty() || out.packageId == QLatin1String("1");
+    if (!noPackage)
+        out.package = caseRatePackage(c, out.packageId, false);
+    const CaseRateShare stored{rs.money(QStringLiteral("Hospital")), rs.money(QStringLiteral("Fee"))};
+    if (!stored.hospital.isZero() || !stored.fee.isZero()) {
+        out.share = stored;
+        out.fromFigures = true;
+    } else if (out.package && out.package->packageId.trimmed() != QLatin1String("1")) {
+        out.share = caseRateShare(index, *out.package, out.multiplier);
+    } else {
+        return std::nullopt;
+    }
+    return out;
 }
 
 } // namespace shared

@@ -40,4 +40,21 @@ CaseRateShare caseRateShare(int index, const CaseRatePackage &package, int multi
 // nullopt when there is none.
 std::optional<CaseRatePackage> caseRatePackage(db::Connection &c, const QString &packageId, bool activeOnly);
 
+// A claim's case rate (index 0 the first, 1 the second) as its computation stored it: the package
+// and multiplier chosen, and the hospital part and professional fee its save wrote with them
+// (FirstCaseRate and FirstPF, SecondCaseRate and SecondPF). A computed claim keeps these whatever
+// the package says now: a package edited in set-up afterwards reaches the claim only when the
+// clerk picks it again or recomputes. Where the computation stored no figures (both 0.00: a site
+// or an earlier release that stored only the package and multiplier) the share is the package's
+// by caseRateShare. nullopt without a computation row, or with neither figures nor a package at
+// that index ("1" or none is no package); `package` is empty where no package is set up under it.
+struct StoredCaseRate {
+    QString packageId;
+    int multiplier = 1;
+    std::optional<CaseRatePackage> package;
+    CaseRateShare share;
+    bool fromFigures = false; // the stored figures (false: the package's share)
+};
+std::optional<StoredCaseRate> storedCaseRate(db::Connection &c, const QString &idNum, int index);
+
 } // namespace shared

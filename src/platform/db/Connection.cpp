@@ -684,6 +684,31 @@ void Connection::transaction(const std::function<void()> &work)
 {
     if (readOnly_)
         throw Error(QStringLiteral("A save cannot run inside a read of the database."));
+    if (depth_ > 0) {
+        transactionLevel(work);
+        return;
+    }
+    // The outermost level: a step that needs the clerk's word has rolled everything back; the
+    // question is asked with nothing held, and the save runs again with the word given. A few
+    // rounds at most (each answers what the save would store then).
+    struct Forget {
+        QSet<QString> &agreed;
+        ~Forget() { agreed.clear(); }
+    } forget{agreed_};
+    for (int round = 0;; ++round) {
+        try {
+            transactionLevel(work);
+            return;
+        } catch (const AskFirst &question) {
+            if (round >= 3 || !question.ask())
+                throw Declined(question.message());
+            agreed_.insert(question.agreement());
+        }
+    }
+}
+
+void Connection::transactionLevel(const std::function<void()> &work)
+{
     const int level = depth_;
     const QString savepoint = QStringLiteral("claims_sp%1").arg(level);
     if (level == 0)

@@ -53,7 +53,15 @@ public:
     // Runs `work` so that all its statements are stored or none: commits when it returns,
     // rolls back and rethrows when it throws. Nested calls become savepoints. On SQLite the
     // outermost one takes the folder's write lock at once, so saves of two programs take turns.
+    // A step that needs the clerk's word throws AskFirst: the outermost transaction rolls back,
+    // asks, and on Yes runs `work` again (a new transaction) with the agreement given; on No it
+    // throws Declined. `work` is therefore written to run again from the start.
     void transaction(const std::function<void()> &work);
+    // Agreements the clerk gave for the save running now (AskFirst's, or one given before it
+    // starts, as a question of the window's own that says as much): kept until the outermost
+    // transaction ends, however it ends.
+    void agree(const QString &agreement) { agreed_.insert(agreement); }
+    bool agreedTo(const QString &agreement) const { return agreed_.contains(agreement); }
     // Runs reads that must see one state of the database (no other save half-way between them):
     // one snapshot on PostgreSQL, every file's read lock on SQLite. Inside a transaction it just
     // runs `work`. A save inside it is refused.
@@ -106,6 +114,7 @@ private:
     void rollbackOutermost();
     void runUndo(int aboveLevel);
     void runBeforeCommit();
+    void transactionLevel(const std::function<void()> &work);
     Error lockError(const QString &serverText, const QString &statement = {}) const;
 
     QSqlDatabase db_;
@@ -119,6 +128,7 @@ private:
     std::vector<std::pair<int, std::function<void()>>> undo_; // level, step
     std::vector<std::pair<int, std::function<void()>>> last_; // level, step run before the commit
     quint64 transactionNumber_ = 0;
+    QSet<QString> agreed_;
     QDateTime fixedNow_;
 };
 

@@ -4,10 +4,13 @@ namespace shared {
 
 QString asciiDigits(QStringView text)
 {
+    // Most texts are ASCII already: their runs of characters that stay are copied whole.
     QString out;
-    out.reserve(text.size());
+    qsizetype kept = 0; // the text before this is in `out`
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
+        if (ch.unicode() < 0x80)
+            continue;
         // A code point above the basic plane (mathematical digits) comes as a surrogate pair.
         char32_t point = ch.unicode();
         qsizetype units = 1;
@@ -15,17 +18,26 @@ QString asciiDigits(QStringView text)
             point = QChar::surrogateToUcs4(ch, text[i + 1]);
             units = 2;
         }
-        if (point > 0x7f && QChar::category(point) == QChar::Number_DecimalDigit) {
+        if (QChar::category(point) == QChar::Number_DecimalDigit) {
+            if (out.isEmpty())
+                out.reserve(text.size());
+            out += text.mid(kept, i - kept);
             out += QChar(u'0' + QChar::digitValue(point));
-        } else {
-            out += text.mid(i, units);
+            kept = i + units;
         }
         i += units - 1;
     }
+    if (kept == 0) {
+        QString whole = text.toString();
+        return whole.isNull() ? QStringLiteral("") : whole; // never null, as a text made up char by char
+    }
+    out += text.mid(kept);
     return out;
 }
 
-bool isNumberSeparator(char32_t point)
+namespace {
+
+bool separatorOf(char32_t point)
 {
     if (point == u'-' || point == u'/' || QChar::isSpace(point))
         return true;
@@ -35,6 +47,26 @@ bool isNumberSeparator(char32_t point)
     return category == QChar::Punctuation_Dash || category == QChar::Other_Format || point == 0x2212 || point == 0xFF0F || point == 0x2044 ||
            point == 0x2215;
 }
+
+// The ASCII separators, looked up rather than worked out: every stored number is read through them.
+struct AsciiSeparators {
+    bool is[0x80] = {};
+    AsciiSeparators()
+    {
+        for (char32_t u = 0; u < 0x80; ++u)
+            is[u] = separatorOf(u);
+    }
+};
+
+const AsciiSeparators &asciiSeparatorTable()
+{
+    static const AsciiSeparators table;
+    return table;
+}
+
+} // namespace
+
+bool isNumberSeparator(char32_t point) { return point < 0x80 ? asciiSeparatorTable().is[point] : separatorOf(point); }
 
 const QString &asciiSeparators()
 {
@@ -63,19 +95,26 @@ const QString &otherSeparators()
 QString numberDigits(QStringView text)
 {
     const QString digits = asciiDigits(text);
-    QString out;
-    out.reserve(digits.size());
+    QString out(digits.size(), Qt::Uninitialized);
+    QChar *to = out.data();
+    const AsciiSeparators &ascii = asciiSeparatorTable();
     // By code point: a format character above the basic plane (a tag) is a surrogate pair.
     for (qsizetype i = 0; i < digits.size(); ++i) {
         const QChar ch = digits[i];
-        if (ch.isHighSurrogate() && i + 1 < digits.size() && digits[i + 1].isLowSurrogate()) {
-            if (!isNumberSeparator(QChar::surrogateToUcs4(ch, digits[i + 1])))
-                out += digits.mid(i, 2);
+        if (ch.unicode() < 0x80) {
+            if (!ascii.is[ch.unicode()])
+                *to++ = ch;
+        } else if (ch.isHighSurrogate() && i + 1 < digits.size() && digits[i + 1].isLowSurrogate()) {
+            if (!separatorOf(QChar::surrogateToUcs4(ch, digits[i + 1]))) {
+                *to++ = ch;
+                *to++ = digits[i + 1];
+            }
             ++i;
-        } else if (!isNumberSeparator(ch)) {
-            out += ch;
+        } else if (!separatorOf(ch.unicode())) {
+            *to++ = ch;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 

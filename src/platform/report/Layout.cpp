@@ -530,7 +530,11 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
         }
     }
     if (it.grow && op.kind == DrawOp::Kind::Text && !op.text.isEmpty()) {
-        const double h = measureTextHeight(it.font, op.text, it.rect.width());
+        bool wraps = true;
+        const double h = grownTextHeight(it.font, op.text, it.rect.width(), &wraps);
+        // a text that stays on one line is drawn as one, like any text of one line
+        if (it.fitMin <= 0)
+            op.wrap = wraps;
         if (h > op.rect.height())
             op.rect.setHeight(h);
     }

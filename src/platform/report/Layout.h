@@ -19,6 +19,9 @@ Document layoutReport(Report &report, const Progress &progress = {});
 double measureTextHeight(const FontSpec &spec, const QString &text, double width);
 // The width a text needs on one line (points).
 double measureTextWidth(const FontSpec &spec, const QString &text);
+// The height a text that grows needs in a width: one line's when it fits on one line (*wraps
+// false), else its height wrapped (*wraps true). Worked out once per text, font and width.
+double grownTextHeight(const FontSpec &spec, const QString &text, double width, bool *wraps);
 // The font size at which a text fits its box: the item's size when it fits on one line, else the
 // largest size down to `minimum` at which it fits on one line, else the largest at which it fits
 // wrapped; *wrap tells whether it wraps. *whole is false when even `floor` cannot hold it whole.

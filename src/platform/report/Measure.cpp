@@ -108,6 +108,34 @@ double lineHeight(const FontSpec &spec)
     return h;
 }
 
+} // namespace
+
+double grownTextHeight(const FontSpec &spec, const QString &text, double width, bool *wraps)
+{
+    // A column that grows mostly prints names and numbers of one line, again and again: such a
+    // text is measured along its line once, never wrapped.
+    static QMutex mutex;
+    static QHash<FitKey, std::pair<double, bool>> grown;
+    const FitKey key{spec.family, text, spec.size, 0, width, 0, spec.bold, spec.italic, spec.underline};
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = grown.constFind(key);
+        if (found != grown.constEnd()) {
+            *wraps = found->second;
+            return found->first;
+        }
+    }
+    *wraps = text.contains(QLatin1Char('\n')) || measureTextWidth(spec, text) > width + 0.01;
+    const double height = *wraps ? measureTextHeight(spec, text, width) : lineHeight(spec);
+    QMutexLocker lock(&mutex);
+    if (grown.size() >= 16384)
+        grown.clear();
+    grown.insert(key, {height, *wraps});
+    return height;
+}
+
+namespace {
+
 double measuredFit(const FontSpec &spec, const QString &text, const QSizeF &box, double minimum, bool *wrap, bool *whole)
 {
     FontSpec f = spec;

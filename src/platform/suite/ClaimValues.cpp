@@ -235,8 +235,11 @@ QVector<ClaimValue> makeList()
          {{QStringLiteral("Medicare..tbMedActual_Package"),
            cols({"PackageID", "PackageIDSecondary", "FirstMultiplier", "SecondMultiplier", "FirstICDRVSAmount", "SecondICDRVSAmount"})}},
          QStringLiteral("the computation leads: its save writes the case rates, their figures (whatever the slashing setting) and the split "
-                        "row alike, and brings the doctors' fees within the new professional fee; the case-rate-era claim form 2's package "
-                        "list is shut on a computed claim; readers read server::claimCaseRates (MedicRep_CaseRates)"),
+                        "row alike, and brings the doctors' fees within the new professional fee; a computed claim reads the figures it "
+                        "stored (shared::storedCaseRate), a package edited since reaching it only when picked again; the case-rate-era claim "
+                        "form 2's package list is shut on a computed claim; readers read server::claimCaseRates (MedicRep_CaseRates); a "
+                        "claim in a transmittal or paid changes them, its PhilHealth parts and its doctors' PhilHealth fees only after the "
+                        "question naming its transmittal and payments, asked at the claim's lock of every save (suite::filed_money)"),
          {{W::Computation, nullptr, QStringLiteral("AllCaseRateRules::storeChoices and storeFigures write both rows")},
           {W::ClaimForm2, nullptr, QStringLiteral("the case-rate-era screen's package, only on a claim its computation does not lead")},
           {W::SampleMaker, nullptr, QStringLiteral("the computation's figures as its save stores them")}},

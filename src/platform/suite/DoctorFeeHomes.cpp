@@ -570,8 +570,24 @@ std::optional<CaseRatesBound> caseRatesBound(db::Connection &c, const QString &i
     const QDate forms = db::toDateTime(c.scalar(QStringLiteral("SELECT MAX(ACRFormsImplementationDate) FROM Medicare..tbMedHospital"))).date();
     if (admitted.isValid() && forms.isValid() && admitted < forms)
         return std::nullopt;
-    return caseRatesBoundOf(c, rs.text(QStringLiteral("PackageID")), rs.value(QStringLiteral("FirstMultiplier")).toInt(),
-                            rs.text(QStringLiteral("PackageIDSecondary")), rs.value(QStringLiteral("SecondMultiplier")).toInt());
+    // The case rates as the claim's computation stored them (the professional fee its save wrote
+    // with each), not as their packages say now: a package edited later reaches the claim only
+    // when the clerk picks it again or recomputes.
+    const auto share = [&](int index) -> std::optional<std::pair<Money, QString>> {
+        const std::optional<shared::StoredCaseRate> rate = shared::storedCaseRate(c, id, index);
+        if (!rate || rate->packageId.isEmpty() || rate->packageId == QLatin1String("1") || (!rate->package && !rate->fromFigures))
+            return std::nullopt;
+        return std::pair{rate->share.fee, packageNamed(rate->packageId, rate->package ? rate->package->name : QString(), rate->share.fee)};
+    };
+    const auto first = share(0);
+    if (!first)
+        return std::nullopt;
+    CaseRatesBound bound{first->first, first->second};
+    if (const auto second = share(1)) {
+        bound.fee += second->first;
+        bound.packages += QStringLiteral(" and ") + second->second;
+    }
+    return bound;
 }
 
 std::optional<CaseRatesBound> caseRatesBoundOf(db::Connection &c, const QString &firstPackage, int firstMultiplier, const QString &secondPackage,

@@ -117,8 +117,9 @@ QString rolesRefusal(const QVector<FeeLine> &lines, Home home, bool oneLinePerDo
 QString roleName(const QString &role);
 
 // The case rates' professional fee of a claim computed under the all-case-rate forms: the doctors'
-// part of its first and second case rate, each its package's share times its multiplier, as the
-// computation window loads them, whatever its value (a facility-only case rate's 0.00 bounds the
+// part of its first and second case rate as its computation stored them (shared::storedCaseRate:
+// the fee its save wrote with each case rate; the package's share times its multiplier where it
+// wrote none), as the computation window loads them, whatever its value (a facility-only case rate's 0.00 bounds the
 // doctors' PhilHealth fees at 0.00); none for a claim computed without one (no computation, no
 // package, an older era's package or a claim admitted before those forms, whose doctors' fees the
 // older windows compute otherwise).

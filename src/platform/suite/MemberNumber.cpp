@@ -197,17 +197,26 @@ QVector<MemberKeptApart> membersKeptApart(db::Connection &c)
     QHash<QString, QString> names;
     QHash<QString, QStringList> formsOf; // digits -> the numbers under them, in order
     QVector<MemberKeptApart> out;
+    QStringList numbers, digitsOfRow;
+    numbers.reserve(rs.rows().size());
+    digitsOfRow.reserve(rs.rows().size());
+    names.reserve(rs.rows().size());
+    formsOf.reserve(rs.rows().size());
     for (const QVariantList &r : rs.rows()) {
-        const QString number = db::valueText(r.value(0));
-        names.insert(number, memberName(r));
-        formsOf[memberNumberDigits(number)] << number;
+        numbers << db::valueText(r.value(0));
+        digitsOfRow << memberNumberDigits(numbers.last());
+        names.insert(numbers.last(), memberName(r));
+        formsOf[digitsOfRow.last()] << numbers.last();
     }
     // A pair: a record kept under a complete number not in its 2-9-1 form, beside another record
     // of the same digits (one left alone is no longer a pair).
-    for (const QVariantList &r : rs.rows()) {
-        const QString number = db::valueText(r.value(0));
-        if (isCompleteMemberNumber(number) && memberNumberAsStored(number) != number && formsOf.value(memberNumberDigits(number)).size() > 1)
-            out.append({number, names.value(number), memberNumberAsStored(number), {}, {}, {}});
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString &number = numbers[i];
+        if (formsOf.value(digitsOfRow[i]).size() < 2 || !isCompleteMemberNumber(number))
+            continue;
+        const QString stored = memberNumberAsStored(number);
+        if (stored != number)
+            out.append({number, names.value(number), stored, {}, {}, {}});
     }
     if (out.isEmpty())
         return out;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ClaimRows.h"
+#include "platform/suite/FiledMoney.h"
 #include "platform/ui/RowsChanged.h"
 
 namespace suite {
@@ -36,13 +37,19 @@ qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
     const QString id = idNum.trimmed();
     if (!c.inTransaction())
         throw db::Error(QStringLiteral("Claim %1 can be locked for a save only inside the save's transaction.").arg(id));
+    qint64 version = -1;
     if (c.backend() == db::Backend::PostgreSQL) {
         c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kClaimLockSpace, claimLockKey(id)});
         const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ? FOR UPDATE"), {id});
-        return v.isNull() ? -1 : v.toLongLong();
+        version = v.isNull() ? -1 : v.toLongLong();
+    } else {
+        // SQLite: the save's transaction already holds the folder's write lock.
+        version = claimVersion(c, id);
     }
-    // SQLite: the save's transaction already holds the folder's write lock.
-    return claimVersion(c, id);
+    // A filed or paid claim's money, as the save finds it under the lock: what the save would
+    // change of it is asked before the transaction commits.
+    filed_money::watch(c, id);
+    return version;
 }
 
 ClaimChangedError::ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted)

@@ -29,7 +29,8 @@ private:
 // Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
 // its transaction and before it writes anything, so that two saves never take their locks in
 // opposite orders: the claim number first (so two first saves of a new claim take turns too),
-// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion, a NULL one as 0),
+// then the claim row. The money of a claim in a transmittal or paid is noted here, and a change
+// of it is asked about before the save commits (suite::filed_money). Returns the claim's save counter (tbMedPatient.RowVersion, a NULL one as 0),
 // -1 when the claim has no claim row yet.
 qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
 

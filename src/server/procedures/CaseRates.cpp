@@ -10,23 +10,13 @@ namespace server {
 
 std::optional<ClaimCaseRates> claimCaseRates(db::Connection &c, const QString &idNum)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier, FirstCaseRate, FirstPF, "
-                                                   "SecondCaseRate, SecondPF FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                    {idNum.trimmed()});
-    if (rs.isEmpty())
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum.trimmed()}).toInt() == 0)
         return std::nullopt;
-    auto rate = [&](int index, const char *package, const char *multiplier, const char *hospital, const char *fee) {
-        const shared::Money stored = rs.money(QLatin1String(hospital)) + rs.money(QLatin1String(fee));
-        if (!stored.isZero())
-            return stored;
-        const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, rs.text(QLatin1String(package)), false);
-        if (!p || p->packageId.trimmed() == QLatin1String("1"))
-            return shared::Money();
-        const shared::CaseRateShare share = shared::caseRateShare(index, *p, std::max(1, rs.value(QLatin1String(multiplier)).toInt()));
-        return share.hospital + share.fee;
+    auto whole = [&](int index) {
+        const std::optional<shared::StoredCaseRate> rate = shared::storedCaseRate(c, idNum, index);
+        return rate ? rate->share.hospital + rate->share.fee : shared::Money();
     };
-    return ClaimCaseRates{rate(0, "PackageID", "FirstMultiplier", "FirstCaseRate", "FirstPF"),
-                          rate(1, "PackageIDSecondary", "SecondMultiplier", "SecondCaseRate", "SecondPF")};
+    return ClaimCaseRates{whole(0), whole(1)};
 }
 
 namespace {

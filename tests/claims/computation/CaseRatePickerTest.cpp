@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace shared::money_literals;
 using claims::computation::dialogs::CaseRatePicker;
@@ -310,7 +311,7 @@ TEST_P(CaseRatePickerTest, BlankRowAndBrowseModeHandNothingOver)
 // On a claim computed with a case rate, Save stays shut while nothing is picked (Cancel) and opens
 // once a case rate is picked again (its save stores the clerk's change), also when a later
 // showing of the picker is cancelled.
-TEST_P(CaseRatePickerTest, SaveFollowsTheSavedFirstCaseRateAndRepetitionsRoundHalfEven)
+TEST_P(CaseRatePickerTest, SaveFollowsTheSavedFirstCaseRate)
 {
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, FirstICDRVS) VALUES ('1001', 'H1', 'O11')");
     picker.LoadCaseRateList();
@@ -320,10 +321,55 @@ TEST_P(CaseRatePickerTest, SaveFollowsTheSavedFirstCaseRateAndRepetitionsRoundHa
     EXPECT_EQ(host.save, 1);
     EXPECT_EQ(picker.Cancel(), Outcome::Close);
     EXPECT_EQ(host.save, 1);
-    EXPECT_EQ(CaseRatePicker::multiplier(""), 1);
-    EXPECT_EQ(CaseRatePicker::multiplier("2.5"), 2);
-    EXPECT_EQ(CaseRatePicker::multiplier("3.5"), 4);
-    EXPECT_EQ(CaseRatePicker::multiplier("x"), 0);
+}
+
+// "No. of repetition:" typed key by key, then Select: a whole number from 1 (a blank box is 1)
+// is the multiplier of both shares; anything else is refused naming the box, the picker stays
+// open and nothing reaches the window, for the first and the second case rate alike.
+TEST_P(CaseRatePickerTest, RepetitionIsAWholeNumberFromOneOrRefusedNamingTheBox)
+{
+    for (const char *strCase : {"1", "2"})
+        for (const char *typed : {"-1", "0", ".5", "1.", "x", "00"}) {
+            SCOPED_TRACE(std::string(strCase) + " " + typed);
+            ui::ScriptedPrompt prompt;
+            FakeCaseRateHost fresh;
+            fresh.admission = host.admission;
+            claims::computation::dialogs::frmLookUp window;
+            window.logic.setHost(&fresh);
+            window.logic.strPatType = QStringLiteral("INPATIENT");
+            window.logic.strCase = QString::fromLatin1(strCase);
+            window.Form_Load();
+            window.show();
+            const int row = [&] {
+                for (int r = 0; r < window.logic.rows().size(); ++r)
+                    if (window.logic.rows()[r].Code == "A01")
+                        return r;
+                return -1;
+            }();
+            ASSERT_GE(row, 0);
+            window.flxPackage->setCurrentCell(row, 0);
+            window.flxPackage_Click();
+            window.txtRepitition->clear();
+            QTest::keyClicks(window.txtRepitition, QString::fromLatin1(typed));
+            window.cmdOptions[1]->click();
+            ASSERT_EQ(prompt.texts().size(), 1);
+            EXPECT_TRUE(prompt.texts().first().contains("No. of repetition")) << prompt.texts().first().toStdString();
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(fresh.packages.isEmpty());
+            EXPECT_TRUE(fresh.pf[0].isZero() && fresh.pf[1].isZero());
+            EXPECT_EQ(fresh.multipliers[0], 0);
+            EXPECT_EQ(fresh.multipliers[1], 0);
+            window.close();
+        }
+    // A blank box is one repetition; "3" is three of each share.
+    picker.LoadCaseRateList();
+    ASSERT_EQ(picker.Select(rowOf("A01"), "  "), Outcome::Close);
+    EXPECT_EQ(host.multipliers[0], 1);
+    EXPECT_EQ(host.pf[0], 1500.00_php);
+    ASSERT_EQ(picker.Select(rowOf("A01"), "3"), Outcome::Close);
+    EXPECT_EQ(host.multipliers[0], 3);
+    EXPECT_EQ(host.pf[0], 4500.00_php);
+    EXPECT_EQ(host.gridHospital[0], 9000.00_php);
 }
 
 TEST_P(CaseRatePickerTest, BrowseWindowListsSearchesAndCloses)

@@ -475,6 +475,9 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
             suite::resetLibraries();
             ui::ScriptedPrompt prompt;
             prompt.answer(ui::Prompt::Answer::Yes); // "Do you want to remove this Doctor?"
+            // the fee questions: the computation alike, and the paid claim's doctors' fees changed
+            prompt.answer(ui::Prompt::Answer::Yes);
+            prompt.answer(ui::Prompt::Answer::Yes);
             OnScreen o = show(k.screen, id);
             o.pages->setCurrentIndex(EntryPage::Doctors);
             ui::EntryGrid *g = o.doctorsEdited;

@@ -278,6 +278,8 @@ TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesIt
     const shared::Money drugs = compensable("2") - shared::Money::fromPesos(1), others = compensable("3");
     ASSERT_TRUE(drugs.isPositive());
     ASSERT_TRUE(others.isPositive());
+    // the claim is in a transmittal: the clerk agrees to its PhilHealth parts changing
+    prompt.answer(ui::Prompt::Answer::Yes);
     ASSERT_TRUE(suite::ClaimLib().Amounts.Computation.Save(kClaim, QString(), {}, {}, {}, {}, {}, drugs, others, {}, {}, {}, {}, {},
                                                            QStringLiteral("CLERK09"), 0, 1, 0, QString(), true));
 

@@ -180,16 +180,12 @@ void CaseRatePicker::SearchCaseRates(const QString &text, SearchType type)
     searched_ = true;
 }
 
-std::int64_t CaseRatePicker::repetitionHundredths(const QString &text)
+ui::Typed<std::int64_t> CaseRatePicker::repetitions(const QString &text)
 {
+    // A package is taken a whole number of times, at least once; the box holds two characters.
     if (text.trimmed().isEmpty())
-        return 100;
-    return Money::readOrZero(text, shared::Rounding::HalfEven).centavos();
-}
-
-int CaseRatePicker::multiplier(const QString &text)
-{
-    return int(shared::mulDiv(repetitionHundredths(text), 1, 100, shared::Rounding::HalfEven));
+        return {1, {}};
+    return ui::readCount(text, QStringLiteral("No. of repetition"), 1, 99, ui::BlankIs::Refused);
 }
 
 bool CaseRatePicker::windowNamed() const
@@ -238,14 +234,13 @@ bool CaseRatePicker::daysDiffer(const QString &code, bool first) const
     return last.date().daysTo(c.serverToday()) <= 90;
 }
 
-void CaseRatePicker::handOverFirst(const CaseRateRow &r, const QString &rep)
+void CaseRatePicker::handOverFirst(const CaseRateRow &r, int count)
 {
-    const std::int64_t count = repetitionHundredths(rep);
-    host_->setFirstProcMultiplier(multiplier(rep));
+    host_->setFirstProcMultiplier(count);
     host_->setCaseRateDescription(0, r.Package);
     QString package = packageArgument(r.PackageID);
     host_->ComputePackage(0, package);
-    const Money hospital = r.Hospital.times(count, 100, shared::Rounding::HalfEven);
+    const Money hospital = r.Hospital.times(count);
     host_->setCaseRateGridCode(0, r.Code);
     host_->setCaseRateGridHospital(0, hospital);
     // Both case rates make the total, also when the first is chosen again after the second.
@@ -253,21 +248,20 @@ void CaseRatePicker::handOverFirst(const CaseRateRow &r, const QString &rep)
     ICDRVSCode = r.Code;
     host_->setCaseRateCode(0, ICDRVSCode);
     host_->setLookPackageEnabled(1, r.Package != QLatin1String("NONE"));
-    const Money pf = r.PF.times(count, 100, shared::Rounding::HalfEven);
+    const Money pf = r.PF.times(count);
     host_->setCasePF(0, pf);
     host_->setCasePFLabel(0, pf);
     host_->setTotalPF(pf + host_->casePF(1));
 }
 
-void CaseRatePicker::handOverSecond(const CaseRateRow &r, const QString &rep, bool full)
+void CaseRatePicker::handOverSecond(const CaseRateRow &r, int count, bool full)
 {
-    const std::int64_t count = repetitionHundredths(rep);
-    host_->setSecondProcMultiplier(multiplier(rep));
+    host_->setSecondProcMultiplier(count);
     host_->setCaseRateDescription(1, r.Package);
     QString package = packageArgument(r.PackageID);
     host_->ComputePackage(1, package);
     if (full) {
-        const Money hospital = r.Hospital.times(count, 100, shared::Rounding::HalfEven);
+        const Money hospital = r.Hospital.times(count);
         host_->setCaseRateGridCode(1, r.Code);
         host_->setCaseRateGridHospital(1, hospital);
         host_->setCaseRateGridHospitalTotal(host_->caseRateGridHospital(0) + hospital);
@@ -276,7 +270,7 @@ void CaseRatePicker::handOverSecond(const CaseRateRow &r, const QString &rep, bo
     host_->setCaseRateCode(1, ICDRVSCode);
     if (full)
         host_->setLookPackageEnabled(0, r.Package == QLatin1String("NONE"));
-    const Money pf = r.PF.times(count, 100, shared::Rounding::HalfEven);
+    const Money pf = r.PF.times(count);
     host_->setCasePF(1, pf);
     host_->setCasePFLabel(1, pf);
     host_->setTotalPF(host_->casePF(0) + pf);
@@ -299,6 +293,13 @@ CaseRatePicker::Outcome CaseRatePicker::Select(int row, const QString &repetitio
     if (row < 0 || row >= rows_.size() || rows_[row].PackageID.isEmpty())
         return Outcome::StayOpen;
     const CaseRateRow &r = rows_[row];
+    // A repetition that is no whole number from 1 is refused, naming the box, before any rule
+    // runs or anything reaches the window.
+    const ui::Typed<std::int64_t> count = repetitions(repetitionText);
+    if (!count) {
+        ui::Prompt::message(count.refusal, QString(), ui::Prompt::Icon::Warning);
+        return Outcome::StayOpen;
+    }
     const bool first = strCase == QLatin1String("1");
     const bool inPatientWindow = strPatType == QLatin1String("INPATIENT");
 
@@ -332,7 +333,7 @@ CaseRatePicker::Outcome CaseRatePicker::Select(int row, const QString &repetitio
                 }
             }
         }
-        handOverFirst(r, repetitionText);
+        handOverFirst(r, int(*count));
         if (inPatientWindow && manual)
             host_->setManualEnabled(true);
     } else {
@@ -344,7 +345,7 @@ CaseRatePicker::Outcome CaseRatePicker::Select(int row, const QString &repetitio
             }
             full = false;
         }
-        handOverSecond(r, repetitionText, full);
+        handOverSecond(r, int(*count), full);
         if (inPatientWindow)
             host_->setManualEnabled(true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "claims/computation/ComputationHosts.h"
 #include "platform/db/Money.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QDateTime>
 #include <QString>
@@ -75,10 +76,9 @@ public:
     bool GetFirstCaseRateDaysDiffer(const QString &code) const { return daysDiffer(code, true); }
     bool GetSecondCaseRateDaysDiffer(const QString &code) const { return daysDiffer(code, false); }
 
-    // The repetition count of a box text (empty counts as 1) in hundredths, and the multiplier
-    // (the count rounded half to even).
-    static std::int64_t repetitionHundredths(const QString &text);
-    static int multiplier(const QString &text);
+    // The repetition count of the box's text, the case rate's multiplier: a whole number from 1
+    // to 99, a blank box counting as 1; anything else is refused naming the box.
+    static ui::Typed<std::int64_t> repetitions(const QString &text);
 
 private:
     bool windowNamed() const;
@@ -86,8 +86,8 @@ private:
     bool daysDiffer(const QString &code, bool first) const;
     QString GetPackageCanMultiple(const QString &packageId) const;
     QString GetClaimHospNum() const;
-    void handOverFirst(const CaseRateRow &r, const QString &rep);
-    void handOverSecond(const CaseRateRow &r, const QString &rep, bool full);
+    void handOverFirst(const CaseRateRow &r, int count);
+    void handOverSecond(const CaseRateRow &r, int count, bool full);
     void closing();
     void fill(const QString &sql, const QVariantList &params, bool percentageShares);
 

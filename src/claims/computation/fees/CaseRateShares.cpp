@@ -45,7 +45,7 @@ QStringList DoctorsFees::caseRateChanged(int index, Money before, Money after)
     if (col < 0 || before == after)
         return {};
     QVector<int> rows;
-    QVector<Money> held;
+    QVector<Money> held, was; // the shares the split weighs, and the column as it shows them
     QVector<std::optional<Money>> room; // the most the column may give the row: his actual fee less his other share
     Money total;
     for (int r = 1; r < grid_.Rows(); ++r) {
@@ -54,6 +54,7 @@ QStringList DoctorsFees::caseRateChanged(int index, Money before, Money after)
         const Money m = Money::readOrZero(cell(r, col), Rounding::HalfAway).rounded(2, Rounding::HalfAway);
         rows << r;
         held << m;
+        was << m;
         total += m;
         std::optional<Money> cap = actualFeeOf(r);
         if (cap && shares) {
@@ -62,8 +63,33 @@ QStringList DoctorsFees::caseRateChanged(int index, Money before, Money after)
         }
         room << cap;
     }
-    if (total.isZero() || !(total == before || total > after))
+    const auto remembered = [&](int i) { return cell(rows[i], ColCode).trimmed().toUpper() + QLatin1Char('|') + QString::number(col); };
+    if (total.isZero()) {
+        // A case rate with a fee after one the doctors held nothing of: the split starts again,
+        // from their shares before the fee went to 0.00 here, else from their actual fees.
+        if (!after.isPositive())
+            return {};
+        bool anyRemembered = false;
+        for (int i = 0; i < rows.size(); ++i)
+            if (const auto it = beforeFacilityOnly_.constFind(remembered(i)); it != beforeFacilityOnly_.cend() && it->isPositive())
+                anyRemembered = true;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (anyRemembered)
+                held[i] = beforeFacilityOnly_.value(remembered(i));
+            else if (const std::optional<Money> actual = actualFeeOf(rows[i]))
+                held[i] = *actual;
+            total += held[i];
+        }
+        if (total.isZero())
+            return {};
+    } else if (!(total == before || total > after)) {
         return {};
+    }
+    if (after.isZero())
+        for (int i = 0; i < rows.size(); ++i)
+            beforeFacilityOnly_.insert(remembered(i), held[i]);
+    else
+        beforeFacilityOnly_.clear();
     // The new fee in the doctors' proportions, no doctor above his actual fee: what one cannot hold
     // goes to the others in their proportions while they have room, and the rest to nobody.
     QVector<Money> parts(rows.size());
@@ -99,7 +125,7 @@ QStringList DoctorsFees::caseRateChanged(int index, Money before, Money after)
         const int r = rows[i];
         const QString name = cell(r, ColName).trimmed();
         const QString who = QStringLiteral("Dr. %1 (%2)").arg(name.isEmpty() ? cell(r, ColCode).trimmed() : name, cell(r, ColCode).trimmed());
-        const Money fee = shares ? Money::readOrZero(cell(r, ColPhilHealth), Rounding::HalfAway) : held[i];
+        const Money fee = shares ? Money::readOrZero(cell(r, ColPhilHealth), Rounding::HalfAway) : was[i];
         setCell(r, col, parts[i].text());
         if (shares)
             setCell(r, ColPhilHealth, (Money::readOrZero(cell(r, firstCaseCol()), Rounding::HalfAway).rounded(2, Rounding::HalfAway)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/fees/FeeLine.h"
 #include "platform/ui/GridModel.h"
@@ -90,7 +91,10 @@ public:
     // A case rate (`index` 0 the first, 1 the second) chosen anew, its professional fee going from
     // `before` to `after`: the doctors' shares of it are brought within the new fee. Where they
     // made the whole earlier fee, or make more than the new one, they take the new fee in their
-    // proportions (the parts add up to it); otherwise they stay. No doctor gets more than his
+    // proportions (the parts add up to it); otherwise they stay. From a case rate whose fee the
+    // doctors held none of (a facility-only one, 0.00) to one with a fee, the split starts again:
+    // in the proportions the doctors held before the fee went to 0.00 in this window, else in the
+    // proportions of their actual fees (actualFeeOf). No doctor gets more than his
     // actual fee (actualFeeOf): what he cannot hold goes to the others in their proportions while
     // their actual fees leave room, and what none can hold is given to no doctor. A grid without
     // case shares holds the case rates' fee in its PhilHealth column (`index` -1, with both fees
@@ -234,6 +238,10 @@ private:
     QVector<shared::Money> loadedActual_, filledActual_;
     // The text the grid copied into a row's Actual cell from its PhilHealth fee (empty: none).
     QVector<QString> copiedActual_;
+    // Each doctor's share of a column (by code and column) as it stood when a case rate of no
+    // professional fee took it to 0.00 in this window: a case rate with a fee picked after it
+    // gives the doctors their shares back in these proportions.
+    QHash<QString, shared::Money> beforeFacilityOnly_;
     void actualCopied(int row);
     QVector<QString> filledCode_;
     QString recordedRVS_, recordedRUV_;
