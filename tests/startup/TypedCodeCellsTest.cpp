@@ -235,6 +235,42 @@ TEST_P(TypedCodeCellsTest, ADoctorsCodeLeftAnyWayIsLookedUpAndOnlyADoctorsCodeIs
     }
 }
 
+// A doctor's row as an earlier version stored it, a code nobody holds without a name: the save of
+// every screen stops, naming the row's code, and stores nothing until the clerk types a doctor's
+// code over it.
+TEST_P(TypedCodeCellsTest, ASaveRefusesADoctorsCodeNobodyHoldsThatAnEarlierVersionStored)
+{
+    const QString rows = QStringLiteral("SELECT DocCode, DoctorName, ActualPF, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType");
+    for (const ScreenKind &kind : everyScreen()) {
+        SCOPED_TRACE(kind.name);
+        const QString first = one(conn(), "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType LIMIT 1", {kind.claim});
+        ASSERT_FALSE(first.isEmpty());
+        conn().execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = 'ZZ99', DoctorName = '' WHERE IDNum = ? AND DocCode = ?"), {kind.claim, first});
+        const QString before = rowsText(conn(), rows, {kind.claim});
+        boxes->told.clear();
+        Screen s = kind.open(kind.claim, true);
+        int row = s.grid->FixedRows();
+        while (row < s.grid->Rows() && s.grid->TextMatrix(row, 1).trimmed() != QLatin1String("ZZ99"))
+            ++row;
+        ASSERT_LT(row, s.grid->Rows()) << "the row loads";
+        QTest::mouseClick(s.save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.window->isVisible()) << "nothing saved";
+        EXPECT_TRUE(boxes->told.join('|').contains("holds \"ZZ99\". No doctor has the code \"ZZ99\".")) << boxes->told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), rows, {kind.claim}), before);
+
+        // A doctor's code typed over it: his row is saved under his name.
+        boxes->told.clear();
+        typeAndLeave(s, row, 1, QStringLiteral("D008"), Leave::Tab);
+        EXPECT_EQ(s.grid->TextMatrix(row, 2), QStringLiteral("MANALO, GLORIA FRANCISCO"));
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'ZZ99'", {kind.claim}), "0");
+        EXPECT_EQ(one(conn(), "SELECT DoctorName FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D008' ORDER BY OrderNum LIMIT 1", {kind.claim}),
+                  QStringLiteral("MANALO, GLORIA FRANCISCO"));
+    }
+}
+
 // The diagnosis grid's ICD-10 Code cell of every screen: "Q99.99", which the hospital's list does
 // not hold, left any way is refused and the line keeps its code; I10 typed the same way is stored.
 TEST_P(TypedCodeCellsTest, AnIcdCodeLeftAnyWayIsLookedUpAndOnlyACodeOfTheListIsStored)

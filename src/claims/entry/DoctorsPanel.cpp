@@ -171,7 +171,8 @@ void DoctorsPanel::DoctorsGrid_Init()
     geDoctors->setGridStyleOption(0);
     FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate, FixedDoctorsGrid::kGridWidth,
                            layout_ ? *layout_ : shared::currentDoctorGrid());
-    geDoctors->SetColumnMaster(1, doctorMaster());
+    // Its codes are looked up where the clerk types them: covered, it mirrors the doctors grid.
+    geDoctors->SetColumnMaster(1, alone_ ? doctorMaster() : nullptr);
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()

@@ -36,6 +36,9 @@ public:
     virtual QVector<int> recordColumns() const { return {}; }
     // A text the column takes as typed without a record ("N/A" where no code applies).
     virtual bool takenAsTyped(const QString &typed) const { return (void)typed, false; }
+    // Whether the row shows the record of the code it holds (a doctor's code with his name); a
+    // save looks up the code of a row that does not.
+    virtual bool showsRecord(const GridModel &grid, int row) const { return (void)grid, (void)row, true; }
     // Whether the row may take the record found (a rule of the window: room for one more doctor of
     // the row's role); false when it may not, the clerk told.
     virtual bool accepts(const GridModel &grid, int row, const Record &record) { return (void)grid, (void)row, (void)record, true; }

@@ -224,13 +224,38 @@ CodeMaster *GridModel::columnMaster(int col) const { return masters_.value(col).
 
 bool GridModel::settleCodes()
 {
-    if (!editing_ || !columnMaster(col_))
-        return true;
     const bool was = settling_;
     settling_ = true;
-    const bool stored = commitEdit();
+    const bool stored = !editing_ || !columnMaster(col_) || commitEdit();
     settling_ = was;
-    return stored;
+    if (!stored)
+        return false;
+    // A code whose record its row does not show (a code an earlier version stored without a
+    // look-up) is looked up as a typed one; a code nobody holds stops the save, naming its row.
+    for (auto it = masters_.cbegin(); it != masters_.cend(); ++it) {
+        const int col = it.key();
+        CodeMaster *master = it.value().get();
+        for (int row = fixedRows_; row < Rows(); ++row) {
+            const QString code = cells_[row][col].trimmed();
+            if (code.isEmpty() || master->takenAsTyped(code) || master->showsRecord(*this, row))
+                continue;
+            std::optional<CodeMaster::Record> found;
+            try {
+                found = master->find(*this, row, code);
+            } catch (const std::exception &e) {
+                entryRefused(row, col, QStringLiteral("%1 could not be looked up: %2").arg(cellName(row, col), QString::fromUtf8(e.what())));
+                return false;
+            }
+            if (!found) {
+                entryRefused(row, col,
+                             QStringLiteral("%1 holds \"%2\". %3 Nothing was saved: type another code over it, or empty it, then save again.")
+                                 .arg(cellName(row, col), code, master->nobodyHolds(code)));
+                return false;
+            }
+            storeRecord(row, col, *found);
+        }
+    }
+    return true;
 }
 
 void GridModel::SetReadOnly(bool readOnly)

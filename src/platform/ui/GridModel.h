@@ -123,8 +123,9 @@ public:
     void SetColumnMaster(int col, std::shared_ptr<CodeMaster> master);
     CodeMaster *columnMaster(int col) const;
     // Before a save: an open edit of a code cell is stored as leaving the cell stores it, its code
-    // looked up (without the picker). False when the code was refused: the clerk was told and the
-    // edit shows the row's own code again.
+    // looked up (without the picker), and a row whose code's record it does not show
+    // (CodeMaster::showsRecord) has its code looked up and the record written beside it. False when
+    // a code was refused: the clerk was told, naming the cell, and the save stores nothing.
     bool settleCodes();
     // The columns whose look-up F3 or a double-click asks for (lookupRequest).
     void SetColumnLookup(int col, int on);

@@ -356,3 +356,40 @@ TEST(GridModel, ASaveLooksUpTheCodeBeingTypedWithoutThePicker)
     EXPECT_TRUE(g.settleCodes());
     EXPECT_TRUE(g.isEditing());
 }
+
+// A save looks up the code of every row that does not show its record (rows an earlier version
+// stored without a look-up): a known code gets its record beside it; a code nobody holds stops
+// the save, naming its row, and the row stays as it was.
+TEST(GridModel, ASaveLooksUpEveryCodeWhoseRecordItsRowDoesNotShow)
+{
+    struct NamedDoctors : TwoDoctors {
+        bool showsRecord(const GridModel &grid, int row) const override { return !grid.TextMatrix(row, 2).isEmpty(); }
+    };
+    ui::ScriptedPrompt prompt;
+    DoctorsLikeGrid g;
+    auto master = std::make_shared<NamedDoctors>();
+    g.SetColumnMaster(1, master);
+    g.setTextMatrix(1, 0, QStringLiteral("Surgeon"));
+    g.setTextMatrix(1, 1, QStringLiteral("d2"));
+    g.setTextMatrix(1, 3, QStringLiteral("1500.00"));
+    g.setTextMatrix(2, 0, QStringLiteral("Physician"));
+    g.setTextMatrix(2, 1, QStringLiteral("ZZ5"));
+    EXPECT_FALSE(g.settleCodes());
+    EXPECT_EQ(prompt.texts(), QStringList{"Code, Physician holds \"ZZ5\". No doctor has the code \"ZZ5\". Nothing was saved: type another code "
+                                          "over it, or empty it, then save again."});
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D2"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("REYES, BEN"));
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("ZZ5"));
+    EXPECT_EQ(g.TextMatrix(2, 2), QString());
+
+    // Emptied, or a code with its record shown (a doctor since gone from the file): the save goes on.
+    g.setTextMatrix(2, 1, QString());
+    master->found.clear();
+    g.setTextMatrix(1, 1, QStringLiteral("D9"));
+    g.setTextMatrix(1, 2, QStringLiteral("SANTOS, EVA"));
+    prompt.clear();
+    EXPECT_TRUE(g.settleCodes());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(master->found.isEmpty());
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D9"));
+}

@@ -71,6 +71,8 @@ QString DoctorMaster::rowKeeps(const ui::GridModel &grid, int row) const
     return QStringLiteral("The row keeps Dr. %1.").arg(name.isEmpty() ? own : name);
 }
 
+bool DoctorMaster::showsRecord(const ui::GridModel &grid, int row) const { return !grid.TextMatrix(row, kName).trimmed().isEmpty(); }
+
 bool remindOfAccreditation(db::Connection &c, const QString &code, const QString &name, const QDate &today, bool tellUndated)
 {
     if (code.trimmed().isEmpty())

@@ -29,6 +29,8 @@ public:
     bool accepts(const ui::GridModel &grid, int row, const Record &record) override;
     QString nobodyHolds(const QString &typed) const override;
     QString rowKeeps(const ui::GridModel &grid, int row) const override;
+    // A row shows its doctor by his name beside the code.
+    bool showsRecord(const ui::GridModel &grid, int row) const override;
 
     // The window's rule on a doctor coming to a row that had none (room for one more doctor of the
     // row's role); false when the row may not take him, the clerk told.
