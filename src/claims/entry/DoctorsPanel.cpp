@@ -171,8 +171,7 @@ void DoctorsPanel::DoctorsGrid_Init()
     geDoctors->setGridStyleOption(0);
     FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate, FixedDoctorsGrid::kGridWidth,
                            layout_ ? *layout_ : shared::currentDoctorGrid());
-    // Its codes are looked up where the clerk types them: covered, it mirrors the doctors grid.
-    geDoctors->SetColumnMaster(1, alone_ ? doctorMaster() : nullptr);
+    geDoctors->SetColumnMaster(1, doctorMaster());
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()

@@ -317,8 +317,9 @@ bool settleCodeCells(QWidget *window)
 {
     if (!window)
         return true;
+    // A grid the clerk cannot enter (one covered by the grid it mirrors) holds nothing he typed.
     for (EntryGrid *grid : window->findChildren<EntryGrid *>())
-        if (!grid->settleCodes())
+        if (grid->focusPolicy() != Qt::NoFocus && !grid->settleCodes())
             return false;
     return true;
 }

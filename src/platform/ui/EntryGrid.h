@@ -137,9 +137,10 @@ private:
     bool leaving_ = false;  // the focus is leaving the cell's edit (a click or Tab elsewhere)
 };
 
-// Before a window's save: every entry grid of the window stores an open edit of a code cell, its
-// code looked up as leaving the cell looks it up (GridModel::settleCodes). False when a code was
-// refused: the clerk was told, and he is back in the cell.
+// Before a window's save: every entry grid of the window the clerk can enter stores an open edit
+// of a code cell, its code looked up as leaving the cell looks it up, and has every code whose
+// record its row does not show looked up (GridModel::settleCodes). False when a code was refused:
+// the clerk was told, naming the cell.
 bool settleCodeCells(QWidget *window);
 
 } // namespace ui
