@@ -79,6 +79,32 @@ TEST(UnansweredWindow, AnsweredOrBusyWindowsAreLeftAlone)
     EXPECT_EQ(working.exec(), QDialog::Accepted);
 }
 
+// A loaded machine: the program's work in one handler (a password check that takes a second) is
+// no wait for the clerk, and one dialog shown again for each save waits afresh each time. Each
+// answer below comes within the limit; the waits of all the showings together pass it.
+TEST(UnansweredWindow, WorkInOneHandlerAndEachShowingAgainAreNoLongerWait)
+{
+    testing_support::UnansweredWindows watch(600);
+    const auto work = [](int ms) {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < ms) {
+        }
+    };
+    QDialog checking;
+    QTimer::singleShot(300, &checking, [&] {
+        work(800);
+        QTimer::singleShot(100, &checking, [&] { checking.accept(); });
+    });
+    EXPECT_EQ(checking.exec(), QDialog::Accepted);
+
+    QDialog again;
+    for (int i = 0; i < 4; ++i) {
+        QTimer::singleShot(300, &again, [&] { again.accept(); });
+        EXPECT_EQ(again.exec(), QDialog::Accepted) << "showing " << i + 1;
+    }
+}
+
 // Run only as a child of the next test, in this order: the first leaves the process's state
 // changed, the second finds it as the program started.
 TEST(LeftState, DISABLED_1_ChangesEverything)

@@ -2,8 +2,11 @@
 // direct filing), on the sample database: another member's or employer's number typed over the
 // one shown and left by Enter, Tab, a click into another box, a paste then a click on Save, Tab
 // after a relationship chose (which empties claim form 1's member boxes), or typed and saved with
-// Alt+S without leaving the box. Saved, the claim names the typed number; the typed record holds
-// what it held, and the other claims of that member or employer read what they read before.
+// the key of Save (Alt+S on claim form 2, Alt+V on claim form 1) without leaving the box. Saved,
+// the claim names the typed number; the typed record holds what it held, and the other claims of
+// that member or employer read what they read before. A number nobody holds, typed in any order
+// (before the names or after them, corrected, after the employer's name), empties only the boxes
+// that still show the record shown before; and no search of claim form 1 left by Escape changes a box.
 #include "ClerkKeys.h"
 #include "SampleFixture.h"
 #include "SampleWindows.h"
@@ -22,16 +25,20 @@
 #include "platform/suite/MemberRows.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedWork.h"
+#include "shared/Session.h"
 #include "support/MessageBoxes.h"
 #include "support/OtherProgram.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -46,7 +53,7 @@ using claims::entry::Form1Member;
 using claims::entry::MemberInfo;
 using claims::entry::Relation;
 
-enum class Leave { Enter, Tab, ClickBox, PasteClickSave, RelationThenTab, AltS };
+enum class Leave { Enter, Tab, ClickBox, PasteClickSave, RelationThenTab, SaveKey, ClickSave };
 const char *leaveName(Leave l)
 {
     switch (l) {
@@ -55,7 +62,8 @@ const char *leaveName(Leave l)
     case Leave::ClickBox: return "a click into another box";
     case Leave::PasteClickSave: return "a paste then a click on Save";
     case Leave::RelationThenTab: return "Tab after a relationship chosen";
-    case Leave::AltS: return "Alt+S without leaving the box";
+    case Leave::SaveKey: return "the key of Save without leaving the box";
+    case Leave::ClickSave: return "a click on Save";
     }
     return "";
 }
@@ -72,13 +80,34 @@ struct Opened {
     QLineEdit *employerBox = nullptr;
     QWidget *elsewhere = nullptr;
     QPushButton *save = nullptr;
+    Qt::Key saveKey = Qt::Key_S; // with Alt
     QRadioButton *spouse = nullptr;
     bool claimForm1 = false;
     std::function<void()> beforeSave = [] {};
     QLineEdit *lastName = nullptr;
+    QLineEdit *firstName = nullptr;
+    QLineEdit *street = nullptr;
+    QLineEdit *employerName = nullptr;
     // What the member's boxes show besides his number: names, address, birth date, sex, employer.
     std::function<QStringList()> memberDetails;
+    // The boxes of the member shown (of the employer shown) by their labels, with what each shows.
+    std::function<QMap<QString, QString>()> memberByName;
+    std::function<QMap<QString, QString>()> employerByName;
 };
+
+// The boxes of a record by the names a look-up's message gives them.
+template <class Sex>
+QMap<QString, QString> byName(const std::vector<std::pair<const char *, QLineEdit *>> &boxes, const QDateEdit *birth, const Sex &sex)
+{
+    QMap<QString, QString> out;
+    for (const auto &[name, box] : boxes)
+        out.insert(QString::fromLatin1(name), box->text().trimmed());
+    if (birth)
+        out.insert(QStringLiteral("Birthdate"), birth->date() == birth->minimumDate() ? QString() : birth->date().toString(Qt::ISODate));
+    if (sex[0])
+        out.insert(QStringLiteral("Sex"), sex[0]->isChecked() ? QStringLiteral("M") : sex[1]->isChecked() ? QStringLiteral("F") : QString());
+    return out;
+}
 
 template <class Boxes, class Sex>
 QStringList detailsOf(const Boxes &boxes, const QDateEdit *birth, const Sex &sex, const QLineEdit *employer)
@@ -111,9 +140,27 @@ Opened form1(db::Connection &c, const QString &claim)
     o.employerBox = w->txtEmplrNumber;
     o.elsewhere = w->txtMember[Form1Member::Street];
     o.save = w->cmdCheckMDR;
+    o.saveKey = Qt::Key_V; // Alt+S is the patient search
     o.spouse = w->optRelative[Relation::Spouse];
     o.claimForm1 = true;
     o.lastName = w->txtMember[Form1Member::LastName];
+    o.firstName = w->txtMember[Form1Member::FirstName];
+    o.street = w->txtMember[Form1Member::Street];
+    o.employerName = w->txtMember[Form1Member::Employer];
+    o.memberByName = [f = w.get()] {
+        return byName({{"Last Name", f->txtMember[Form1Member::LastName]}, {"First Name", f->txtMember[Form1Member::FirstName]},
+                       {"Middle Name", f->txtMember[Form1Member::MiddleName]}, {"Street", f->txtMember[Form1Member::Street]},
+                       {"Barangay", f->txtMember[Form1Member::Barangay]}, {"ZipCode", f->txtMember[Form1Member::ZipCode]},
+                       {"Employer #", f->txtEmplrNumber}, {"Employer", f->txtMember[Form1Member::Employer]},
+                       {"Address", f->txtMember[Form1Member::EmployerAddress]}, {"Contact #", f->txtEmpContactNum}},
+                      f->dtpBday, f->optPat);
+    };
+    o.employerByName = [f = w.get()] {
+        const std::array<QRadioButton *, 2> none{};
+        return byName({{"Employer", f->txtMember[Form1Member::Employer]}, {"Address", f->txtMember[Form1Member::EmployerAddress]},
+                       {"Contact #", f->txtEmpContactNum}},
+                      nullptr, none);
+    };
     o.memberDetails = [f = w.get()] {
         std::vector<QLineEdit *> boxes;
         for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
@@ -154,6 +201,21 @@ Opened form2(const QString &claim)
     o.elsewhere = w->memberSections->txtMember[MemberInfo::Barangay];
     o.save = w->cmdSave;
     o.lastName = w->memberSections->txtMember[MemberInfo::LastName];
+    o.firstName = w->memberSections->txtMember[MemberInfo::FirstName];
+    o.street = w->memberSections->txtMember[MemberInfo::Street];
+    o.employerName = w->memberSections->txtMember[MemberInfo::Employer];
+    o.memberByName = [m = w->memberSections.get()] {
+        return byName({{"Last Name", m->txtMember[MemberInfo::LastName]}, {"First Name", m->txtMember[MemberInfo::FirstName]},
+                       {"Middle Name", m->txtMember[MemberInfo::MiddleName]}, {"Street", m->txtMember[MemberInfo::Street]},
+                       {"Barangay", m->txtMember[MemberInfo::Barangay]}, {"ZipCode", m->txtMember[MemberInfo::ZipCode]},
+                       {"Employer #", m->txtEmplrNumber}, {"Employer", m->txtMember[MemberInfo::Employer]},
+                       {"Address", m->txtMember[MemberInfo::EmployerAddress]}},
+                      m->dtpBday, m->optPat);
+    };
+    o.employerByName = [m = w->memberSections.get()] {
+        const std::array<QRadioButton *, 2> none{};
+        return byName({{"Employer", m->txtMember[MemberInfo::Employer]}, {"Address", m->txtMember[MemberInfo::EmployerAddress]}}, nullptr, none);
+    };
     o.memberDetails = [m = w->memberSections.get()] {
         return detailsOf(m->txtMember, m->dtpBday, m->optPat, m->txtEmplrNumber);
     };
@@ -167,13 +229,12 @@ Opened form2(const QString &claim)
 struct Screen {
     const char *name;
     std::function<Opened(db::Connection &)> open;
-    bool altS = true; // the window's Save answers Alt+S
 };
 
 std::vector<Screen> everyScreen()
 {
     return {
-        {"claim form 1", [](db::Connection &c) { return form1(c, QStringLiteral("2400304")); }, false},
+        {"claim form 1", [](db::Connection &c) { return form1(c, QStringLiteral("2400304")); }},
         {"claim form 2", [](db::Connection &) { return form2<frmEntryACR>(QStringLiteral("2400302")); }},
         {"claim form 2 (case-rate era)", [](db::Connection &) { return form2<frmEntry>(QStringLiteral("1006001")); }},
         {"claim form 2 (legacy)", [](db::Connection &) { return form2<frmOldEntry>(QStringLiteral("0908001")); }},
@@ -261,15 +322,16 @@ void typeAndLeave(const Opened &o, QLineEdit *box, Leave how, const QString &num
     case Leave::RelationThenTab: key(Qt::Key_Tab); break;
     case Leave::ClickBox: QTest::mouseClick(o.elsewhere, Qt::LeftButton); break;
     case Leave::PasteClickSave:
-    case Leave::AltS: break; // the save is the next step
+    case Leave::SaveKey:
+    case Leave::ClickSave: break; // the save is the next step
     }
     QCoreApplication::processEvents();
 }
 
 void saveBy(const Opened &o, Leave how)
 {
-    if (how == Leave::AltS) {
-        QTest::keyClick(o.window, Qt::Key_S, Qt::AltModifier);
+    if (how == Leave::SaveKey) {
+        QTest::keyClick(o.window, o.saveKey, Qt::AltModifier);
         QTest::qWait(300); // the button's click follows its shortcut
         return;
     }
@@ -283,9 +345,7 @@ TEST_P(LookUpBoxesTest, ANumberLeftAnyWayIsLookedUpAndItsRecordIsNeverWrittenOve
 {
     for (const Screen &screen : everyScreen()) {
         for (const Kind kind : {Kind::Member, Kind::Employer}) {
-            for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::RelationThenTab, Leave::AltS}) {
-                if (how == Leave::AltS && !screen.altS)
-                    continue;
+            for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::RelationThenTab, Leave::SaveKey}) {
                 SCOPED_TRACE(std::string(screen.name) + (kind == Kind::Member ? ", PhilHealth #" : ", Employer #") + ", " + leaveName(how));
                 MessageBoxes boxes;
                 const Opened o = screen.open(conn());
@@ -297,7 +357,7 @@ TEST_P(LookUpBoxesTest, ANumberLeftAnyWayIsLookedUpAndItsRecordIsNeverWrittenOve
 
                 typeAndLeave(o, box, how, number);
                 saveBy(o, how);
-                if (how == Leave::AltS) {
+                if (how == Leave::SaveKey) {
                     // Not looked up, the save looks the number up, says so and stores nothing.
                     ASSERT_EQ(boxes.told.size(), 1) << boxes.told.join('|').toStdString();
                     EXPECT_TRUE(boxes.told.value(0).contains("was typed and not looked up")) << boxes.told.value(0).toStdString();
@@ -417,55 +477,248 @@ TEST_P(LookUpBoxesTest, ANewEmployerNumberTakesNothingOfTheEmployerShownBefore)
               "NEW EMPLOYER INC.||");
 }
 
-// A PhilHealth number nobody has, typed over another member shown (the patient is his child or
-// spouse) and left any way: none of that member's details stay, and the save refuses the new
-// member until the clerk types his last name; saved, his record holds only what the clerk typed.
-TEST_P(LookUpBoxesTest, ANewMemberNumberKeepsNothingOfTheMemberShownAndNeedsHisLastName)
+// The names of the boxes a look-up's message says it emptied: "... Last Name, First Name and
+// Birthdate still showed ..." (none when no such message was given).
+QStringList emptiedNamed(const QStringList &told)
+{
+    for (const QString &text : told) {
+        const qsizetype to = text.indexOf(QStringLiteral(" still showed "));
+        if (to < 0)
+            continue;
+        const qsizetype from = text.lastIndexOf(QStringLiteral(". "), to) + 2;
+        QStringList names;
+        for (const QString &part : text.mid(from, to - from).split(QStringLiteral(", ")))
+            names << part.split(QStringLiteral(" and "));
+        names.sort();
+        return names;
+    }
+    return {};
+}
+
+// The orders in which a clerk types a new member (employer) over the one shown.
+enum class Order { NumberFirst, NamesFirst, NamesThenNumberCorrected, EmployerNameFirst };
+const char *orderName(Order o)
+{
+    switch (o) {
+    case Order::NumberFirst: return "the number first";
+    case Order::NamesFirst: return "the names first";
+    case Order::NamesThenNumberCorrected: return "the names, then the number corrected";
+    case Order::EmployerNameFirst: return "the employer's name first";
+    }
+    return "";
+}
+
+// A PhilHealth number (an employer number) nobody has, typed over another member (employer) shown
+// in each order a clerk types, left each way: the boxes the clerk typed keep their text, the boxes
+// still showing the member (employer) shown before are emptied and named, and the save stores only
+// what the clerk typed, under the new number. A new member needs his last name.
+void typedWorkIsKept(db::Connection &c, Order order)
 {
     int round = 0;
-    const QString stored = QStringLiteral("SELECT LastName, COALESCE(TRIM(FirstName), ''), COALESCE(TRIM(MiddleName), ''), COALESCE(TRIM(Street), ''), "
-                                          "COALESCE(TRIM(Barangay), ''), COALESCE(TRIM(ZipCode), ''), COALESCE(TRIM(MemberSex), ''), "
-                                          "COALESCE(TRIM(EmployerNum), '') FROM Medicare..tbMedMember WHERE MemberNumber = ?");
+    const QString memberRow = QStringLiteral("SELECT LastName, COALESCE(TRIM(FirstName), ''), COALESCE(TRIM(MiddleName), ''), COALESCE(TRIM(Street), ''), "
+                                             "COALESCE(TRIM(Barangay), ''), COALESCE(TRIM(ZipCode), ''), COALESCE(TRIM(MemberSex), ''), "
+                                             "COALESCE(TRIM(EmployerNum), '') FROM Medicare..tbMedMember WHERE MemberNumber = ?");
+    const QString employerRow = QStringLiteral("SELECT EmployerName, COALESCE(TRIM(EmployerAddress), ''), COALESCE(TRIM(ContactNum), '') "
+                                               "FROM Medicare..tbMedEmployer WHERE EmployerNum = ?");
+    const bool employer = order == Order::EmployerNameFirst;
     for (const Screen &screen : everyScreen()) {
-        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::AltS}) {
-            if (how == Leave::AltS && !screen.altS)
-                continue;
-            SCOPED_TRACE(std::string(screen.name) + ", " + leaveName(how));
-            const QString number = QStringLiteral("01-999888%1-6").arg(++round, 3, 10, QLatin1Char('0')); // nobody's
+        for (const Leave how : {Leave::Enter, Leave::Tab, Leave::ClickBox, Leave::PasteClickSave, Leave::ClickSave, Leave::SaveKey}) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + orderName(order) + ", " + leaveName(how));
+            ++round;
+            // Nobody's numbers; the typo's differs in its last digit.
+            const QString number = employer ? QStringLiteral("EMP-9%1").arg(round, 3, 10, QLatin1Char('0'))
+                                            : QStringLiteral("01-999333%1-6").arg(round, 3, 10, QLatin1Char('0'));
+            const QString typo = QStringLiteral("01-999333%1-5").arg(round, 3, 10, QLatin1Char('0'));
             MessageBoxes boxes;
-            const Opened o = screen.open(conn());
+            const Opened o = screen.open(c);
             QTest::mouseClick(o.spouse, Qt::LeftButton);
             QCoreApplication::processEvents();
             o.beforeSave();
-            const QStringList shownBefore = o.memberDetails();
-            ASSERT_FALSE(o.lastName->text().isEmpty());
-            const QString birthBefore = shownBefore.value(shownBefore.size() - 3);
-            ASSERT_EQ(rowsText(conn(), stored, {number}), "") << "nobody holds the number";
+            // A claim that names no employer shows one the clerk looks up first.
+            if (employer && o.employerName->text().isEmpty())
+                typeAndLeave(o, o.employerBox, Leave::Tab, QStringLiteral("EMP-0003"));
+            const QMap<QString, QString> before = employer ? o.employerByName() : o.memberByName();
+            ASSERT_FALSE((employer ? o.employerName : o.lastName)->text().isEmpty()) << "a record shown before";
+            ASSERT_EQ(rowsText(c, employer ? employerRow : memberRow, {number}), "") << "nobody holds the number";
 
-            typeAndLeave(o, o.memberBox, how, number);
-            saveBy(o, how);
-            const QStringList empty = o.memberDetails();
-            for (qsizetype i = 0; i < empty.size(); ++i)
-                EXPECT_TRUE(empty[i].isEmpty() || empty[i] == "-1") << "box " << i << " keeps \"" << empty[i].toStdString() << '"';
-            // Saved by Alt+S from the number's box, the save's own look-up finds him new while the
-            // boxes still show the member before: refused, and emptied as leaving the box empties them.
-            const QString told = how == Leave::AltS ? "PhilHealth # " + number + " is a new member and the boxes still show " + shownBefore.value(0)
-                                                    : "PhilHealth # " + number + " is a new member: Last Name is a required field.";
-            EXPECT_TRUE(boxes.told.join('|').contains(told)) << boxes.told.join('|').toStdString();
-            if (how == Leave::AltS)
-                EXPECT_EQ(QApplication::focusWidget(), o.lastName);
-            EXPECT_TRUE(o.window->isVisible());
-            EXPECT_EQ(rowsText(conn(), stored, {number}), "") << "no member stored";
-            EXPECT_NE(filedNumber(conn(), Kind::Member, o.claim), number);
+            // Other details than those shown (the claim shows what the round before saved).
+            const bool odd = round % 2;
+            const QStringList names = odd ? QStringList{"DELA PAZ", "MARIA", "7 ACACIA ST."} : QStringList{"BAUTISTA", "JOSEFA", "9 MOLAVE ST."};
+            const QString company = odd ? QStringLiteral("BAYBAY FISHERIES INC.") : QStringLiteral("CALAMBA WEAVERS CO.");
+            std::vector<std::tuple<const char *, QLineEdit *, QString>> typed;
+            if (order == Order::NamesFirst || order == Order::NamesThenNumberCorrected)
+                typed = {{"Last Name", o.lastName, names[0]}, {"First Name", o.firstName, names[1]}, {"Street", o.street, names[2]}};
+            if (employer)
+                typed = {{"Employer", o.employerName, company}};
+            for (const auto &[name, box, text] : typed) {
+                focusBox(box);
+                typeChars(text);
+            }
+            if (order == Order::NamesThenNumberCorrected)
+                typeAndLeave(o, o.memberBox, Leave::Tab, typo);
+            typeAndLeave(o, employer ? o.employerBox : o.memberBox, how, number);
+            // A click on Save, or its key, is the way out of the box: the save's step.
+            const bool bySave = how == Leave::ClickSave || how == Leave::PasteClickSave || how == Leave::SaveKey;
+            const qsizetype toldBeforeSave = boxes.told.size();
+            if (bySave)
+                saveBy(o, how);
 
-            focusBox(o.lastName);
-            typeChars(QStringLiteral("REYES"));
-            saveBy(o, Leave::Tab);
-            EXPECT_FALSE(o.window->isVisible()) << "saved, the window closes: " << boxes.told.join('|').toStdString();
-            EXPECT_EQ(filedNumber(conn(), Kind::Member, o.claim), number);
-            EXPECT_EQ(rowsText(conn(), stored, {number}), "REYES|||||||") << "only what the clerk typed";
-            const QString birth = rowsText(conn(), "SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number});
-            EXPECT_TRUE(birthBefore.isEmpty() || !birth.startsWith(birthBefore)) << birth.toStdString();
+            // What the clerk typed holds; every other box that showed the record before is empty,
+            // and the message named exactly those.
+            QStringList emptied;
+            const QMap<QString, QString> after = employer ? o.employerByName() : o.memberByName();
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                const auto typedHere = std::find_if(typed.begin(), typed.end(), [&](const auto &t) { return it.key() == std::get<0>(t); });
+                if (typedHere != typed.end()) {
+                    EXPECT_EQ(after.value(it.key()), std::get<2>(*typedHere)) << it.key().toStdString() << " as typed";
+                } else if (!it.value().isEmpty()) {
+                    EXPECT_EQ(after.value(it.key()), "") << it.key().toStdString() << " still shows the record before";
+                    emptied << it.key();
+                }
+            }
+            emptied.sort();
+            EXPECT_EQ(emptiedNamed(boxes.told), emptied) << boxes.told.join('|').toStdString();
+
+            if (!bySave)
+                saveBy(o, Leave::Tab);
+            if (o.window->isVisible()) {
+                // Not saved: the clerk was told why (a new member without his last name; boxes the
+                // save's look-up emptied; boxes emptied as the click left the number's box), and
+                // nothing is stored.
+                const QString told = boxes.told.join('|');
+                EXPECT_GT(boxes.told.size(), toldBeforeSave) << "a save that stores nothing says so";
+                if (how == Leave::SaveKey && !employer)
+                    EXPECT_EQ(QApplication::focusWidget(), o.lastName) << "the new member's details to type";
+                if (order == Order::NumberFirst && !bySave)
+                    EXPECT_TRUE(told.contains("PhilHealth # " + number + " is a new member: Last Name is a required field.")) << told.toStdString();
+                EXPECT_NE(filedNumber(c, employer ? Kind::Employer : Kind::Member, o.claim), number);
+                EXPECT_EQ(rowsText(c, employer ? employerRow : memberRow, {number}), "") << "nothing stored";
+                if (o.lastName->text().isEmpty()) {
+                    focusBox(o.lastName);
+                    typeChars(QStringLiteral("REYES"));
+                }
+                saveBy(o, Leave::Tab);
+            }
+            ASSERT_FALSE(o.window->isVisible()) << "saved, the window closes: " << boxes.told.join('|').toStdString();
+            EXPECT_EQ(filedNumber(c, employer ? Kind::Employer : Kind::Member, o.claim), number);
+            if (employer) {
+                EXPECT_EQ(rowsText(c, employerRow, {number}), company + "||") << "only what the clerk typed";
+                continue;
+            }
+            EXPECT_EQ(rowsText(c, memberRow, {number}), order == Order::NumberFirst ? QStringLiteral("REYES|||||||") : names[0] + "|" + names[1] + "||" + names[2] + "||||")
+                << "only what the clerk typed";
+            EXPECT_EQ(rowsText(c, memberRow, {typo}), "") << "nothing under the number corrected";
+            const QString birth = rowsText(c, "SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number});
+            EXPECT_TRUE(before.value("Birthdate").isEmpty() || !birth.startsWith(before.value("Birthdate"))) << birth.toStdString();
+        }
+    }
+}
+
+TEST_P(LookUpBoxesTest, ANewMemberNumberTypedFirstKeepsNothingOfTheMemberShownAndNeedsHisLastName)
+{
+    typedWorkIsKept(conn(), Order::NumberFirst);
+}
+
+TEST_P(LookUpBoxesTest, NamesTypedBeforeANewMemberNumberAreKeptAndSaved) { typedWorkIsKept(conn(), Order::NamesFirst); }
+
+TEST_P(LookUpBoxesTest, NamesTypedBeforeANumberCorrectedAreKeptAndSaved) { typedWorkIsKept(conn(), Order::NamesThenNumberCorrected); }
+
+TEST_P(LookUpBoxesTest, AnEmployersNameTypedBeforeItsNewNumberIsKeptAndSaved) { typedWorkIsKept(conn(), Order::EmployerNameFirst); }
+
+// A first filing: no member shown before, so nothing the clerk typed is emptied by a number nobody
+// holds, and nothing is said; the save stores what he typed.
+TEST_P(LookUpBoxesTest, AFirstFilingKeepsWhatTheClerkTyped)
+{
+    MessageBoxes boxes;
+    const QString number = QStringLiteral("01-999333301-6");
+    Opened o = form1(conn(), QStringLiteral("2400104"));
+    ASSERT_TRUE(o.memberBox->text().isEmpty()) << "no claim form 1 yet";
+    QTest::mouseClick(o.spouse, Qt::LeftButton);
+    for (const auto &[box, text] : {std::pair{o.lastName, "DELA PAZ"}, {o.firstName, "MARIA"}, {o.street, "7 ACACIA ST."}}) {
+        focusBox(box);
+        typeChars(QString::fromLatin1(text));
+    }
+    auto *f = static_cast<frmForm1Entry *>(o.window);
+    f->cmbType->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Home); // the first membership type
+    const QStringList typed = o.memberDetails();
+    typeAndLeave(o, o.memberBox, Leave::Tab, number);
+    EXPECT_EQ(o.memberDetails(), typed);
+    EXPECT_TRUE(boxes.told.isEmpty()) << boxes.told.join('|').toStdString();
+    saveBy(o, Leave::Tab);
+    EXPECT_FALSE(o.window->isVisible()) << boxes.told.join('|').toStdString();
+    EXPECT_EQ(rowsText(conn(), "SELECT LastName, FirstName, Street FROM Medicare..tbMedMember WHERE MemberNumber = ?", {number}),
+              "DELA PAZ|MARIA|7 ACACIA ST.");
+}
+
+// Escape in the next modal window the program opens, sent to its focused box as a keyboard sends
+// it; the window's class, once it was there.
+std::shared_ptr<QString> escapeNextModal()
+{
+    auto seen = std::make_shared<QString>();
+    auto poll = std::make_shared<std::function<void(int)>>();
+    QWidget *before = QApplication::activeModalWidget();
+    *poll = [seen, poll, before](int left) {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == before) {
+            if (left > 0)
+                QTimer::singleShot(10, [poll, left] { (*poll)(left - 1); });
+            return;
+        }
+        *seen = QString::fromLatin1(w->metaObject()->className());
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(300); });
+    return seen;
+}
+
+// Every search and list of claim form 1 left by Escape without a pick changes no box: not over a
+// claim form 1 saved and edited since, nor over a first filing typed and not saved; nor the claim
+// handed over. (Alt+S is the patient search.)
+TEST_P(LookUpBoxesTest, ClaimForm1sSearchesLeftWithoutAPickChangeNoBox)
+{
+    const std::vector<std::pair<const char *, std::function<void(frmForm1Entry &)>>> searches{
+        {"Search", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdSearch, Qt::LeftButton); }},
+        {"Alt+S", [](frmForm1Entry &f) { QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier); }},
+        {"Enter in the search box",
+         [](frmForm1Entry &f) {
+             focusBox(f.TextSearch);
+             typeChars(QStringLiteral("SANTOS"));
+             key(Qt::Key_Return);
+         }},
+        {"the member list", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdMemberList, Qt::LeftButton); }},
+        {"the employer list", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdEmployerList, Qt::LeftButton); }},
+        {"the zip-code list", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdMemFindZip, Qt::LeftButton); }},
+        {"the member accounts' list", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdMemberNumber, Qt::LeftButton); }},
+        {"the admitting PhilHealth types", [](frmForm1Entry &f) { QTest::mouseClick(f.cmdHelp, Qt::LeftButton); }},
+    };
+    for (const char *claim : {"2400304", "2400104"}) {
+        for (const auto &[name, open] : searches) {
+            SCOPED_TRACE(std::string(claim) + ", " + name);
+            MessageBoxes boxes;
+            Opened o = form1(conn(), QString::fromLatin1(claim));
+            auto *f = static_cast<frmForm1Entry *>(o.window);
+            if (o.memberBox->text().isEmpty()) {
+                QTest::mouseClick(o.spouse, Qt::LeftButton);
+                focusBox(o.lastName);
+                typeChars(QStringLiteral("DELA PAZ"));
+            }
+            focusBox(o.street);
+            typeChars(QStringLiteral("12 NARRA ST."));
+            const QString shown = ui::shownInputs(f, {QStringLiteral("TextSearch")});
+            const shared::Session handed = shared::session();
+
+            const auto seen = escapeNextModal();
+            open(*f);
+            for (int wait = 0; wait < 100 && seen->isEmpty(); ++wait) // a key's click follows its shortcut
+                QTest::qWait(10);
+            EXPECT_FALSE(seen->isEmpty()) << "a list opened";
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(ui::shownInputs(f, {QStringLiteral("TextSearch")}), shown);
+            EXPECT_EQ(o.street->text(), "12 NARRA ST.");
+            EXPECT_EQ(shared::session().Form1IdNum, handed.Form1IdNum);
+            EXPECT_EQ(shared::session().Form1HospNum, handed.Form1HospNum);
+            EXPECT_TRUE(boxes.told.isEmpty()) << boxes.told.join('|').toStdString();
         }
     }
 }

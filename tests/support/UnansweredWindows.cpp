@@ -14,11 +14,10 @@ UnansweredWindows::UnansweredWindows(int idleLimitMs, QObject *parent) : QObject
     clock_.start();
     QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(thread());
     connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] { blockedSince_ = clock_.elapsed(); });
-    connect(loop, &QAbstractEventDispatcher::awake, this, [this] {
-        if (blockedSince_ >= 0)
-            idleMs_ += clock_.elapsed() - blockedSince_;
-        blockedSince_ = -1;
-    });
+    connect(loop, &QAbstractEventDispatcher::awake, this, [this] { endWait(); });
+    // The dispatcher says it is awake only once the events it woke for have been handled: the
+    // first event handed out ends the wait.
+    QCoreApplication::instance()->installEventFilter(this);
     tick_.setInterval(250);
     connect(&tick_, &QTimer::timeout, this, &UnansweredWindows::check);
     tick_.start();
@@ -29,9 +28,25 @@ QString UnansweredWindows::describe(const QWidget *w)
     return QStringLiteral("%1 \"%2\" (object name \"%3\")").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->objectName());
 }
 
+void UnansweredWindows::endWait()
+{
+    if (blockedSince_ >= 0)
+        idleMs_ += clock_.elapsed() - blockedSince_;
+    blockedSince_ = -1;
+}
+
+bool UnansweredWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    endWait();
+    if (event->type() == QEvent::Show && watched_ && watched == watched_)
+        ++showings_;
+    return false;
+}
+
 void UnansweredWindows::restart()
 {
     watched_ = nullptr;
+    showings_ = 0;
     idleMs_ = 0;
     reported_ = false;
 }
@@ -41,7 +56,7 @@ void UnansweredWindows::check()
     QWidget *top = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!top)
         top = QApplication::activeModalWidget();
-    if (top != watched_) {
+    if (top != watched_ || showings_ > 0) {
         restart();
         watched_ = top;
         return;

@@ -454,6 +454,33 @@ EntryMemberSections::EntryMemberSections(const Options &options)
     fraPayee->hide();
 
     connectZip(txtMember[MemberInfo::ZipCode], txtMember[MemberInfo::Place], applying_);
+
+    // The boxes a member or an employer shows, by their labels. The place follows the zip code.
+    for (const auto &[i, name] : {std::pair{MemberInfo::LastName, "Last Name"}, {MemberInfo::FirstName, "First Name"},
+                                  {MemberInfo::MiddleName, "Middle Name"}, {MemberInfo::Street, "Street"}, {MemberInfo::Barangay, "Barangay"},
+                                  {MemberInfo::ZipCode, "ZipCode"}})
+        member_.add(QString::fromLatin1(name), txtMember[i]);
+    member_.add({QStringLiteral("Birthdate"), dtpBday, [this] { return dateOf(dtpBday).toString(Qt::ISODate); },
+                 [this] {
+                     setDate(dtpBday, QDate());
+                     txtBday->clear();
+                 }});
+    if (optPat[Sex::Male])
+        member_.add({QStringLiteral("Sex"), optPat[Sex::Male], [this] {
+                         const int sex = optionIndex(optPat);
+                         return sex < 0 ? QString() : QString::number(sex);
+                     },
+                     [this] { setOption(optPat, -1); }});
+    member_.add({QStringLiteral("Employer #"), txtEmplrNumber, [this] { return txtEmplrNumber->text(); },
+                 [this] {
+                     txtEmplrNumber->clear();
+                     txtEmplrNumber->setModified(false);
+                     suite::ClaimLib().noteEmployerShown(QString());
+                 }});
+    for (ui::ShownRecord *record : {&member_, &employer_}) {
+        record->add(QStringLiteral("Employer"), txtMember[MemberInfo::Employer]);
+        record->add(QStringLiteral("Address"), txtMember[MemberInfo::EmployerAddress]);
+    }
 }
 
 void EntryMemberSections::placeStandard(QGridLayout *page)
@@ -506,7 +533,23 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
     });
 }
 
-bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
+namespace {
+
+// The look-ups' messages on the entry screens.
+const QString kTitle = QStringLiteral("Medicare");
+
+} // namespace
+
+bool EntryMemberSections::lookUpMember(bool fromPicker)
+{
+    QString notice;
+    const bool found = findMember(fromPicker, notice);
+    if (!notice.isEmpty())
+        ui::Prompt::message(notice, kTitle, ui::Prompt::Icon::Information);
+    return found;
+}
+
+bool EntryMemberSections::findMember(bool fromPicker, QString &notice)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
     const QString number = suite::memberNumberAsStored(txtMemNumber->text());
@@ -519,12 +562,18 @@ bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
             txtMemNumber->setText(number);
         suite::ClaimLib().noteMemberShown(number);
         newMember_ = number;
-        // Another member's details never stay under the new number: every box of the member
-        // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
-        // The patient who is the member keeps his own.
-        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
-        if (!atSave && !(patientIsMember_ && patientIsMember_()))
-            emptyMemberBoxes();
+        // Another member's details never stay under the new number: the boxes that still show
+        // the member shown before are emptied, and named; what the clerk typed for the new member
+        // (before the number or after) stays. The patient who is the member keeps his own. A text
+        // that is no member number is no new member: the save refuses it, the boxes stay.
+        const QString typed = txtMemNumber->text().trimmed();
+        if (!(patientIsMember_ && patientIsMember_()) && (typed.isEmpty() || suite::isMemberNumber(typed, memberNumbers_))) {
+            const QString whose = memberShownBefore();
+            const ui::ShownRecord::Emptied emptied = member_.emptyStillShown();
+            if (emptied.any())
+                notice = ui::emptiedNotice(typed.isEmpty() ? QStringLiteral("PhilHealth # is empty.") : QStringLiteral("PhilHealth # %1 is a new member.").arg(typed),
+                                           whose, emptied);
+        }
         dtpBday->setFocus();
         return false;
     }
@@ -544,23 +593,38 @@ bool EntryMemberSections::lookUpMember(bool fromPicker, bool atSave)
     txtEmplrNumber->setText(m.Employer.EmployerNumber);
     txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
+    member_.noteShown();
+    employer_.noteShown();
     return true;
 }
 
-void EntryMemberSections::emptyMemberBoxes()
+QString EntryMemberSections::memberShownBefore() const
 {
-    for (QLineEdit *box : txtMember)
-        box->clear();
-    txtEmplrNumber->clear();
-    txtEmplrNumber->setModified(false);
-    suite::ClaimLib().noteEmployerShown(QString());
-    setDate(dtpBday, QDate());
-    txtBday->clear();
-    if (optPat[Sex::Male])
-        setOption(optPat, -1);
+    const QString last = member_.shownText(txtMember[MemberInfo::LastName]);
+    const QString given = QStringList{member_.shownText(txtMember[MemberInfo::FirstName]), member_.shownText(txtMember[MemberInfo::MiddleName])}
+                              .join(QLatin1Char(' '))
+                              .trimmed();
+    if (last.isEmpty() && given.isEmpty())
+        return QStringLiteral("the member shown before");
+    return given.isEmpty() || last.isEmpty() ? last + given : last + QStringLiteral(", ") + given;
+}
+
+QString EntryMemberSections::employerShownBefore() const
+{
+    const QString name = employer_.shownText(txtMember[MemberInfo::Employer]);
+    return name.isEmpty() ? QStringLiteral("the employer shown before") : name;
 }
 
 bool EntryMemberSections::lookUpEmployer()
+{
+    QString notice;
+    const bool found = findEmployer(notice);
+    if (!notice.isEmpty())
+        ui::Prompt::message(notice, kTitle, ui::Prompt::Icon::Information);
+    return found;
+}
+
+bool EntryMemberSections::findEmployer(QString &notice)
 {
     suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
     txtEmplrNumber->setModified(false);
@@ -568,12 +632,18 @@ bool EntryMemberSections::lookUpEmployer()
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[MemberInfo::Employer]->setText(e.Name);
         txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
+        employer_.noteShown();
         return true;
     }
-    // A new employer (or none): no other employer's name or address stays under its number.
+    // A new employer (or none): no other employer's name or address stays under its number; what
+    // the clerk typed for it stays.
     suite::ClaimLib().noteEmployerShown(txtEmplrNumber->text().trimmed());
-    txtMember[MemberInfo::Employer]->clear();
-    txtMember[MemberInfo::EmployerAddress]->clear();
+    const QString whose = employerShownBefore();
+    const ui::ShownRecord::Emptied emptied = employer_.emptyStillShown();
+    const QString number = txtEmplrNumber->text().trimmed();
+    if (emptied.any())
+        notice = ui::emptiedNotice(number.isEmpty() ? QStringLiteral("Employer # is empty.") : QStringLiteral("Employer # %1 is a new employer.").arg(number),
+                                   whose, emptied);
     return false;
 }
 
@@ -603,59 +673,47 @@ bool EntryMemberSections::boxesShowTheirRecords(const QString &title)
         return parts.join(QChar(0x1f));
     };
     const QString before = state();
-    QStringList looked;
+    QStringList looked, notices;
+    bool memberEmptied = false;
     suite::ClaimLibrary &claim = suite::ClaimLib();
     if (!txtMemNumber->text().trimmed().isEmpty() && !claim.showsMember(txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        // The member shown before, as his record was read (noted as shown), for the check below.
-        // Read before the look-up: moving the focus may empty the boxes on its own.
-        const suite::ClaimMember previous = claim.Member;
-        const bool previousShown = !previous.MemberNumber.trimmed().isEmpty() && claim.showsMember(previous.MemberNumber) &&
-                                   boxesShowMember(previous);
-        if (!lookUpMember(false, true) && previousShown && refuseBoxesOfMemberShownBefore(previous, title))
-            return false;
+        // Found nobody: the boxes that still show the member shown before are emptied, as leaving
+        // the box empties them, and the save stops for the clerk to type the new member's details.
+        QString notice;
+        findMember(false, notice);
+        if (!notice.isEmpty()) {
+            notices << notice;
+            memberEmptied = true;
+        }
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !claim.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
-        lookUpEmployer();
+        QString notice;
+        findEmployer(notice);
+        if (!notice.isEmpty())
+            notices << notice;
     }
-    if (state() == before)
+    if (state() == before && notices.isEmpty())
         return refuseNewMemberWithoutName(title);
-    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
-                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
-                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
-                        title, ui::Prompt::Icon::Information);
+    QString text = QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                       .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                            looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is"));
+    for (const QString &notice : notices)
+        text += QStringLiteral("\n\n") + notice;
+    ui::Prompt::message(text, title, ui::Prompt::Icon::Information);
+    if (memberEmptied)
+        txtMember[MemberInfo::LastName]->setFocus();
     return false;
 }
 
-bool EntryMemberSections::boxesShowMember(const suite::ClaimMember &member) const
+void EntryMemberSections::noteLoaded()
 {
-    const auto same = [](const QString &a, const QString &b) { return a.trimmed() == b.trimmed(); };
-    return !member.LastName.trimmed().isEmpty() && same(txtMember[MemberInfo::LastName]->text(), member.LastName) &&
-           same(txtMember[MemberInfo::FirstName]->text(), member.FirstName) && same(txtMember[MemberInfo::MiddleName]->text(), member.MiddleName) &&
-           dateOf(dtpBday) == member.BirthDate;
+    member_.noteShown();
+    employer_.noteShown();
 }
 
-bool EntryMemberSections::refuseBoxesOfMemberShownBefore(const suite::ClaimMember &previous, const QString &title)
-{
-    // A number nobody has, found so by the save itself: the boxes keep what they showed (the clerk
-    // may have typed the new member first). Where they still show the member shown before, his
-    // details would be stored under the new number: the save stops and they are emptied, as leaving
-    // the box empties them. (A text that is no member number is refused by the save's own check.)
-    const QString typed = txtMemNumber->text().trimmed();
-    if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(typed) != newMember_ ||
-        !suite::isMemberNumber(typed, suite::MemberNumberKinds::PhilHealth))
-        return false;
-    QString name = previous.FullName().trimmed();
-    while (name.endsWith(QLatin1Char(',')))
-        name.chop(1);
-    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member and the boxes still show %2. They are emptied now: type the new member's details and save again.")
-                            .arg(typed, name),
-                        title, ui::Prompt::Icon::Information);
-    emptyMemberBoxes();
-    txtMember[MemberInfo::LastName]->setFocus();
-    return true;
-}
+void EntryMemberSections::showingMember(const std::function<void()> &fill) { member_.showing(fill); }
 
 bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
 {
@@ -663,7 +721,7 @@ bool EntryMemberSections::refuseNewMemberWithoutName(const QString &title)
     // that is no member number is refused by the save's own check of the number; the patient who
     // is the member is stored from the patient.)
     if (newMember_.isEmpty() || (patientIsMember_ && patientIsMember_()) || suite::memberNumberAsStored(txtMemNumber->text()) != newMember_ ||
-        !suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth) ||
+        !suite::isMemberNumber(txtMemNumber->text(), memberNumbers_) ||
         !txtMember[MemberInfo::LastName]->text().trimmed().isEmpty())
         return true;
     ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member: Last Name is a required field.").arg(txtMemNumber->text().trimmed()), title,
@@ -676,10 +734,15 @@ void EntryMemberSections::showValues(const EntryData &d)
 {
     applying_ = true;
     txtMemNumber->setText(d.txtMemNumber);
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        txtMember[i]->setText(d.txtMember[i]);
-    txtEmplrNumber->setText(d.txtEmplrNumber);
-    setDate(dtpBday, d.dtpBday);
+    // A box these values change shows the claim's member (employer) again.
+    member_.showing([&] {
+        employer_.showing([&] {
+            for (int i = 0; i < MemberInfo::BoxCount; ++i)
+                txtMember[i]->setText(d.txtMember[i]);
+            txtEmplrNumber->setText(d.txtEmplrNumber);
+            setDate(dtpBday, d.dtpBday);
+        });
+    });
     txtBday->setText(d.txtBday);
     setOption(optOptions, d.optOptions);
     optOptions[TransmittalCategory::SelfEmployed]->setText(d.optOptions2Caption);

@@ -5,6 +5,8 @@
 // and runs the rules that need nothing of the screen (a zip code filling its place, the age
 // arrows). A screen says what it shows differently through the options and places the frames.
 #include "claims/entry/EntryData.h"
+#include "platform/suite/MemberNumber.h"
+#include "platform/ui/ShownRecord.h"
 
 #include <QGroupBox>
 #include <array>
@@ -111,12 +113,17 @@ public:
                         std::function<QString()> typeCode);
     // The member of the number in txtMemNumber, read by suite::memberNumberAsKept: found, his
     // and his employer's boxes are filled (true); unknown, the number shows as it will be stored,
-    // the member's boxes are emptied unless the patient is the member, and the birth date takes
-    // the focus. A number picked from the list that is unknown changes nothing.
-    bool lookUpMember(bool fromPicker = false, bool atSave = false);
+    // the boxes that still show the member shown before are emptied (unless the patient is the
+    // member) and named to the clerk, what the clerk typed stays, and the birth date takes the
+    // focus. A number picked from the list that is unknown changes nothing.
+    bool lookUpMember(bool fromPicker = false);
     void setPatientIsMember(std::function<bool()> patientIsMember) { patientIsMember_ = std::move(patientIsMember); }
+    // The numbers the member-number box takes: a text that is none is no new member (the save
+    // refuses it), so a look-up of it empties nothing.
+    void setMemberNumbers(suite::MemberNumberKinds kinds) { memberNumbers_ = kinds; }
     // The employer of the number in txtEmplrNumber: found, its name and address fill their boxes
-    // (true); unknown or empty, they are emptied for the clerk to type.
+    // (true); unknown or empty, the boxes that still show the employer shown before are emptied
+    // for the clerk to type, and named.
     bool lookUpEmployer();
     // Whether the number left in its box (Tab, a click elsewhere, a save) is looked up: typed
     // since its last look-up, or a number whose record the claim does not show. Clears the box's
@@ -125,8 +132,16 @@ public:
     bool employerNumberToLookUp();
     // Before a save: a member or employer number whose record the claim does not show (typed
     // and never looked up) is looked up now. False when that changed what the boxes show: the
-    // clerk is told to check them (`title` the window's), and the save stops.
+    // clerk is told to check them, and which boxes were emptied (`title` the window's), and the
+    // save stops.
     bool boxesShowTheirRecords(const QString &title);
+    // The boxes show the claim's member and employer as the screen loaded it.
+    void noteLoaded();
+    // Runs `fill`, which puts values of a record in the member's boxes (the claim's again, the
+    // patient's own): each box it changes shows that record.
+    void showingMember(const std::function<void()> &fill);
+    // The employer boxes show the employer the clerk picked from the list.
+    void noteEmployerShown() { employer_.noteShown(); }
 
     QGroupBox *fraMember;
     QLineEdit *txtMemNumber;
@@ -156,15 +171,19 @@ public:
 private:
     bool applying_ = false;
     QString newMember_; // the number last looked up that nobody had
+    // The member shown (names, address, birth date, sex, his employer) and the employer shown
+    // (name, address), box by box as the claim or a look-up showed them.
+    ui::ShownRecord member_;
+    ui::ShownRecord employer_;
     bool refuseNewMemberWithoutName(const QString &title);
-    // Every box of the member shown (names, address, birth date, sex, his employer) emptied.
-    void emptyMemberBoxes();
-    // Whether the boxes show this member's names and birth date.
-    bool boxesShowMember(const suite::ClaimMember &member) const;
-    // At a save whose own look-up found nobody with the typed number, the boxes having shown the
-    // member shown before (`previous`) up to the look-up: true (told, boxes emptied).
-    bool refuseBoxesOfMemberShownBefore(const suite::ClaimMember &previous, const QString &title);
+    // The look-ups; `notice` receives what the clerk is told of boxes emptied (empty: none).
+    bool findMember(bool fromPicker, QString &notice);
+    bool findEmployer(QString &notice);
+    // The names of the member and the employer as the boxes showed them.
+    QString memberShownBefore() const;
+    QString employerShownBefore() const;
     std::function<bool()> patientIsMember_;
+    suite::MemberNumberKinds memberNumbers_ = suite::MemberNumberKinds::PhilHealth;
 };
 
 // The print options "Print Option" (objectName "fraPrint"): hidden until "&Print Form 2" shows

@@ -255,6 +255,7 @@ void EntryWindow::connectSharedRules()
     m.txtMember[MemberInfo::ZipCode]->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]*"), m.txtMember[MemberInfo::ZipCode]));
     if (rules.employerNumberCapitals)
         upperCaseTyping(m.txtEmplrNumber);
+    m.setMemberNumbers(rules.memberNumbers);
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     ui::connect(cmdPrintClaim, &QPushButton::clicked, this, [this] { cmdPrintClaim_Click(); });
     ui::connect(printFrame->cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -329,9 +330,12 @@ void EntryWindow::selfCopy()
     collect();
     EntryData &d = values();
     EntryLogic::copyPatientToMember(d);
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        if (memberSections->txtMember[i]->text() != d.txtMember[i])
-            memberSections->txtMember[i]->setText(d.txtMember[i]);
+    // The boxes the copy fills show the patient as the member.
+    memberSections->showingMember([&] {
+        for (int i = 0; i < MemberInfo::BoxCount; ++i)
+            if (memberSections->txtMember[i]->text() != d.txtMember[i])
+                memberSections->txtMember[i]->setText(d.txtMember[i]);
+    });
 }
 
 void EntryWindow::finalDiagnosis(const QString &caption)
@@ -446,6 +450,7 @@ void EntryWindow::Form_Load()
     for (ui::EntryGrid *grid : {geDx, geDoctors})
         grid->widenColumnsToHeadings();
     showLoaded();
+    memberSections->noteLoaded();
     if (options_.memberCaptionFollowsType)
         memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
     stMed->setCurrentIndex(0);

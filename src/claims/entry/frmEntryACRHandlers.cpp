@@ -143,6 +143,7 @@ void frmEntryACR::Form_Load()
     doctorsPanel->DoctorsGrid_Init();
 
     showData(data_);
+    memberSections->noteLoaded();
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
     logic_->hooks().saveDoctors = [this](claims::entry::EntryData &) { doctorsPanel->SaveDoctors(); };
     // Saving would store the doctors the screen could not read as removed.
@@ -203,7 +204,7 @@ void frmEntryACR::showData(const EntryACRData &d)
     setDate(dpbdate_5, d.dpbdate5);
 
     memberSections->showValues(d);
-    setOption(optPat, d.optPat);
+    memberSections->showingMember([&] { setOption(optPat, d.optPat); });
     OptYes->setAutoExclusive(false);
     OptNo->setAutoExclusive(false);
     OptNone->setAutoExclusive(false);
@@ -562,6 +563,7 @@ void frmEntryACR::connectRules()
             txtEmplrNumber->setText(e.EmployerNumber);
             txtMember[MemberInfo::Employer]->setText(e.Name);
             txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
+            memberSections->noteEmployerShown();
         }
     });
     ui::connect(cmdFindZip, &QPushButton::clicked, this, [this] {
@@ -808,9 +810,12 @@ void frmEntryACR::selfCopy()
 {
     collect();
     EntryACRLogic::copyPatientToMember(data_);
-    for (int i = 0; i < 9; ++i)
-        if (txtMember[i]->text() != data_.txtMember[i])
-            txtMember[i]->setText(data_.txtMember[i]);
+    // The boxes the copy fills show the patient as the member.
+    memberSections->showingMember([this] {
+        for (int i = 0; i < 9; ++i)
+            if (txtMember[i]->text() != data_.txtMember[i])
+                txtMember[i]->setText(data_.txtMember[i]);
+    });
 }
 
 void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)

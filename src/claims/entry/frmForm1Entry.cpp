@@ -515,7 +515,8 @@ void frmForm1Entry::buildUi()
     fraWait->hide();
 
     auto *cmds = new QHBoxLayout;
-    cmdCheckMDR = named(new QPushButton(QStringLiteral("Save")), QStringLiteral("cmdCheckMDR"));
+    // Alt+S is the patient search ("&Search"): Save answers Alt+V.
+    cmdCheckMDR = named(new QPushButton(QStringLiteral("Sa&ve")), QStringLiteral("cmdCheckMDR"));
     btnRefresh = named(new QPushButton(QStringLiteral("&Refresh")), QStringLiteral("btnRefresh"));
     cmdChange = named(new QPushButton(QStringLiteral("Change Patient")), QStringLiteral("cmdChange"));
     cmdCal = named(new QPushButton(QStringLiteral("&Calculator")), QStringLiteral("cmdCal"));
@@ -608,6 +609,27 @@ void frmForm1Entry::buildUi()
         const QChar accepted = ohg::filterKey(geList->Col(), QChar(key));
         key = accepted.isNull() ? 0 : accepted.unicode();
     });
+
+    // The boxes a member or an employer shows, by their labels. The place follows the zip code.
+    for (const auto &[i, name] : {std::pair{Form1Member::LastName, "Last Name"}, {Form1Member::FirstName, "First Name"},
+                                  {Form1Member::MiddleName, "Middle Name"}, {Form1Member::Street, "Street"},
+                                  {Form1Member::Barangay, "Barangay"}, {Form1Member::ZipCode, "ZipCode"}})
+        memberBoxes_.add(QString::fromLatin1(name), txtMember[i]);
+    memberBoxes_.add({QStringLiteral("Birthdate"), dtpBday, [this] { return claims::entry::widgets::dateOf(dtpBday).toString(Qt::ISODate); },
+                      [this] { claims::entry::widgets::setDate(dtpBday, QDate()); }});
+    memberBoxes_.add({QStringLiteral("Sex"), optPat[Sex::Male],
+                      [this] { return optPat[Sex::Male]->isChecked() ? QStringLiteral("M") : optPat[Sex::Female]->isChecked() ? QStringLiteral("F") : QString(); },
+                      [this] { showSex(optPat, QString()); }});
+    memberBoxes_.add({QStringLiteral("Employer #"), txtEmplrNumber, [this] { return txtEmplrNumber->text(); },
+                      [this] {
+                          txtEmplrNumber->clear();
+                          memberRows_.showEmployer(conn(), QString());
+                      }});
+    for (ui::ShownRecord *record : {&memberBoxes_, &employerBoxes_}) {
+        record->add(QStringLiteral("Employer"), txtMember[Form1Member::Employer]);
+        record->add(QStringLiteral("Address"), txtMember[Form1Member::EmployerAddress]);
+        record->add(QStringLiteral("Contact #"), txtEmpContactNum);
+    }
 }
 
 void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }
@@ -615,7 +637,7 @@ void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabl
 void frmForm1Entry::Form_Load()
 {
     const auto &s = lk::settings();
-    cmdCheckMDR->setText(s.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
+    cmdCheckMDR->setText(s.ActivatePhase1 ? QStringLiteral("Sa&ve/Check MDR") : QStringLiteral("Sa&ve"));
     ohg::init(*geList);
     ui::widenColumnsToContents(geList);
     InitConsultationGrid();
@@ -710,6 +732,8 @@ void frmForm1Entry::loadMemberInformation()
     if (!m) {
         memberRows_.showNone();
         shownMember_.clear();
+        memberBoxes_.forget();
+        employerBoxes_.forget();
         showMemberType(0);
         return;
     }
@@ -719,6 +743,8 @@ void frmForm1Entry::loadMemberInformation()
     txtMemNumber->setText(m->memberNumber);
     claims::entry::widgets::setDate(dtpBday, m->birthDate);
     showMemberRow(*m);
+    memberBoxes_.noteShown();
+    employerBoxes_.noteShown();
     txtMember[Form1Member::ReceivedBy]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
     if (!txtMemNumber->text().isEmpty())
@@ -767,31 +793,55 @@ void frmForm1Entry::LoadMemberFromPatient()
     const auto m = claims::form1::loadMemberFromPatient(conn(), txtPatInfo[Form1Patient::HospitalNo]->text());
     if (!m)
         return;
-    txtMember[Form1Member::LastName]->setText(m->lastName);
-    txtMember[Form1Member::FirstName]->setText(m->firstName);
-    txtMember[Form1Member::MiddleName]->setText(m->middleName);
-    txtMember[Form1Member::Street]->setText(m->street);
-    txtMember[Form1Member::Barangay]->setText(m->barangay);
-    txtMember[Form1Member::ZipCode]->setText(m->zipCode);
-    if (m->birthDate.isValid())
-        dtpBday->setDate(m->birthDate);
-    showSex(optPat, m->memberSex);
+    // The boxes it fills show the patient as the member.
+    memberBoxes_.showing([&] {
+        txtMember[Form1Member::LastName]->setText(m->lastName);
+        txtMember[Form1Member::FirstName]->setText(m->firstName);
+        txtMember[Form1Member::MiddleName]->setText(m->middleName);
+        txtMember[Form1Member::Street]->setText(m->street);
+        txtMember[Form1Member::Barangay]->setText(m->barangay);
+        txtMember[Form1Member::ZipCode]->setText(m->zipCode);
+        if (m->birthDate.isValid())
+            dtpBday->setDate(m->birthDate);
+        showSex(optPat, m->memberSex);
+    });
 }
 
 void frmForm1Entry::cmdSearch_Click()
 {
-    guarded([this] {
+    shared::Session &ses = shared::session();
+    const QString handedHospNum = ses.Form1HospNum, handedIdNum = ses.Form1IdNum;
+    bool picked = false;
+    guarded([&] {
         if (claims::form1::form1Services().searchPatient) {
-            claims::form1::form1Services().searchPatient(TextSearch->text());
+            picked = claims::form1::form1Services().searchPatient(TextSearch->text());
         } else {
             frmSearch search(this);
             search.setSearch(TextSearch->text());
-            search.exec();
+            picked = search.exec() == QDialog::Accepted;
         }
+    });
+    // Left without a pick, the search changes nothing: no box, nor the claim handed over.
+    const auto keepForm = [&] {
+        ses.Form1HospNum = handedHospNum;
+        ses.Form1IdNum = handedIdNum;
+    };
+    if (!picked || ses.Form1HospNum.isEmpty()) {
+        keepForm();
+        return;
+    }
+    // A patient picked over work not saved replaces it only when the clerk agrees.
+    if (hasUnsavedChanges() &&
+        ui::Prompt::message(QStringLiteral("Claim form 1 of %1 has changes that are not saved. Open claim form 1 of %2 in its place and drop them?")
+                                .arg(txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed(), ses.Form1IdNum.trimmed()),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No,
+                            this) != ui::Prompt::Answer::Yes) {
+        keepForm();
+        return;
+    }
+    guarded([this] {
         const QScopedValueRollback<bool> quiet(quietRefill_, true);
         ClearForm1Fields();
-        if (shared::session().Form1HospNum.isEmpty())
-            return;
         readClaimVersion();
         LoadPatientInfo();
         loadMemberInformation();
@@ -805,6 +855,8 @@ void frmForm1Entry::ClearForm1Fields()
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
     memberRows_.showNone();
     shownMember_.clear();
+    memberBoxes_.forget();
+    employerBoxes_.forget();
     txtMemNumber->clear();
     claims::entry::widgets::setDate(dtpBday, QDate());
     for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
@@ -960,7 +1012,7 @@ void frmForm1Entry::SearchPatientList()
     grdListConsultation->setEnabled(true);
 }
 
-void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
+QString frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
 {
     // Every value of the member's row is shown as stored, so the save writes back what it holds.
     const auto member = claims::form1::lookUpMember(conn(), memberNumber);
@@ -968,19 +1020,26 @@ void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
         // A new member: the boxes are the clerk's to fill for this number (a picked number nobody
         // has changes nothing).
         if (how == LookUp::Picked)
-            return;
+            return {};
         memberRows_.showMember(conn(), memberNumber);
         shownMember_ = memberNumber;
         newMember_ = memberNumber;
-        // Another member's details never stay under the new number: every box of the member
-        // shown before (names, address, birth date, sex, his employer) is the clerk's to fill.
-        // The patient who is the member keeps his own.
-        // (At a save the boxes may hold what the clerk typed for the new member: they stay.)
-        if (how != LookUp::Saving && !optRelative[Relation::Self]->isChecked())
-            emptyMemberBoxes();
+        // Another member's details never stay under the new number: the boxes that still show
+        // the member shown before are emptied, and named; what the clerk typed for the new member
+        // (before the number or after) stays. The patient who is the member keeps his own. A text
+        // that is no PhilHealth number is no new member: the save refuses it, the boxes stay.
+        QString notice;
+        if (!optRelative[Relation::Self]->isChecked() && suite::isMemberNumber(txtMemNumber->text(), suite::MemberNumberKinds::PhilHealth)) {
+            const QString whose = memberShownBefore();
+            const ui::ShownRecord::Emptied emptied = memberBoxes_.emptyStillShown();
+            if (emptied.any())
+                notice = ui::emptiedNotice(QStringLiteral("PhilHealth # %1 is a new member.").arg(txtMemNumber->text().trimmed()), whose, emptied);
+        }
         if (how == LookUp::Enter)
             dtpBday->setFocus();
-        return;
+        if (how != LookUp::Saving && !notice.isEmpty())
+            ui::Prompt::message(notice, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return notice;
     }
     newMember_.clear();
     memberRows_.showMember(conn(), member->memberNumber);
@@ -989,48 +1048,28 @@ void frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
     txtMemNumber->setText(member->memberNumber);
     claims::entry::widgets::setDate(dtpBday, member->birthDate);
     showMemberRow(*member);
+    memberBoxes_.noteShown();
+    employerBoxes_.noteShown();
     if (how == LookUp::Enter)
         txtEmplrNumber->setFocus();
+    return {};
 }
 
-void frmForm1Entry::emptyMemberBoxes()
+QString frmForm1Entry::memberShownBefore() const
 {
-    for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay,
-                  Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
-        txtMember[i]->clear();
-    claims::entry::widgets::setDate(dtpBday, QDate());
-    showSex(optPat, QString());
-    txtEmplrNumber->clear();
-    txtEmpContactNum->clear();
-    memberRows_.showEmployer(conn(), QString());
+    const QString last = memberBoxes_.shownText(txtMember[Form1Member::LastName]);
+    const QString given = QStringList{memberBoxes_.shownText(txtMember[Form1Member::FirstName]), memberBoxes_.shownText(txtMember[Form1Member::MiddleName])}
+                              .join(QLatin1Char(' '))
+                              .trimmed();
+    if (last.isEmpty() && given.isEmpty())
+        return QStringLiteral("the member shown before");
+    return given.isEmpty() || last.isEmpty() ? last + given : last + QStringLiteral(", ") + given;
 }
 
-bool frmForm1Entry::refuseBoxesOfMemberShownBefore(const QString &previous)
+QString frmForm1Entry::employerShownBefore() const
 {
-    // A number nobody has, found so by the save itself: the boxes keep what they showed (the clerk
-    // may have typed the new member first). Where they still show the member shown before, his
-    // details would be stored under the new number: the save stops and they are emptied, as leaving
-    // the box empties them.
-    if (previous.isEmpty() || newMember_.isEmpty() || optRelative[Relation::Self]->isChecked() ||
-        suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_)
-        return false;
-    const auto before = claims::form1::lookUpMember(conn(), previous);
-    if (!before)
-        return false;
-    const auto same = [this](int box, const QString &stored) { return txtMember[box]->text().trimmed() == stored.trimmed(); };
-    if (before->lastName.trimmed().isEmpty() || !same(Form1Member::LastName, before->lastName) || !same(Form1Member::FirstName, before->firstName) ||
-        !same(Form1Member::MiddleName, before->middleName) || claims::entry::widgets::dateOf(dtpBday) != before->birthDate)
-        return false;
-    QString name = before->lastName.trimmed();
-    const QString given = QStringList{before->firstName.trimmed(), before->middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
-    if (!given.isEmpty())
-        name += QStringLiteral(", ") + given;
-    ui::Prompt::message(QStringLiteral("PhilHealth # %1 is a new member and the boxes still show %2. They are emptied now: type the new member's details and save again.")
-                            .arg(txtMemNumber->text().trimmed(), name),
-                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
-    emptyMemberBoxes();
-    txtMember[Form1Member::LastName]->setFocus();
-    return true;
+    const QString name = employerBoxes_.shownText(txtMember[Form1Member::Employer]);
+    return name.isEmpty() ? QStringLiteral("the employer shown before") : name;
 }
 
 void frmForm1Entry::txtMemNumber_Enter()
@@ -1065,19 +1104,23 @@ bool frmForm1Entry::boxesShowTheirRecords()
         return text;
     };
     const QString before = details();
-    QStringList looked;
+    QStringList looked, notices;
+    bool memberEmptied = false;
     if (!memberRows_.showsMember(conn(), txtMemNumber->text())) {
         looked << QStringLiteral("PhilHealth # %1").arg(txtMemNumber->text().trimmed());
-        const QString previous = shownMember_;
-        fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Saving);
-        if (refuseBoxesOfMemberShownBefore(previous))
-            return false;
+        // Found nobody: the boxes that still show the member shown before are emptied, as leaving
+        // the box empties them, and the save stops for the clerk to type the new member's details.
+        if (const QString notice = fillMember(suite::memberNumberAsKept(conn(), txtMemNumber->text()), LookUp::Saving); !notice.isEmpty()) {
+            notices << notice;
+            memberEmptied = true;
+        }
     }
     if (!txtEmplrNumber->text().trimmed().isEmpty() && !memberRows_.showsEmployer(txtEmplrNumber->text())) {
         looked << QStringLiteral("Employer # %1").arg(txtEmplrNumber->text().trimmed());
-        fillEmployer(txtEmplrNumber->text(), LookUp::Leaving);
+        if (const QString notice = fillEmployer(txtEmplrNumber->text(), LookUp::Saving); !notice.isEmpty())
+            notices << notice;
     }
-    if (details() == before) {
+    if (details() == before && notices.isEmpty()) {
         // A member nobody has is stored as the boxes show him: never without his last name (the
         // patient who is the member is stored from the patient).
         if (newMember_.isEmpty() || optRelative[Relation::Self]->isChecked() || suite::memberNumberAsKept(conn(), txtMemNumber->text()) != newMember_ ||
@@ -1088,10 +1131,14 @@ bool frmForm1Entry::boxesShowTheirRecords()
         txtMember[Form1Member::LastName]->setFocus();
         return false;
     }
-    ui::Prompt::message(QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
-                            .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
-                                 looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is")),
-                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    QString text = QStringLiteral("%1 %2 typed and not looked up. %3 looked up now: check what the boxes show and save again.")
+                       .arg(looked.join(QStringLiteral(" and ")), looked.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"),
+                            looked.size() > 1 ? QStringLiteral("They are") : QStringLiteral("It is"));
+    for (const QString &notice : notices)
+        text += QStringLiteral("\n\n") + notice;
+    ui::Prompt::message(text, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    if (memberEmptied)
+        txtMember[Form1Member::LastName]->setFocus();
     return false;
 }
 
@@ -1110,29 +1157,36 @@ void frmForm1Entry::cmdMemberList_Click()
     });
 }
 
-void frmForm1Entry::fillEmployer(const QString &employerNumber, LookUp how)
+QString frmForm1Entry::fillEmployer(const QString &employerNumber, LookUp how)
 {
     const auto employer = claims::form1::lookUpEmployer(conn(), employerNumber);
     if (!employer) {
         if (how == LookUp::Picked)
-            return;
-        // A new employer: its boxes are emptied for the clerk to type it (no other employer's
-        // name, address or contact number is stored under its number).
+            return {};
+        // A new employer: no other employer's name, address or contact number is stored under its
+        // number. The boxes that still show the employer shown before are emptied for the clerk to
+        // type it, and named; what the clerk typed for it stays.
         memberRows_.showEmployer(conn(), employerNumber);
-        txtMember[Form1Member::Employer]->clear();
-        txtMember[Form1Member::EmployerAddress]->clear();
-        txtEmpContactNum->clear();
+        const QString whose = employerShownBefore();
+        const ui::ShownRecord::Emptied emptied = employerBoxes_.emptyStillShown();
+        const QString notice =
+            emptied.any() ? ui::emptiedNotice(QStringLiteral("Employer # %1 is a new employer.").arg(employerNumber.trimmed()), whose, emptied)
+                          : QString();
         if (how == LookUp::Enter)
             txtMember[Form1Member::Employer]->setFocus();
-        return;
+        if (how != LookUp::Saving && !notice.isEmpty())
+            ui::Prompt::message(notice, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return notice;
     }
     memberRows_.showEmployer(conn(), employer->number);
     txtEmplrNumber->setText(employer->number);
     txtMember[Form1Member::Employer]->setText(employer->name);
     txtMember[Form1Member::EmployerAddress]->setText(employer->address);
     txtEmpContactNum->setText(employer->contactNum);
+    employerBoxes_.noteShown();
     if (how == LookUp::Enter)
         txtMember[Form1Member::EmployerAddress]->setFocus();
+    return {};
 }
 
 void frmForm1Entry::txtEmplrNumber_Enter()

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MemberRows.h"
+#include "platform/ui/ShownRecord.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -191,16 +192,21 @@ private:
     // How a look-up was asked for: Enter in the number's box (the focus moves on), the list's
     // pick, or the clerk leaving the box (Tab, a click elsewhere, a save) with a number whose
     // record the form does not show (the focus stays where the clerk put it).
+    // A number nobody holds empties the boxes that still show the member (employer) shown before
+    // and tells the clerk which (at a save the notice is returned for the save's own message);
+    // what the clerk typed stays.
     enum class LookUp { Enter, Picked, Leaving, Saving };
-    void fillMember(const QString &memberNumber, LookUp how);
+    QString fillMember(const QString &memberNumber, LookUp how);
     QString newMember_; // the number last looked up that nobody had
     QString shownMember_; // the member number whose record the boxes were filled from (or nobody's)
-    // Every box of the member shown (names, address, birth date, sex, his employer) emptied.
-    void emptyMemberBoxes();
-    // At a save whose own look-up found nobody with the typed number: true (told, boxes emptied)
-    // when the boxes still show the names and birth date of the member of `previous`.
-    bool refuseBoxesOfMemberShownBefore(const QString &previous);
-    void fillEmployer(const QString &employerNumber, LookUp how);
+    // The member shown (names, address, birth date, sex, his employer) and the employer shown
+    // (name, address, contact number), box by box as the load or a look-up showed them.
+    ui::ShownRecord memberBoxes_;
+    ui::ShownRecord employerBoxes_;
+    // The names of the member and the employer as the boxes showed them.
+    QString memberShownBefore() const;
+    QString employerShownBefore() const;
+    QString fillEmployer(const QString &employerNumber, LookUp how);
     // The member's (employer's) number left in its box: looked up unless the form shows its record.
     void memberNumberLeft();
     void employerNumberLeft();

@@ -92,7 +92,7 @@ TEST_P(Form1Test, OpeningWithNothingHandedOverLeavesTheMemberFramesDisabled)
     EXPECT_EQ(f.dtpReceived->date(), QDate::currentDate());
     EXPECT_FALSE(f.fraMemberInfo->isEnabled());
     EXPECT_FALSE(f.fraEmployer->isEnabled());
-    EXPECT_EQ(f.cmdCheckMDR->text(), "Save");
+    EXPECT_EQ(f.cmdCheckMDR->text(), "Sa&ve"); // Alt+V: Alt+S is the search
 }
 
 TEST_P(Form1Test, ClaimWithoutForm1ShowsThePatientAndNonPhic)
@@ -191,7 +191,7 @@ TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
     handOver("5001");
     frmForm1Entry f(nullptr, &conn());
     f.show();
-    EXPECT_EQ(f.cmdCheckMDR->text(), "Save/Check MDR");
+    EXPECT_EQ(f.cmdCheckMDR->text(), "Sa&ve/Check MDR");
     f.txtMemNumber->setText("12-3456789/01-2");
     f.txtMember[12]->setText("DIZON"); // a new member is saved with his last name
     f.cmbType->setCurrentIndex(0);
@@ -261,7 +261,7 @@ TEST_P(Form1Test, DatabaseErrorsOfHandlersAreShownAndTheFormStaysUsable)
     claims::doctors::MasterDoctorLookup doctors(&conn());
     doctors.picker = [](const QString &) { return QString("DOC1"); };
     claims::doctors::setDoctorLookup(&doctors);
-    claims::form1::form1Services().searchPatient = [](const QString &) {};
+    claims::form1::form1Services().searchPatient = [](const QString &) { return true; }; // the claim handed over, picked again
     for (const char *table : {"Medicare..tbMedForm1", "Medicare..tbPHICOtherHospital", "Medicare..tbAdmPHICTable", "Patient_Data..tbPatient",
                               "Patient_Data..tbMaster", "Build_File..tbCoDoctor"})
         conn().execute(QString("DROP TABLE %1").arg(table));

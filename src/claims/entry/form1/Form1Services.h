@@ -25,9 +25,9 @@ struct Form1Services {
     std::function<QString()> pickEmployer;
     std::function<QString(const QString &search)> pickZipCode;
     std::function<std::optional<QString>(const QString &zip)> zipPlace;
-    // The patient search dialog: shows it with the search text; it sets the session's
-    // Form1HospNum/Form1IdNum on a pick.
-    std::function<void(const QString &search)> searchPatient;
+    // The patient search dialog: shows it with the search text; on a pick it sets the session's
+    // Form1HospNum/Form1IdNum and answers true.
+    std::function<bool(const QString &search)> searchPatient;
 };
 Form1Services &form1Services();
 
