@@ -1,4 +1,5 @@
 #include "platform/db/Money.h"
+#include "platform/ui/CodeMaster.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/SelectOnEntry.h"
@@ -502,4 +503,59 @@ TEST(EntryGrid, AnAmountCellOpenedAnyWayTakesWhatIsTypedInPlaceOfItsText)
         }
         k.window->hide();
     }
+}
+
+// A window's save looks up the codes of the grids the clerk can enter; a grid he cannot (one lying
+// covered under the grid it mirrors) holds nothing he typed and is passed over, until a screen
+// shows it alone.
+TEST(EntryGrid, AWindowsSaveLooksUpTheCodesOfTheGridsTheClerkCanEnter)
+{
+    // One doctor, D1; a row shows its doctor by his name.
+    struct OneDoctor : ui::CodeMaster {
+        QStringList asked;
+        std::optional<Record> find(const ui::GridModel &, int, const QString &code) override
+        {
+            asked << code;
+            if (code.trimmed().compare(QLatin1String("D1"), Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            return Record{QStringLiteral("D1"), {{2, QStringLiteral("CRUZ, ANA")}}};
+        }
+        QString nobodyHolds(const QString &typed) const override { return QStringLiteral("No doctor has the code \"%1\".").arg(typed); }
+        QString rowKeeps(const ui::GridModel &, int) const override { return QStringLiteral("The row is left without a doctor."); }
+        bool showsRecord(const ui::GridModel &grid, int row) const override { return !grid.TextMatrix(row, 2).isEmpty(); }
+    };
+    ui::ScriptedPrompt prompt;
+    QWidget window;
+    auto makeGrid = [&window](const QString &code, const std::shared_ptr<OneDoctor> &master) {
+        auto *g = new EntryGrid(&window);
+        g->setCols(3);
+        g->setRows(2);
+        g->setFormatString(QStringLiteral("<Role|<Code|<Doctor's Name"));
+        g->SetColumnType(1, EntryGrid::Code);
+        g->SetColumnMaster(1, master);
+        g->setTextMatrix(1, 0, QStringLiteral("Physician"));
+        g->setTextMatrix(1, 1, code);
+        return g;
+    };
+    auto shownMaster = std::make_shared<OneDoctor>();
+    auto coveredMaster = std::make_shared<OneDoctor>();
+    EntryGrid *shown = makeGrid(QStringLiteral("d1"), shownMaster);
+    EntryGrid *covered = makeGrid(QStringLiteral("ZZ5"), coveredMaster);
+    covered->setFocusPolicy(Qt::NoFocus);
+
+    EXPECT_TRUE(ui::settleCodeCells(&window));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(shown->TextMatrix(1, 1), QStringLiteral("D1"));
+    EXPECT_EQ(shown->TextMatrix(1, 2), QStringLiteral("CRUZ, ANA"));
+    EXPECT_TRUE(coveredMaster->asked.isEmpty());
+    EXPECT_EQ(covered->TextMatrix(1, 1), QStringLiteral("ZZ5"));
+
+    // Shown alone, the clerk enters it: its code is looked up like any other and stops the save.
+    covered->setFocusPolicy(Qt::StrongFocus);
+    EXPECT_FALSE(ui::settleCodeCells(&window));
+    EXPECT_EQ(coveredMaster->asked, QStringList{"ZZ5"});
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("No doctor has the code \"ZZ5\".")));
+    EXPECT_EQ(covered->TextMatrix(1, 1), QStringLiteral("ZZ5"));
+    EXPECT_EQ(covered->TextMatrix(1, 2), QString());
 }
