@@ -106,7 +106,7 @@ protected:
             const QString number = db::valueText(r[0]);
             QTemporaryDir folder;
             const auto outcome = claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(number, folder.path());
-            QString file = outcome.error;
+            QString file = QString(outcome.error).replace(QDir::toNativeSeparators(folder.path()), QStringLiteral("<folder>")).simplified();
             QFile xml(outcome.path);
             if (outcome.ok && xml.open(QIODevice::ReadOnly))
                 file = QString::fromUtf8(xml.readAll()).simplified();

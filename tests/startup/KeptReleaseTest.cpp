@@ -110,6 +110,51 @@ QStringList underTheAllCaseRatePurchasesRule(const QStringList &release, const s
     return out;
 }
 
+// The release's claim file sent a doctor without a PhilHealth accreditation number as a
+// professional with an empty one. Now a transmittal that lists one is not written: the run names
+// each such doctor, claim by claim, and the file written before stays. That rule, applied to what
+// the release sent.
+QStringList underTheAccreditationRule(const QStringList &release)
+{
+    static const QRegularExpression claimOf(QStringLiteral("<CLAIM pClaimNumber=\"([^\"]*)\""));
+    static const QRegularExpression unaccredited(QStringLiteral("<PROFESSIONALS pDoctorAccreCode=\"\" pDoctorLastName=\"([^\"]*)\" pDoctorFirstName=\"([^\"]*)\""));
+    QStringList out;
+    for (QString line : release) {
+        const qsizetype file = line.indexOf(QLatin1String(" claim file: <?xml"));
+        if (line.startsWith(QLatin1String("transmittal ")) && file > 0) {
+            QStringList doctors;
+            QVector<QRegularExpressionMatch> claims;
+            for (auto c = claimOf.globalMatch(line); c.hasNext();)
+                claims << c.next();
+            for (int i = 0; i < claims.size(); ++i) {
+                const qsizetype end = i + 1 < claims.size() ? claims[i + 1].capturedStart() : line.size();
+                for (auto d = unaccredited.globalMatch(line, claims[i].capturedEnd()); d.hasNext();) {
+                    const auto m = d.next();
+                    if (m.capturedStart() >= end)
+                        break;
+                    const QString name = m.captured(1).trimmed() + QStringLiteral(", ") + m.captured(2).trimmed();
+                    doctors << QStringLiteral("claim %1: %2").arg(claims[i].captured(1), name == QLatin1String(", ") ? QStringLiteral("a doctor the doctors' file does not hold")
+                                                                                                                  : QStringLiteral("Dr. ") + name);
+                }
+            }
+            if (!doctors.isEmpty())
+                line = line.left(file) + QStringLiteral(" claim file: PhilHealth takes no professional without an accreditation number, and the transmittal lists %1 "
+                                                         "without one: %2 Enter the doctor's PhilHealth accreditation number in the doctors' file, or take the doctor "
+                                                         "off the claim, then write the file again. The file <folder>/%3 was not changed.")
+                                                  .arg(doctors.size() == 1 ? QStringLiteral("a doctor") : QStringLiteral("%1 doctors").arg(doctors.size()),
+                                                       doctors.join(QLatin1Char(' ')), claims::transmittal::claimFileName());
+        }
+        out << line;
+    }
+    return out;
+}
+
+// What the release read, under the rules that changed since.
+QStringList underTodaysRules(const QStringList &release, const std::function<bool(const QString &)> &inCharges)
+{
+    return underTheAccreditationRule(underTheAllCaseRatePurchasesRule(release, inCharges));
+}
+
 class KeptReleaseTest : public KeptReleaseFixture {
 protected:
     // The program's start on the loaded database, as ProgramOptions opens it: the schema brought to
@@ -190,7 +235,7 @@ protected:
         EXPECT_EQ(told.filter(QStringLiteral("The database was upgraded. What was bought or done outside")).size(), told.size()) << told.join('\n').toStdString();
         start();
         const QStringList after = readerFigures(madeOn(kept));
-        const QStringList expected = underTheAllCaseRatePurchasesRule(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
+        const QStringList expected = underTodaysRules(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
         EXPECT_EQ(after.size(), expected.size());
         for (int i = 0; i < std::min(after.size(), expected.size()); ++i)
             EXPECT_EQ(after[i], expected[i]);
@@ -288,7 +333,7 @@ TEST_P(KeptReleaseTest, EveryStepRunAgainOverTheReleasesDatabaseChangesNoReader)
     for (const QString &line : after)
         if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
             others << line;
-    for (const QString &line : underTheAllCaseRatePurchasesRule(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); }))
+    for (const QString &line : underTodaysRules(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); }))
         if (!line.startsWith(QLatin1String("7010 ")) && !line.contains(QLatin1String("7010")))
             keptOthers << line;
     EXPECT_EQ(others, keptOthers);

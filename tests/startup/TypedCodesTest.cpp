@@ -453,8 +453,11 @@ Road daysRoad(DaysScreen screen)
 Road caseRateScreenDoctorRoad()
 {
     Road r{"PhilHealth Data Entry (case-rate era)", "Doctors grid, Code", {QStringLiteral("D007"), QStringLiteral("D008")}, {}};
-    r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int) {
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int run) {
         const QString claim = QStringLiteral("1006001");
+        // Enter on Dr. MANALO's code reminds of his accreditation, expired
+        if (run == 1)
+            prompt.answer(ui::Prompt::Answer::Ok);
         // the claim's computation lists the physician the code replaces: the save asks first, and
         // the clerk makes the computation's doctors alike; the claim is paid, and the clerk agrees
         // to its doctors' fees changing

@@ -28,7 +28,7 @@ public:
                 whileUp();
             box_.hide();
             QApplication::setActiveWindow(window);
-            return ui::Prompt::Reply{r.defaultAnswer, r.defaultText};
+            return ui::Prompt::Reply{answer ? answer(r) : r.defaultAnswer, r.defaultText};
         });
     }
     ~MessageBoxes() { ui::Prompt::setResponder({}); }
@@ -38,6 +38,8 @@ public:
     QStringList told;
     // Run while each message is up (a test's way out of a run of messages that would not end).
     std::function<void()> whileUp;
+    // The clerk's answer to a message; none: its default.
+    std::function<ui::Prompt::Answer(const ui::Prompt::Request &)> answer;
 
 private:
     QWidget box_;

@@ -3,6 +3,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorMaster.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
@@ -85,6 +86,10 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
             mnuDoctors->popup(QCursor::pos());
     });
     ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
+        if (key == 13)
+            remindOfAccreditation(*geDoctorsNew);
+    });
     ui::connect(geDoctorsNew, &ui::EntryGrid::CellChanged, this, [this] {
         DoctorsNewGrid::codeChanged(*geDoctorsNew);
         FixedDoctorsGrid::feeTyped(*geDoctorsNew, values().totalFromShares);
@@ -97,7 +102,6 @@ void DoctorsPanel::connectFixedGrid()
     geDoctors->setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
     ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
     ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
-    ui::connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
     ui::connect(geDoctors, &ui::EntryGrid::CellChanged, this, [this] { FixedDoctorsGrid::feeTyped(fixedGrid(), values().totalFromShares); });
 }
 
@@ -146,12 +150,28 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
     return screenValues ? screenValues() : FixedDoctorsGrid::ScreenValues{};
 }
 
+std::shared_ptr<DoctorMaster> DoctorsPanel::doctorMaster()
+{
+    return std::make_shared<DoctorMaster>([this] { return values().idNum; }, [this]() -> db::Connection & { return conn(); });
+}
+
+void DoctorsPanel::remindOfAccreditation(ui::EntryGrid &grid)
+{
+    const int r = grid.Row();
+    if (grid.Col() != 1 || r < grid.FixedRows())
+        return;
+    guarded(QStringLiteral("The doctor's accreditation could not be read: "), [&] {
+        claims::doctors::remindOfAccreditation(conn(), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), QDate::currentDate(), false);
+    });
+}
+
 void DoctorsPanel::DoctorsGrid_Init()
 {
     geDoctors->setScrollBars(3);
     geDoctors->setGridStyleOption(0);
     FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate, FixedDoctorsGrid::kGridWidth,
                            layout_ ? *layout_ : shared::currentDoctorGrid());
+    geDoctors->SetColumnMaster(1, doctorMaster());
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
@@ -159,6 +179,10 @@ void DoctorsPanel::DoctorsNewGrid_Init()
     geDoctorsNew->setScrollBars(2);
     geDoctorsNew->setGridStyleOption(0);
     DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
+    // A doctor new on a row counts under the row's role (a physician while it has none).
+    auto master = doctorMaster();
+    master->mayTakeDoctor = [](const ui::GridModel &grid, int row) { return DoctorsNewGrid::roleHasRoom(grid, grid.TextMatrix(row, 0), row); };
+    geDoctorsNew->SetColumnMaster(1, master);
     geDoctorsNew->widenColumnsToHeadings(); // "PhilHealth" whole in the fees' width
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
@@ -298,13 +322,8 @@ void DoctorsPanel::geDoctors_CellKeyPress(int &KeyAscii)
 {
     if (KeyAscii != 13)
         return;
-    guarded(QStringLiteral("The doctor could not be looked up: "),
-            [this] { FixedDoctorsGrid::enterPressed(fixedGrid(), doctorLookup(), values()); });
-}
-
-void DoctorsPanel::geDoctors_LeaveCell()
-{
-    guarded(QStringLiteral("The doctor could not be looked up: "), [this] { FixedDoctorsGrid::leaveCell(fixedGrid(), doctorLookup()); });
+    guarded(QStringLiteral("The doctor's fees could not be worked out: "), [this] { FixedDoctorsGrid::enterPressed(fixedGrid(), values()); });
+    remindOfAccreditation(fixedGrid());
 }
 
 void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QAction;
@@ -16,6 +17,10 @@ class EntryGrid;
 
 namespace suite {
 class ClaimDoctors;
+}
+
+namespace claims::doctors {
+class DoctorMaster;
 }
 
 // The doctors frame of the claim entry screen ("&Physicians / Surgeons / Anesthesiologist
@@ -76,7 +81,6 @@ public:
     // Events of the fixed-row grid.
     void geDoctors_LookupRequest();
     void geDoctors_CellKeyPress(int &KeyAscii);
-    void geDoctors_LeaveCell();
     void chooseRole(const QString &roleName);
 
     // The grid the clerk edits, one row per doctor.
@@ -99,6 +103,10 @@ public:
     QAction *mnuReferral = nullptr;
 
 private:
+    // The doctors' file as the master of a grid's Code column, the doctors' fees read on the claim.
+    std::shared_ptr<claims::doctors::DoctorMaster> doctorMaster();
+    // Enter on a doctor's code: the reminder of his accreditation.
+    void remindOfAccreditation(ui::EntryGrid &grid);
     // Runs a step that reads or writes the database; a database error is shown, not thrown on.
     void guarded(const QString &failure, const std::function<void()> &step);
     claims::doctors::FixedDoctorsGrid::ScreenValues values() const;

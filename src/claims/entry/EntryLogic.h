@@ -164,11 +164,6 @@ public:
     // The medical records hold a final diagnosis of the claim.
     bool GetDiagnosis(const QString &idNum);
     static bool WithICDCode(const ui::GridModel &dx);
-    // A code typed into column 2 of the current diagnosis line while the line has no diagnosis:
-    // the code finder's description goes into column 1 (Enter also writes the code upper-cased and
-    // trimmed); a described line or an unknown code stays as it is. `parent` owns the finder's
-    // picker.
-    static void describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent);
     // "&ICD10 Search": a code the clerk finds goes into the current line with its description;
     // then line 5 is current, whichever line took the code.
     void searchIcdCode(ui::GridModel &dx, QWidget *parent);

@@ -758,19 +758,6 @@ void EntryLogic::GetPatientHistory(EntryData &d)
     }
 }
 
-void EntryLogic::describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent)
-{
-    const int row = dx.Row();
-    if (dx.Col() != 2 || !dx.TextMatrix(row, 1).trimmed().isEmpty() || dx.TextMatrix(row, 2).trimmed().isEmpty())
-        return;
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (!finder.ValidateICDCode(dx.TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), parent))
-        return;
-    dx.setTextMatrix(row, 1, finder.clsICD().Description);
-    if (byEnter)
-        dx.setEditText(dx.EditText().trimmed().toUpper());
-}
-
 void EntryLogic::searchIcdCode(ui::GridModel &dx, QWidget *parent)
 {
     suite::DiagnosisCodeFinder &finder = suite::IcdSearch();

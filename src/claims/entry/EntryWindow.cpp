@@ -8,6 +8,7 @@
 #include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
+#include "claims/entry/IcdMaster.h"
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
@@ -302,13 +303,6 @@ void EntryWindow::connectSharedRules()
         });
     if (cmdICDSearch)
         ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] { entryLogic().searchIcdCode(*geDx, this); });
-    if (rules.typedIcdLookup) {
-        ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
-            if (key == 13)
-                geDx_DescribeCode(true);
-        });
-        ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_DescribeCode(false); });
-    }
     ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(options_.finalDiagnosisCaption); });
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
@@ -347,8 +341,6 @@ void EntryWindow::copyPatientIntoMember()
         if (memberSections->txtMember[i]->text() != d.txtMember[i])
             memberSections->txtMember[i]->setText(d.txtMember[i]);
 }
-
-void EntryWindow::geDx_DescribeCode(bool byEnter) { EntryLogic::describeTypedCode(*geDx, byEnter, this); }
 
 void EntryWindow::finalDiagnosis(const QString &caption)
 {
@@ -439,6 +431,9 @@ void EntryWindow::layoutGrids()
 {
     const EntryData &d = values();
     layoutDiagnosisGrid(geDx, d.geDx, options_.diagnosisRows);
+    // A typed ICD-10 code is looked up in the hospital's list however the line is left; the era
+    // says whether its description fills an empty diagnosis.
+    geDx->SetColumnMaster(2, std::make_shared<IcdMaster>(1, 2, entryLogic().screenRules().typedIcdLookup));
     layoutChargesGrid(geCharges, d.geCharges, d.chargesRow1Locked, d.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(d.chargesFollowComputation);
     shutOutside(geCharges, lblOutsideCaseRate, d.outsideCaseRate, false, !d.outsideInCharges);
@@ -526,6 +521,9 @@ bool EntryWindow::readyToWrite()
         return false;
     }
     if (!memberSections->boxesShowTheirRecords(kMedicare))
+        return false;
+    // A code typed into a grid cell and saved from there (Alt+S) is looked up first.
+    if (!ui::settleCodeCells(this))
         return false;
     collect();
     return true;

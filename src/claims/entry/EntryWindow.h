@@ -185,7 +185,6 @@ protected:
     void geCharges_CellChanged();
     // A typed code in a diagnosis line without a description takes the code's description (Enter
     // also writes the code upper-cased and trimmed); a described line or unknown code stays.
-    void geDx_DescribeCode(bool byEnter);
     // The final diagnosis dialog (under `caption` when given); its answer fills the lines where
     // the era's rules say so.
     void finalDiagnosis(const QString &caption);

@@ -335,7 +335,6 @@ private:
     // The charges grid after a change of a cell (false) or of the two boxes (true).
     void chargesChanged(bool boxes);
     void geDx_CellKeyPress(int &key);
-    void geDx_LeaveCell();
     void geDx_CellClick();
     void cmbpackage_Change(int k);
     void cmbType_Click();

@@ -18,6 +18,7 @@
 #include "reports/viewer/frmView.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "claims/entry/IcdMaster.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
@@ -130,6 +131,9 @@ void frmEntryACR::Form_Load()
         geDx->SetColumnType(c, ui::EntryGrid::Code);
     geDx->SetColumnMaxLength(1, 250);
     geDx->SetColumnType(1, ui::EntryGrid::FreeText);
+    // A typed ICD-10 code is looked up in the hospital's list however the line is left; its
+    // description fills an empty Final Diagnosis.
+    geDx->SetColumnMaster(2, std::make_shared<claims::entry::IcdMaster>(1, 2, true));
 
     layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked, data_.chargesFollowComputation);
     lblChargesFollowComputation->setVisible(data_.chargesFollowComputation);
@@ -585,7 +589,6 @@ void frmEntryACR::connectRules()
     for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
         ui::connect(box, &QLineEdit::textChanged, this, [this] { outsideBoxes_Change(); });
     ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
-    ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
     ui::connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
     for (int k = 0; k < 2; ++k) {
         ui::connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
@@ -866,7 +869,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     const int row = geDx->Row();
     const int col = geDx->Col();
     if (key == 13) {
-        EntryACRLogic::describeTypedCode(*geDx, true, this);
+        // An ICD-10 code the grid stored was looked up and described as it was stored.
         if (col == 3 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 3).trimmed().isEmpty()) {
             frmRVSSearch search(this);
             search.SearchString = geDx->TextMatrix(row, 3);
@@ -900,7 +903,6 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     }
 }
 
-void frmEntryACR::geDx_LeaveCell() { EntryACRLogic::describeTypedCode(*geDx, false, this); }
 
 void frmEntryACR::geDx_CellClick()
 {
@@ -1130,6 +1132,9 @@ bool frmEntryACR::readyToWrite()
     if (refuseIncompleteSave())
         return false;
     if (!memberSections->boxesShowTheirRecords(kMedicare))
+        return false;
+    // A code typed into a grid cell and saved from there (Alt+S) is looked up first.
+    if (!ui::settleCodeCells(this))
         return false;
     try {
         doctorsPanel->syncFixedRows();

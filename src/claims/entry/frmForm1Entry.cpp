@@ -22,6 +22,7 @@
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ReadOnlyText.h"
 #include "platform/ui/ScreenFit.h"
@@ -125,6 +126,7 @@ void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
         if (t != text) {
             const int pos = box->cursorPosition();
             box->setText(t);
+            box->setModified(true); // still the clerk's typing
             box->setCursorPosition(pos);
         }
     });
@@ -563,7 +565,19 @@ void frmForm1Entry::buildUi()
         else
             guarded([this] { LoadMedicareType(txtMedCode->text()); });
     });
-    ui::connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
+    // Enter looks a code typed over the doctor shown up (the picker searched with it when no
+    // doctor has it), else opens the doctor list; leaving the box looks a typed code up as well.
+    ui::connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] {
+        if (txtAttdngDrCode->text().trimmed().isEmpty() || txtAttdngDrCode->text().trimmed() == attendingShown_) {
+            cmdAttdngDr_Click();
+            return;
+        }
+        if (!attendingDoctorLookedUp(true)) {
+            txtAttdngDrCode->setText(attendingShown_);
+            txtAttdngDrCode->selectAll();
+        }
+    });
+    ui::checkOnLeaving(txtAttdngDrCode, [this] { return attendingDoctorLookedUp(false); });
     for (int i = 0; i < 4; ++i)
         ui::connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
             for (int k = 0; k < 4; ++k)
@@ -748,6 +762,7 @@ void frmForm1Entry::LoadPatientAttendingDoctor()
         return;
     txtAttdngDrCode->setText(d->first);
     txtAttdngDr->setText(d->second);
+    attendingShown_ = d->first.trimmed();
     setSaveEnabled(true);
 }
 
@@ -1307,9 +1322,47 @@ void frmForm1Entry::cmdAttdngDr_Click()
         if (lookup.FindDoctor(lookup.PickDoctor(QString()))) {
             txtAttdngDrCode->setText(lookup.DoctorCode());
             txtAttdngDr->setText(lookup.DoctorName());
+            attendingShown_ = lookup.DoctorCode().trimmed();
         }
         checkDoctorPHICAccreExpiryDate();
     });
+}
+
+bool frmForm1Entry::lookUpAttendingDoctor(bool pick)
+{
+    const QString typed = txtAttdngDrCode->text().trimmed();
+    if (typed == attendingShown_)
+        return true;
+    if (typed.isEmpty()) {
+        // The code erased: the doctor leaves the form with it.
+        txtAttdngDr->clear();
+        attendingShown_.clear();
+        return true;
+    }
+    auto &lookup = claims::doctors::doctorLookup();
+    bool found = lookup.FindDoctor(typed);
+    if (!found && pick)
+        found = lookup.FindDoctor(lookup.PickDoctor(typed));
+    if (!found) {
+        const QString shown = txtAttdngDr->text().trimmed();
+        ui::Prompt::message(QStringLiteral("No doctor has the code \"%1\". ").arg(typed) +
+                                (attendingShown_.isEmpty() ? QStringLiteral("Claim form 1 is left without an attending doctor.")
+                                                           : QStringLiteral("Claim form 1 keeps Dr. %1.").arg(shown.isEmpty() ? attendingShown_ : shown)),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        return false;
+    }
+    // The doctor found is checked as one chosen from the list is (and may be taken off again).
+    txtAttdngDrCode->setText(lookup.DoctorCode());
+    txtAttdngDr->setText(lookup.DoctorName());
+    attendingShown_ = lookup.DoctorCode().trimmed();
+    checkDoctorPHICAccreExpiryDate();
+    return true;
+}
+
+bool frmForm1Entry::attendingDoctorLookedUp(bool pick)
+{
+    bool found = false;
+    return ui::guard(failure("The attending doctor could not be looked up: "), [&] { found = lookUpAttendingDoctor(pick); }) && found;
 }
 
 void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
@@ -1320,6 +1373,7 @@ void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
         setSaveEnabled(false);
         txtAttdngDrCode->clear();
         txtAttdngDr->clear();
+        attendingShown_.clear();
     } else if (outcome == claims::form1::AccreditationOutcome::SaveEnabled) {
         setSaveEnabled(true);
     }
@@ -1424,6 +1478,12 @@ bool frmForm1Entry::checkBeforeSave()
     setRed(lblMember[Form1Member::RelationshipCaption], !chosen);
     if (!chosen)
         return false;
+    // A code typed over the doctor shown is looked up and checked first, as leaving its box does.
+    if (lk::settings().EnablePFPHICValidCF1 && !attendingDoctorLookedUp(false)) {
+        txtAttdngDrCode->setFocus();
+        txtAttdngDrCode->selectAll();
+        return false;
+    }
     if (lk::settings().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
         txtAttdngDrCode->setFocus();
         setRed(lblAttdngDoc, true);

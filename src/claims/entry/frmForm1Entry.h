@@ -80,6 +80,11 @@ public:
     bool SaveForm1();
     // The accreditation check of the doctor in the attending-doctor box.
     void checkDoctorPHICAccreExpiryDate();
+    // A code typed into the attending doctor's box over the doctor shown: looked up in the doctors'
+    // file (with `pick`, the doctor list searched with it when the file does not hold it), and the
+    // doctor found checked as one chosen from the list is. False when no doctor has the code (the
+    // clerk told; the boxes keep the doctor shown).
+    bool lookUpAttendingDoctor(bool pick);
 
     // The claim a caller hands over by the write-only GetIDNUM property; the form keeps it only.
     void setGetIDNUM(const QString &idNum) { getIdNum_ = idNum; }
@@ -229,6 +234,10 @@ private:
     // refused (told, naming the box, the focus back in it).
     bool readMemberNumbers();
 
+    // lookUpAttendingDoctor with a database error shown, not thrown on (false).
+    bool attendingDoctorLookedUp(bool pick);
+    // The code whose doctor the attending doctor's boxes show (as loaded, chosen or looked up).
+    QString attendingShown_;
     // The typed number is not complete yet: its lists follow when the clerk leaves the box.
     bool memberListsPending_ = false;
     // Loading or clearing the form: the confinement rows are replaced without asking.

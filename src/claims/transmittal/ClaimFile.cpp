@@ -221,6 +221,7 @@ ClaimFileSource ClaimFileSource::feeders(db::Connection &connection)
 ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, const QString &folder)
 {
     ClaimFileOutcome outcome;
+    unaccredited_.clear();
     const QDir dir(folder);
     outcome.path = dir.filePath(claimFileName());
     // The transmittal's claims first: a transmittal that holds none writes nothing, and the file
@@ -265,6 +266,17 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
         }
         close(w);
         w.writeEndDocument();
+        if (!unaccredited_.isEmpty()) {
+            file.cancelWriting();
+            outcome.claims = 0;
+            outcome.error = QStringLiteral("PhilHealth takes no professional without an accreditation number, and the transmittal lists %1 without one:\n%2\n"
+                                           "Enter the doctor's PhilHealth accreditation number in the doctors' file, or take the doctor off the "
+                                           "claim, then write the file again. The file %3 was not changed.")
+                                .arg(unaccredited_.size() == 1 ? QStringLiteral("a doctor") : QStringLiteral("%1 doctors").arg(unaccredited_.size()),
+                                     unaccredited_.join(QLatin1Char('\n')), QDir::toNativeSeparators(outcome.path));
+            unaccredited_.clear();
+            return outcome;
+        }
     } catch (const FeederFailure &f) {
         file.cancelWriting();
         outcome.claims = 0;
@@ -339,7 +351,14 @@ void ClaimFileWriter::writeClaim(QXmlStreamWriter &w, const db::Recordset &claim
     empty(w, "ESSENTIAL", claim, kEssential);
     close(w); // NCP
     close(w); // SPECIAL
-    section(3, [&](const db::Recordset &r) { empty(w, "PROFESSIONALS", r, kProfessionals); });
+    section(3, [&](const db::Recordset &r) {
+        if (valueOf(r, "DoctorAccreCode").trimmed().isEmpty()) {
+            const QString name = QStringLiteral("%1, %2").arg(r.text(QStringLiteral("Doctorlastname")).trimmed(), r.text(QStringLiteral("DoctorFirstName")).trimmed());
+            unaccredited_ << QStringLiteral("claim %1: %2").arg(pxId.trimmed(), name == QLatin1String(", ") ? QStringLiteral("a doctor the doctors' file does not hold")
+                                                                                                       : QStringLiteral("Dr. ") + name);
+        }
+        empty(w, "PROFESSIONALS", r, kProfessionals);
+    });
     open(w, "CONSUMPTION", claim, {{"pEnoughBenefits", "EnoughBenefits"}});
     empty(w, "BENEFITS", claim, kBenefits);
     empty(w, "HCIFEES", claim, kHciFees);

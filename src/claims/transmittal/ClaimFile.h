@@ -57,13 +57,16 @@ public:
     // Writes the claims of one transmittal into claimFileName() in `folder` (created when
     // missing), replacing an earlier file only once the new one is complete; a transmittal that
     // holds no claim writes nothing. The file is UTF-8 with its declaration, readable and writable
-    // by its owner only (it holds the eClaims account's password).
+    // by its owner only (it holds the eClaims account's password). A claim that lists a doctor
+    // without a PhilHealth accreditation number stops the run: PhilHealth takes no professional
+    // without one, so the outcome names each such doctor and claim, and nothing is written.
     ClaimFileOutcome InitializeXML(const QString &transmittalNum, const QString &folder);
 
 private:
     db::Recordset ItemLoad(const QString &transmittalNum); // the claim feeder's rows
     void writeClaim(QXmlStreamWriter &w, const db::Recordset &claim);
     ClaimFileSource source_;
+    QStringList unaccredited_; // the doctors without an accreditation number, claim by claim
 };
 
 } // namespace claims::transmittal

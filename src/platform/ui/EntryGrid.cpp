@@ -4,6 +4,7 @@
 #include "platform/ui/LeaveCheck.h"
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
 
 #include <QAbstractTableModel>
@@ -130,6 +131,9 @@ public:
             }
         }
         edit->setAlignment(grid_->columnAlignment(col));
+        // An amount opens selected however its editor opens: what the clerk types replaces it.
+        if (grid_->isNumberColumn(col))
+            selectOnEntry(edit);
         grid_->registerEditor(edit);
         return edit;
     }
@@ -301,6 +305,25 @@ void EntryGrid::entryRefused(int row, int col, const QString &message)
         back();
 }
 
+bool EntryGrid::mayOpenPicker() const
+{
+    // Not when the clerk leaves the grid for another control (a button, a box): a click on
+    // another cell of the grid is leaving the cell, as Enter or Tab is.
+    const QWidget *to = QApplication::focusWidget();
+    return GridModel::mayOpenPicker() && (!leaving_ || to == this || isAncestorOf(to));
+}
+
+bool settleCodeCells(QWidget *window)
+{
+    if (!window)
+        return true;
+    // A grid the clerk cannot enter (one covered by the grid it mirrors) holds nothing he typed.
+    for (EntryGrid *grid : window->findChildren<EntryGrid *>())
+        if (grid->focusPolicy() != Qt::NoFocus && !grid->settleCodes())
+            return false;
+    return true;
+}
+
 void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool ours = editor && editor == editor_;
@@ -364,6 +387,8 @@ void EntryGrid::setFloatingEditor(QLineEdit *box, int col)
         if (box == shownBox_ && isEditing() && boxRow_ == Row() && boxCol_ == Col())
             trackEditText(text);
     });
+    // A box over an amount cell opens with the amount selected, however it is opened.
+    selectOnEntry(box, [this, box] { return box == shownBox_ && isNumberColumn(boxCol_); });
     floating_.insert(col, box);
     // The flex-grid convention: Enter goes to the next cell the clerk may type in, and an arrow
     // leaves the typed text behind.

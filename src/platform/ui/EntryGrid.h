@@ -102,6 +102,7 @@ protected:
     void settingsChanged() override;
     void editStateChanged() override;
     void editTextSet() override;
+    bool mayOpenPicker() const override;
 
 private:
     friend class EntryGridDelegate;
@@ -135,5 +136,11 @@ private:
     bool refusing_ = false; // a refused entry's warning is being shown
     bool leaving_ = false;  // the focus is leaving the cell's edit (a click or Tab elsewhere)
 };
+
+// Before a window's save: every entry grid of the window the clerk can enter stores an open edit
+// of a code cell, its code looked up as leaving the cell looks it up, and has every code whose
+// record its row does not show looked up (GridModel::settleCodes). False when a code was refused:
+// the clerk was told, naming the cell.
+bool settleCodeCells(QWidget *window);
 
 } // namespace ui

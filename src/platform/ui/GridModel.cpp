@@ -27,6 +27,7 @@ GridModel &GridModel::operator=(const GridModel &other)
     lockedCells_ = other.lockedCells_;
     lookupCols_ = other.lookupCols_;
     nonNegativeCols_ = other.nonNegativeCols_;
+    masters_ = other.masters_;
     readOnly_ = other.readOnly_;
     skipLocked_ = other.skipLocked_;
     movesStore_ = other.movesStore_;
@@ -211,6 +212,52 @@ void GridModel::SetColumnLookup(int col, int on)
         lookupCols_.remove(col);
 }
 
+void GridModel::SetColumnMaster(int col, std::shared_ptr<CodeMaster> master)
+{
+    if (master)
+        masters_.insert(col, std::move(master));
+    else
+        masters_.remove(col);
+}
+
+CodeMaster *GridModel::columnMaster(int col) const { return masters_.value(col).get(); }
+
+bool GridModel::settleCodes()
+{
+    const bool was = settling_;
+    settling_ = true;
+    const bool stored = !editing_ || !columnMaster(col_) || commitEdit();
+    settling_ = was;
+    if (!stored)
+        return false;
+    // A code whose record its row does not show (a code an earlier version stored without a
+    // look-up) is looked up as a typed one; a code nobody holds stops the save, naming its row.
+    for (auto it = masters_.cbegin(); it != masters_.cend(); ++it) {
+        const int col = it.key();
+        CodeMaster *master = it.value().get();
+        for (int row = fixedRows_; row < Rows(); ++row) {
+            const QString code = cells_[row][col].trimmed();
+            if (code.isEmpty() || master->takenAsTyped(code) || master->showsRecord(*this, row))
+                continue;
+            std::optional<CodeMaster::Record> found;
+            try {
+                found = master->find(*this, row, code);
+            } catch (const std::exception &e) {
+                entryRefused(row, col, QStringLiteral("%1 could not be looked up: %2").arg(cellName(row, col), QString::fromUtf8(e.what())));
+                return false;
+            }
+            if (!found) {
+                entryRefused(row, col,
+                             QStringLiteral("%1 holds \"%2\". %3 Nothing was saved: type another code over it, or empty it, then save again.")
+                                 .arg(cellName(row, col), code, master->nobodyHolds(code)));
+                return false;
+            }
+            storeRecord(row, col, *found);
+        }
+    }
+    return true;
+}
+
 void GridModel::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
@@ -353,6 +400,15 @@ bool GridModel::commitEdit()
     if (!editing_)
         return true;
     const QString text = editText_;
+    // Refused, the edit shows the cell's text again for the clerk to type over, and he is told
+    // once (a refusal the master told itself is not told again).
+    const auto refuse = [this](const QString &refusal) {
+        editText_ = TextMatrix(row_, col_);
+        editTextSet();
+        if (!refusal.isEmpty())
+            entryRefused(row_, col_, refusal);
+        return false;
+    };
     if (isNumberColumn(col_)) {
         const auto number = readNumberCell(row_, col_, text);
         if (!number) {
@@ -361,12 +417,23 @@ bool GridModel::commitEdit()
                 dropEdit();
                 return true;
             }
-            // Told once: the edit shows the cell's text again, for the clerk to type over.
-            editText_ = TextMatrix(row_, col_);
-            editTextSet();
-            entryRefused(row_, col_, number.refusal);
-            return false;
+            return refuse(number.refusal);
         }
+    }
+    // The cell's own code, as loaded or found, is not looked up again: a doctor who has since left
+    // the doctors' file stays the row's own.
+    if (columnMaster(col_) && text != TextMatrix(row_, col_)) {
+        const int row = row_, col = col_;
+        const auto record = lookUpCode(row, col, text);
+        if (!editing_ || row != row_ || col != col_)
+            return false; // the picker or a message closed the edit meanwhile: nothing is stored
+        if (!record)
+            return refuse(record.refusal);
+        editing_ = false;
+        editText_.clear();
+        editStateChanged();
+        storeRecord(row, col, *record);
+        return true;
     }
     editing_ = false;
     editText_.clear();
@@ -473,6 +540,19 @@ bool GridModel::commitClerkText(int row, int col, const QString &text)
 {
     if (!isCellEditable(row, col))
         return false;
+    if (columnMaster(col)) {
+        // The row's own code, unchanged, stays as it is (looked up when it was written).
+        if (text == cells_[row][col])
+            return true;
+        const auto record = lookUpCode(row, col, text);
+        if (!record) {
+            if (!record.refusal.isEmpty())
+                entryRefused(row, col, record.refusal);
+            return false;
+        }
+        storeRecord(row, col, *record);
+        return true;
+    }
     // An amount or a count is never cut to the column's length: a cut number is another number.
     QString stored = text;
     if (isNumberColumn(col)) {
@@ -491,6 +571,48 @@ bool GridModel::commitClerkText(int row, int col, const QString &text)
     cellWritten(row, col);
     cellChanged();
     return true;
+}
+
+Typed<CodeMaster::Record> GridModel::lookUpCode(int row, int col, const QString &typed)
+{
+    CodeMaster *master = columnMaster(col);
+    const QString code = typed.trimmed();
+    // An emptied code, or one taken as typed, has no record: the row's record goes.
+    if (code.isEmpty() || master->takenAsTyped(code)) {
+        CodeMaster::Record none{code, {}};
+        for (const int c : master->recordColumns())
+            none.cells.append({c, QString()});
+        return {none, {}};
+    }
+    try {
+        std::optional<CodeMaster::Record> found = master->find(*this, row, typed);
+        if (!found && mayOpenPicker()) {
+            const QString chosen = master->pick(typed);
+            if (!chosen.trimmed().isEmpty())
+                found = master->find(*this, row, chosen);
+        }
+        if (!found)
+            return {std::nullopt, master->nobodyHolds(typed) + QLatin1Char(' ') + master->rowKeeps(*this, row)};
+        if (!master->accepts(*this, row, *found))
+            return {std::nullopt, {}};
+        return {found, {}};
+    } catch (const std::exception &e) {
+        return {std::nullopt, QStringLiteral("%1 could not be looked up: %2").arg(cellName(row, col), QString::fromUtf8(e.what()))};
+    }
+}
+
+void GridModel::storeRecord(int row, int col, const CodeMaster::Record &record)
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+        return;
+    for (const auto &[c, text] : record.cells)
+        if (c != col)
+            setTextMatrix(row, c, text);
+    if (cells_[row][col] == record.code)
+        return;
+    cells_[row][col] = record.code;
+    cellWritten(row, col);
+    cellChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

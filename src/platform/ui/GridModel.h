@@ -1,12 +1,16 @@
 #pragma once
+#include "platform/ui/CodeMaster.h"
 #include "platform/ui/TypedInput.h"
 
+#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QtCore/qnamespace.h>
+
+#include <memory>
 
 namespace ui {
 
@@ -114,6 +118,15 @@ public:
     void SetRowLocked(int row, bool locked);
     // One cell shut (or opened again) whatever its row and column allow.
     void SetCellLocked(int row, int col, bool locked);
+    // A code column's master table: every code the clerk stores in the column is looked up there
+    // (CodeMaster), however he leaves the cell; none: the column takes what is typed.
+    void SetColumnMaster(int col, std::shared_ptr<CodeMaster> master);
+    CodeMaster *columnMaster(int col) const;
+    // Before a save: an open edit of a code cell is stored as leaving the cell stores it, its code
+    // looked up (without the picker), and a row whose code's record it does not show
+    // (CodeMaster::showsRecord) has its code looked up and the record written beside it. False when
+    // a code was refused: the clerk was told, naming the cell, and the save stores nothing.
+    bool settleCodes();
     // The columns whose look-up F3 or a double-click asks for (lookupRequest).
     void SetColumnLookup(int col, int on);
     bool isColumnLookup(int col) const { return lookupCols_.contains(col); }
@@ -136,7 +149,9 @@ public:
     // A clerk's edit of a cell: stores the text after the column's rules (an amount with two
     // decimals, at most the column's length) and raises cellChanged when the text changed. An
     // amount column refuses a text that is not an amount (ui::readAmount): nothing is stored,
-    // entryRefused tells the clerk, and the answer is false.
+    // entryRefused tells the clerk, and the answer is false. A code column with a master stores
+    // the code the master finds, whole, with its record's cells, and refuses a code nobody holds
+    // the same way (an empty code empties the record's cells).
     bool commitClerkText(int row, int col, const QString &text);
     // The clerk's name of a cell in a message: the column's caption and the row's label, which is
     // the first column's text unless the grid names another column as its rows' label.
@@ -201,6 +216,9 @@ protected:
     virtual void editTextSet() {}
     // Changes the open edit's text as the clerk types it (no editTextSet).
     void trackEditText(const QString &text) { editText_ = text; }
+    // Whether a code nobody holds opens the master's picker: not at a save, nor (on screen) when
+    // the clerk leaves the grid for another control.
+    virtual bool mayOpenPicker() const { return !settling_; }
 
 private:
     bool movableColumn(int col) const;
@@ -209,6 +227,11 @@ private:
     // An amount or count cell's text read whole (ui::readAmount / readCount): its stored form, or
     // the refusal naming the cell.
     Typed<QString> readNumberCell(int row, int col, const QString &text) const;
+    // The record a code typed into a code column names: none when refused, with the refusal to
+    // tell (empty when the master told the clerk itself).
+    Typed<CodeMaster::Record> lookUpCode(int row, int col, const QString &typed);
+    // Writes a code and its record's cells as the clerk's edit of the code cell.
+    void storeRecord(int row, int col, const CodeMaster::Record &record);
     QVector<QStringList> cells_;
     int cols_ = 0;
     int fixedRows_ = 1;
@@ -224,6 +247,8 @@ private:
     QSet<QPair<int, int>> lockedCells_;
     QSet<int> lookupCols_;
     QSet<int> nonNegativeCols_;
+    QHash<int, std::shared_ptr<CodeMaster>> masters_;
+    bool settling_ = false;
     bool readOnly_ = false;
     bool skipLocked_ = false;
     bool movesStore_ = true;

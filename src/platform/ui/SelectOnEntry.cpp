@@ -12,13 +12,22 @@ namespace {
 
 class SelectOnEntry : public QObject {
 public:
-    explicit SelectOnEntry(QLineEdit *box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    SelectOnEntry(QLineEdit *box, std::function<bool()> applies) : QObject(box), box_(box), applies_(std::move(applies))
+    {
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != box_)
+        if (watched != box_ || (applies_ && !applies_()))
             return false;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            // The second click of the double-click that opened the box (or any later one) takes
+            // the whole amount, not the word under the pointer.
+            box_->selectAll();
+            return true;
+        }
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason == Qt::MouseFocusReason)
@@ -37,6 +46,7 @@ protected:
 
 private:
     QLineEdit *box_;
+    std::function<bool()> applies_;
     bool clicked_ = false;
 };
 
@@ -49,7 +59,7 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *box = qobject_cast<QLineEdit *>(editor))
-            new SelectOnEntry(box);
+            new SelectOnEntry(box, {});
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -62,7 +72,7 @@ public:
 
 } // namespace
 
-void selectOnEntry(QLineEdit *box) { new SelectOnEntry(box); }
+void selectOnEntry(QLineEdit *box, std::function<bool()> applies) { new SelectOnEntry(box, std::move(applies)); }
 
 void selectOnEntry(QAbstractItemView *grid) { grid->setItemDelegate(new SelectingDelegate(grid)); }
 

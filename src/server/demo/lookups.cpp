@@ -105,6 +105,19 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"H25.9", "Senile cataract, unspecified"},
         {"I16.0", "Hypertensive urgency"},
         {"Z38.0", "Singleton, born in hospital"},
+        // the other codes the sample's claims carry
+        {"D69.6", "Thrombocytopenia, unspecified"},
+        {"E86", "Volume depletion"},
+        {"R74.0", "Elevation of levels of transaminase and lactic acid dehydrogenase [LDH]"},
+        {"E87.6", "Hypokalaemia"},
+        {"J91", "Pleural effusion in conditions classified elsewhere"},
+        {"K80.4", "Calculus of bile duct with cholecystitis"},
+        {"K83.1", "Obstruction of bile duct"},
+        {"N18.0", "End-stage renal disease"},
+        {"N18.6", "End stage renal disease"},
+        {"C50.9", "Malignant neoplasm of breast, unspecified"},
+        {"H26.4", "After-cataract"},
+        {"L02.4", "Cutaneous abscess, furuncle and carbuncle of limb"},
     };
     for (const auto &i : icd)
         if (missing(c, "Build_File..tbIcdDiagMain", "Code", QString::fromLatin1(i[0])))

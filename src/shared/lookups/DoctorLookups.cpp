@@ -61,18 +61,22 @@ QString GetDoctorPMCC(const QString &doctorId)
 
 QString CheckDoctorAccreditation(const QString &doctorId) { return CheckDoctorAccreditation(lookupConnection(), doctorId); }
 
-QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId)
+QString doctorAccreditationExpiry(db::Connection &c, const QString &doctorId)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PHICExpireDate, '') AS PHICExpireDate FROM Build_File..tbcoDoctor "
                                                        "WHERE DoctorID = DoctorFileCode(?) AND PHICExpireDate IS NOT NULL AND PHICExpireDate <> 'NULL' "
                                                        "AND PHICExpireDate <> '  /  /    ' AND PHICExpireDate <> ''"),
                                         {doctorId});
-    if (!anyRow(rs)) {
+    return anyRow(rs) ? dateTextOf(rs.text(QStringLiteral("PHICExpireDate"))) : QString();
+}
+
+QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId)
+{
+    const QString expiry = doctorAccreditationExpiry(c, doctorId);
+    if (expiry.isEmpty())
         ui::Prompt::message(QStringLiteral("A Non-Philhealth Accredited. Please contact IT Personnel!"), QStringLiteral("MESSAGE"),
                             ui::Prompt::Icon::Information);
-        return {};
-    }
-    return dateTextOf(rs.text(QStringLiteral("PHICExpireDate")));
+    return expiry;
 }
 
 QString GetDoctorValidFrom(const QString &doctorId) { return GetDoctorValidFrom(lookupConnection(), doctorId); }

@@ -19,6 +19,8 @@ QString GetDoctorPMCC(const QString &doctorId);
 // any other stored text comes back as it is.
 QString CheckDoctorAccreditation(const QString &doctorId);
 QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId);
+// The same end of the accreditation without telling anyone: "" without a usable date.
+QString doctorAccreditationExpiry(db::Connection &c, const QString &doctorId);
 // The start of the accreditation of a doctor who has a PhilHealth number (as above), else "".
 QString GetDoctorValidFrom(const QString &doctorId);
 QString GetDoctorValidFrom(db::Connection &c, const QString &doctorId);

@@ -132,49 +132,56 @@ TEST_P(DoctorsPanelTest, FixedGridLiesCoveredUnderTheVisibleGridWithItsOwnLayout
     }
 }
 
+// The fixed-row grid as the clerk types in it: a code the doctors' file holds fills the row with
+// the doctor and his fees on the claim's computation; Enter in Actual gives the PhilHealth fee by
+// the daily ceiling; the look-up request picks another doctor; a code nobody holds, the picker
+// choosing nobody, is refused as the cell is left, and the row keeps its doctor.
 TEST_P(DoctorsPanelTest, FixedGridEventsRunTheFixedRowRules)
 {
     ScriptedLookup lookup;
     setDoctorLookup(&lookup);
     Screen s(conn());
+    s.host.resize(900, 400);
+    s.panel->resize(900, 400);
+    s.host.show();
+    QApplication::setActiveWindow(&s.host);
     s.panel->DoctorsGrid_Init();
     ui::EntryGrid *g = s.fixed;
+    s.fixed->raise(); // the screen's own grid, as the older screens show it alone
+    const auto type = [g](int row, int col, const QString &text) {
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(row);
+        g->setCol(col);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
 
-    // Enter in Code with a code the doctor master knows fills the row.
-    g->setRow(2);
-    g->setCol(1);
-    g->setTextMatrix(2, 1, "D2");
-    int key = 13;
-    emit g->CellKeyPress(key);
+    type(2, 1, "d2");
+    EXPECT_EQ(g->TextMatrix(2, 1), "D2");
     EXPECT_EQ(g->TextMatrix(2, 2), "DOC, D2");
+    EXPECT_EQ(g->TextMatrix(2, 3), "5000.00") << "his fees on the claim's computation";
+    EXPECT_EQ(g->TextMatrix(2, 4), "3000.00");
     // Enter in Actual: case B, 3 days, 2500 gives PhilHealth 1800.00.
-    g->setTextMatrix(2, 3, "2500");
-    g->setCol(3);
-    key = 13;
-    emit g->CellKeyPress(key);
+    type(2, 3, "2500");
     EXPECT_EQ(g->TextMatrix(2, 4), "1800.00");
-    // Other keys pass untouched.
-    g->setTextMatrix(2, 4, "0");
-    key = 'x';
-    emit g->CellKeyPress(key);
-    EXPECT_EQ(g->TextMatrix(2, 4), "0");
 
     // The look-up request on a row with a doctor picks another.
+    g->setRow(2);
     g->setCol(1);
     lookup.picks = {"D3"};
     emit g->LookupRequest();
     EXPECT_EQ(g->TextMatrix(2, 1), "D3");
     EXPECT_EQ(g->TextMatrix(2, 2), "DOC, D3");
 
-    // Leaving a code cell with a code nobody knows and the picker cancelled: back to that cell.
-    g->setRow(3);
-    g->setCol(1);
-    g->setTextMatrix(3, 1, "ZZ");
-    g->setCurrentIndex(g->model()->index(g->modelRow(4), 3));
+    // A code nobody holds, the picker searched with it and closed: refused, the row kept.
+    prompt.clear();
+    type(2, 1, "ZZ");
     EXPECT_EQ(lookup.searches.last(), "ZZ");
-    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(prompt.texts(), QStringList{"No doctor has the code \"ZZ\". The row keeps Dr. DOC, D3."});
+    EXPECT_EQ(g->TextMatrix(2, 1), "D3");
+    EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), 1);
-    EXPECT_EQ(g->currentIndex(), g->model()->index(g->modelRow(3), 1));
 }
 
 TEST_P(DoctorsPanelTest, DatabaseErrorsOfTheDoctorCommandsAreShownNotThrown)
@@ -189,15 +196,16 @@ TEST_P(DoctorsPanelTest, DatabaseErrorsOfTheDoctorCommandsAreShownNotThrown)
     s.panel->geDoctorsNew->setTextMatrix(1, 1, QString());
     s.fixed->setRow(1);
     s.fixed->setCol(1);
-    s.fixed->setTextMatrix(1, 1, "XX");
-    int key = 13;
     s.panel->geDoctorsNew_LookupRequest();
     s.panel->geDoctors_LookupRequest();
-    s.panel->geDoctors_CellKeyPress(key);
-    s.panel->geDoctors_LeaveCell();
-    ASSERT_EQ(prompt.texts().size(), 4);
+    // A code typed: the grid's own look-up fails, told as the cell's.
+    ASSERT_TRUE(s.fixed->beginEdit(QStringLiteral("XX")));
+    EXPECT_FALSE(s.fixed->commitEdit());
+    ASSERT_EQ(prompt.texts().size(), 3);
     for (const QString &t : prompt.texts())
         EXPECT_TRUE(t.endsWith("server gone")) << t.toStdString();
+    EXPECT_TRUE(prompt.texts().last().startsWith("Code, Physician 1 could not be looked up")) << prompt.texts().last().toStdString();
+    s.fixed->dropEdit();
 
     // The dialogs' reads fail: each command says so and the screen goes on.
     setDoctorLookup(nullptr);

@@ -103,7 +103,6 @@ TEST(FixedDoctorsGrid, PhilHealthFeeFollowsCaseRateAndCeiling)
 
 TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
 {
-    TestLookup lookup;
     GridModel g;
     FixedDoctorsGrid::init(g, false);
     FixedDoctorsGrid::ScreenValues screen;
@@ -113,16 +112,16 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     g.setTextMatrix(1, 3, "2,500");
     g.setTextMatrix(1, 5, "9");
     g.setCol(3);
-    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    FixedDoctorsGrid::enterPressed(g, screen);
     EXPECT_EQ(g.TextMatrix(1, 4), "1800.00");
     EXPECT_EQ(g.TextMatrix(1, 5), "700.00") << "the patient's share follows the PhilHealth fee the actual fee gave";
     g.setCol(4);
-    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    FixedDoctorsGrid::enterPressed(g, screen);
     EXPECT_EQ(g.TextMatrix(1, 5), "700.00");
     screen.totalFromShares = true; // WIB
     g.setTextMatrix(2, 4, "300");
     g.setRow(2);
-    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    FixedDoctorsGrid::enterPressed(g, screen);
     EXPECT_EQ(g.TextMatrix(2, 5), "0.00") << "no share of an actual fee nobody entered, never below 0.00";
     EXPECT_EQ(g.TextMatrix(2, 3), "300.00");
 }
@@ -139,7 +138,6 @@ TEST(FixedDoctorsGrid, EnterInActualKeepsACaseRateShare)
     const Case cases[] = {{false, "500.00", "1900.00"}, {true, "1200.00", "1200.00"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caseRateShares ? "under a case rate" : "without one");
-        TestLookup lookup;
         GridModel g;
         FixedDoctorsGrid::init(g, false);
         FixedDoctorsGrid::ScreenValues screen;
@@ -150,7 +148,7 @@ TEST(FixedDoctorsGrid, EnterInActualKeepsACaseRateShare)
         g.setTextMatrix(1, 4, "1200.00");
         g.setTextMatrix(1, 3, "2400");
         g.setCol(3);
-        FixedDoctorsGrid::enterPressed(g, lookup, screen);
+        FixedDoctorsGrid::enterPressed(g, screen);
         EXPECT_EQ(g.TextMatrix(1, 4), c.philHealth);
         EXPECT_EQ(g.TextMatrix(1, 5), c.patient);
     }

@@ -431,7 +431,9 @@ TEST_F(ClaimFileTest, EveryValueReadsBackAsTheFeederGaveIt)
     f.claims = {bareClaim(QStringLiteral("C1"))};
     for (const Case &c : cases)
         f.claims[0].row[QLatin1String(c.column)] = c.given;
-    f.claims[0].sections[3] = {Row{{QStringLiteral("Doctorlastname"), QStringLiteral("D'ANGELO <&>")}, {QStringLiteral("!DoctorSuffix"), QString()}}};
+    f.claims[0].sections[3] = {Row{{QStringLiteral("DoctorAccreCode"), QStringLiteral("1100-0451236-8")},
+                                   {QStringLiteral("Doctorlastname"), QStringLiteral("D'ANGELO <&>")},
+                                   {QStringLiteral("!DoctorSuffix"), QString()}}};
     ASSERT_TRUE(run(f).ok);
     QVector<Element> want{Element{QStringLiteral("data"), {}}};
     Claim expected = f.claims[0];

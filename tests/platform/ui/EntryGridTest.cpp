@@ -1,13 +1,19 @@
 #include "platform/db/Money.h"
+#include "platform/ui/CodeMaster.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/SelectOnEntry.h"
+#include "support/DoubleClick.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using shared::Money;
 using ui::EntryGrid;
@@ -387,4 +393,169 @@ TEST(EntryGrid, ARefusedAmountIsToldOnce)
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(cg.grid.TextMatrix(2, 1), QString());
     EXPECT_TRUE(cg.grid.isEditing());
+}
+
+namespace {
+
+enum class Opening { DoubleClick, F2, Typing, ClickThenTyping };
+const char *openingName(Opening o)
+{
+    switch (o) {
+    case Opening::DoubleClick: return "a double-click";
+    case Opening::F2: return "F2";
+    case Opening::Typing: return "a key typed";
+    case Opening::ClickThenTyping: return "a click, then a key typed";
+    }
+    return "";
+}
+
+// A cell showing 0.00, as a grid or table of some kind shows it, with the clerk elsewhere.
+struct AmountCell {
+    std::function<QAbstractItemView *()> view;
+    std::function<QRect()> rect;        // the cell's place in the viewport
+    std::function<void()> reset;        // the cell shows 0.00, the cursor on another cell, no edit
+};
+
+} // namespace
+
+// An amount cell opens with its text selected however its editor opens, so that "4500" typed
+// into a cell showing 0.00 is 4500, never 0.4500 or 0.004500: in an entry grid with cell editors,
+// one with a floating box over the cell, and a plain table whose cells the clerk edits.
+TEST(EntryGrid, AnAmountCellOpenedAnyWayTakesWhatIsTypedInPlaceOfItsText)
+{
+    ChargesGrid cg;
+    EntryGrid floating;
+    floating.setCols(3);
+    floating.setRows(3);
+    floating.setFormatString(QStringLiteral("<Item|>PHIC|>Other"));
+    floating.SetColumnType(1, EntryGrid::Amount);
+    floating.setFloatingEditor(new QLineEdit);
+    floating.resize(400, 200);
+    QTableWidget table(2, 2);
+    table.setEditTriggers(QAbstractItemView::AllEditTriggers);
+    ui::selectOnEntry(&table);
+    table.resize(400, 200);
+
+    const auto entryCell = [](EntryGrid &g, int col) {
+        return AmountCell{[&g] { return static_cast<QAbstractItemView *>(&g); },
+                          [&g, col] { return g.visualRect(g.model()->index(g.modelRow(1), col)); },
+                          [&g, col] {
+                              g.dropEdit();
+                              g.setTextMatrix(1, col, QStringLiteral("0.00"));
+                              g.setRow(2);
+                              g.setCol(col);
+                              g.setFocus(Qt::OtherFocusReason);
+                          }};
+    };
+    struct Kind {
+        const char *name;
+        AmountCell cell;
+        QWidget *window;
+    };
+    const Kind kinds[] = {
+        {"an entry grid's cell", entryCell(cg.grid, 1), &cg.grid},
+        {"a cell under a floating box", entryCell(floating, 1), &floating},
+        {"a table's cell",
+         {[&] { return static_cast<QAbstractItemView *>(&table); }, [&] { return table.visualItemRect(table.item(0, 1)); },
+          [&] {
+              if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()); editor && table.isAncestorOf(editor))
+                  QTest::keyClick(editor, Qt::Key_Escape);
+              table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("0.00")));
+              table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("0.00")));
+              table.setCurrentCell(1, 0);
+              table.setFocus(Qt::OtherFocusReason);
+          }},
+         &table},
+    };
+    for (const Kind &k : kinds) {
+        k.window->show();
+        QApplication::setActiveWindow(k.window);
+        for (const Opening how : {Opening::DoubleClick, Opening::F2, Opening::Typing, Opening::ClickThenTyping}) {
+            SCOPED_TRACE(std::string(k.name) + ", opened by " + openingName(how));
+            k.cell.reset();
+            QCoreApplication::processEvents();
+            QAbstractItemView *view = k.cell.view();
+            const QPoint at = k.cell.rect().center();
+            switch (how) {
+            case Opening::DoubleClick: testing_support::doubleClickAt(view->viewport(), at); break;
+            case Opening::F2:
+            case Opening::Typing:
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                // a table opens its editor on the click that makes the cell current: the clerk
+                // leaves it with Escape first, then opens it his way
+                if (qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                if (how == Opening::F2)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                break;
+            case Opening::ClickThenTyping:
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QStringLiteral("4500"));
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        k.window->hide();
+    }
+}
+
+// A window's save looks up the codes of the grids the clerk can enter; a grid he cannot (one lying
+// covered under the grid it mirrors) holds nothing he typed and is passed over, until a screen
+// shows it alone.
+TEST(EntryGrid, AWindowsSaveLooksUpTheCodesOfTheGridsTheClerkCanEnter)
+{
+    // One doctor, D1; a row shows its doctor by his name.
+    struct OneDoctor : ui::CodeMaster {
+        QStringList asked;
+        std::optional<Record> find(const ui::GridModel &, int, const QString &code) override
+        {
+            asked << code;
+            if (code.trimmed().compare(QLatin1String("D1"), Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            return Record{QStringLiteral("D1"), {{2, QStringLiteral("CRUZ, ANA")}}};
+        }
+        QString nobodyHolds(const QString &typed) const override { return QStringLiteral("No doctor has the code \"%1\".").arg(typed); }
+        QString rowKeeps(const ui::GridModel &, int) const override { return QStringLiteral("The row is left without a doctor."); }
+        bool showsRecord(const ui::GridModel &grid, int row) const override { return !grid.TextMatrix(row, 2).isEmpty(); }
+    };
+    ui::ScriptedPrompt prompt;
+    QWidget window;
+    auto makeGrid = [&window](const QString &code, const std::shared_ptr<OneDoctor> &master) {
+        auto *g = new EntryGrid(&window);
+        g->setCols(3);
+        g->setRows(2);
+        g->setFormatString(QStringLiteral("<Role|<Code|<Doctor's Name"));
+        g->SetColumnType(1, EntryGrid::Code);
+        g->SetColumnMaster(1, master);
+        g->setTextMatrix(1, 0, QStringLiteral("Physician"));
+        g->setTextMatrix(1, 1, code);
+        return g;
+    };
+    auto shownMaster = std::make_shared<OneDoctor>();
+    auto coveredMaster = std::make_shared<OneDoctor>();
+    EntryGrid *shown = makeGrid(QStringLiteral("d1"), shownMaster);
+    EntryGrid *covered = makeGrid(QStringLiteral("ZZ5"), coveredMaster);
+    covered->setFocusPolicy(Qt::NoFocus);
+
+    EXPECT_TRUE(ui::settleCodeCells(&window));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(shown->TextMatrix(1, 1), QStringLiteral("D1"));
+    EXPECT_EQ(shown->TextMatrix(1, 2), QStringLiteral("CRUZ, ANA"));
+    EXPECT_TRUE(coveredMaster->asked.isEmpty());
+    EXPECT_EQ(covered->TextMatrix(1, 1), QStringLiteral("ZZ5"));
+
+    // Shown alone, the clerk enters it: its code is looked up like any other and stops the save.
+    covered->setFocusPolicy(Qt::StrongFocus);
+    EXPECT_FALSE(ui::settleCodeCells(&window));
+    EXPECT_EQ(coveredMaster->asked, QStringList{"ZZ5"});
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("No doctor has the code \"ZZ5\".")));
+    EXPECT_EQ(covered->TextMatrix(1, 1), QStringLiteral("ZZ5"));
+    EXPECT_EQ(covered->TextMatrix(1, 2), QString());
 }

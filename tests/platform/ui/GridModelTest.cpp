@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include <functional>
 
 using ui::GridModel;
@@ -234,4 +236,160 @@ TEST(GridModel, RemovedRowsCloseTheGapAndTheHeaderAndRowCountStay)
     EXPECT_TRUE(copy.isHiddenColumn(7));
     EXPECT_EQ(copy.columnType(4), GridModel::Amount);
     EXPECT_EQ(copy.TextMatrix(0, 3), QStringLiteral("Actual "));
+}
+
+namespace {
+
+// The master of a code column: two doctors, and a picker that chooses what it is scripted to.
+struct TwoDoctors : ui::CodeMaster {
+    QMap<QString, QString> names{{QStringLiteral("D1"), QStringLiteral("CRUZ, ANA")}, {QStringLiteral("D2"), QStringLiteral("REYES, BEN")}};
+    QStringList picks, searched, found;
+    std::optional<Record> find(const GridModel &, int, const QString &code) override
+    {
+        found << code;
+        const QString c = code.trimmed().toUpper();
+        if (!names.contains(c))
+            return std::nullopt;
+        return Record{c, {{2, names.value(c)}, {3, QStringLiteral("0.00")}}};
+    }
+    QString pick(const QString &typed) override
+    {
+        searched << typed;
+        return picks.isEmpty() ? QString() : picks.takeFirst();
+    }
+    QVector<int> recordColumns() const override { return {2, 3}; }
+    bool takenAsTyped(const QString &typed) const override { return typed == QLatin1String("N/A"); }
+    QString nobodyHolds(const QString &typed) const override { return QStringLiteral("No doctor has the code \"%1\".").arg(typed.trimmed()); }
+    QString rowKeeps(const GridModel &grid, int row) const override
+    {
+        return grid.TextMatrix(row, 1).isEmpty() ? QStringLiteral("The row is left without a doctor.")
+                                                 : QStringLiteral("The row keeps Dr. %1.").arg(grid.TextMatrix(row, 2));
+    }
+};
+
+} // namespace
+
+// A code column stores only a code its master holds, as the master spells it, with its record's
+// cells: typed, chosen in the picker a code nobody holds opens, "N/A" as typed, or emptied with
+// its record. A code nobody holds is refused once, naming it and what the row keeps; the edit
+// shows the row's own code again. The row's own code, unchanged, is not looked up again.
+TEST(GridModel, ACodeColumnStoresOnlyCodesItsMasterHoldsWithTheirRecord)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorsLikeGrid g;
+    auto master = std::make_shared<TwoDoctors>();
+    g.SetColumnMaster(1, master);
+    g.setTextMatrix(1, 1, QStringLiteral("D9")); // loaded: a doctor since gone from the file
+    g.setTextMatrix(1, 2, QStringLiteral("SANTOS, EVA"));
+    g.setTextMatrix(1, 3, QStringLiteral("1500.00"));
+    const auto type = [&](const QString &text) {
+        g.at(1, 1);
+        ASSERT_TRUE(g.beginEdit(text));
+        g.pressEnter();
+    };
+    struct Step {
+        const char *what;
+        QString typed;
+        QStringList picks;
+        QString code, name, fee;
+        QString told;
+    };
+    const Step steps[] = {
+        {"its own code unchanged", "D9", {}, "D9", "SANTOS, EVA", "1500.00", {}},
+        {"a known code", "d2", {}, "D2", "REYES, BEN", "0.00", {}},
+        {"a code nobody holds", "ZZ9", {}, "D2", "REYES, BEN", "0.00", "No doctor has the code \"ZZ9\". The row keeps Dr. REYES, BEN."},
+        {"a code nobody holds, the picker choosing", "ZZ8", {"D1"}, "D1", "CRUZ, ANA", "0.00", {}},
+        {"N/A, no code", "N/A", {}, "N/A", "", "", {}},
+        {"emptied", "", {}, "", "", "", {}},
+        {"a code nobody holds on an empty row", "ZZ7", {}, "", "", "", "No doctor has the code \"ZZ7\". The row is left without a doctor."},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        prompt.clear();
+        master->found.clear();
+        master->picks = s.picks;
+        type(s.typed);
+        EXPECT_EQ(g.TextMatrix(1, 1), s.code);
+        EXPECT_EQ(g.TextMatrix(1, 2), s.name);
+        EXPECT_EQ(g.TextMatrix(1, 3), s.fee);
+        EXPECT_EQ(prompt.texts(), s.told.isEmpty() ? QStringList{} : QStringList{s.told});
+        // Refused, the clerk is still in the cell, which shows its own code to type over.
+        EXPECT_EQ(g.isEditing(), !s.told.isEmpty());
+        if (g.isEditing())
+            EXPECT_EQ(g.EditText(), s.code);
+        g.dropEdit();
+    }
+    EXPECT_EQ(master->searched, (QStringList{"ZZ9", "ZZ8", "ZZ7"})) << "the picker starts from the typed code";
+
+    // The program's own writes are the master's business: nothing is looked up.
+    master->found.clear();
+    g.setTextMatrix(2, 1, QStringLiteral("ZZ5"));
+    EXPECT_TRUE(master->found.isEmpty());
+    // Delete in the cell is the clerk emptying it: the record goes with the code.
+    g.at(2, 1);
+    g.setTextMatrix(2, 2, QStringLiteral("SOMEONE"));
+    g.pressDelete();
+    EXPECT_EQ(g.TextMatrix(2, 2), QString());
+}
+
+// A save stores an open edit of a code cell first, looked up without the picker: a code nobody
+// holds stops the save (told once); a known one is stored with its record, and the save goes on.
+TEST(GridModel, ASaveLooksUpTheCodeBeingTypedWithoutThePicker)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorsLikeGrid g;
+    auto master = std::make_shared<TwoDoctors>();
+    g.SetColumnMaster(1, master);
+    g.at(1, 1);
+    ASSERT_TRUE(g.beginEdit(QStringLiteral("ZZ9")));
+    EXPECT_FALSE(g.settleCodes());
+    EXPECT_EQ(prompt.texts(), QStringList{"No doctor has the code \"ZZ9\". The row is left without a doctor."});
+    EXPECT_TRUE(master->searched.isEmpty());
+    EXPECT_EQ(g.TextMatrix(1, 1), QString());
+    g.setEditText(QStringLiteral("D1"));
+    EXPECT_TRUE(g.settleCodes());
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("CRUZ, ANA"));
+    // No open edit, or one in another column: nothing to settle.
+    g.at(1, 3);
+    ASSERT_TRUE(g.beginEdit(QStringLiteral("12")));
+    EXPECT_TRUE(g.settleCodes());
+    EXPECT_TRUE(g.isEditing());
+}
+
+// A save looks up the code of every row that does not show its record (rows an earlier version
+// stored without a look-up): a known code gets its record beside it; a code nobody holds stops
+// the save, naming its row, and the row stays as it was.
+TEST(GridModel, ASaveLooksUpEveryCodeWhoseRecordItsRowDoesNotShow)
+{
+    struct NamedDoctors : TwoDoctors {
+        bool showsRecord(const GridModel &grid, int row) const override { return !grid.TextMatrix(row, 2).isEmpty(); }
+    };
+    ui::ScriptedPrompt prompt;
+    DoctorsLikeGrid g;
+    auto master = std::make_shared<NamedDoctors>();
+    g.SetColumnMaster(1, master);
+    g.setTextMatrix(1, 0, QStringLiteral("Surgeon"));
+    g.setTextMatrix(1, 1, QStringLiteral("d2"));
+    g.setTextMatrix(1, 3, QStringLiteral("1500.00"));
+    g.setTextMatrix(2, 0, QStringLiteral("Physician"));
+    g.setTextMatrix(2, 1, QStringLiteral("ZZ5"));
+    EXPECT_FALSE(g.settleCodes());
+    EXPECT_EQ(prompt.texts(), QStringList{"Code, Physician holds \"ZZ5\". No doctor has the code \"ZZ5\". Nothing was saved: type another code "
+                                          "over it, or empty it, then save again."});
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D2"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("REYES, BEN"));
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("ZZ5"));
+    EXPECT_EQ(g.TextMatrix(2, 2), QString());
+
+    // Emptied, or a code with its record shown (a doctor since gone from the file): the save goes on.
+    g.setTextMatrix(2, 1, QString());
+    master->found.clear();
+    g.setTextMatrix(1, 1, QStringLiteral("D9"));
+    g.setTextMatrix(1, 2, QStringLiteral("SANTOS, EVA"));
+    prompt.clear();
+    EXPECT_TRUE(g.settleCodes());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(master->found.isEmpty());
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D9"));
 }

@@ -112,6 +112,39 @@ void gridSubject(Subject &s, int col, bool floating)
     s.shown = [g, col] { return g->isEditing() && g->Row() == 1 && g->Col() == col ? g->EditText() : g->TextMatrix(1, col); };
 }
 
+// The master of a code column: one doctor, D1, and a picker that chooses nobody.
+struct OneDoctor : ui::CodeMaster {
+    std::optional<Record> find(const ui::GridModel &, int, const QString &code) override
+    {
+        if (code.trimmed() != QLatin1String("D1"))
+            return std::nullopt;
+        return Record{QStringLiteral("D1"), {{2, QStringLiteral("CRUZ, ANA")}}};
+    }
+    QString nobodyHolds(const QString &typed) const override { return QStringLiteral("No doctor has the code \"%1\".").arg(typed.trimmed()); }
+    QString rowKeeps(const ui::GridModel &, int) const override { return QStringLiteral("The row keeps Dr. CRUZ, ANA."); }
+};
+
+// A doctors grid whose first row holds doctor D1: a code nobody holds is refused.
+void codeSubject(Subject &s)
+{
+    auto *g = new ui::EntryGrid;
+    g->setCols(3);
+    g->setRows(4);
+    g->setFormatString(QStringLiteral("<Role|<Code|<Doctor's Name"));
+    g->SetColumnType(1, ui::GridModel::Code);
+    g->SetColumnMaster(1, std::make_shared<OneDoctor>());
+    g->setTextMatrix(1, 1, QStringLiteral("D1"));
+    g->setTextMatrix(1, 2, QStringLiteral("CRUZ, ANA"));
+    s.widget = s.grid = g;
+    s.w.build(g);
+    s.enter = [g] {
+        g->setRow(1);
+        g->setCol(1);
+        g->setFocus(Qt::MouseFocusReason);
+    };
+    s.shown = [g] { return g->isEditing() && g->Row() == 1 && g->Col() == 1 ? g->EditText() : g->TextMatrix(1, 1); };
+}
+
 void boxSubject(Subject &s, QLineEdit *box)
 {
     s.widget = box;
@@ -132,6 +165,7 @@ const std::vector<Kind> &kinds()
         {"an amount cell", QStringLiteral("12abc"), [](Subject &s) { gridSubject(s, 1, false); }, kEveryWayOut},
         {"a count cell", QStringLiteral("99999999999"), [](Subject &s) { gridSubject(s, 2, false); }, kEveryWayOut},
         {"a quantity cell", QStringLiteral("-2"), [](Subject &s) { gridSubject(s, 3, false); }, kEveryWayOut},
+        {"a code cell whose master holds no such code", QStringLiteral("ZZ9"), [](Subject &s) { codeSubject(s); }, kEveryWayOut},
         {"an amount cell under a floating box",
          QStringLiteral("12abc"),
          [](Subject &s) { gridSubject(s, 1, true); },

@@ -175,6 +175,7 @@ void frmPHICAmountNew::fillGrid()
         g.setColWidth(c, widths[c]);
         g.SetColumnLocked(c, c != kPhicCol);
     }
+    g.SetColumnType(kPhicCol, ui::GridModel::Amount); // its box opens with the amount selected
     // Every heading whole, whatever the workstation's font, and every column in sight.
     g.widenColumnsToHeadings();
     ui::fitWidthToColumns(&g);

@@ -3,8 +3,9 @@
 #include "claims/computation/fees/DoctorsFees.h"
 
 #include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorMaster.h"
+#include "platform/db/DefaultConnection.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h" // the days before an accreditation expires
 #include "shared/Numbers.h"
 #include "shared/lookups/DoctorLookups.h"
 
@@ -129,27 +130,9 @@ bool DoctorsFees::pfTotalCheck()
 void DoctorsFees::accreditationReminder()
 {
     const int r = grid_.Row();
-    // a row without a doctor has no accreditation to remind of
-    if (cell(r, ColCode).trimmed().isEmpty())
-        return;
-    const QString expiry = shared::CheckDoctorAccreditation(cell(r, ColCode));
-    if (expiry.isEmpty() || expiry == QLatin1String(shared::blankMaskedDate()))
-        return;
-    const QDate date = shared::parseDate(expiry);
     const QDate today = today_.isValid() ? today_ : QDate::currentDate();
-    if (!date.isValid())
-        return;
-    const qint64 days = today.daysTo(date);
-    const QString name = cell(r, ColName).trimmed();
-    if (days < 0) {
-        ui::Prompt::message(QStringLiteral("PhilHealth Acrreditation License for Dr. %1 was already expired : %2").arg(name, expiry),
-                            QStringLiteral("REMINDERS!!"), ui::Prompt::Icon::Warning);
-        if (inPatient())
-            setCell(r, ColPhilHealth, QStringLiteral("0.00"));
-    } else if (days < qint64(shared::val(shared::GetDaysToPromptPFExpiry()))) {
-        ui::Prompt::message(QStringLiteral("PhilHealth Acrreditation License for Dr. %1 will expired on : %2").arg(name, expiry),
-                            QStringLiteral("REMINDERS!!"), ui::Prompt::Icon::Warning);
-    }
+    if (claims::doctors::remindOfAccreditation(db::requireDefaultConnection(), cell(r, ColCode), cell(r, ColName), today, true) && inPatient())
+        setCell(r, ColPhilHealth, QStringLiteral("0.00"));
 }
 
 void DoctorsFees::cellKeyPress(int keyAscii)

@@ -328,23 +328,16 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
         fillCurrent(grid, lookup);
 }
 
-void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues &screen)
+void enterPressed(ui::GridModel &grid, const ScreenValues &screen)
 {
     const int r = grid.Row();
     switch (grid.Col()) {
-    case 1: {
-        const QString typed = grid.EditText();
-        if (typed.isEmpty()) {
+    case 1:
+        // The grid looked the code up as it stored it (DoctorMaster); an emptied code leaves the
+        // cursor in the code cell.
+        if (grid.EditText().isEmpty())
             clearCurrent(grid);
-            break;
-        }
-        bool found = lookup.FindDoctor(typed);
-        if (!found)
-            found = lookup.FindDoctor(lookup.PickDoctor(typed));
-        if (found)
-            fillCurrent(grid, lookup);
         break;
-    }
     case 3:
         if (screen.feeArithmetic) {
             if (!screen.caseRateShares)
@@ -365,24 +358,6 @@ void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues 
     }
     if (screen.totalFromShares && (grid.Col() == 4 || grid.Col() == 5))
         grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
-}
-
-bool leaveCell(ui::GridModel &grid, DoctorLookup &lookup)
-{
-    if (grid.Col() != 1 || grid.EditText().isEmpty())
-        return true;
-    const int row = grid.Row();
-    QString code = grid.EditText();
-    if (!lookup.FindDoctor(code))
-        code = lookup.PickDoctor(grid.EditText());
-    if (code.isEmpty()) {
-        grid.setRow(row);
-        grid.setCol(1);
-        return false;
-    }
-    if (lookup.FindDoctor(code))
-        fillCurrent(grid, lookup);
-    return true;
 }
 
 void fillFromLines(ui::GridModel &grid, const QVector<DoctorLine> &lines)

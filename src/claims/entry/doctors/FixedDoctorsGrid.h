@@ -79,11 +79,10 @@ void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel
 void loadObstetricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
 void loadPediatricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
 
-// Events of the grid.
+// Events of the grid. A code typed into the Code column is looked up by the grid itself as the
+// clerk stores it, however he leaves the cell (the screen declares the column's DoctorMaster).
 void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup);
-void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues &screen);
-// Leaving the code cell: false when the cursor was put back into it.
-bool leaveCell(ui::GridModel &grid, DoctorLookup &lookup);
+void enterPressed(ui::GridModel &grid, const ScreenValues &screen);
 
 // Rebuilds the rows from the doctors the clerk sees on the one-row-per-doctor grid, so that
 // both grids name the same doctors: each role's doctors take its rows in order (physicians and

@@ -58,6 +58,9 @@ void init(GridModel &grid)
     for (int c = 0; c < kCols; ++c) {
         grid.setColWidth(c, columnWidths()[c]);
         grid.SetColumnLocked(c, isLocked(c));
+        // The charges and fees are amounts: their box opens with the amount selected.
+        if (columnKind(c) == 2)
+            grid.SetColumnType(c, GridModel::Amount);
     }
 }
 

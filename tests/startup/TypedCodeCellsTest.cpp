@@ -1,0 +1,430 @@
+// Every grid cell and box that takes the code of a doctor or of an ICD-10 diagnosis, on the sample
+// database, through the real windows: the doctors grid and the diagnosis grid of claim form 2 in
+// every era and of direct filing, and claim form 1's attending doctor. Each code is typed (or
+// pasted) and left every way a clerk leaves it: Enter, Tab, an arrow, a click on another cell, a
+// click on Save straight from the cell, Alt+S, a paste then a click on Save. A code nobody holds
+// is refused, naming it, and stores nothing; a code the master holds (a doctor whose
+// accreditation has expired among them) stores that record whole: the doctor's name beside his
+// code. The electronic claim file sends no professional without an accreditation number.
+#include "ClerkKeys.h"
+#include "SampleFixture.h"
+#include "SampleWindows.h"
+
+#include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryControlIndexes.h"
+#include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/entry/legacy/frmOldEntry.h"
+#include "claims/transmittal/ClaimFile.h"
+#include "claims/entry/ClaimLookups.h"
+#include "platform/suite/PickerDialog.h"
+#include "support/MessageBoxes.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace testing_support;
+using claims::entry::EntryPage;
+
+enum class Leave { Enter, Tab, Arrow, ClickCell, ClickSave, AltS, PasteClickSave };
+const Leave kEveryWay[] = {Leave::Enter, Leave::Tab, Leave::Arrow, Leave::ClickCell, Leave::ClickSave, Leave::AltS, Leave::PasteClickSave};
+const char *leaveName(Leave l)
+{
+    switch (l) {
+    case Leave::Enter: return "Enter";
+    case Leave::Tab: return "Tab";
+    case Leave::Arrow: return "an arrow";
+    case Leave::ClickCell: return "a click on another cell";
+    case Leave::ClickSave: return "a click on Save from the cell";
+    case Leave::AltS: return "Alt+S from the cell";
+    case Leave::PasteClickSave: return "a paste, then a click on Save";
+    }
+    return "";
+}
+bool saves(Leave l) { return l == Leave::ClickSave || l == Leave::AltS || l == Leave::PasteClickSave; }
+
+QString one(db::Connection &c, const QString &sql, const QVariantList &params = {}) { return db::valueText(c.scalar(sql, params)).trimmed(); }
+
+// A claim form 2 screen on a claim, at the tab of the grid under test.
+struct Screen {
+    std::shared_ptr<void> keep;
+    QWidget *window = nullptr;
+    ui::EntryGrid *grid = nullptr;
+    QPushButton *save = nullptr;
+};
+
+struct ScreenKind {
+    const char *name;
+    QString claim;
+    std::function<Screen(const QString &claim, bool doctors)> open;
+};
+
+template <class W>
+Screen olderScreen(const QString &claim, bool doctors)
+{
+    auto w = std::make_shared<W>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->CloseWithoutAsking = true;
+    w->setIdNum(claim);
+    showActive(w.get());
+    w->ensureLoaded();
+    w->stMed->setCurrentIndex(doctors ? EntryPage::Doctors : EntryPage::Diagnosis);
+    QCoreApplication::processEvents();
+    return {kept(w), w.get(), doctors ? w->geDoctors : w->geDx, w->cmdSave};
+}
+
+Screen currentScreen(const QString &claim, bool doctors)
+{
+    auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->SkipCloseQuestion = true;
+    w->setIdNum(claim);
+    showActive(w.get());
+    w->ensureLoaded();
+    w->stMed->setCurrentIndex(doctors ? EntryPage::Doctors : EntryPage::Diagnosis);
+    QCoreApplication::processEvents();
+    if (doctors) // a second row, for an arrow to go to
+        w->doctorsPanel->cmdAddDoc->click();
+    return {kept(w), w.get(), doctors ? w->doctorsPanel->geDoctorsNew : w->geDx, w->cmdSave};
+}
+
+std::vector<ScreenKind> everyScreen()
+{
+    return {
+        {"claim form 2", QStringLiteral("2400307"), currentScreen},
+        {"claim form 2 (case-rate era)", QStringLiteral("1006001"), olderScreen<frmEntry>},
+        {"claim form 2 (legacy)", QStringLiteral("0908001"), olderScreen<frmOldEntry>},
+        {"direct filing", QStringLiteral("2400501D"), olderScreen<frmDirect>},
+    };
+}
+
+// Into the cell with its text selected, the code typed or pasted, and out of it as `how` says.
+void typeAndLeave(const Screen &s, int row, int col, const QString &code, Leave how)
+{
+    enterGridCell(s.grid, row, col);
+    if (how == Leave::PasteClickSave)
+        pasteText(code);
+    else
+        typeChars(code);
+    switch (how) {
+    case Leave::Enter: key(Qt::Key_Return); break;
+    case Leave::Tab: key(Qt::Key_Tab); break;
+    case Leave::Arrow: key(Qt::Key_Down); break;
+    case Leave::ClickCell: {
+        const QRect other = s.grid->visualRect(s.grid->model()->index(s.grid->modelRow(row + 1), col));
+        QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, {}, other.center());
+        break;
+    }
+    case Leave::ClickSave:
+    case Leave::PasteClickSave: QTest::mouseClick(s.save, Qt::LeftButton); break;
+    case Leave::AltS:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(300); // the button's click follows its shortcut
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void saveAfter(const Screen &s, Leave how)
+{
+    if (saves(how) || !s.window->isVisible())
+        return;
+    QTest::mouseClick(s.save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// Out of an edit the refusal left open, as Escape leaves it.
+void dropEdit(const Screen &s)
+{
+    if (s.grid->isEditing())
+        key(Qt::Key_Escape);
+    s.grid->dropEdit();
+}
+
+// Pickers opened on a code nobody holds, closed without a choice; what each was searched with.
+struct Pickers {
+    QStringList searched;
+    Pickers()
+    {
+        suite::PickerDialog::setAutoResponder([this](suite::PickerDialog &p) { searched << p.searchBox()->text(); });
+    }
+    ~Pickers() { suite::PickerDialog::setAutoResponder({}); }
+};
+
+class TypedCodeCellsTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        SampleWindowsTest::SetUp();
+        if (IsSkipped())
+            return;
+        boxes.emplace();
+        // The save's questions (a doctor who leaves the computation with his row) answered Yes.
+        boxes->answer = [](const ui::Prompt::Request &r) { return r.buttons == ui::Prompt::Buttons::YesNo ? ui::Prompt::Answer::Yes : r.defaultAnswer; };
+    }
+    void TearDown() override
+    {
+        boxes.reset();
+        SampleWindowsTest::TearDown();
+    }
+    std::optional<MessageBoxes> boxes;
+};
+
+// The doctors grid's Code cell of every screen: "ZZ999" left any way is refused and the row keeps
+// its doctor, nothing stored; Dr. MANALO (D008, his accreditation expired) typed over the row's
+// doctor the same way stands with his own name, is reminded of on Enter, and is what the save
+// stores, under his name.
+TEST_P(TypedCodeCellsTest, ADoctorsCodeLeftAnyWayIsLookedUpAndOnlyADoctorsCodeIsStored)
+{
+    const QString stored = QStringLiteral("SELECT DocCode, DoctorName FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode IN ('ZZ999', 'ZZ99', 'D008')");
+    for (const ScreenKind &kind : everyScreen()) {
+        for (const Leave how : kEveryWay) {
+            SCOPED_TRACE(std::string(kind.name) + ", left by " + leaveName(how));
+            Pickers pickers;
+            boxes->told.clear();
+            const QString before = rowsText(conn(), stored, {kind.claim});
+            Screen s = kind.open(kind.claim, true);
+            ASSERT_TRUE(s.window->isVisible());
+            const QString ownCode = s.grid->TextMatrix(1, 1), ownName = s.grid->TextMatrix(1, 2);
+            ASSERT_FALSE(ownCode.isEmpty());
+
+            // Nobody's code: refused, named; the row keeps its doctor; a save from the cell stops.
+            typeAndLeave(s, 1, 1, QStringLiteral("ZZ999"), how);
+            const QString told = boxes->told.join('|');
+            const bool cut = kind.claim.endsWith('D'); // direct filing's code takes four characters
+            if (cut && how == Leave::PasteClickSave)
+                EXPECT_TRUE(told.contains("takes at most 4 characters")) << told.toStdString();
+            else
+                EXPECT_TRUE(told.contains(cut ? "No doctor has the code \"ZZ99\"" : "No doctor has the code \"ZZ999\"")) << told.toStdString();
+            dropEdit(s);
+            EXPECT_EQ(s.grid->TextMatrix(1, 1), ownCode);
+            EXPECT_EQ(s.grid->TextMatrix(1, 2), ownName);
+            EXPECT_EQ(rowsText(conn(), stored, {kind.claim}), before);
+            if (cut && how == Leave::PasteClickSave) {
+                // Nothing pasted, the save went on with the row as it was.
+                EXPECT_FALSE(s.window->isVisible());
+                s = kind.open(kind.claim, true);
+            }
+            EXPECT_TRUE(s.window->isVisible()) << "nothing saved";
+            // The picker, searched with the typed code, on every way but one to a button.
+            if (!saves(how))
+                EXPECT_EQ(pickers.searched, QStringList{cut ? "ZZ99" : "ZZ999"});
+            else
+                EXPECT_TRUE(pickers.searched.isEmpty());
+
+            // A doctor's code: his name beside it, and his row stored.
+            boxes->told.clear();
+            typeAndLeave(s, 1, 1, QStringLiteral("D008"), how);
+            if (!saves(how))
+                EXPECT_EQ(s.grid->TextMatrix(1, 2), QStringLiteral("MANALO, GLORIA FRANCISCO"));
+            EXPECT_EQ(boxes->told.join('|').contains("was already expired"), how == Leave::Enter) << boxes->told.join('|').toStdString();
+            saveAfter(s, how);
+            EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+            EXPECT_EQ(one(conn(), "SELECT DoctorName FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D008' ORDER BY OrderNum LIMIT 1", {kind.claim}),
+                      QStringLiteral("MANALO, GLORIA FRANCISCO"));
+            EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode LIKE 'ZZ%'", {kind.claim}), "0");
+        }
+    }
+}
+
+// A doctor's row as an earlier version stored it, a code nobody holds without a name: the save of
+// every screen stops, naming the row's code, and stores nothing until the clerk types a doctor's
+// code over it.
+TEST_P(TypedCodeCellsTest, ASaveRefusesADoctorsCodeNobodyHoldsThatAnEarlierVersionStored)
+{
+    const QString rows = QStringLiteral("SELECT DocCode, DoctorName, ActualPF, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType");
+    for (const ScreenKind &kind : everyScreen()) {
+        SCOPED_TRACE(kind.name);
+        const QString first = one(conn(), "SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType LIMIT 1", {kind.claim});
+        ASSERT_FALSE(first.isEmpty());
+        conn().execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = 'ZZ99', DoctorName = '' WHERE IDNum = ? AND DocCode = ?"), {kind.claim, first});
+        const QString before = rowsText(conn(), rows, {kind.claim});
+        boxes->told.clear();
+        Screen s = kind.open(kind.claim, true);
+        int row = s.grid->FixedRows();
+        while (row < s.grid->Rows() && s.grid->TextMatrix(row, 1).trimmed() != QLatin1String("ZZ99"))
+            ++row;
+        ASSERT_LT(row, s.grid->Rows()) << "the row loads";
+        QTest::mouseClick(s.save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.window->isVisible()) << "nothing saved";
+        EXPECT_TRUE(boxes->told.join('|').contains("holds \"ZZ99\". No doctor has the code \"ZZ99\".")) << boxes->told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), rows, {kind.claim}), before);
+
+        // A doctor's code typed over it: his row is saved under his name.
+        boxes->told.clear();
+        typeAndLeave(s, row, 1, QStringLiteral("D008"), Leave::Tab);
+        EXPECT_EQ(s.grid->TextMatrix(row, 2), QStringLiteral("MANALO, GLORIA FRANCISCO"));
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'ZZ99'", {kind.claim}), "0");
+        EXPECT_EQ(one(conn(), "SELECT DoctorName FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D008' ORDER BY OrderNum LIMIT 1", {kind.claim}),
+                  QStringLiteral("MANALO, GLORIA FRANCISCO"));
+    }
+}
+
+// The diagnosis grid's ICD-10 Code cell of every screen: "Q99.99", which the hospital's list does
+// not hold, left any way is refused and the line keeps its code; I10 typed the same way is stored.
+TEST_P(TypedCodeCellsTest, AnIcdCodeLeftAnyWayIsLookedUpAndOnlyACodeOfTheListIsStored)
+{
+    const QString line1 = QStringLiteral("SELECT ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = '1'");
+    for (const ScreenKind &kind : everyScreen()) {
+        for (const Leave how : kEveryWay) {
+            SCOPED_TRACE(std::string(kind.name) + ", left by " + leaveName(how));
+            Pickers pickers;
+            boxes->told.clear();
+            Screen s = kind.open(kind.claim, false);
+            const QString ownCode = s.grid->TextMatrix(1, 2);
+            ASSERT_FALSE(ownCode.isEmpty());
+            const QString before = one(conn(), line1, {kind.claim});
+
+            typeAndLeave(s, 1, 2, QStringLiteral("Q99.99"), how);
+            EXPECT_TRUE(boxes->told.join('|').contains("The hospital's ICD-10 list has no code \"Q99.99\". The line keeps " + ownCode + "."))
+                << boxes->told.join('|').toStdString();
+            dropEdit(s);
+            EXPECT_EQ(s.grid->TextMatrix(1, 2), ownCode);
+            EXPECT_TRUE(s.window->isVisible()) << "nothing saved";
+            EXPECT_EQ(one(conn(), line1, {kind.claim}), before);
+
+            boxes->told.clear();
+            typeAndLeave(s, 1, 2, QStringLiteral("i10"), how);
+            saveAfter(s, how);
+            EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+            EXPECT_EQ(one(conn(), line1, {kind.claim}), QStringLiteral("I10")) << "as the list spells it";
+            EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND ICDCode = 'Q99.99'", {kind.claim}), "0");
+        }
+    }
+}
+
+// Claim form 1's attending doctor (the hospital asks for him): a code typed over the doctor shown
+// and left by Enter, Tab, a click into another box, or saved straight from the box, meets the
+// doctor list's own look-up and accreditation check. A code nobody holds is refused and stores
+// nothing; a doctor's code ends as that doctor chosen from the list ends (an accreditation whose
+// period is not set takes him off the form, one that ended before the confinement is told of),
+// and the save stores the doctor the form then shows.
+TEST_P(TypedCodeCellsTest, ClaimForm1sAttendingDoctorTypedIsTheDoctorTheListGives)
+{
+    claims::lookups::settings().EnablePFPHICValidCF1 = true;
+    const QString claim = QStringLiteral("2400302");
+    const QString storedDoctor = QStringLiteral("SELECT doctorid FROM Medicare..tbMedForm1 WHERE IDNum = ?");
+    enum class Way { Enter, Tab, ClickBox, Save };
+    const char *wayNames[] = {"Enter", "Tab", "a click into another box", "Save from the box"};
+    const auto open = [&] {
+        shared::session().Form1IdNum = shared::session().Form1HospNum = claim;
+        // hidden before it goes, as a window the clerk closes is
+        auto w = std::shared_ptr<frmForm1Entry>(new frmForm1Entry(nullptr, &conn()), [](frmForm1Entry *f) {
+            f->hide();
+            delete f;
+        });
+        showActive(w.get());
+        if (!w->optRelative[0]->isChecked() && !w->optRelative[1]->isChecked() && !w->optRelative[2]->isChecked() && !w->optRelative[3]->isChecked())
+            w->optRelative[1]->click();
+        return w;
+    };
+    struct Outcome {
+        QString code, name;
+        bool saveEnabled;
+    };
+    const auto outcomeOf = [](const frmForm1Entry &w) { return Outcome{w.txtAttdngDrCode->text(), w.txtAttdngDr->text(), w.cmdCheckMDR->isEnabled()}; };
+    for (const QString &code : {QStringLiteral("D002"), QStringLiteral("D008"), QStringLiteral("D007"), QStringLiteral("ZZ994")}) {
+        // What the doctor list gives for the code.
+        boxes->told.clear();
+        Outcome listed;
+        QStringList listTold;
+        {
+            auto w = open();
+            suite::PickerDialog::setAutoResponder([&code](suite::PickerDialog &p) {
+                for (int r = 0; r < p.list()->rowCount(); ++r)
+                    if (p.list()->item(r, 0)->text().trimmed() == code)
+                        p.chooseRow(r);
+            });
+            w->cmdAttdngDr->click();
+            suite::PickerDialog::setAutoResponder({});
+            listed = outcomeOf(*w);
+            listTold = boxes->told;
+        }
+        for (const Way way : {Way::Enter, Way::Tab, Way::ClickBox, Way::Save}) {
+            SCOPED_TRACE(code.toStdString() + ", " + wayNames[int(way)]);
+            Pickers pickers;
+            boxes->told.clear();
+            const QString before = one(conn(), storedDoctor, {claim});
+            auto w = open();
+            const QString shownName = w->txtAttdngDr->text();
+            ASSERT_FALSE(shownName.isEmpty());
+            ASSERT_NE(w->txtAttdngDrCode->text(), code) << "typed over another doctor";
+            focusBox(w->txtAttdngDrCode);
+            typeChars(code);
+            switch (way) {
+            case Way::Enter: key(Qt::Key_Return); break;
+            case Way::Tab: key(Qt::Key_Tab); break;
+            case Way::ClickBox: QTest::mouseClick(w->txtMember[claims::entry::Form1Member::Street], Qt::LeftButton); break;
+            case Way::Save: QTest::mouseClick(w->cmdCheckMDR, Qt::LeftButton); break;
+            }
+            QCoreApplication::processEvents();
+            const QString now = one(conn(), storedDoctor, {claim});
+            if (code == QLatin1String("ZZ994")) {
+                EXPECT_TRUE(boxes->told.join('|').contains("No doctor has the code \"ZZ994\". Claim form 1 keeps Dr. " + shownName + "."))
+                    << boxes->told.join('|').toStdString();
+                EXPECT_EQ(w->txtAttdngDr->text(), shownName);
+                EXPECT_EQ(now, before) << "nothing stored";
+                EXPECT_EQ(pickers.searched, way == Way::Enter ? QStringList{code} : QStringList{});
+                continue;
+            }
+            for (const QString &t : listTold)
+                EXPECT_TRUE(boxes->told.contains(t)) << t.toStdString();
+            if (way != Way::Save) {
+                const Outcome typed = outcomeOf(*w);
+                EXPECT_EQ(typed.code, listed.code);
+                EXPECT_EQ(typed.name, listed.name);
+                EXPECT_EQ(typed.saveEnabled, listed.saveEnabled);
+                continue;
+            }
+            // Saved from the box: the doctor the list gives, where it leaves Save enabled.
+            EXPECT_EQ(now, listed.saveEnabled && !listed.code.isEmpty() ? listed.code : before) << boxes->told.join('|').toStdString();
+        }
+    }
+}
+
+// The electronic claim file sends no professional without a PhilHealth accreditation number: a
+// doctor without one entered on a transmitted claim stops the file, naming him and the claim, and
+// the file written before stays as it was.
+TEST_P(TypedCodeCellsTest, TheClaimFileSendsNoProfessionalWithoutAnAccreditationNumber)
+{
+    const QString claim = QStringLiteral("2400951");
+    const QString transmittal = one(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
+    ASSERT_FALSE(transmittal.isEmpty());
+    QTemporaryDir out;
+    const auto write = [&] { return claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(transmittal, out.path()); };
+    ASSERT_TRUE(write().ok);
+    const QString file = QDir(out.path()).filePath(claims::transmittal::claimFileName());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray first = written.readAll();
+    written.close();
+
+    // Dr. SANTIAGO (D007), whom the doctors' file gives no accreditation number, on the claim.
+    Screen s = currentScreen(claim, true);
+    const int row = s.grid->Rows() - 1; // the row Add Doctor gave
+    typeAndLeave(s, row, 1, QStringLiteral("D007"), Leave::Tab);
+    EXPECT_EQ(s.grid->TextMatrix(row, 2), QStringLiteral("SANTIAGO, ERNESTO EUGENIO"));
+    saveAfter(s, Leave::Tab);
+    ASSERT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D007'", {claim}), "1") << boxes->told.join('|').toStdString();
+
+    const claims::transmittal::ClaimFileOutcome refused = write();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains("claim " + claim + ": Dr. SANTIAGO, ERNESTO")) << refused.error.toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), first) << "the file of the run before stays";
+}
+
+INSTANTIATE_DB_TEST(TypedCodeCellsTest);
+
+} // namespace
