@@ -222,7 +222,16 @@ public:
             conn().execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0"));
         resetProgramState();
         testing_support::signInAs(QStringLiteral("SUP01"));
-        window_ = testing_support::startMainWindow(conn());
+        if (made == Made::ByTheLastRelease) {
+            // The supervisor has the administrator's right: at sign-in he is told what the upgrade
+            // named, and reads it.
+            ui::ScriptedPrompt told;
+            window_ = testing_support::startMainWindow(conn());
+            for (const QString &text : told.texts())
+                EXPECT_TRUE(text.startsWith(QLatin1String("The database was upgraded."))) << text.toStdString();
+        } else {
+            window_ = testing_support::startMainWindow(conn());
+        }
         return window_;
     }
 

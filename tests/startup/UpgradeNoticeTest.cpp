@@ -206,7 +206,7 @@ TEST_P(UpgradeNoticeTest, TheFiledClaimsWhoseTotalsNowReadOtherwiseAreNamedWithB
             const QString sentBefore = sentPurchases(release, claim), sentNow = sentPurchases(now, claim);
             if (!figures.isEmpty())
                 expected.insert(claim, figures.join(QStringLiteral(", ")));
-            else if (sentBefore != sentNow)
+            else if (purchasesTotal(sentBefore) != purchasesTotal(sentNow)) // an element of 0.00 sends no money
                 expected.insert(claim, QStringLiteral("no longer sends its purchases of %1").arg(purchasesTotal(sentBefore)));
         }
         const QMap<QString, QString> named = namedClaims();
