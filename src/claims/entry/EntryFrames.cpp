@@ -611,19 +611,13 @@ bool EntryMemberSections::findMember(bool fromPicker, QString &notice)
 
 QString EntryMemberSections::memberShownBefore() const
 {
-    const QString last = member_.shownText(txtMember[MemberInfo::LastName]);
-    const QString given = QStringList{member_.shownText(txtMember[MemberInfo::FirstName]), member_.shownText(txtMember[MemberInfo::MiddleName])}
-                              .join(QLatin1Char(' '))
-                              .trimmed();
-    if (last.isEmpty() && given.isEmpty())
-        return QStringLiteral("the member shown before");
-    return given.isEmpty() || last.isEmpty() ? last + given : last + QStringLiteral(", ") + given;
+    return member_.shownName(txtMember[MemberInfo::LastName], txtMember[MemberInfo::FirstName], txtMember[MemberInfo::MiddleName],
+                        QStringLiteral("the member shown before"));
 }
 
 QString EntryMemberSections::employerShownBefore() const
 {
-    const QString name = employer_.shownText(txtMember[MemberInfo::Employer]);
-    return name.isEmpty() ? QStringLiteral("the employer shown before") : name;
+    return employer_.shownOr(txtMember[MemberInfo::Employer], QStringLiteral("the employer shown before"));
 }
 
 bool EntryMemberSections::lookUpEmployer()

@@ -1082,19 +1082,13 @@ QString frmForm1Entry::fillMember(const QString &memberNumber, LookUp how)
 
 QString frmForm1Entry::memberShownBefore() const
 {
-    const QString last = memberBoxes_.shownText(txtMember[Form1Member::LastName]);
-    const QString given = QStringList{memberBoxes_.shownText(txtMember[Form1Member::FirstName]), memberBoxes_.shownText(txtMember[Form1Member::MiddleName])}
-                              .join(QLatin1Char(' '))
-                              .trimmed();
-    if (last.isEmpty() && given.isEmpty())
-        return QStringLiteral("the member shown before");
-    return given.isEmpty() || last.isEmpty() ? last + given : last + QStringLiteral(", ") + given;
+    return memberBoxes_.shownName(txtMember[Form1Member::LastName], txtMember[Form1Member::FirstName], txtMember[Form1Member::MiddleName],
+                        QStringLiteral("the member shown before"));
 }
 
 QString frmForm1Entry::employerShownBefore() const
 {
-    const QString name = employerBoxes_.shownText(txtMember[Form1Member::Employer]);
-    return name.isEmpty() ? QStringLiteral("the employer shown before") : name;
+    return employerBoxes_.shownOr(txtMember[Form1Member::Employer], QStringLiteral("the employer shown before"));
 }
 
 void frmForm1Entry::txtMemNumber_Enter()

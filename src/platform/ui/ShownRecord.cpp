@@ -84,6 +84,21 @@ QString ShownRecord::shownText(const QObject *widget) const
     return {};
 }
 
+QString ShownRecord::shownName(const QObject *last, const QObject *first, const QObject *middle, const QString &none) const
+{
+    const QString family = shownText(last);
+    const QString given = QStringList{shownText(first), shownText(middle)}.join(QLatin1Char(' ')).trimmed();
+    if (family.isEmpty() && given.isEmpty())
+        return none;
+    return given.isEmpty() || family.isEmpty() ? family + given : family + QStringLiteral(", ") + given;
+}
+
+QString ShownRecord::shownOr(const QObject *box, const QString &none) const
+{
+    const QString text = shownText(box);
+    return text.isEmpty() ? none : text;
+}
+
 bool ShownRecord::anyStillShown() const
 {
     for (std::size_t i = 0; i < boxes_.size(); ++i)

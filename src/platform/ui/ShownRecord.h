@@ -55,6 +55,11 @@ public:
 
     // What the record put in the box when it was shown; empty when none.
     QString shownText(const QObject *widget) const;
+    // "DELA CRUZ, JUAN PEREZ" as the record put it in the three name boxes; `none` where they
+    // showed nothing.
+    QString shownName(const QObject *last, const QObject *first, const QObject *middle, const QString &none) const;
+    // What the record put in `box`; `none` where it showed nothing.
+    QString shownOr(const QObject *box, const QString &none) const;
 
     struct Emptied {
         QStringList emptied; // the boxes that still showed the record, now empty
