@@ -97,23 +97,31 @@ void tellTheMembersKeptApart(db::Connection &connection)
                         QStringLiteral("Members to reconcile"), ui::Prompt::Icon::Warning);
 }
 
-// The notices waiting for an administrator, each marked shown to `employee` by one statement that
-// only a notice still waiting passes (two administrators signing in at once: one is shown each);
-// the versions the upgrades they tell of started from.
-QVector<int> takeWaitingNotices(db::Connection &connection, const QString &employee)
+struct WaitingNotice {
+    QVariant id;
+    int fromVersion = 0;
+};
+
+// The notices waiting for an administrator, oldest first.
+QVector<WaitingNotice> waitingNotices(db::Connection &connection)
 {
-    QVector<int> versions;
+    QVector<WaitingNotice> out;
     const db::Recordset waiting = connection.open(QStringLiteral("SELECT NoticeID, FromVersion FROM Medicare..tbMedUpgradeNotice "
                                                                  "WHERE COALESCE(ShownTo, '') = '' ORDER BY NoticeID"));
+    for (const QVariantList &r : waiting.rows())
+        out.append({r.value(0), r.value(1).toInt()});
+    return out;
+}
+
+// Each notice marked shown to `employee`, once he has closed its boxes, by one statement that only a
+// notice still waiting passes: one marked meanwhile by another administrator keeps his name.
+void markShown(db::Connection &connection, const QVector<WaitingNotice> &notices, const QString &employee)
+{
     const QDateTime now = connection.serverNow();
-    for (const QVariantList &r : waiting.rows()) {
-        const int taken = connection.execute(QStringLiteral("UPDATE Medicare..tbMedUpgradeNotice SET ShownTo = ?, ShownOn = ? "
-                                                            "WHERE NoticeID = ? AND COALESCE(ShownTo, '') = ''"),
-                                             {employee, now, r.value(0)});
-        if (taken > 0 && !versions.contains(r.value(1).toInt()))
-            versions << r.value(1).toInt();
-    }
-    return versions;
+    for (const WaitingNotice &n : notices)
+        connection.execute(QStringLiteral("UPDATE Medicare..tbMedUpgradeNotice SET ShownTo = ?, ShownOn = ? "
+                                          "WHERE NoticeID = ? AND COALESCE(ShownTo, '') = ''"),
+                           {employee, now, n.id});
 }
 } // namespace
 
@@ -126,14 +134,19 @@ void tellUpgradeNotices(db::Connection &connection, const suite::UserAccount &us
 {
     if (!readsUpgradeNotices(user) || user.EmployeeCode().trimmed().isEmpty())
         return;
-    const QVector<int> versions = takeWaitingNotices(connection, user.EmployeeCode().trimmed());
-    if (versions.isEmpty())
+    const QVector<WaitingNotice> notices = waitingNotices(connection);
+    if (notices.isEmpty())
         return;
+    QVector<int> versions;
+    for (const WaitingNotice &n : notices)
+        if (!versions.contains(n.fromVersion))
+            versions << n.fromVersion;
     const int versionBefore = *std::min_element(versions.cbegin(), versions.cend());
     tellWhatTheStepsKept(connection, versionBefore);
     tellTheFiledClaims(connection, versions);
     if (versionBefore > 0 && versionBefore < kMembersKeptApart)
         tellTheMembersKeptApart(connection);
+    markShown(connection, notices, user.EmployeeCode().trimmed());
 }
 
 } // namespace startup

@@ -17,8 +17,9 @@ bool readsUpgradeNotices(const suite::UserAccount &user);
 // through the prompt seam. Nothing is told at the database's opening, before anyone signs in: the
 // start that upgrades keeps a notice in the database (Medicare..tbMedUpgradeNotice, written inside
 // the upgrade's transaction), which waits for the first user with the administrator's right to
-// sign in; he is shown it once, and it is marked shown to him (two administrators signing in at
-// once: one of them). It tells:
+// sign in; it is marked shown to him once he has closed its boxes, so that a program killed while
+// one is open, or a failure reading its lines, leaves it waiting for the next (two administrators
+// signing in at once may both be told; it is marked shown to the first who closes it). It tells:
 //  - the lines the steps it ran logged (db::schema::upgradeLines): the stored values a step kept
 //    where they were, merged, moved or replaced;
 //  - the claims already transmitted or paid whose printed or sent totals now read differently,

@@ -530,29 +530,29 @@ TEST_P(UpgradeStepsTest, MemberRowsStoredUnderOneTextAreToldApartByWhereTheyAreS
 
 // What was bought or done outside that the current screen's two boxes held, on every claim: a claim
 // without claim form 2's row gets one holding row e alone, so that every reader reads the purchases
-// the boxes held; a row e of its own stays, boxes that said another total named; a database already
-// at the version that moved only claims with a row gets back what their boxes still hold.
+// the boxes held; a row e of its own stays, boxes that said another total or a part of examinations
+// that moves named; a database already at the version that moved only claims with a row gets back what their boxes still hold.
 TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
 {
     run("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside, MedOutside, PatientOutside) VALUES ('C2', 1200, 0, 1200), ('C3', 300, 0, 300), "
-        "('C6', 0, 0, 0)");
+        "('C6', 0, 0, 0), ('C7', 900, 0, 900)");
     run("INSERT INTO Medicare..tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('C1', 500, 200), ('C2', 800, 400), ('C3', 100, 500), "
-        "('C4', 0, 0), ('C5', -50, 70), ('C6', 300, 100)");
+        "('C4', 0, 0), ('C5', -50, 70), ('C6', 300, 100), ('C7', 600, 300)");
     const char *const steps[] = {"what was bought or done outside in claim form 2's row e alone", "the purchases still in the current screen's two boxes"};
     for (const char *step : steps) {
         SCOPED_TRACE(step);
         upgradeFrom(versionOf(step) - 1);
         QStringList rowE;
-        for (const char *claim : {"C1", "C2", "C3", "C4", "C5", "C6"}) {
+        for (const char *claim : {"C1", "C2", "C3", "C4", "C5", "C6", "C7"}) {
             const suite::outside_homes::Outside o = suite::outside_homes::read(conn(), QString::fromLatin1(claim));
             rowE << QStringLiteral("%1|%2|%3|%4|%5").arg(QString::fromLatin1(claim), o.actual.plainText(), o.patient.plainText(), o.examinations.plainText(),
                                                        o.drugs().plainText());
         }
         EXPECT_EQ(rowE, (QStringList{"C1|700|700|200|500", "C2|1200|1200|400|800", "C3|300|300|300|0", "C4|0|0|0|0", "C5|70|70|70|0",
-                                     "C6|400|400|100|300"}));
+                                     "C6|400|400|100|300", "C7|900|900|300|600"}));
         // The boxes hold row e's parts, C5's -50.00 too (the log keeps it).
         EXPECT_EQ(texts("SELECT IDNum, CAST(DrugsOutside AS INTEGER), CAST(LabOutside AS INTEGER) FROM Medicare..tbMedActual ORDER BY IDNum"),
-                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70", "C6|300|100"}));
+                  (QStringList{"C1|500|200", "C2|800|400", "C3|0|300", "C4|0|0", "C5|0|70", "C6|300|100", "C7|600|300"}));
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE IDNum = 'C4'").toInt(), 0) << "no purchases, no row";
         const QStringList log = logged();
         EXPECT_EQ(log.filter("C1: claim C1: the purchases 500.00 and examinations 200.00").size(), 1) << log.join('\n').toStdString();
@@ -566,6 +566,12 @@ TEST_P(UpgradeStepsTest, EveryClaimsPurchasesMoveIntoRowE)
                              "which held no actual charge (400.00: PhilHealth's part 0.00 as it stood, the patient's 400.00).")
                       .size(),
                   1)
+            << log.join('\n').toStdString();
+        // Boxes of row e's total whose examinations row e did not hold: the part that moves is named.
+        EXPECT_EQ(log.filter("C7: claim C7: the current screen's boxes held purchases 600.00 and examinations 300.00 (900.00), claim form 2's "
+                             "row e 900.00 with 0.00 of it examinations; row e stays, with 300.00 of it examinations.")
+                      .size(),
+                  step == steps[0] ? 1 : 0)
             << log.join('\n').toStdString();
         // The database already at the version that left C1's and C5's boxes where they were.
         run("DELETE FROM Medicare..tbMedClaim WHERE IDNum IN ('C1', 'C5')");

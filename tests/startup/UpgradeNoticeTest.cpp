@@ -34,11 +34,13 @@ constexpr int kReleaseVersion = 17;
 
 class UpgradeNoticeTest : public KeptReleaseFixture {
 protected:
-    // The user account of a sample user, signed in without the dialog.
-    std::unique_ptr<suite::UserAccount> account(const char *user)
+    // The user account of a sample user, signed in without the dialog (at this workstation, or
+    // another's connection).
+    std::unique_ptr<suite::UserAccount> account(const char *user, db::Connection *at = nullptr)
     {
-        auto a = std::make_unique<suite::UserAccount>(&conn());
-        a->signInAs(*suite::UserStore(conn()).find(QString::fromLatin1(user), QStringLiteral("8")));
+        db::Connection &c = at ? *at : conn();
+        auto a = std::make_unique<suite::UserAccount>(&c);
+        a->signInAs(*suite::UserStore(c).find(QString::fromLatin1(user), QStringLiteral("8")));
         return a;
     }
     // The lines the start that upgraded from `version` named of the claims already filed, by claim.
@@ -74,6 +76,15 @@ QString sentPurchases(const QStringList &lines, const QString &claim)
             return purchases.match(l, at).captured(0);
     }
     return {};
+}
+
+// Part 4 and 5 as printed ("... | Claim 2400306 | 24,000.00 | 65,821.00 | ..."): the total benefit
+// claimed and the patient's share it prints for the claim; none where it prints no figures.
+QStringList partFourAndFiveFigures(const QString &printed, const QString &claim)
+{
+    const QRegularExpression figures(QStringLiteral("Claim %1 \\| ([0-9,.]+) \\| ([0-9,.]+)").arg(QRegularExpression::escape(claim)));
+    const QRegularExpressionMatch m = figures.match(printed);
+    return m.hasMatch() ? QStringList{m.captured(1), m.captured(2)} : QStringList{};
 }
 
 // "1,250.00" of a PURCHASES element: its two amounts together.
@@ -146,6 +157,61 @@ TEST_P(UpgradeNoticeTest, NothingIsShownBeforeSignInAndTheAdministratorAloneIsTo
     EXPECT_EQ(testing_support::layoutFindings(itsLog), QStringList{});
 }
 
+// The notice waits in the database until an administrator has closed its boxes: while one is open,
+// another workstation still reads it waiting; a failure reading its lines, or a program killed
+// while its box is open (its connection gone before anything was marked), leaves it for the next
+// administrator, who is told it and marks it once he has pressed OK.
+TEST_P(UpgradeNoticeTest, TheNoticeWaitsUntilAnAdministratorHasClosedItsBoxes)
+{
+    loadKept(QStringLiteral("current"));
+    server::createSchema(conn());
+    const std::unique_ptr<db::Connection> watcher = otherWorkstation();
+    const auto waiting = [&] {
+        return watcher->scalar("SELECT COUNT(*) FROM Medicare..tbMedUpgradeNotice WHERE COALESCE(ShownTo, '') = ''").toInt();
+    };
+    ASSERT_EQ(waiting(), 1);
+    struct Killed {};
+    bool killWhileOpen = false;
+    QStringList titles;
+    QVector<int> waitingWhileOpen;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &r) {
+        titles << r.title;
+        waitingWhileOpen << waiting();
+        if (killWhileOpen)
+            throw Killed{};
+        ui::Prompt::Reply reply;
+        reply.answer = r.defaultAnswer;
+        return reply;
+    });
+
+    // Its lines cannot be read: nothing is shown and it still waits.
+    conn().execute("ALTER TABLE Medicare..tbMedLogs RENAME TO tbMedLogsAway");
+    EXPECT_THROW(startup::tellUpgradeNotices(conn(), *account("SUP01")), db::Error);
+    conn().execute("ALTER TABLE Medicare..tbMedLogsAway RENAME TO tbMedLogs");
+    EXPECT_EQ(titles, QStringList{});
+    EXPECT_EQ(waiting(), 1) << "marked shown though nothing was";
+
+    // The first administrator's program dies while the box is open.
+    {
+        const std::unique_ptr<db::Connection> killed = otherWorkstation();
+        killWhileOpen = true;
+        EXPECT_THROW(startup::tellUpgradeNotices(*killed, *account("SUP01", killed.get())), Killed);
+        killWhileOpen = false;
+    }
+    EXPECT_EQ(titles, QStringList{"Claims already filed"});
+    EXPECT_EQ(waiting(), 1) << "lost with the program that died";
+
+    // The next administrator is told, and it is marked once he has pressed OK.
+    startup::tellUpgradeNotices(conn(), *account("SUP01"));
+    EXPECT_EQ(titles, (QStringList{"Claims already filed", "Claims already filed"}));
+    EXPECT_EQ(waitingWhileOpen, (QVector<int>{1, 1})) << "marked shown while its box was open";
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(watcher->scalar("SELECT ShownTo FROM Medicare..tbMedUpgradeNotice").toString(), "SUP01");
+    startup::tellUpgradeNotices(*watcher, *account("SUP01", watcher.get()));
+    EXPECT_EQ(titles.size(), 2) << "told again";
+    ui::Prompt::setResponder({});
+}
+
 // An upgrade that fails (a key its end makes, over two lines of a claim) is shown at the opening
 // without the rows the server quotes: the claim stays out of the message, the failure in it.
 TEST_P(UpgradeNoticeTest, AFailedUpgradeIsToldWithoutTheRowsTheServerQuotes)
@@ -168,8 +234,9 @@ TEST_P(UpgradeNoticeTest, AFailedUpgradeIsToldWithoutTheRowsTheServerQuotes)
 }
 
 // On each profile's database the release wrote, the claims it transmitted or paid are named exactly
-// where a total its readers printed or sent (the claim functions every form and list reads, the
-// claim file's purchases) reads otherwise now, with both figures; the administrator is told them.
+// where a total its readers printed or sent (the claim functions every form and list reads, Part 4
+// and 5's own figures, the claim file's purchases) reads otherwise now, with both figures as each
+// reader printed them; the administrator is told them.
 TEST_P(UpgradeNoticeTest, TheFiledClaimsWhoseTotalsNowReadOtherwiseAreNamedWithBothFigures)
 {
     for (const QString &profile : kProfiles) {
@@ -187,8 +254,9 @@ TEST_P(UpgradeNoticeTest, TheFiledClaimsWhoseTotalsNowReadOtherwiseAreNamedWithB
         }
         start(); // the clerk: a notice shown to him fails the test
         const QStringList now = readerFigures(madeOn(kept));
+        QStringList unnamedOnPartFourAndFive;
 
-        QMap<QString, QString> expected; // claim -> what its line must say
+        QMap<QString, QStringList> expected; // claim -> what its line must say
         static const QRegularExpression claimFunctions(QStringLiteral("^(\\S+) claim functions: "));
         for (const QString &line : release) {
             const QString claim = claimFunctions.match(line).captured(1);
@@ -203,21 +271,44 @@ TEST_P(UpgradeNoticeTest, TheFiledClaimsWhoseTotalsNowReadOtherwiseAreNamedWithB
                 if (before[i] != after[i])
                     figures << QStringLiteral("%1 from %2 to %3")
                                    .arg(QLatin1String(names[i]), shared::Money::readOrZero(before[i]).display(), shared::Money::readOrZero(after[i]).display());
-            const QString sentBefore = sentPurchases(release, claim), sentNow = sentPurchases(now, claim);
+            QStringList says;
             if (!figures.isEmpty())
-                expected.insert(claim, figures.join(QStringLiteral(", ")));
+                says << QStringLiteral("claim form 2 and the claim file now read ") + figures.join(QStringLiteral(", "));
+            // Part 4 and 5's own figures, as the release printed it and as it prints now.
+            const QStringList printedBefore = partFourAndFiveFigures(claimLine(release, claim, QStringLiteral("part 4 and 5")), claim);
+            const QStringList printedNow = partFourAndFiveFigures(claimLine(now, claim, QStringLiteral("part 4 and 5")), claim);
+            ASSERT_EQ(printedBefore.isEmpty(), printedNow.isEmpty()) << claim.toStdString();
+            QStringList onPartFourAndFive;
+            const char *printedNames[] = {"the total benefit claimed", "the patient's share"};
+            for (int i = 0; i < printedBefore.size(); ++i)
+                if (printedBefore[i] != printedNow[i])
+                    onPartFourAndFive << QStringLiteral("%1 from %2 to %3").arg(QLatin1String(printedNames[i]), printedBefore[i], printedNow[i]);
+            if (!onPartFourAndFive.isEmpty())
+                says << QStringLiteral("Part 4 and 5 now reads ") + onPartFourAndFive.join(QStringLiteral(", "));
+            else
+                unnamedOnPartFourAndFive << claim;
+            const QString sentBefore = sentPurchases(release, claim), sentNow = sentPurchases(now, claim);
+            if (!says.isEmpty())
+                expected.insert(claim, says);
             else if (purchasesTotal(sentBefore) != purchasesTotal(sentNow)) // an element of 0.00 sends no money
-                expected.insert(claim, QStringLiteral("no longer sends its purchases of %1").arg(purchasesTotal(sentBefore)));
+                expected.insert(claim, {QStringLiteral("no longer sends its purchases of %1").arg(purchasesTotal(sentBefore))});
         }
         const QMap<QString, QString> named = namedClaims();
         EXPECT_EQ(named.keys(), expected.keys());
         for (auto e = expected.cbegin(); e != expected.cend(); ++e)
-            EXPECT_TRUE(named.value(e.key()).contains(e.value())) << named.value(e.key()).toStdString() << "\nlacks: " << e.value().toStdString();
-        if (profile == QLatin1String("current"))
+            for (const QString &says : e.value())
+                EXPECT_TRUE(named.value(e.key()).contains(says)) << named.value(e.key()).toStdString() << "\nlacks: " << says.toStdString();
+        for (const QString &claim : std::as_const(unnamedOnPartFourAndFive))
+            EXPECT_FALSE(named.value(claim).contains(QStringLiteral("Part 4 and 5"))) << named.value(claim).toStdString();
+        if (profile == QLatin1String("current")) {
             EXPECT_TRUE(named.value(QStringLiteral("2400306"))
-                            .startsWith(QStringLiteral("claim 2400306 (transmittal 2): claim form 2, Part 4 and 5 and the claim file now read total "
-                                                       "actual charges from 54,821.00 to 53,571.00, member's share from 38,021.00 to 36,771.00.")))
+                            .startsWith(QStringLiteral("claim 2400306 (transmittal 2): claim form 2 and the claim file now read total actual charges "
+                                                       "from 54,821.00 to 53,571.00, member's share from 38,021.00 to 36,771.00; Part 4 and 5 now "
+                                                       "reads the patient's share from 65,821.00 to 64,571.00.")))
                 << named.value(QStringLiteral("2400306")).toStdString();
+            EXPECT_TRUE(named.value(QStringLiteral("2400931")).contains(QStringLiteral("Part 4 and 5 now reads the patient's share from 2,277.75 to 1,577.50")))
+                << named.value(QStringLiteral("2400931")).toStdString();
+        }
 
         // The administrator is told them.
         told.clear();

@@ -3,7 +3,7 @@
 // shape as it stands (kept where it was), or one it merged, moved or replaced. Each becomes a line
 // of the activity log (Medicare..tbMedLogs, no user, the claim it concerns), which the Transaction
 // Logs report of the upgrade's day lists; the first administrator who signs in after the upgrade
-// is shown the lines of the steps it ran, once (startup::tellUpgradeNotices).
+// is shown the lines of the steps it ran, until one has closed them (startup::tellUpgradeNotices).
 #include <QDateTime>
 #include <QSet>
 #include <QString>

@@ -109,6 +109,26 @@ QString changed(const char *what, Money before, Money now)
     return before == now ? QString() : QStringLiteral("%1 from %2 to %3").arg(QLatin1String(what), before.display(), now.display());
 }
 
+// What Part 4 and 5 adds to the hospital's figures of a claim (HospitalPart, PatientPart) in its
+// total benefit claimed and patient's share: the doctors' PhilHealth fees and the rest of their fees,
+// of the computation's fee rows once the claim has a computation, else of claim form 2's lines. No
+// step moves a doctor's fee: they read the same before the steps and after.
+struct DoctorsOnPartFourAndFive {
+    Money benefit, share;
+};
+DoctorsOnPartFourAndFive doctorsOnPartFourAndFive(db::Connection &c, const QString &idNum)
+{
+    const bool computed = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum}).toInt() > 0;
+    const db::Recordset r =
+        computed ? c.open(QStringLiteral("SELECT COALESCE(SUM(MedicarePF), 0) AS Benefit, COALESCE(SUM(DoctorActualPF(ActualPF, MedicarePF, 0) - "
+                                         "COALESCE(MedicarePF, 0)), 0) AS Share FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"),
+                          {idNum})
+                 : c.open(QStringLiteral("SELECT COALESCE(SUM(MedicarePF), 0) AS Benefit, COALESCE(SUM(DoctorPatientPF(actualPF, MedicarePF, PatientPF)), 0) "
+                                         "AS Share FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
+                          {idNum});
+    return {r.money(QStringLiteral("Benefit")), r.money(QStringLiteral("Share"))};
+}
+
 // "1,250.00 (drugs 1,250.00, examinations 0.00)"
 QString purchasesText(const Outside &p) { return QStringLiteral("%1 (drugs %2, examinations %3)").arg(p.actual.display(), p.drugs().display(), p.examinations.display()); }
 
@@ -136,15 +156,25 @@ void nameFiledClaims(db::Connection &c, int fromVersion, const QHash<QString, Ou
                                           : Outside();
         const db::Recordset now = c.open(QStringLiteral("SELECT HospitalPart(?) AS H, ActualCharges(?) AS A, PatientPart(?) AS P"), {id, id, id});
         const Money actual = now.money(QStringLiteral("A")), hospital = now.money(QStringLiteral("H")), patient = now.money(QStringLiteral("P"));
-        QStringList figures;
-        for (const QString &f : {changed("total actual charges", actual - counted.actual + then.actual, actual),
-                                 changed("PhilHealth's part of them", hospital - counted.hospital + then.hospital, hospital),
-                                 changed("member's share", patient - counted.patient + then.patient, patient)})
-            if (!f.isEmpty())
-                figures << f;
+        const Money hospitalThen = hospital - counted.hospital + then.hospital, patientThen = patient - counted.patient + then.patient;
+        const auto moved = [](const QStringList &figures) {
+            QStringList out;
+            for (const QString &f : figures)
+                if (!f.isEmpty())
+                    out << f;
+            return out.join(QStringLiteral(", "));
+        };
         QStringList told;
-        if (!figures.isEmpty())
-            told << QStringLiteral("claim form 2, Part 4 and 5 and the claim file now read %1").arg(figures.join(QStringLiteral(", ")));
+        if (const QString figures = moved({changed("total actual charges", actual - counted.actual + then.actual, actual),
+                                           changed("PhilHealth's part of them", hospitalThen, hospital), changed("member's share", patientThen, patient)});
+            !figures.isEmpty())
+            told << QStringLiteral("claim form 2 and the claim file now read %1").arg(figures);
+        // Part 4 and 5 prints the hospital's figures with the doctors'.
+        const DoctorsOnPartFourAndFive doctors = doctorsOnPartFourAndFive(c, id);
+        if (const QString figures = moved({changed("the total benefit claimed", hospitalThen + doctors.benefit, hospital + doctors.benefit),
+                                           changed("the patient's share", patientThen + doctors.share, patient + doctors.share)});
+            !figures.isEmpty())
+            told << QStringLiteral("Part 4 and 5 now reads %1").arg(figures);
         // The claim file's purchases, of a claim in a transmittal.
         const Outside sentThen = fromVersion >= kPurchasesFromRowE ? then : Outside{before.value(id).box, Money(), before.value(id).box, Money()};
         const Outside sentNow = suite::outside_homes::purchases(c, id);

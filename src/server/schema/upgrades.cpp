@@ -983,14 +983,16 @@ void toVersion16(db::Connection &c)
 // 2's row gets one holding row e alone (its rows a to d are none, as they read before), and a row
 // e that holds no actual charge takes the two boxes as it (all of it the patient's, PhilHealth's
 // part as stored); a row e of its own stays, with as much of it examinations as the box said
-// (never more than row e), boxes that said another total named in the log. A box below 0.00 is
-// no purchase: it is not carried into row e, and the log keeps what it held, since the two boxes
-// then follow row e as every claim's do (the computation's two columns hold row e's parts).
+// (never more than row e), named in the log wherever that moves its examinations part or the boxes
+// said another total. A box below 0.00 is no purchase: it is not carried into row e, and the log
+// keeps what it held, since the two boxes then follow row e as every claim's do (the computation's
+// two columns hold row e's parts).
 void outsideInRowE(db::Connection &c, Step step)
 {
     const db::Recordset boxes = c.open(QStringLiteral("SELECT a.IDNum, COALESCE(a.DrugsOutside, 0) AS Drugs, COALESCE(a.LabOutside, 0) AS Lab, "
                                                       "COALESCE(m.ActualOutside, 0) AS Actual, COALESCE(m.MedOutside, 0) AS Med, "
-                                                      "CASE WHEN m.IDNum IS NULL THEN 0 ELSE 1 END AS HasRow FROM Medicare..tbMedActual a "
+                                                      "CASE WHEN m.IDNum IS NULL THEN 0 ELSE 1 END AS HasRow, COALESCE(m.LabOutside, 0) AS RowLab "
+                                                      "FROM Medicare..tbMedActual a "
                                                       "LEFT JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum "
                                                       "WHERE a.IDNum IS NOT NULL AND (COALESCE(a.DrugsOutside, 0) <> 0 OR COALESCE(a.LabOutside, 0) <> 0)"));
     const shared::Money none;
@@ -1000,6 +1002,7 @@ void outsideInRowE(db::Connection &c, Step step)
         const shared::Money drugs = shared::Money::fromVariant(boxes.valueAt(r, 1)), lab = shared::Money::fromVariant(boxes.valueAt(r, 2));
         const shared::Money actual = shared::Money::fromVariant(boxes.valueAt(r, 3)), med = shared::Money::fromVariant(boxes.valueAt(r, 4));
         const bool hasRow = boxes.valueAt(r, 5).toInt() == 1;
+        const shared::Money rowLab = shared::Money::fromVariant(boxes.valueAt(r, 6));
         const shared::Money outside = std::max(drugs, none) + std::max(lab, none);
         if (drugs.isNegative() || lab.isNegative())
             tell(c, step, QStringLiteral("claim %1: the purchases box held %2 and the examinations box %3; an amount below 0.00 is no purchase: "
@@ -1027,12 +1030,14 @@ void outsideInRowE(db::Connection &c, Step step)
                               .arg(claim, std::max(drugs, none).display(), std::max(lab, none).display(), outside.display(), med.display(), patient.display()),
                  claim);
         } else {
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"), {std::clamp(lab, none, actual).toVariant(), id});
-            if (outside != actual)
-                tell(c, step, QStringLiteral("claim %1: the current screen's boxes held purchases %2 and examinations %3 (%4), claim form 2's row e "
-                                             "%5; row e stays, with %6 of it examinations.")
-                                  .arg(claim, drugs.display(), lab.display(), outside.display(), actual.display(), std::clamp(lab, none, actual).display()),
-                     claim);
+            const shared::Money examinations = std::clamp(lab, none, actual);
+            if (outside == actual && examinations == rowLab)
+                continue;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET LabOutside = ? WHERE IDNum = ?"), {examinations.toVariant(), id});
+            tell(c, step, QStringLiteral("claim %1: the current screen's boxes held purchases %2 and examinations %3 (%4), claim form 2's row e "
+                                         "%5 with %6 of it examinations; row e stays, with %7 of it examinations.")
+                              .arg(claim, drugs.display(), lab.display(), outside.display(), actual.display(), rowLab.display(), examinations.display()),
+                 claim);
         }
     }
     // The computation's two parts follow row e.
