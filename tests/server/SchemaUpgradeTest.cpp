@@ -339,7 +339,8 @@ TEST_P(SchemaUpgradeTest, ProcedureCodesLoseTheirKeyAndAgeRangesBecomeTerms)
     EXPECT_EQ(texts("SELECT rvscode, PackageID, Description, Status FROM Medicare..tbMed_procedures ORDER BY PackageID"),
               (QStringList{"44950|7|APPENDECTOMY|1", "44950|8|APPENDECTOMY|1"}));
     EXPECT_EQ(texts("SELECT CRCode, TermNum, COALESCE(Age, -1), Terms, Hours, Status FROM Medicare..tbmed_CaseRateTerms ORDER BY CRCode, TermNum"),
-              (QStringList{"A09|1|5|2|48|1", "A09|2|5|3|30|1", "A09|3|59|1|36|1", "J18.9|1|-1|4|25|1", "N39.0|1|10|2|24|1", "N39.0|2|21|2|99|1"}));
+              (QStringList{"A09|1|5|2|48|1", "A09|2|5|3|30|1", "A09|3|60|2|24|1", "A09|4|151|2|36|1", "J18.9|1|121|2|25|1", "N39.0|1|10|2|24|1",
+                           "N39.0|2|21|2|99|1"}));
     EXPECT_FALSE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
 }

@@ -180,61 +180,104 @@ TEST_P(UpgradeStepsTest, APaymentsDateMovesWhereverTheDateReadIsUnset)
     }
 }
 
-// Case-rate stay conditions of a database before the terms: every range is carried, so that the
-// hours the database gives each age of each code are those the range table gave (the first range
-// that holds the age; none, 24): a band between two ages, a range without a lower or upper age, a
-// code that has terms of its own. A row that cannot be carried (no code, no hours, a lower age above
-// the upper) stays in the range table, named in the log; the range table stays while it holds one.
+// Case-rate stay conditions of a database before the terms, each age of each code asking after the
+// upgrade what the range table's own reader gave it (the first row it returned among those whose
+// ages held the age, in no asked order; none, 24): bands, bands past 120, a range to the oldest age
+// a reader is asked, ranges that share ages with the same hours, a code with terms of its own. A
+// row that cannot be carried so stays in the range table, each named in the log (rows alike each by
+// its place): no code, no hours, a lower age above the upper, a missing lower or upper age (which
+// held no age), and ranges of a code sharing ages with other hours (whichever the database returned
+// first answered them, so both stay and every age of theirs asks 24 until a term is entered).
 TEST_P(UpgradeStepsTest, EveryCaseRateStayConditionIsCarriedOrKeptAndNamed)
 {
     run("CREATE TABLE Medicare.tbMedCaseRateCondition (Code TEXT, AgeFrom INTEGER, AgeTo INTEGER, Chours INTEGER)");
+    const QVariant noAge{QMetaType(QMetaType::Int)};
     const struct {
         QVariant code, from, to, hours;
+        const char *kept = nullptr; // why the row stays; none: carried
     } ranges[] = {
-        {"ZZ2", 1, 5, 48},                                    // a band
-        {"ZZ3", 0, 4, 30},   {"ZZ3", 10, 20, 40}, {"ZZ3", 60, 150, 36}, {"ZZ3", 3, 12, 99}, // bands past ranges, overlapping
-        {"ZZ4", QVariant(QMetaType(QMetaType::Int)), 10, 36}, // no lower age
-        {"ZZ5", 65, QVariant(QMetaType(QMetaType::Int)), 12}, // no upper age
-        {"ZZ6", 7, 7, 20},   {"ZZ6", 0, 120, 26},             // one age, then all
-        {"ZZ7", 2, 8, 50},                                    // behind a term of its own
-        {QVariant(QMetaType(QMetaType::QString)), 0, 120, 99}, {"  ", 1, 2, 99}, {"ZZ8", 10, 5, 20}, {"ZZ9", 0, 5, QVariant(QMetaType(QMetaType::Int))},
+        {"ZZ2", 1, 5, 48},                                                       // a band
+        {"ZZ3", 0, 4, 30}, {"ZZ3", 10, 20, 40}, {"ZZ3", 60, 150, 36}, {"ZZ3", 15, 25, 40}, // bands, one past 120; two sharing ages alike
+        {"ZZ4", noAge, 10, 36, "it has no lower age"},
+        {"ZZ5", 65, noAge, 12, "it has no upper age"},
+        {"ZZ6", 0, 60, 48, "it shares ages 0 to 10"}, {"ZZ6", 0, 10, 72, "it shares ages 0 to 10"}, // the wider stored first
+        {"ZZ6", 61, 2147483647, 12},                                             // to the oldest age a reader is asked
+        {"ZZ7", 2, 8, 50},                                                       // behind a term of its own
+        {"ZY1", 0, 10, 48}, {"ZY1", 0, 10, 48},                                  // alike: either answers alike
+        {"ZY2", 0, 10, 48, "it shares ages 0 to 10"}, {"ZY2", 0, 10, 72, "it shares ages 0 to 10"},
+        {"ZY3", 119, 150, 36}, {"ZY4", 125, 150, 36},
+        {QVariant(QMetaType(QMetaType::QString)), 0, 120, 99, "it names no case-rate code"}, {"  ", 1, 2, 99, "it names no case-rate code"},
+        {"ZZ8", 10, 5, 20, "(row 1 of 2 alike in every column) is kept"}, {"ZZ8", 10, 5, 20, "(row 2 of 2 alike in every column) is kept"},
+        {"ZZ9", 0, 5, noAge, "it holds no whole number of hours"},
     };
     for (const auto &r : ranges)
         run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours) VALUES (?, ?, ?, ?)", {r.code, r.from, r.to, r.hours});
     // ZZ7's own term, entered in the terms window before the upgrade: any age from 10 on, 72 hours.
     run("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES ('ZZ7', 1, 9, 1, 72, 1)");
-    // What the range table gave an age of a code (ZZ7's own term first).
-    const auto before = [&](const QString &code, int age) {
-        if (code == QLatin1String("ZZ7") && age > 9)
-            return 72;
-        std::optional<std::pair<std::pair<int, int>, int>> first;
-        for (const auto &r : ranges) {
-            if (r.code.isNull() || r.code.toString().trimmed() != code || r.hours.isNull())
-                continue;
-            const int from = r.from.isNull() ? 0 : r.from.toInt(), to = r.to.isNull() || r.to.toInt() >= 120 ? INT_MAX : r.to.toInt();
-            if (age >= from && age <= to && (!first || std::pair(from, to) < first->first))
-                first = {{from, to}, r.hours.toInt()};
+    const QStringList codes{"ZZ2", "ZZ3", "ZZ4", "ZZ5", "ZZ6", "ZZ7", "ZZ8", "ZZ9", "ZY1", "ZY2", "ZY3", "ZY4"};
+    QVector<int> ages;
+    for (int age = 0; age <= 200; ++age)
+        ages << age;
+    ages << 1000 << 2147483646 << 2147483647;
+    // What the range table's reader gave (its statement as it stood).
+    QHash<QString, QVector<int>> before;
+    for (const QString &code : codes)
+        for (int age : std::as_const(ages)) {
+            const db::Recordset rs = conn().open("SELECT Chours FROM Medicare..tbMedCaseRateCondition WHERE Code = ? AND ? BETWEEN AgeFrom AND AgeTo", {code, age});
+            before[code] << (rs.isEmpty() || rs.isNull("Chours") ? 24 : rs.toInt("Chours"));
         }
-        return first ? first->second : 24;
-    };
     upgradeFrom(versionOf("case-rate terms in place of age ranges") - 1);
 
-    for (const char *code : {"ZZ2", "ZZ3", "ZZ4", "ZZ5", "ZZ6", "ZZ7", "ZZ8", "ZZ9"})
-        for (int age = 0; age <= 130; ++age) {
-            const db::Recordset rs = conn().call("Medicare..Medic_CaseRateCondition", {QString::fromLatin1(code), age});
-            EXPECT_EQ(rs.isEmpty() ? 24 : rs.toInt("Chours"), before(QString::fromLatin1(code), age)) << code << " at " << age;
+    // An age a kept row held asks the 24 hours of no term, as its line says; one ZZ7's own term
+    // holds asks its 72 hours, as the log says the code's own terms come first; every other asks
+    // what it did.
+    const auto heldByKept = [&](const QString &code, int age) {
+        for (const auto &r : ranges)
+            if (r.kept && r.code.toString() == code && !r.from.isNull() && !r.to.isNull() && age >= r.from.toLongLong() && age <= r.to.toLongLong())
+                return true;
+        return false;
+    };
+    for (const QString &code : codes)
+        for (int i = 0; i < ages.size(); ++i) {
+            const db::Recordset rs = conn().call("Medicare..Medic_CaseRateCondition", {code, ages[i]});
+            const int now = rs.isEmpty() ? 24 : rs.toInt("Chours");
+            const int asked = code == QLatin1String("ZZ7") && ages[i] > 9 ? 72 : heldByKept(code, ages[i]) ? 24 : before[code][i];
+            EXPECT_EQ(now, asked) << code.toStdString() << " at " << ages[i];
         }
-    // The band is two terms: the younger ages ask what no term asked, then the band's own.
+    // The band is two terms: the younger ages ask what no term asked, then the band's own; so is a
+    // band past 120, which older ages leave.
     EXPECT_EQ(texts("SELECT TermNum, COALESCE(Age, -1), Terms, Hours, Status FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'ZZ2' ORDER BY TermNum"),
               (QStringList{"1|1|2|24|1", "2|6|2|48|1"}));
+    EXPECT_EQ(texts("SELECT TermNum, COALESCE(Age, -1), Terms, Hours FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'ZY3' ORDER BY TermNum"),
+              (QStringList{"1|119|2|24", "2|151|2|36"}));
     EXPECT_EQ(texts("SELECT TermNum FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'ZZ7' ORDER BY TermNum"), (QStringList{"1", "2", "3"}));
-    // What could not be carried stays where it was, each row named.
+    // What could not be carried stays where it was, each row named with why.
     ASSERT_TRUE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
-    EXPECT_EQ(texts("SELECT COALESCE(Code, 'NULL'), AgeFrom, AgeTo, COALESCE(Chours, -1) FROM Medicare..tbMedCaseRateCondition ORDER BY AgeFrom, AgeTo"),
-              (QStringList{"ZZ9|0|5|-1", "NULL|0|120|99", "  |1|2|99", "ZZ8|10|5|20"}));
+    QStringList stays;
+    for (const auto &r : ranges)
+        if (r.kept)
+            stays << QStringLiteral("%1|%2|%3|%4").arg(r.code.isNull() ? QStringLiteral("NULL") : r.code.toString(), r.from.isNull() ? QStringLiteral("NULL") : r.from.toString(),
+                                                       r.to.isNull() ? QStringLiteral("NULL") : r.to.toString(), r.hours.isNull() ? QStringLiteral("-1") : r.hours.toString());
+    stays.sort();
+    QStringList stored = texts("SELECT COALESCE(Code, 'NULL'), COALESCE(AgeFrom, -99), COALESCE(AgeTo, -99), COALESCE(Chours, -1) FROM Medicare..tbMedCaseRateCondition")
+                             .replaceInStrings(QStringLiteral("-99"), QStringLiteral("NULL"));
+    stored.sort();
+    EXPECT_EQ(stored, stays);
     const QStringList log = logged();
-    EXPECT_EQ(log.filter("is kept in Medicare..tbMedCaseRateCondition").size(), 4) << log.join('\n').toStdString();
-    EXPECT_EQ(log.filter("code \"ZZ8\", ages 10 to 5, 20 hours").size(), 1) << log.join('\n').toStdString();
+    const QStringList keptLines = log.filter("is kept in Medicare..tbMedCaseRateCondition");
+    int kept = 0;
+    for (const auto &r : ranges)
+        if (r.kept) {
+            ++kept;
+            const QString code = r.code.isNull() ? QStringLiteral("NULL") : QStringLiteral("\"%1\"").arg(r.code.toString());
+            EXPECT_GE(keptLines.filter(QStringLiteral("code %1, ages %2 to %3").arg(code, r.from.isNull() ? QStringLiteral("(none)") : r.from.toString(),
+                                                                                    r.to.isNull() ? QStringLiteral("(none)") : r.to.toString()))
+                          .filter(QLatin1String(r.kept))
+                          .size(),
+                      1)
+                << r.kept << "\n" << log.join('\n').toStdString();
+        }
+    EXPECT_EQ(keptLines.size(), kept) << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("case rate ZZ7 already had terms of its own").size(), 1) << log.join('\n').toStdString();
 
     // Once every row is carried, the range table goes.
@@ -269,9 +312,9 @@ TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASites
         {"ZA5", "0", "120", "10000000000", none, "its hours are not from 0 to 32767"},
         {"ZA6", "1", "5", "32768", none, "its hours are not from 0 to 32767"},
         {"ZA7", "3", "3", "0", none, nullptr, [](int age) { return age == 3 ? 0 : 24; }},
-        {"ZA8", "0", "120", "32767", QStringLiteral("PER CIRCULAR 2013-0012"), nullptr, [](int) { return 32767; }},
+        {"ZA8", "0", "120", "32767", QStringLiteral("PER CIRCULAR 2013-0012"), nullptr, [](int age) { return age <= 120 ? 32767 : 24; }},
         {"ZA9", "5", "10", "36", none, nullptr, [](int age) { return age >= 5 && age <= 10 ? 36 : 24; }},
-        {"ZB1", "0", "120", "36.0", none, nullptr, [](int) { return 36; }}, // a whole number written as a real
+        {"ZB1", "0", "120", "36.0", none, nullptr, [](int age) { return age <= 120 ? 36 : 24; }}, // a whole number written as a real
     };
     for (const auto &r : ranges)
         run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours, Remarks) VALUES (?, ?, ?, ?, ?)",
@@ -297,7 +340,7 @@ TEST_P(UpgradeStepsTest, StayConditionsNoTermCanHoldStayInTheRangeTableAndASites
                            "ZA6|1|5|32768|NULL"}));
     // A carried row's value in the site's column is named with the term it became; one without
     // any names none.
-    EXPECT_EQ(log.filter("code \"ZA8\"").filter("is carried as term 1 (all ages, 32767 hours)").filter("remarks \"PER CIRCULAR 2013-0012\"", Qt::CaseInsensitive).size(), 1)
+    EXPECT_EQ(log.filter("code \"ZA8\"").filter("is carried as term 1 (below 121, 32767 hours)").filter("remarks \"PER CIRCULAR 2013-0012\"", Qt::CaseInsensitive).size(), 1)
         << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("code \"ZA9\"").filter("remarks", Qt::CaseInsensitive).size(), 0) << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("code \"ZA7\"").size(), 0) << log.join('\n').toStdString();

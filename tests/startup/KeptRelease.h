@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace kept_release {
 
@@ -111,6 +112,34 @@ protected:
             if (outcome.ok && xml.open(QIODevice::ReadOnly))
                 file = QString::fromUtf8(xml.readAll()).simplified();
             out << QStringLiteral("transmittal %1 claim file: %2").arg(number, plain({file}));
+        }
+        return out;
+    }
+
+    // Each doctor's payment of each claim as the doctors' payment window (View Doctor, on the
+    // payment's receipt) shows it: the receipt, the doctor, his payment, VAT, taxable fee, tax rate,
+    // tax withheld and net; then what the payment entry counts paid to the doctors under the receipt.
+    // The release's readers' file holds them where the maker that made it read them.
+    static inline const QRegularExpression kDoctorPaymentLine{QStringLiteral("^\\S+ doctor(?:'s payment|s paid under) ")};
+    QStringList doctorPaymentsShown()
+    {
+        QStringList out;
+        const db::Recordset paid = conn().open(QStringLiteral("SELECT DISTINCT IDNum, ornumber FROM Medicare..tbMedDoctors "
+                                                              "WHERE COALESCE(Payment, 0) <> 0 ORDER BY 1, 2"));
+        for (const QVariantList &r : paid.rows()) {
+            const QString claim = db::valueText(r[0]).trimmed(), receipt = db::valueText(r[1]).trimmed();
+            const payments::PaymentSiteRules site = payments::paymentSiteRules(shared::hospital().ClientName);
+            payments::DoctorPaymentLogic window(conn(), site, QStringLiteral("CLERK01"));
+            window.IDNumber = claim;
+            window.ORNumber = receipt;
+            window.load();
+            for (const payments::DoctorPaymentRow &d : std::as_const(window.rows))
+                if (!d.payment.isZero())
+                    out << QStringLiteral("%1 doctor's payment %2 %3: %4").arg(claim, receipt, d.doctorId.trimmed(),
+                                                             QStringList{d.payment.text(), d.vat.text(), d.taxablePF.text(), QString::number(d.taxRate),
+                                                                         d.withholdingTax.text(), d.net.text()}
+                                                                 .join(QLatin1Char('|')));
+            out << QStringLiteral("%1 doctors paid under %2: %3").arg(claim, receipt, payments::PaymentStore(conn(), site).SumDoctorPayments(claim, receipt).text());
         }
         return out;
     }

@@ -366,7 +366,7 @@ TEST_P(KeptReleaseMaker, DISABLED_MakeTheKeptDatabase)
         testing_support::writeKeptFile(out + QLatin1Char('/') + profile + QStringLiteral(".db.txt.qz"), testing_support::dumpDatabase(conn()));
         resetProgramState();
         start();
-        const QStringList figures = QStringList{QStringLiteral("# made on ") + made.toString(Qt::ISODate)} + readerFigures(made);
+        const QStringList figures = QStringList{QStringLiteral("# made on ") + made.toString(Qt::ISODate)} + readerFigures(made) + doctorPaymentsShown();
         testing_support::writeKeptFile(out + QLatin1Char('/') + profile + QStringLiteral(".readers.txt.qz"), figures.join(QLatin1Char('\n')).toUtf8());
         testing_support::endProgram(window_);
         resetProgramState();

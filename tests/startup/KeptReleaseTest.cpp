@@ -218,6 +218,14 @@ protected:
         EXPECT_EQ(db::schema::recordedVersion(conn()), 17);
         const QMap<QString, QStringList> columns = storedColumns();
         const QStringList asKept = storedValues(columns);
+        // The doctors' payments as the release's readers read them, or where its readers' file has
+        // none, as its View Doctor stored them.
+        QStringList doctorsPaid = kept.filter(kDoctorPaymentLine);
+        if (doctorsPaid.isEmpty())
+            doctorsPaid = doctorPaymentsStored();
+        if (profile == QLatin1String("current"))
+            EXPECT_EQ(doctorsPaid.filter(QRegularExpression(QStringLiteral("^2400931 doctor's payment OR209310 \\S+: 4000.00\\|"))).size(), 1)
+                << doctorsPaid.join('\n').toStdString();
 
         // Killed part-way (a key the end of the upgrade makes fails): the upgrade's transaction
         // leaves the release's database as it was.
@@ -235,10 +243,17 @@ protected:
         EXPECT_EQ(told.filter(QStringLiteral("The database was upgraded. What was bought or done outside")).size(), told.size()) << told.join('\n').toStdString();
         start();
         const QStringList after = readerFigures(madeOn(kept));
-        const QStringList expected = underTodaysRules(kept.mid(1), [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
+        QStringList others = kept.mid(1);
+        others.removeIf([](const QString &line) { return kDoctorPaymentLine.match(line).hasMatch(); });
+        const QStringList expected = underTodaysRules(others, [this](const QString &claim) { return db::outsideInCharges(conn(), claim); });
         EXPECT_EQ(after.size(), expected.size());
         for (int i = 0; i < std::min(after.size(), expected.size()); ++i)
             EXPECT_EQ(after[i], expected[i]);
+        // The doctors' payment window and the payment entry show what the release's did.
+        QStringList shown = doctorPaymentsShown(), stored = doctorsPaid;
+        shown.sort();
+        stored.sort();
+        EXPECT_EQ(shown, stored);
 
         // A second start from the release's version changes nothing more.
         const testing_support::TableSnapshot once = testing_support::snapshotTables(conn());
@@ -248,6 +263,38 @@ protected:
                   QStringList{});
     }
     bool lite() const { return backend() == db::Backend::SQLite; }
+
+    // The doctors' payments as the release's View Doctor stored them on each doctor's fee line, in
+    // the lines doctorPaymentsShown gives, with the sum of each claim's under each receipt.
+    QStringList doctorPaymentsStored()
+    {
+        using shared::Money;
+        QStringList out;
+        QString claimAndReceipt;
+        Money sum;
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT IDNum, ornumber, DocCode, Payment, VAT, TaxablePF, TaxRate, WTax, Net FROM Medicare..tbMedDoctors "
+                                                            "WHERE COALESCE(Payment, 0) <> 0 ORDER BY IDNum, ornumber, OrderNum"));
+        const auto close = [&] {
+            if (!claimAndReceipt.isEmpty())
+                out << claimAndReceipt.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" doctors paid under ") + claimAndReceipt.section(QLatin1Char(' '), 1)
+                           + QStringLiteral(": ") + sum.text();
+        };
+        for (const QVariantList &r : rs.rows()) {
+            const QString key = db::valueText(r[0]).trimmed() + QLatin1Char(' ') + db::valueText(r[1]).trimmed();
+            if (key != claimAndReceipt) {
+                close();
+                claimAndReceipt = key;
+                sum = Money();
+            }
+            sum += Money::fromVariant(r[3]);
+            out << QStringLiteral("%1 doctor's payment %2 %3: %4").arg(db::valueText(r[0]).trimmed(), db::valueText(r[1]).trimmed(), db::valueText(r[2]).trimmed(),
+                                                   QStringList{Money::fromVariant(r[3]).text(), Money::fromVariant(r[4]).text(), Money::fromVariant(r[5]).text(),
+                                                               QString::number(r[6].toDouble()), Money::fromVariant(r[7]).text(), Money::fromVariant(r[8]).text()}
+                                                       .join(QLatin1Char('|')));
+        }
+        close();
+        return out;
+    }
 
     // The kept current sample started by this program; before the start, `shape` sets it back as
     // an earlier version left it.

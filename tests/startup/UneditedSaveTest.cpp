@@ -570,6 +570,35 @@ TEST_P(UneditedSaveTest, TheLastReleasesPaymentsSavedWithoutAnEditLeaveEveryStor
     runTable(paymentCases(), kSaveStamps, true, Made::ByTheLastRelease);
 }
 
+// A claim without its confinement record (most of the last release's, and the sample's not entered
+// on the current screen) saved on claim form 2 without an edit, its first save too, gets none: a
+// screen records only what the clerk entered, and a missing record reads as one left blank.
+TEST_P(UneditedSaveTest, ClaimForm2SavedWithoutAnEditWritesNoConfinementRecordOfItsOwn)
+{
+    for (const Made made : {Made::BySample, Made::ByTheLastRelease}) {
+        SCOPED_TRACE(made == Made::BySample ? "the sample" : "the last release's");
+        ASSERT_TRUE(startOn(QStringLiteral("current"), true, made));
+        QStringList saved;
+        for (const List &l : {kComputedIn, kComputedOut, kPostedIn, List{startup::TabPosted, startup::frmMedicare::PostedOutPatient}})
+            for (const QString &claim : show(l)) {
+                if (claim.isEmpty() || saved.contains(claim) || hasRow(conn(), "Medicare..tbMedConfinementInfo", claim))
+                    continue;
+                SCOPED_TRACE(claim.toStdString());
+                Clerk clerk;
+                EXPECT_TRUE(saveFromMenu("mnuMedicareDataEntry")(*this, clerk, listed(l, claim))) << "not opened";
+                EXPECT_EQ(clerk.unexpected, QStringList()) << clerk.asked.join('|').toStdString();
+                if (clerk.saved)
+                    saved << claim;
+                EXPECT_FALSE(hasRow(conn(), "Medicare..tbMedConfinementInfo", claim));
+            }
+        EXPECT_FALSE(saved.isEmpty());
+        // Among them the sample's claim computed with its claim form 2 not entered, on the current
+        // screen.
+        if (made == Made::BySample)
+            EXPECT_TRUE(saved.contains(QStringLiteral("2400311"))) << saved.join(' ').toStdString();
+    }
+}
+
 // --- The claim follow-up dialogs ----------------------------------------------------------------
 
 const List kPostedOut{startup::TabPosted, startup::frmMedicare::PostedOutPatient};

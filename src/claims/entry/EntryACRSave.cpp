@@ -49,6 +49,87 @@ bool pbefDue(const EntryACRData &d)
     return s.EnablePBEF && s.isPBEFImplementationDate.isValid() && d.dtpAdm.isValid() && d.dtpAdm >= s.isPBEFImplementationDate;
 }
 
+QString code3(const std::array<bool, 3> &b, const char *on, const char *off)
+{
+    QString s;
+    for (int i = 0; i < 3; ++i)
+        s += QLatin1Char(b[i] ? on[i] : off[i]);
+    return s;
+}
+
+// The values of the claim's confinement record in the procedure's order, each with whether the
+// screen shows it as it opened (`o`).
+KeptRow confinementRow(const EntryACRData &d, const EntryACRData *o)
+{
+    // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
+    // printed form leaves it blank) instead of reading back as the first or last option.
+    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::TransferredReferred)
+                                    ? QString(QLatin1Char("IRHAET"[d.optDisposition]))
+                                    : QString();
+    const QString accomodation = d.optAccomodation == Accommodation::Private      ? QStringLiteral("P")
+                                 : d.optAccomodation == Accommodation::NonPrivate ? QStringLiteral("N")
+                                                                                  : QString();
+    const QString tbDots = d.optTBDots == TbDotsPhase::Intensive ? QStringLiteral("I") : d.optTBDots == TbDotsPhase::Maintenance ? QStringLiteral("M") : QString();
+    const bool anyNewbornCare = std::find(d.chkNewbornCP.begin(), d.chkNewbornCP.end(), true) != d.chkNewbornCP.end();
+    const QString newborn = anyNewbornCare ? code3(d.chkNewbornCP, "ENH", "ABC") : QString();
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+
+    KeptRow row(QStringLiteral("Medicare..tbMedConfinementInfo"), QStringLiteral("IDNum"), d.IdNum.trimmed());
+    // The referral question unanswered is stored as no answer, not as "NO".
+    const QVariant referred = d.optReferred == YesNo::Yes ? QVariant(QStringLiteral("1")) : d.optReferred == YesNo::No ? QVariant(QStringLiteral("0")) : QVariant();
+    row.add("isPatientReferred", referred, o && d.optReferred == o->optReferred);
+    row.add("NameOfReferralHCI", d.txtReferringHCI, o && d.txtReferringHCI == o->txtReferringHCI);
+    row.add("ReferralAddress", d.txtReferringHCIAddress, o && d.txtReferringHCIAddress == o->txtReferringHCIAddress);
+    row.add("ReferralReason", d.txtReferralReason, o && d.txtReferralReason == o->txtReferralReason);
+    row.add("PatientDisposition", disposition, o && d.optDisposition == o->optDisposition);
+    row.add("AccomodationType", accomodation, o && d.optAccomodation == o->optAccomodation);
+    const char *procedures[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+                                "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
+    for (int i = 0; i < 8; ++i)
+        row.add(procedures[i], flag(d.chkProcedure[i]), o && d.chkProcedure[i] == o->chkProcedure[i]);
+    const char *procedureDates[] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
+                                    "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"};
+    for (int i = 0; i < 8; ++i)
+        row.add(procedureDates[i], d.txtProcedures[i], o && d.txtProcedures[i] == o->txtProcedures[i]);
+    row.add("ZBPCode", d.txtZBenefit, o && d.txtZBenefit == o->txtZBenefit);
+    const char *ab[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"};
+    for (int i = 0; i < 5; ++i)
+        row.add(ab[i], dateValue(d.dpABPackage[i]), o && d.dpABPackage[i] == o->dpABPackage[i]);
+    const char *mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+    for (int i = 0; i < 4; ++i)
+        row.add(mcp[i], dateValue(d.dpMCPPackage[i]), o && d.dpMCPPackage[i] == o->dpMCPPackage[i]);
+    const char *essential[] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
+                               "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+    for (int i = 0; i < 9; ++i)
+        row.add(essential[i], flag(d.chkEssentialNBCare[i]), o && d.chkEssentialNBCare[i] == o->chkEssentialNBCare[i]);
+    row.add("TBDotsPackge", tbDots, o && d.optTBDots == o->optTBDots);
+    row.add("NewbornCarePackge", newborn, o && d.chkNewbornCP == o->chkNewbornCP);
+    row.add("LaboratoryNumber", d.txtLaboratoryNumber, o && d.txtLaboratoryNumber == o->txtLaboratoryNumber);
+    row.add("LMPPackage", dateValue(d.dpLMP), o && d.dpLMP == o->dpLMP);
+    row.add("CataractPreAuth", d.txtCataract[Cataract::PreAuthorization], o && d.txtCataract[Cataract::PreAuthorization] == o->txtCataract[Cataract::PreAuthorization]);
+    row.add("LeftEyeIOLStickerNumber", d.txtCataract[Cataract::LeftEyeSticker], o && d.txtCataract[Cataract::LeftEyeSticker] == o->txtCataract[Cataract::LeftEyeSticker]);
+    row.add("LeftEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::LeftEye]),
+            o && d.dtpCataractExpiryDate[CataractExpiry::LeftEye] == o->dtpCataractExpiryDate[CataractExpiry::LeftEye]);
+    row.add("RightEyeIOLStickerNumber", d.txtCataract[Cataract::RightEyeSticker], o && d.txtCataract[Cataract::RightEyeSticker] == o->txtCataract[Cataract::RightEyeSticker]);
+    row.add("RightEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::RightEye]),
+            o && d.dtpCataractExpiryDate[CataractExpiry::RightEye] == o->dtpCataractExpiryDate[CataractExpiry::RightEye]);
+    row.add("NCPFilterCardNo", d.txtFilterCardNo, o && d.txtFilterCardNo == o->txtFilterCardNo);
+    const int imrt = SpecialProcedure::RadiotherapyImrt;
+    row.add("IMRTProcedureDates", d.txtProcedures[imrt], o && d.txtProcedures[imrt] == o->txtProcedures[imrt]);
+    row.add("isIMRTProcedure", flag(d.chkProcedure[imrt]), o && d.chkProcedure[imrt] == o->chkProcedure[imrt]);
+    row.add("pReferredIHCPAccreCode", d.txtReferredIHCPAccreCode, o && d.txtReferredIHCPAccreCode == o->txtReferredIHCPAccreCode);
+    row.add("NTPCardNo", d.txtNTPCardNo, o && d.txtNTPCardNo == o->txtNTPCardNo);
+    row.add("ReferredByHCIName", d.txtReferredHCIName, o && d.txtReferredHCIName == o->txtReferredHCIName);
+    return row;
+}
+
+// A hearing test entered (what a claim without a confinement record reads as none).
+bool anyHearingTest(const EntryACRData &d)
+{
+    return !d.txtNHSRegCardNo.trimmed().isEmpty() || d.chkNHSTRightEarP || d.chkNHSTRightEarR || d.chkNHSTRightEarNP || d.chkNHSTLeftEarP
+           || d.chkNHSTLeftEarR || d.chkNHSTLeftEarNP;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -145,12 +226,6 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
 void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
 {
     const EntryACRData *o = opened(d);
-    auto code3 = [](const std::array<bool, 3> &b, const char *on, const char *off) {
-        QString s;
-        for (int i = 0; i < 3; ++i)
-            s += QLatin1Char(b[i] ? on[i] : off[i]);
-        return s;
-    };
     // The payers as the screen opened with them are written back as stored.
     const QString paidBy = code3(d.optPaidBy, "MHO", "ABC");
     const QString docPaidBy = code3(d.optDocPaidBy, "MHO", "ABC");
@@ -159,70 +234,12 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     if (d.txtTotalLab.isEmpty())
         d.txtTotalLab = QStringLiteral("0");
     const shared::Money lab = typedAmount(d.txtTotalLab, outsideLabField());
-    // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
-    // printed form leaves it blank) instead of reading back as the first or last option.
-    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::TransferredReferred)
-                                    ? QString(QLatin1Char("IRHAET"[d.optDisposition]))
-                                    : QString();
-    const QString accomodation = d.optAccomodation == Accommodation::Private      ? QStringLiteral("P")
-                                 : d.optAccomodation == Accommodation::NonPrivate ? QStringLiteral("N")
-                                                                                  : QString();
-    const QString tbDots = d.optTBDots == TbDotsPhase::Intensive ? QStringLiteral("I") : d.optTBDots == TbDotsPhase::Maintenance ? QStringLiteral("M") : QString();
-    const bool anyNewbornCare = std::find(d.chkNewbornCP.begin(), d.chkNewbornCP.end(), true) != d.chkNewbornCP.end();
-    const QString newborn = anyNewbornCare ? code3(d.chkNewbornCP, "ENH", "ABC") : QString();
-    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-
-    // Each value of the record in the procedure's order, with whether the screen shows it as it
-    // opened.
-    KeptRow row(QStringLiteral("Medicare..tbMedConfinementInfo"), QStringLiteral("IDNum"), d.IdNum.trimmed());
-    // The referral question unanswered is stored as no answer, not as "NO".
-    const QVariant referred = d.optReferred == YesNo::Yes ? QVariant(QStringLiteral("1")) : d.optReferred == YesNo::No ? QVariant(QStringLiteral("0")) : QVariant();
-    row.add("isPatientReferred", referred, o && d.optReferred == o->optReferred);
-    row.add("NameOfReferralHCI", d.txtReferringHCI, o && d.txtReferringHCI == o->txtReferringHCI);
-    row.add("ReferralAddress", d.txtReferringHCIAddress, o && d.txtReferringHCIAddress == o->txtReferringHCIAddress);
-    row.add("ReferralReason", d.txtReferralReason, o && d.txtReferralReason == o->txtReferralReason);
-    row.add("PatientDisposition", disposition, o && d.optDisposition == o->optDisposition);
-    row.add("AccomodationType", accomodation, o && d.optAccomodation == o->optAccomodation);
-    const char *procedures[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
-                                "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
-    for (int i = 0; i < 8; ++i)
-        row.add(procedures[i], flag(d.chkProcedure[i]), o && d.chkProcedure[i] == o->chkProcedure[i]);
-    const char *procedureDates[] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
-                                    "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"};
-    for (int i = 0; i < 8; ++i)
-        row.add(procedureDates[i], d.txtProcedures[i], o && d.txtProcedures[i] == o->txtProcedures[i]);
-    row.add("ZBPCode", d.txtZBenefit, o && d.txtZBenefit == o->txtZBenefit);
-    const char *ab[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"};
-    for (int i = 0; i < 5; ++i)
-        row.add(ab[i], dateValue(d.dpABPackage[i]), o && d.dpABPackage[i] == o->dpABPackage[i]);
-    const char *mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
-    for (int i = 0; i < 4; ++i)
-        row.add(mcp[i], dateValue(d.dpMCPPackage[i]), o && d.dpMCPPackage[i] == o->dpMCPPackage[i]);
-    const char *essential[] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
-                               "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
-    for (int i = 0; i < 9; ++i)
-        row.add(essential[i], flag(d.chkEssentialNBCare[i]), o && d.chkEssentialNBCare[i] == o->chkEssentialNBCare[i]);
-    row.add("TBDotsPackge", tbDots, o && d.optTBDots == o->optTBDots);
-    row.add("NewbornCarePackge", newborn, o && d.chkNewbornCP == o->chkNewbornCP);
-    row.add("LaboratoryNumber", d.txtLaboratoryNumber, o && d.txtLaboratoryNumber == o->txtLaboratoryNumber);
-    row.add("LMPPackage", dateValue(d.dpLMP), o && d.dpLMP == o->dpLMP);
-    row.add("CataractPreAuth", d.txtCataract[Cataract::PreAuthorization], o && d.txtCataract[Cataract::PreAuthorization] == o->txtCataract[Cataract::PreAuthorization]);
-    row.add("LeftEyeIOLStickerNumber", d.txtCataract[Cataract::LeftEyeSticker], o && d.txtCataract[Cataract::LeftEyeSticker] == o->txtCataract[Cataract::LeftEyeSticker]);
-    row.add("LeftEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::LeftEye]),
-            o && d.dtpCataractExpiryDate[CataractExpiry::LeftEye] == o->dtpCataractExpiryDate[CataractExpiry::LeftEye]);
-    row.add("RightEyeIOLStickerNumber", d.txtCataract[Cataract::RightEyeSticker], o && d.txtCataract[Cataract::RightEyeSticker] == o->txtCataract[Cataract::RightEyeSticker]);
-    row.add("RightEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::RightEye]),
-            o && d.dtpCataractExpiryDate[CataractExpiry::RightEye] == o->dtpCataractExpiryDate[CataractExpiry::RightEye]);
-    row.add("NCPFilterCardNo", d.txtFilterCardNo, o && d.txtFilterCardNo == o->txtFilterCardNo);
-    const int imrt = SpecialProcedure::RadiotherapyImrt;
-    row.add("IMRTProcedureDates", d.txtProcedures[imrt], o && d.txtProcedures[imrt] == o->txtProcedures[imrt]);
-    row.add("isIMRTProcedure", flag(d.chkProcedure[imrt]), o && d.chkProcedure[imrt] == o->chkProcedure[imrt]);
-    row.add("pReferredIHCPAccreCode", d.txtReferredIHCPAccreCode, o && d.txtReferredIHCPAccreCode == o->txtReferredIHCPAccreCode);
-    row.add("NTPCardNo", d.txtNTPCardNo, o && d.txtNTPCardNo == o->txtNTPCardNo);
-    row.add("ReferredByHCIName", d.txtReferredHCIName, o && d.txtReferredHCIName == o->txtReferredHCIName);
-    // A claim without a record gets it with its first save (the hearing test is written into it);
-    // a stored record is written only where the clerk changed it.
-    if (row.keepStored(db_) || !row.stored()) {
+    // A stored record is written only where the clerk changed it. A claim without one gets it only
+    // when a value differs from what the missing record reads as, there or in the hearing test
+    // (which is written into it), so that a save without an edit leaves the claim without one.
+    KeptRow row = confinementRow(d, o);
+    const bool edited = row.keepStored(db_);
+    if (row.stored() ? edited : (row.values() != confinementRow(EntryACRData{}, nullptr).values() || anyHearingTest(d))) {
         QVariantList a{d.IdNum};
         a << row.values();
         db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);

@@ -261,32 +261,38 @@ void toVersion6(db::Connection &c)
 // Version 7: case-rate codes and terms. A procedure code may keep inactive rows and be bound to
 // several packages, so tbMed_procedures loses its key on the code. The hours of stay a case rate
 // requires come from the terms of its code (tbmed_CaseRateTerms, the first term in force whose
-// condition the age meets) in place of the age-range table (the first range holding the age, by
-// its lower and upper age; none: 24 hours). Every range becomes terms of its code, numbered after
-// the code's own in the order of the ranges, so that each age asks the hours it asked before: all
-// ages is All; up to an age, Below the next; from an age on, Above the one before; one age, Only; a
-// band between two ages, Below the age after it, behind a term Below its first age that asks the
-// 24 hours of no range of the ages before it (unless earlier terms hold them all). A range without
-// a lower age runs from birth, one without an upper age to any age. A row that cannot be carried
-// (no code; an age that is no whole number, such as "5 yrs", which the range table compared with
-// no age; hours that are no whole number from 0 to the most the computation reads; a lower age
-// above its upper one) stays in the range table, named in the log; the table goes once it holds
-// none. A column of the range table the step does not know (a site's own) is not carried: each
-// carried row's values in it are named in the log before the row goes.
-constexpr int kOldestAge = 120;     // a range reaching this age runs to any age
+// condition the age meets) in place of the age-range table, whose reader asked for the rows of the
+// code whose lower and upper ages held the age (a missing age held none) in no order and took the
+// first; none, 24 hours. Every range becomes terms of its code, numbered after the code's own in
+// the order of the ranges by their lower age, so that each age asks the hours it asked before: all
+// ages is All; from birth to an age, Below the next; from an age to any age a patient's age can
+// read, Above the one before; one age, Only; a band between two ages, Below the age after it,
+// behind a term Below its first age that asks the 24 hours of no range of the ages before it
+// (unless earlier terms hold them all). A row that cannot be carried so stays in the range table,
+// named in the log with why: no code; a lower or upper age missing or no whole number (such as
+// "5 yrs"), which the range table matched with no age; hours that are no whole number from 0 to
+// the most the computation reads; no age between its lower and upper one; and two ranges of a code
+// that share an age but ask different hours, which the reader gave in whatever order the database
+// returned them (the same on no two backends). The table goes once it holds none. A column of the
+// range table the step does not know (a site's own) is not carried: each carried row's values in
+// it are named in the log before the row goes.
+constexpr qint64 kAnyAge = std::numeric_limits<int>::max(); // the oldest age the reader can be asked
 constexpr int kHoursWithoutTerm = 24; // the hours a case rate asks when no term holds the age
 constexpr qint64 kMostHours = std::numeric_limits<qint16>::max(); // the most hours the computation reads of a term
 
 enum Condition { kAbove = 1, kBelow = 2, kOnly = 3, kAll = 4 };
 
-// The ages (0 .. kOldestAge, the last standing for every older one) a term's condition meets.
-std::pair<int, int> agesOf(int condition, int age)
+// Ages from .. to, both held; a patient's age is 0 .. kAnyAge.
+using Ages = std::pair<qint64, qint64>;
+
+// The ages a term's condition meets.
+Ages agesOf(int condition, qint64 age)
 {
     switch (condition) {
-    case kAbove: return {std::max(age + 1, 0), kOldestAge};
-    case kBelow: return {0, std::min(age - 1, kOldestAge)};
+    case kAbove: return {std::max<qint64>(age + 1, 0), kAnyAge};
+    case kBelow: return {0, std::min(age - 1, kAnyAge)};
     case kOnly: return {age, age};
-    case kAll: return {0, kOldestAge};
+    case kAll: return {0, kAnyAge};
     default: return {1, 0}; // none
     }
 }
@@ -294,9 +300,9 @@ std::pair<int, int> agesOf(int condition, int age)
 QString conditionText(int condition, const QVariant &age)
 {
     switch (condition) {
-    case kAbove: return QStringLiteral("above %1").arg(age.toInt());
-    case kBelow: return QStringLiteral("below %1").arg(age.toInt());
-    case kOnly: return QStringLiteral("only %1").arg(age.toInt());
+    case kAbove: return QStringLiteral("above %1").arg(age.toLongLong());
+    case kBelow: return QStringLiteral("below %1").arg(age.toLongLong());
+    case kOnly: return QStringLiteral("only %1").arg(age.toLongLong());
     default: return QStringLiteral("all ages");
     }
 }
@@ -314,6 +320,21 @@ std::optional<qint64> wholeNumber(const QVariant &v)
     if (number && std::isfinite(d) && d == std::floor(d) && std::abs(d) <= exact)
         return qint64(d);
     return std::nullopt;
+}
+
+// Whether the held stretches of ages cover every age from .. to.
+bool allHeld(QVector<Ages> held, Ages ages)
+{
+    std::sort(held.begin(), held.end());
+    qint64 next = ages.first; // the youngest age not yet found held
+    for (const Ages &h : std::as_const(held)) {
+        if (next > ages.second)
+            break;
+        if (h.first > next)
+            return false;
+        next = std::max(next, h.second + 1);
+    }
+    return next > ages.second;
 }
 
 void stayConditionsToTerms(db::Connection &c)
@@ -334,86 +355,135 @@ void stayConditionsToTerms(db::Connection &c)
     for (const QString &column : rows.columns)
         if (!known.contains(column, Qt::CaseInsensitive))
             siteColumns << column;
-    struct Range {
-        int row, from, to;
-        QVariant hours;
-    };
-    QHash<QString, QVector<Range>> byCode;
-    QStringList codes;
     const auto range = [&](int r) {
         const QVariantList &v = rows.values[r];
         return QStringLiteral("code %1, ages %2 to %3, %4 hours")
             .arg(shownValue(v[codeAt]), v[fromAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[fromAt]),
                  v[toAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[toAt]), v[hoursAt].isNull() ? QStringLiteral("(none)") : db::valueText(v[hoursAt]));
     };
+
+    // Each row's code, the ages the range table matched with it and what keeps it.
+    struct Range {
+        int row;
+        QString code;
+        std::optional<Ages> ages; // none: it held no age
+        std::optional<qint64> hours;
+        QString why; // empty: carried
+    };
+    QVector<Range> all;
     for (int r = 0; r < rows.values.size(); ++r) {
         const QVariantList &v = rows.values[r];
-        const QString code = db::valueText(v[codeAt]).trimmed();
-        const std::optional<qint64> from = v[fromAt].isNull() ? std::optional<qint64>(0) : wholeNumber(v[fromAt]);
-        const std::optional<qint64> to = v[toAt].isNull() ? std::optional<qint64>(kOldestAge) : wholeNumber(v[toAt]);
-        const std::optional<qint64> hours = wholeNumber(v[hoursAt]);
-        QString why;
-        if (code.isEmpty())
-            why = QStringLiteral("it names no case-rate code");
+        Range x{r, db::valueText(v[codeAt]).trimmed(), std::nullopt, wholeNumber(v[hoursAt]), {}};
+        const std::optional<qint64> from = v[fromAt].isNull() ? std::nullopt : wholeNumber(v[fromAt]);
+        const std::optional<qint64> to = v[toAt].isNull() ? std::nullopt : wholeNumber(v[toAt]);
+        if (from && to && std::max<qint64>(*from, 0) <= std::min(*to, kAnyAge))
+            x.ages = Ages{std::max<qint64>(*from, 0), std::min(*to, kAnyAge)};
+        if (x.code.isEmpty())
+            x.why = QStringLiteral("it names no case-rate code");
+        else if (v[fromAt].isNull())
+            x.why = QStringLiteral("it has no lower age, so the range table matched it with no age");
+        else if (v[toAt].isNull())
+            x.why = QStringLiteral("it has no upper age, so the range table matched it with no age");
         else if (!from)
-            why = QStringLiteral("its lower age %1 is no whole number of years").arg(shownValue(v[fromAt]));
+            x.why = QStringLiteral("its lower age %1 is no whole number of years").arg(shownValue(v[fromAt]));
         else if (!to)
-            why = QStringLiteral("its upper age %1 is no whole number of years").arg(shownValue(v[toAt]));
-        else if (v[hoursAt].isNull() || !hours)
-            why = QStringLiteral("it holds no whole number of hours");
-        else if (*hours < 0 || *hours > kMostHours)
-            why = QStringLiteral("its hours are not from 0 to %1").arg(kMostHours);
-        else if (std::max<qint64>(*from, 0) > std::min<qint64>(*to, kOldestAge))
-            why = QStringLiteral("its lower age is above its upper age, so it held no age");
-        if (!why.isEmpty()) {
-            tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1 is kept in Medicare..tbMedCaseRateCondition, not carried into the case-rate "
-                                                "terms: %2. Enter it as a term of its case rate (Options > Build File > ICD/RVS, View) if it applies.")
-                                     .arg(range(r), why));
+            x.why = QStringLiteral("its upper age %1 is no whole number of years").arg(shownValue(v[toAt]));
+        else if (!x.ages)
+            x.why = *from > *to ? QStringLiteral("its lower age is above its upper age, so it held no age")
+                                : QStringLiteral("no age a patient can have lies between its lower and upper age, so it held no age");
+        else if (v[hoursAt].isNull() || !x.hours)
+            x.why = QStringLiteral("it holds no whole number of hours");
+        else if (*x.hours < 0 || *x.hours > kMostHours)
+            x.why = QStringLiteral("its hours are not from 0 to %1").arg(kMostHours);
+        all << x;
+    }
+    // Two ranges of a code sharing an age gave that age the hours of whichever came first, in an
+    // order no statement asked for: where their hours differ both stay (a row kept for another
+    // reason counts, since it answered its ages too).
+    const auto hoursRead = [&](const Range &x) {
+        const QVariant &h = rows.values[x.row][hoursAt];
+        return h.isNull() ? QString::number(kHoursWithoutTerm) : x.hours ? QString::number(*x.hours) : db::valueText(h);
+    };
+    for (int i = 0; i < all.size(); ++i)
+        for (int j = i + 1; j < all.size(); ++j) {
+            Range &a = all[i], &b = all[j];
+            if (a.code.isEmpty() || a.code != b.code || !a.ages || !b.ages || hoursRead(a) == hoursRead(b))
+                continue;
+            const Ages common{std::max(a.ages->first, b.ages->first), std::min(a.ages->second, b.ages->second)};
+            if (common.first > common.second)
+                continue;
+            const auto clash = [&](const Range &other) {
+                return QStringLiteral("it shares ages %1 to %2 with the stay condition %3, which asks other hours, and the range table gave those "
+                                      "ages the hours of whichever of the two the database returned first")
+                    .arg(common.first)
+                    .arg(common.second)
+                    .arg(range(other.row));
+            };
+            const QString whyA = clash(b), whyB = clash(a);
+            if (a.why.isEmpty())
+                a.why = whyA;
+            if (b.why.isEmpty())
+                b.why = whyB;
+        }
+    QHash<QString, QVector<Range>> byCode;
+    QStringList codes;
+    for (int k = 0; k < all.size(); ++k) {
+        const Range &x = all[k];
+        if (x.why.isEmpty()) {
+            if (!byCode.contains(x.code))
+                codes << x.code;
+            byCode[x.code].append(x);
             continue;
         }
-        if (!byCode.contains(code))
-            codes << code;
-        byCode[code].append({r, int(std::max<qint64>(*from, 0)), int(std::min<qint64>(*to, kOldestAge)), int(*hours)});
+        // Rows alike in every column are each named, by their place among them.
+        int alike = 0, place = 0;
+        for (int m = 0; m < all.size(); ++m)
+            if (!all[m].why.isEmpty() && sameRow(rows.values[all[m].row], rows.values[x.row])) {
+                ++alike;
+                if (m <= k)
+                    ++place;
+            }
+        tell(c, &toVersion7, QStringLiteral("the case-rate stay condition %1%2 is kept in Medicare..tbMedCaseRateCondition, not carried into the "
+                                            "case-rate terms: %3. Enter it as a term of its case rate (Options > Build File > ICD/RVS, View) if it applies.")
+                                 .arg(range(x.row), alike > 1 ? QStringLiteral(" (row %1 of %2 alike in every column)").arg(place).arg(alike) : QString(), x.why));
     }
     for (const QString &code : std::as_const(codes)) {
         QVector<Range> ranges = byCode.value(code);
-        std::stable_sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+        std::stable_sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return *a.ages < *b.ages; });
         // The ages earlier terms of the code hold (its own in force first).
-        QVector<bool> held(kOldestAge + 1, false);
-        const auto hold = [&](std::pair<int, int> ages) {
-            for (int a = std::max(ages.first, 0); a <= std::min(ages.second, kOldestAge); ++a)
-                held[a] = true;
-        };
+        QVector<Ages> held;
         const db::Recordset own = c.open(QStringLiteral("SELECT Terms, Age FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ? AND Status = 1"), {code});
         for (const QVariantList &t : own.rows())
-            hold(agesOf(t[0].toInt(), t[1].toInt()));
+            if (const Ages ages = agesOf(t[0].toInt(), t[1].toLongLong()); ages.first <= ages.second)
+                held << ages;
         int number = c.scalar(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?"), {code}).toInt();
         if (number > 0)
             tell(c, &toVersion7, QStringLiteral("case rate %1 already had terms of its own (1 to %2); its stay conditions follow them as terms %3 on.")
                                      .arg(code).arg(number).arg(number + 1));
-        const auto addTerm = [&](int condition, const QVariant &age, const QVariant &hours) {
+        const auto addTerm = [&](int condition, const QVariant &age, qint64 hours) {
             c.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES (?, ?, ?, ?, ?, 1)"),
                       {code, ++number, age, condition, hours});
-            return QStringLiteral("term %1 (%2, %3 hours)").arg(number).arg(conditionText(condition, age), db::valueText(hours));
+            return QStringLiteral("term %1 (%2, %3 hours)").arg(number).arg(conditionText(condition, age)).arg(hours);
         };
         const QVariant noAge{QMetaType(QMetaType::Int)};
         for (const Range &r : std::as_const(ranges)) {
+            const auto [from, to] = *r.ages;
             QStringList terms;
             bool band = false;
-            if (r.from <= 0 && r.to >= kOldestAge) {
-                terms << addTerm(kAll, noAge, r.hours);
-            } else if (r.from == r.to) {
-                terms << addTerm(kOnly, r.from, r.hours);
-            } else if (r.from <= 0) {
-                terms << addTerm(kBelow, r.to + 1, r.hours);
-            } else if (r.to >= kOldestAge) {
-                terms << addTerm(kAbove, r.from - 1, r.hours);
+            if (from == 0 && to == kAnyAge) {
+                terms << addTerm(kAll, noAge, *r.hours);
+            } else if (from == to) {
+                terms << addTerm(kOnly, int(from), *r.hours);
+            } else if (from == 0) {
+                terms << addTerm(kBelow, int(to + 1), *r.hours);
+            } else if (to == kAnyAge) {
+                terms << addTerm(kAbove, int(from - 1), *r.hours);
             } else {
                 band = true;
-                if (std::find(held.cbegin(), held.cbegin() + r.from, false) != held.cbegin() + r.from)
-                    terms << addTerm(kBelow, r.from, kHoursWithoutTerm);
-                terms << addTerm(kBelow, r.to + 1, r.hours);
-                hold({0, r.from - 1});
+                if (!allHeld(held, {0, from - 1}))
+                    terms << addTerm(kBelow, int(from), kHoursWithoutTerm);
+                terms << addTerm(kBelow, int(to + 1), *r.hours);
+                held << Ages{0, from - 1};
             }
             // What the site kept beside the range, which no term holds.
             QStringList kept;
@@ -429,7 +499,7 @@ void stayConditionsToTerms(db::Connection &c)
                                                              : QStringLiteral("; the range table's own %1, which no term keeps, held %2")
                                                                    .arg(kept.size() > 1 ? QStringLiteral("columns") : QStringLiteral("column"),
                                                                         kept.join(QStringLiteral(", ")))));
-            hold({r.from, r.to});
+            held << *r.ages;
             deleteRow(c, table, rows.address[r.row]);
         }
     }

@@ -259,11 +259,8 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
     ASSERT_EQ(claim.RecordCount(), 1);
     EXPECT_EQ(claim.toDateTime("AdmDate"), QDateTime(QDate(2024, 5, 2), QTime(7, 45)));
     EXPECT_EQ(claim.toDateTime("dcrdate"), QDateTime(QDate(2024, 5, 2), QTime(11, 0)));
-    const db::Recordset info = conn().open("SELECT PatientDisposition, AccomodationType, NewbornCarePackge FROM "
-                                           "Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'");
-    ASSERT_EQ(info.RecordCount(), 1);
-    for (const char *column : {"PatientDisposition", "AccomodationType", "NewbornCarePackge"})
-        EXPECT_EQ(info.text(QString::fromLatin1(column)), "") << column;
+    // Nothing of the confinement chosen: no record of it is written.
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'").toInt(), 0);
 
     frmEntryACR again;
     again.setIdNum(QStringLiteral("2001B"));
@@ -280,8 +277,13 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
     again.optAccomodation[1]->setChecked(true);
     again.cmdSave->click();
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
-    EXPECT_EQ(conn().scalar("SELECT PatientDisposition || AccomodationType FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'").toString(),
-              "IN");
+    const db::Recordset info = conn().open("SELECT PatientDisposition, AccomodationType, NewbornCarePackge, TBDotsPackge, isPatientReferred FROM "
+                                           "Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'");
+    ASSERT_EQ(info.RecordCount(), 1);
+    EXPECT_EQ(info.text("PatientDisposition") + info.text("AccomodationType"), "IN");
+    for (const char *column : {"NewbornCarePackge", "TBDotsPackge"})
+        EXPECT_EQ(info.text(QString::fromLatin1(column)), "") << column;
+    EXPECT_TRUE(info.isNull("isPatientReferred"));
 }
 
 // The consent's "Date Signed" is blank until a date is stored or picked: a signer chosen with the
