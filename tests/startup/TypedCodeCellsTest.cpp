@@ -408,7 +408,7 @@ QString feesShown(const ui::EntryGrid *g, int row)
 // Dr. ESPIRITU (D002, its surgeon) typed over the physician and Dr. ILAGAN (D006, its cardiologist)
 // on the empty second physician row show no fee, and the save takes the physician's PhilHealth fee
 // off the claim and leaves the surgeon's line as it was; on the current screen, 2400306's
-// anesthesiologist typed over its surgeon shows none either.
+// anesthesiologist chosen from the doctor list over its surgeon shows none either.
 TEST_P(TypedCodeCellsTest, ADoctorBroughtOntoARowOfAnotherRoleBringsNoFeeOfHisOtherRole)
 {
     const QString none = QStringLiteral("0.00|0.00|0.00");
@@ -442,16 +442,25 @@ TEST_P(TypedCodeCellsTest, ADoctorBroughtOntoARowOfAnotherRoleBringsNoFeeOfHisOt
         const int surgeonRow = gridRowWith(*s.grid, 1, QStringLiteral("D002"));
         ASSERT_GT(surgeonRow, 0);
         ASSERT_NE(feesShown(s.grid, surgeonRow), none);
-        typeAndLeave(s, surgeonRow, 1, QStringLiteral("D003"), Leave::Tab);
+        // chosen from the doctor list (F3) as much as typed
+        suite::PickerDialog::setAutoResponder([](suite::PickerDialog &p) {
+            for (int r = 0; r < p.list()->rowCount(); ++r)
+                if (p.list()->item(r, 0)->text().trimmed() == QLatin1String("D003"))
+                    p.chooseRow(r);
+        });
+        enterGridCell(s.grid, surgeonRow, 1);
+        key(Qt::Key_F3);
+        suite::PickerDialog::setAutoResponder({});
+        EXPECT_EQ(s.grid->TextMatrix(surgeonRow, 1), QStringLiteral("D003"));
         EXPECT_EQ(s.grid->TextMatrix(surgeonRow, 2), QStringLiteral("LACSON, MIGUEL ANDRADA"));
         EXPECT_EQ(feesShown(s.grid, surgeonRow), none);
     }
 }
 
 // A code typed over a row's doctor and then his own code typed back ends where it started, on
-// every screen: the row shows his fees again (claim form 2's own line where only it holds them:
-// the direct filer's and the legacy claim not yet computed), and the save stores the lines as they
-// were.
+// every screen: the row shows his fees again as it showed them (claim form 2's own line where only
+// it holds them: the direct filer's and the legacy claim not yet computed), and the save stores
+// the lines as they were.
 TEST_P(TypedCodeCellsTest, ACodeTypedOverAndTypedBackEndsWhereItStarted)
 {
     const QString lines = QStringLiteral("SELECT DocCode, DocType, ActualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType");
@@ -464,18 +473,20 @@ TEST_P(TypedCodeCellsTest, ACodeTypedOverAndTypedBackEndsWhereItStarted)
         {{"claim form 2 (legacy)", QStringLiteral("0800512"), olderScreen<frmOldEntry>}, QStringLiteral("D003")},
         {{"direct filing", QStringLiteral("2400501D"), olderScreen<frmDirect>}, QStringLiteral("D001")},
     };
+    // the cells' texts as the screen shows them
+    const auto cells = [](const ui::EntryGrid *g, int row) { return g->TextMatrix(row, 3) + "|" + g->TextMatrix(row, 4) + "|" + g->TextMatrix(row, 5); };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind.name);
         const QString before = rowsText(conn(), lines, {c.kind.claim});
         Screen s = c.kind.open(c.kind.claim, true);
         const int row = gridRowWith(*s.grid, 1, c.doctor);
         ASSERT_GT(row, 0);
-        const QString shown = feesShown(s.grid, row);
-        ASSERT_NE(shown, QStringLiteral("0.00|0.00|0.00"));
+        const QString shown = cells(s.grid, row);
+        ASSERT_NE(feesShown(s.grid, row), QStringLiteral("0.00|0.00|0.00"));
         typeAndLeave(s, row, 1, QStringLiteral("D002"), Leave::Tab);
         EXPECT_EQ(s.grid->TextMatrix(row, 1), QStringLiteral("D002"));
         typeAndLeave(s, row, 1, c.doctor, Leave::Tab);
-        EXPECT_EQ(feesShown(s.grid, row), shown);
+        EXPECT_EQ(cells(s.grid, row), shown);
         saveAfter(s, Leave::Tab);
         EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
         EXPECT_EQ(rowsText(conn(), lines, {c.kind.claim}), before);
@@ -486,8 +497,8 @@ TEST_P(TypedCodeCellsTest, ACodeTypedOverAndTypedBackEndsWhereItStarted)
 // every screen, however his code is left, is told of and claims no PhilHealth fee, as the
 // computation's doctors grid gives him none: the row shows 0.00, a PhilHealth fee typed beside him
 // afterwards is 0.00 again, told, and the save adds none to his fees on claim form 2 or in the
-// computation.
-TEST_P(TypedCodeCellsTest, AnExpiredDoctorEnteredOnAnInPatientClaimClaimsNoPhilHealthFee)
+// computation. On an out-patient's claim he is told of, and his fee stands, as in the computation.
+TEST_P(TypedCodeCellsTest, AnExpiredDoctorEnteredIsToldOfAndClaimsNoPhilHealthFeeOnAnInPatientClaim)
 {
     // D008's PhilHealth fees on the claim (a line of his the sample already holds among them)
     const auto fees = [this](const char *table, const char *column, const QString &claim) {
@@ -523,6 +534,20 @@ TEST_P(TypedCodeCellsTest, AnExpiredDoctorEnteredOnAnInPatientClaimClaimsNoPhilH
         EXPECT_EQ(lines(), linesBefore + 1);
         EXPECT_EQ(fees("tbMedDoctors", "DocCode", kind.claim), feesBefore) << "his new line claims 0.00";
         EXPECT_EQ(fees("tbMedActualDoctor", "DoctorID", kind.claim), computedBefore);
+    }
+    {
+        // An out-patient's claim: he is told of all the same, and the fee typed beside him stands.
+        SCOPED_TRACE("an out-patient's claim");
+        Screen s = currentScreen(QStringLiteral("1100201B"), true);
+        const int row = s.grid->Rows() - 1;
+        ASSERT_TRUE(s.grid->TextMatrix(row, 1).isEmpty());
+        boxes->told.clear();
+        typeAndLeave(s, row, 1, QStringLiteral("D008"), Leave::Tab);
+        EXPECT_TRUE(boxes->told.join('|').contains("MANALO, GLORIA FRANCISCO was already expired")) << boxes->told.join('|').toStdString();
+        enterGridCell(s.grid, row, 4);
+        typeChars(QStringLiteral("500"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(Money::readOrZero(s.grid->TextMatrix(row, 4)), Money::fromPesos(500));
     }
 }
 

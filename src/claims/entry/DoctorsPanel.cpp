@@ -208,6 +208,8 @@ void DoctorsPanel::DoctorsGrid_Init()
     fixedMaster_ = doctorMaster();
     // A row's role is its slot in the layout the grid is laid out by.
     fixedMaster_->rowRole = [this](const ui::GridModel &, int row) { return (layout_ ? *layout_ : shared::currentDoctorGrid()).docType(row); };
+    // its stored lines show their fees as plain numbers, none for 0.00
+    fixedMaster_->storedFeeText = [](shared::Money fee) { return fee.isPositive() ? fee.plainText() : QString(); };
     geDoctors->SetColumnMaster(1, fixedMaster_);
 }
 

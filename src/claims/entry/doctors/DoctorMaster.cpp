@@ -66,7 +66,7 @@ DoctorMaster::Fees DoctorMaster::rowFees(const ui::GridModel &grid, int row, con
                                         {id, code.trimmed(), code.trimmed()});
     if (const int i = lineOfRole(stored, slot, role); i >= 0)
         return {Money::fromVariant(stored.valueAt(i, "ActualPF")), Money::fromVariant(stored.valueAt(i, "MedicarePF")),
-                Money::fromVariant(stored.valueAt(i, "PatientPF"))};
+                Money::fromVariant(stored.valueAt(i, "PatientPF")), true};
     const db::Recordset computed = c.open(QStringLiteral("SELECT DocType, ActualPF, MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND ") +
                                               sameCode.arg(QStringLiteral("DoctorID")) + QStringLiteral(" ORDER BY OrderNum"),
                                           {id, code.trimmed(), code.trimmed()});
@@ -98,10 +98,11 @@ std::optional<ui::CodeMaster::Record> DoctorMaster::find(const ui::GridModel &gr
     // On a row without a doctor the fees the clerk typed are the doctor's he is entering.
     if (!own.isEmpty() || !feesTyped) {
         const Fees fees = rowFees(grid, row, r.code);
+        const auto text = [&](Money m) { return fees.storedLine && storedFeeText ? storedFeeText(m) : m.text(); };
         actual = fees.actual;
-        r.cells.append({kActual, fees.actual.text()});
-        r.cells.append({kPhilHealth, fees.philHealth.text()});
-        r.cells.append({kPatient, fees.patient.text()});
+        r.cells.append({kActual, text(fees.actual)});
+        r.cells.append({kPhilHealth, text(fees.philHealth)});
+        r.cells.append({kPatient, text(fees.patient)});
     }
     checkedRow_ = row;
     if (checkAccreditation(connection_(), r.code, name, today.isValid() ? today : QDate::currentDate(), inPatient && inPatient())) {
@@ -143,6 +144,16 @@ QString DoctorMaster::rowKeeps(const ui::GridModel &grid, int row) const
 }
 
 bool DoctorMaster::showsRecord(const ui::GridModel &grid, int row) const { return !grid.TextMatrix(row, kName).trimmed().isEmpty(); }
+
+bool storeChosenDoctor(ui::GridModel &grid, int row, const QString &code)
+{
+    if (!grid.columnMaster(kCode))
+        return false;
+    if (grid.isEditing())
+        grid.dropEdit();
+    grid.commitClerkText(row, kCode, code);
+    return true;
+}
 
 bool checkAccreditation(db::Connection &c, const QString &code, const QString &name, const QDate &today, bool inPatient)
 {

@@ -45,6 +45,8 @@ public:
     std::function<bool()> inPatient;
     // The day accreditations are checked against; invalid: today.
     QDate today;
+    // A fee of claim form 2's stored line as the grid shows it loaded; none: "1500.00".
+    std::function<QString(shared::Money)> storedFeeText;
 
     // Whether the last look-up ran the accreditation check on `row`; cleared by the asking.
     bool takeChecked(int row);
@@ -54,6 +56,7 @@ public:
     // none too while another row of the grid shows him in the same role, where his fee stands.
     struct Fees {
         shared::Money actual, philHealth, patient;
+        bool storedLine = false; // claim form 2's stored line gave them
     };
     Fees rowFees(const ui::GridModel &grid, int row, const QString &code);
 
@@ -63,6 +66,12 @@ private:
     std::function<db::Connection &()> connection_;
     int checkedRow_ = -1;
 };
+
+// A doctor chosen from the picker (the look-up request) onto a grid whose Code column has its
+// master: stored as his code typed and left is (his name, his fees in the row's role, his
+// accreditation checked; an edit open in the cell gives way to him). False where the column has
+// no master, for the grid's own filling.
+bool storeChosenDoctor(ui::GridModel &grid, int row, const QString &code);
 
 // The accreditation check of a doctor entered on a doctors grid (claim form 2's and the
 // computation's): an accreditation already expired, or expiring within the hospital's days of
