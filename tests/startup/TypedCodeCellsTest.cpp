@@ -35,6 +35,7 @@ namespace {
 
 using namespace testing_support;
 using claims::entry::EntryPage;
+using shared::Money;
 
 enum class Leave { Enter, Tab, Arrow, ClickCell, ClickSave, AltS, PasteClickSave };
 const Leave kEveryWay[] = {Leave::Enter, Leave::Tab, Leave::Arrow, Leave::ClickCell, Leave::ClickSave, Leave::AltS, Leave::PasteClickSave};
@@ -390,6 +391,163 @@ TEST_P(TypedCodeCellsTest, ClaimForm1sAttendingDoctorTypedIsTheDoctorTheListGive
             // Saved from the box: the doctor the list gives, where it leaves Save enabled.
             EXPECT_EQ(now, listed.saveEnabled && !listed.code.isEmpty() ? listed.code : before) << boxes->told.join('|').toStdString();
         }
+    }
+}
+
+// The fees of a row's doctor as the grid shows them, read as amounts: Actual|PhilHealth|Patient.
+QString feesShown(const ui::EntryGrid *g, int row)
+{
+    QStringList fees;
+    for (int c = 3; c <= 5; ++c)
+        fees << shared::Money::readOrZero(g->TextMatrix(row, c)).text();
+    return fees.join('|');
+}
+
+// A doctor brought onto a row brings his fee in that row's role only: his fee of another role
+// stands on his own row and is never given a second time. On the case-rate era's claim 1006001,
+// Dr. ESPIRITU (D002, its surgeon) typed over the physician and Dr. ILAGAN (D006, its cardiologist)
+// on the empty second physician row show no fee, and the save takes the physician's PhilHealth fee
+// off the claim and leaves the surgeon's line as it was; on the current screen, 2400306's
+// anesthesiologist chosen from the doctor list over its surgeon shows none either.
+TEST_P(TypedCodeCellsTest, ADoctorBroughtOntoARowOfAnotherRoleBringsNoFeeOfHisOtherRole)
+{
+    const QString none = QStringLiteral("0.00|0.00|0.00");
+    {
+        SCOPED_TRACE("claim form 2 (case-rate era)");
+        const QString claim = QStringLiteral("1006001");
+        const QString surgeonLine = QStringLiteral("SELECT DocType, ActualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D002' AND DocType = 'S'");
+        const QString surgeon = rowsText(conn(), surgeonLine, {claim});
+        const Money fees = Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}));
+        const Money physician = Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D001'", {claim}));
+        ASSERT_GT(physician, Money());
+        Screen s = olderScreen<frmEntry>(claim, true);
+        const int physicianRow = gridRowWith(*s.grid, 1, QStringLiteral("D001"));
+        const int secondPhysician = gridRowWith(*s.grid, 0, QStringLiteral("Physician 2"));
+        ASSERT_GT(physicianRow, 0);
+        ASSERT_GT(secondPhysician, 0);
+        ASSERT_TRUE(s.grid->TextMatrix(secondPhysician, 1).isEmpty());
+        typeAndLeave(s, physicianRow, 1, QStringLiteral("D002"), Leave::Tab);
+        EXPECT_EQ(s.grid->TextMatrix(physicianRow, 2), QStringLiteral("ESPIRITU, CARMEN TAN"));
+        EXPECT_EQ(feesShown(s.grid, physicianRow), none);
+        typeAndLeave(s, secondPhysician, 1, QStringLiteral("D006"), Leave::Tab);
+        EXPECT_EQ(feesShown(s.grid, secondPhysician), none);
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim})), fees - physician);
+        EXPECT_EQ(rowsText(conn(), surgeonLine, {claim}), surgeon);
+    }
+    {
+        SCOPED_TRACE("claim form 2");
+        Screen s = currentScreen(QStringLiteral("2400306"), true);
+        const int surgeonRow = gridRowWith(*s.grid, 1, QStringLiteral("D002"));
+        ASSERT_GT(surgeonRow, 0);
+        ASSERT_NE(feesShown(s.grid, surgeonRow), none);
+        // chosen from the doctor list (F3) as much as typed
+        suite::PickerDialog::setAutoResponder([](suite::PickerDialog &p) {
+            for (int r = 0; r < p.list()->rowCount(); ++r)
+                if (p.list()->item(r, 0)->text().trimmed() == QLatin1String("D003"))
+                    p.chooseRow(r);
+        });
+        enterGridCell(s.grid, surgeonRow, 1);
+        key(Qt::Key_F3);
+        suite::PickerDialog::setAutoResponder({});
+        EXPECT_EQ(s.grid->TextMatrix(surgeonRow, 1), QStringLiteral("D003"));
+        EXPECT_EQ(s.grid->TextMatrix(surgeonRow, 2), QStringLiteral("LACSON, MIGUEL ANDRADA"));
+        EXPECT_EQ(feesShown(s.grid, surgeonRow), none);
+    }
+}
+
+// A code typed over a row's doctor and then his own code typed back ends where it started, on
+// every screen: the row shows his fees again as it showed them (claim form 2's own line where only
+// it holds them: the direct filer's and the legacy claim not yet computed), and the save stores
+// the lines as they were.
+TEST_P(TypedCodeCellsTest, ACodeTypedOverAndTypedBackEndsWhereItStarted)
+{
+    const QString lines = QStringLiteral("SELECT DocCode, DocType, ActualPF, MedicarePF, PatientPF FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum, DocType");
+    const struct {
+        ScreenKind kind;
+        QString doctor;
+    } cases[] = {
+        {{"claim form 2", QStringLiteral("2400307"), currentScreen}, QStringLiteral("D001")},
+        {{"claim form 2 (case-rate era)", QStringLiteral("1006001"), olderScreen<frmEntry>}, QStringLiteral("D001")},
+        {{"claim form 2 (legacy)", QStringLiteral("0800512"), olderScreen<frmOldEntry>}, QStringLiteral("D003")},
+        {{"direct filing", QStringLiteral("2400501D"), olderScreen<frmDirect>}, QStringLiteral("D001")},
+    };
+    // the cells' texts as the screen shows them
+    const auto cells = [](const ui::EntryGrid *g, int row) { return g->TextMatrix(row, 3) + "|" + g->TextMatrix(row, 4) + "|" + g->TextMatrix(row, 5); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind.name);
+        const QString before = rowsText(conn(), lines, {c.kind.claim});
+        Screen s = c.kind.open(c.kind.claim, true);
+        const int row = gridRowWith(*s.grid, 1, c.doctor);
+        ASSERT_GT(row, 0);
+        const QString shown = cells(s.grid, row);
+        ASSERT_NE(feesShown(s.grid, row), QStringLiteral("0.00|0.00|0.00"));
+        typeAndLeave(s, row, 1, QStringLiteral("D002"), Leave::Tab);
+        EXPECT_EQ(s.grid->TextMatrix(row, 1), QStringLiteral("D002"));
+        typeAndLeave(s, row, 1, c.doctor, Leave::Tab);
+        EXPECT_EQ(cells(s.grid, row), shown);
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), lines, {c.kind.claim}), before);
+    }
+}
+
+// Dr. MANALO (D008), whose accreditation has expired, entered on an in-patient claim's form 2 on
+// every screen, however his code is left, is told of and claims no PhilHealth fee, as the
+// computation's doctors grid gives him none: the row shows 0.00, a PhilHealth fee typed beside him
+// afterwards is 0.00 again, told, and the save adds none to his fees on claim form 2 or in the
+// computation. On an out-patient's claim he is told of, and his fee stands, as in the computation.
+TEST_P(TypedCodeCellsTest, AnExpiredDoctorEnteredIsToldOfAndClaimsNoPhilHealthFeeOnAnInPatientClaim)
+{
+    // D008's PhilHealth fees on the claim (a line of his the sample already holds among them)
+    const auto fees = [this](const char *table, const char *column, const QString &claim) {
+        return Money::fromVariant(conn().scalar(QStringLiteral("SELECT SUM(MedicarePF) FROM Medicare..%1 WHERE IDNum = ? AND %2 = 'D008'").arg(QLatin1String(table), QLatin1String(column)), {claim}));
+    };
+    // a way of leaving the code on each screen
+    const Leave ways[] = {Leave::Tab, Leave::ClickCell, Leave::ClickSave, Leave::Enter};
+    const std::vector<ScreenKind> screens = everyScreen();
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const ScreenKind &kind = screens[i];
+        const Leave how = ways[i % std::size(ways)];
+        SCOPED_TRACE(std::string(kind.name) + ", left by " + leaveName(how));
+        const auto lines = [&] { return one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = 'D008'", {kind.claim}).toInt(); };
+        const int linesBefore = lines();
+        const Money feesBefore = fees("tbMedDoctors", "DocCode", kind.claim), computedBefore = fees("tbMedActualDoctor", "DoctorID", kind.claim);
+        Screen s = kind.open(kind.claim, true);
+        const int row = gridRowWith(*s.grid, 1, QStringLiteral("D001")) > 0 ? gridRowWith(*s.grid, 1, QStringLiteral("D001")) : 1;
+        ASSERT_GT(Money::readOrZero(s.grid->TextMatrix(row, 4)), Money()) << "a row with a PhilHealth fee";
+        boxes->told.clear();
+        typeAndLeave(s, row, 1, QStringLiteral("D008"), how);
+        EXPECT_TRUE(boxes->told.join('|').contains("MANALO, GLORIA FRANCISCO was already expired")) << boxes->told.join('|').toStdString();
+        if (!saves(how)) {
+            EXPECT_EQ(Money::readOrZero(s.grid->TextMatrix(row, 4)), Money());
+            boxes->told.clear();
+            enterGridCell(s.grid, row, 4);
+            typeChars(QStringLiteral("500"));
+            key(Qt::Key_Tab);
+            EXPECT_EQ(Money::readOrZero(s.grid->TextMatrix(row, 4)), Money());
+            EXPECT_TRUE(boxes->told.join('|').contains("was already expired")) << boxes->told.join('|').toStdString();
+            saveAfter(s, how);
+        }
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(lines(), linesBefore + 1);
+        EXPECT_EQ(fees("tbMedDoctors", "DocCode", kind.claim), feesBefore) << "his new line claims 0.00";
+        EXPECT_EQ(fees("tbMedActualDoctor", "DoctorID", kind.claim), computedBefore);
+    }
+    {
+        // An out-patient's claim: he is told of all the same, and the fee typed beside him stands.
+        SCOPED_TRACE("an out-patient's claim");
+        Screen s = currentScreen(QStringLiteral("1100201B"), true);
+        const int row = s.grid->Rows() - 1;
+        ASSERT_TRUE(s.grid->TextMatrix(row, 1).isEmpty());
+        boxes->told.clear();
+        typeAndLeave(s, row, 1, QStringLiteral("D008"), Leave::Tab);
+        EXPECT_TRUE(boxes->told.join('|').contains("MANALO, GLORIA FRANCISCO was already expired")) << boxes->told.join('|').toStdString();
+        enterGridCell(s.grid, row, 4);
+        typeChars(QStringLiteral("500"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(Money::readOrZero(s.grid->TextMatrix(row, 4)), Money::fromPesos(500));
     }
 }
 

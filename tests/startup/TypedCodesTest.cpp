@@ -453,11 +453,11 @@ Road daysRoad(DaysScreen screen)
 Road caseRateScreenDoctorRoad()
 {
     Road r{"PhilHealth Data Entry (case-rate era)", "Doctors grid, Code", {QStringLiteral("D007"), QStringLiteral("D008")}, {}};
-    r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int run) {
+    r.open = [](db::Connection &c, ui::ScriptedPrompt &prompt, int) {
         const QString claim = QStringLiteral("1006001");
-        // Enter on Dr. MANALO's code reminds of his accreditation, expired
-        if (run == 1)
-            prompt.answer(ui::Prompt::Answer::Ok);
+        // His code looked up reminds of his accreditation: Dr. MANALO's expired, Dr. SANTIAGO's
+        // never dated (read as ended on 1/1/1900, as the computation's grid reads it)
+        prompt.answer(ui::Prompt::Answer::Ok);
         // the claim's computation lists the physician the code replaces: the save asks first, and
         // the clerk makes the computation's doctors alike; the claim is paid, and the clerk agrees
         // to its doctors' fees changing

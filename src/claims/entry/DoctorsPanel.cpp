@@ -4,6 +4,7 @@
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/doctors/DoctorMaster.h"
+#include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
@@ -13,6 +14,7 @@
 #include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/lookups/ClaimId.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,11 +90,13 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
     ui::connect(geDoctorsNew, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
         if (key == 13)
-            remindOfAccreditation(*geDoctorsNew);
+            checkAccreditationOnEnter(*geDoctorsNew, newMaster_.get());
     });
     ui::connect(geDoctorsNew, &ui::EntryGrid::CellChanged, this, [this] {
         DoctorsNewGrid::codeChanged(*geDoctorsNew);
         FixedDoctorsGrid::feeTyped(*geDoctorsNew, values().totalFromShares);
+        if (geDoctorsNew->Col() >= 3 && geDoctorsNew->Col() <= 5)
+            keepNoFeeOfExpired(*geDoctorsNew, geDoctorsNew->Row());
     });
     connectFixedGrid();
 }
@@ -102,7 +106,11 @@ void DoctorsPanel::connectFixedGrid()
     geDoctors->setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
     ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
     ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
-    ui::connect(geDoctors, &ui::EntryGrid::CellChanged, this, [this] { FixedDoctorsGrid::feeTyped(fixedGrid(), values().totalFromShares); });
+    ui::connect(geDoctors, &ui::EntryGrid::CellChanged, this, [this] {
+        FixedDoctorsGrid::feeTyped(fixedGrid(), values().totalFromShares);
+        if (fixedGrid().Col() >= 3 && fixedGrid().Col() <= 5)
+            keepNoFeeOfExpired(fixedGrid(), fixedGrid().Row());
+    });
 }
 
 void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
@@ -152,16 +160,42 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 
 std::shared_ptr<DoctorMaster> DoctorsPanel::doctorMaster()
 {
-    return std::make_shared<DoctorMaster>([this] { return values().idNum; }, [this]() -> db::Connection & { return conn(); });
+    auto master = std::make_shared<DoctorMaster>([this] { return values().idNum; }, [this]() -> db::Connection & { return conn(); });
+    master->inPatient = [this] { return inPatient(); };
+    return master;
 }
 
-void DoctorsPanel::remindOfAccreditation(ui::EntryGrid &grid)
+bool DoctorsPanel::inPatient() const { return shared::claimKindOf(values().idNum.trimmed()) != shared::ClaimKind::OutPatient; }
+
+void DoctorsPanel::checkAccreditationOnEnter(ui::EntryGrid &grid, DoctorMaster *master)
 {
     const int r = grid.Row();
-    if (grid.Col() != 1 || r < grid.FixedRows())
+    if (r < grid.FixedRows())
+        return;
+    const bool lookedUp = master && master->takeChecked(r);
+    if (grid.Col() != 1) {
+        keepNoFeeOfExpired(grid, r);
+        return;
+    }
+    if (lookedUp)
+        return; // the look-up of the code checked the doctor it brought
+    guarded(QStringLiteral("The doctor's accreditation could not be read: "), [&] {
+        if (claims::doctors::checkAccreditation(conn(), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), QDate::currentDate(), inPatient())) {
+            grid.setTextMatrix(r, 4, shared::Money().text());
+            FixedDoctorsGrid::setPatientPart(grid, r);
+        }
+    });
+}
+
+void DoctorsPanel::keepNoFeeOfExpired(ui::EntryGrid &grid, int row)
+{
+    if (row < grid.FixedRows() || row >= grid.Rows() || shared::Money::readOrZero(grid.TextMatrix(row, 4)).isZero())
         return;
     guarded(QStringLiteral("The doctor's accreditation could not be read: "), [&] {
-        claims::doctors::remindOfAccreditation(conn(), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), QDate::currentDate(), false);
+        if (claims::doctors::expiredClaimsNoPhilHealthFee(conn(), grid.TextMatrix(row, 1), grid.TextMatrix(row, 2), QDate::currentDate(), inPatient())) {
+            grid.setTextMatrix(row, 4, shared::Money().text());
+            FixedDoctorsGrid::setPatientPart(grid, row);
+        }
     });
 }
 
@@ -171,7 +205,12 @@ void DoctorsPanel::DoctorsGrid_Init()
     geDoctors->setGridStyleOption(0);
     FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate, FixedDoctorsGrid::kGridWidth,
                            layout_ ? *layout_ : shared::currentDoctorGrid());
-    geDoctors->SetColumnMaster(1, doctorMaster());
+    fixedMaster_ = doctorMaster();
+    // A row's role is its slot in the layout the grid is laid out by.
+    fixedMaster_->rowRole = [this](const ui::GridModel &, int row) { return (layout_ ? *layout_ : shared::currentDoctorGrid()).docType(row); };
+    // its stored lines show their fees as plain numbers, none for 0.00
+    fixedMaster_->storedFeeText = [](shared::Money fee) { return fee.isPositive() ? fee.plainText() : QString(); };
+    geDoctors->SetColumnMaster(1, fixedMaster_);
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
@@ -180,9 +219,10 @@ void DoctorsPanel::DoctorsNewGrid_Init()
     geDoctorsNew->setGridStyleOption(0);
     DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
     // A doctor new on a row counts under the row's role (a physician while it has none).
-    auto master = doctorMaster();
-    master->mayTakeDoctor = [](const ui::GridModel &grid, int row) { return DoctorsNewGrid::roleHasRoom(grid, grid.TextMatrix(row, 0), row); };
-    geDoctorsNew->SetColumnMaster(1, master);
+    newMaster_ = doctorMaster();
+    newMaster_->mayTakeDoctor = [](const ui::GridModel &grid, int row) { return DoctorsNewGrid::roleHasRoom(grid, grid.TextMatrix(row, 0), row); };
+    newMaster_->rowRole = [](const ui::GridModel &grid, int row) { return typeCodeForRole(grid.TextMatrix(row, 0)); };
+    geDoctorsNew->SetColumnMaster(1, newMaster_);
     geDoctorsNew->widenColumnsToHeadings(); // "PhilHealth" whole in the fees' width
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
@@ -323,7 +363,7 @@ void DoctorsPanel::geDoctors_CellKeyPress(int &KeyAscii)
     if (KeyAscii != 13)
         return;
     guarded(QStringLiteral("The doctor's fees could not be worked out: "), [this] { FixedDoctorsGrid::enterPressed(fixedGrid(), values()); });
-    remindOfAccreditation(fixedGrid());
+    checkAccreditationOnEnter(fixedGrid(), fixedMaster_.get());
 }
 
 void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }

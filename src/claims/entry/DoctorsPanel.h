@@ -105,8 +105,13 @@ public:
 private:
     // The doctors' file as the master of a grid's Code column, the doctors' fees read on the claim.
     std::shared_ptr<claims::doctors::DoctorMaster> doctorMaster();
-    // Enter on a doctor's code: the reminder of his accreditation.
-    void remindOfAccreditation(ui::EntryGrid &grid);
+    // Enter on a doctor's code whose look-up did not run (his code as it stood): the accreditation
+    // check of the doctor, as the look-up runs it; Enter or an edit in a fee cell: a PhilHealth
+    // fee put beside a doctor whose accreditation has expired, on an in-patient claim, is 0.00,
+    // the clerk told.
+    void checkAccreditationOnEnter(ui::EntryGrid &grid, claims::doctors::DoctorMaster *master);
+    void keepNoFeeOfExpired(ui::EntryGrid &grid, int row);
+    bool inPatient() const;
     // Runs a step that reads or writes the database; a database error is shown, not thrown on.
     void guarded(const QString &failure, const std::function<void()> &step);
     claims::doctors::FixedDoctorsGrid::ScreenValues values() const;
@@ -116,5 +121,6 @@ private:
     QStackedLayout *stack_ = nullptr;
     const shared::DoctorGridLayout *layout_ = nullptr; // the fixed grid's table; null: the current era's
     bool alone_ = false;
+    std::shared_ptr<claims::doctors::DoctorMaster> fixedMaster_, newMaster_;
     std::function<void()> reload_;
 };

@@ -131,7 +131,7 @@ void DoctorsFees::accreditationReminder()
 {
     const int r = grid_.Row();
     const QDate today = today_.isValid() ? today_ : QDate::currentDate();
-    if (claims::doctors::remindOfAccreditation(db::requireDefaultConnection(), cell(r, ColCode), cell(r, ColName), today, true) && inPatient())
+    if (claims::doctors::checkAccreditation(db::requireDefaultConnection(), cell(r, ColCode), cell(r, ColName), today, inPatient()))
         setCell(r, ColPhilHealth, QStringLiteral("0.00"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
+#include "claims/entry/doctors/DoctorMaster.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
@@ -152,7 +153,7 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
     if (grid.TextMatrix(r, 1).trimmed().isEmpty() && !roleHasRoom(grid, grid.TextMatrix(r, 0), r))
         return;
     const QString code = lookup.PickDoctor(QString());
-    if (!lookup.FindDoctor(code))
+    if (!lookup.FindDoctor(code) || storeChosenDoctor(grid, r, lookup.DoctorCode()))
         return;
     grid.setEditText(lookup.DoctorCode());
     grid.setTextMatrix(r, 1, lookup.DoctorCode());

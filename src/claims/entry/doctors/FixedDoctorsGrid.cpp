@@ -3,6 +3,7 @@
 #include "platform/db/DoctorFee.h"
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
+#include "claims/entry/doctors/DoctorMaster.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
@@ -324,7 +325,7 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
         clearCurrent(grid);
         return;
     }
-    if (lookup.FindDoctor(lookup.PickDoctor(QString())))
+    if (lookup.FindDoctor(lookup.PickDoctor(QString())) && !storeChosenDoctor(grid, grid.Row(), lookup.DoctorCode()))
         fillCurrent(grid, lookup);
 }
 
