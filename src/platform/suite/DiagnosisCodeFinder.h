@@ -12,6 +12,10 @@ public:
 };
 
 // ICD-10 validation and search (Build_File..tbIcdDiagMain).
+// Whether the hospital's ICD-10 list holds `code` at all, active or inactive (trimmed, without
+// regard to case): the claim file and the diagnosis grids send and keep no other code.
+bool icdCodeListed(db::Connection &c, const QString &code);
+
 class DiagnosisCodeFinder : public LibraryBase {
 public:
     // Validates a code (trimmed, without regard to case) against the active ICD-10 codes; an empty
@@ -28,6 +32,9 @@ public:
     }
     // The same without any dialog.
     bool FindICDCode(const QString &code);
+    // Whether the list holds the code at all, active or since made inactive (a code a claim kept
+    // from before): trimmed, without regard to case.
+    bool ListsICDCode(const QString &code);
     const IcdCode &clsICD() const { return icd_; }
     // Off in tests and unattended runs: unknown codes answer false without a dialog.
     void setInteractive(bool on) { interactive_ = on; }

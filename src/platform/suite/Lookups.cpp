@@ -238,6 +238,14 @@ bool DiagnosisCodeFinder::FindICDCode(const QString &code)
     return true;
 }
 
+bool icdCodeListed(db::Connection &c, const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    return !trimmed.isEmpty() && !c.open(QStringLiteral("SELECT Code FROM Build_File..tbIcdDiagMain WHERE UPPER(Code) = UPPER(?) LIMIT 1"), {trimmed}).isEmpty();
+}
+
+bool DiagnosisCodeFinder::ListsICDCode(const QString &code) { return icdCodeListed(db(), code); }
+
 bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &searchKind, QWidget *parent)
 {
     if (FindICDCode(code))
