@@ -344,30 +344,29 @@ TEST_P(TypedCodeCellsTest, ASaveRefusesAnIcdCodeTheListDoesNotHoldThatAnEarlierV
     }
 }
 
-// The electronic claim file sends no diagnosis code the hospital's ICD-10 list does not hold: a
-// code an earlier version stored stops the file, naming the claim and the code, and the file
-// written before stays; once the clerk types the line's code over it, the file is written again.
-TEST_P(TypedCodeCellsTest, TheClaimFileSendsNoDiagnosisCodeTheListDoesNotHold)
+// The electronic claim file sends the diagnosis codes as the claims keep them, as it always did,
+// and names beside the file written each code the hospital's ICD-10 list does not hold (one an
+// earlier version stored); once the clerk types the line's code over it, nothing is named.
+TEST_P(TypedCodeCellsTest, TheClaimFileNamesEachDiagnosisCodeTheListDoesNotHold)
 {
     const QString claim = QStringLiteral("2400302");
     const QString transmittal = one(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
     ASSERT_FALSE(transmittal.isEmpty());
     QTemporaryDir out;
     const auto write = [&] { return claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(transmittal, out.path()); };
-    ASSERT_TRUE(write().ok);
-    const QString file = QDir(out.path()).filePath(claims::transmittal::claimFileName());
-    QFile written(file);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray first = written.readAll();
-    written.close();
+    const auto sent = [&](const claims::transmittal::ClaimFileOutcome &o) {
+        QFile f(o.path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const claims::transmittal::ClaimFileOutcome first = write();
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_TRUE(first.notice.isEmpty()) << first.notice.toStdString();
 
     conn().execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET ICDCode = 'Q99.99' WHERE IDNum = ? AND DiagID = '1'"), {claim});
-    const claims::transmittal::ClaimFileOutcome refused = write();
-    EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.error.contains("claim " + claim + ": Q99.99")) << refused.error.toStdString();
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), first) << "the file of the run before stays";
-    written.close();
+    const claims::transmittal::ClaimFileOutcome named = write();
+    ASSERT_TRUE(named.ok) << named.error.toStdString();
+    EXPECT_TRUE(sent(named).contains("pICDCode=\"Q99.99\"")) << "sent as the claim keeps it";
+    EXPECT_TRUE(named.notice.contains("claim " + claim + ": Q99.99")) << named.notice.toStdString();
 
     Screen s = currentScreen(claim, false);
     typeAndLeave(s, 1, 2, QStringLiteral("J18.9"), Leave::Tab);
@@ -375,10 +374,9 @@ TEST_P(TypedCodeCellsTest, TheClaimFileSendsNoDiagnosisCodeTheListDoesNotHold)
     EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
     const claims::transmittal::ClaimFileOutcome again = write();
     ASSERT_TRUE(again.ok) << again.error.toStdString();
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray sent = written.readAll();
-    EXPECT_FALSE(sent.contains("Q99.99"));
-    EXPECT_TRUE(sent.contains("pICDCode=\"J18.9\""));
+    EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+    EXPECT_FALSE(sent(again).contains("Q99.99"));
+    EXPECT_TRUE(sent(again).contains("pICDCode=\"J18.9\""));
 }
 
 // The medical records' coded diagnoses brought in by "Medical Records Diagnosis" meet the list as
@@ -418,8 +416,9 @@ TEST_P(TypedCodeCellsTest, TheMedicalRecordsCodesAreLookedUpAsTypedOnes)
 }
 
 // A description the look-up wrote follows its code: J18.9 typed on an empty line fills its
-// description, I10 typed over it replaces it with I10's, and N/A takes it away; a diagnosis the
-// clerk typed stays beside every code. Direct filing, which fills no description, fills none.
+// description, I10 typed over it replaces it with I10's, and N/A takes it away, on the claim as
+// typed and as saved and opened again; a diagnosis the clerk typed stays beside every code.
+// Direct filing, which fills no description, fills none.
 TEST_P(TypedCodeCellsTest, ADescriptionTheLookUpWroteFollowsItsCode)
 {
     const QString j18 = one(conn(), "SELECT Description FROM Build_File..tbIcdDiagMain WHERE Code = 'J18.9'");
@@ -459,6 +458,14 @@ TEST_P(TypedCodeCellsTest, ADescriptionTheLookUpWroteFollowsItsCode)
         EXPECT_EQ(rowsText(conn(), "SELECT Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (?, ?) ORDER BY DiagID",
                            {kind.claim, QString::number(line), QString::number(line + 1)}),
                   (describes ? j18 : QString()) + "|J18.9\nCOMMUNITY PNEUMONIA|I10");
+
+        // Opened again, the list's description still follows its code; the clerk's stays.
+        Screen again = kind.open(kind.claim, false);
+        typeAndLeave(again, line, 2, QStringLiteral("I10"), Leave::Tab);
+        typeAndLeave(again, line + 1, 2, QStringLiteral("J18.9"), Leave::Tab);
+        EXPECT_EQ(again.grid->TextMatrix(line, 1), describes ? i10 : QString());
+        EXPECT_EQ(again.grid->TextMatrix(line + 1, 1), QStringLiteral("COMMUNITY PNEUMONIA"));
+        again.window->hide();
     }
 }
 

@@ -9,23 +9,28 @@
 
 namespace claims::entry {
 
-bool IcdMaster::describedByLookUp(const ui::GridModel &grid, int row) const
+bool IcdMaster::describesOwnCode(const ui::GridModel &grid, int row) const
 {
-    const auto it = described_.constFind(row);
-    return it != described_.cend() && !it->isEmpty() && grid.TextMatrix(row, diagnosisCol_) == *it;
+    const QString diagnosis = grid.TextMatrix(row, diagnosisCol_).trimmed();
+    const QString own = grid.TextMatrix(row, codeCol_).trimmed();
+    if (diagnosis.isEmpty() || own.isEmpty() || takenAsTyped(own))
+        return false;
+    return diagnosis == suite::IcdSearch().ListedDescription(own).trimmed();
 }
 
 std::optional<ui::CodeMaster::Record> IcdMaster::find(const ui::GridModel &grid, int row, const QString &code)
 {
+    // Asked before the look-up: the cell still holds the line's own code.
+    const bool ownDescription = describesOwnCode(grid, row);
     suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
     if (!finder.FindICDCode(code))
         return std::nullopt;
     Record r;
     r.code = finder.clsICD().ICDCode;
-    if (describes_ && (grid.TextMatrix(row, diagnosisCol_).trimmed().isEmpty() || describedByLookUp(grid, row))) {
+    if (describes_ && (ownDescription || grid.TextMatrix(row, diagnosisCol_).trimmed().isEmpty()))
         r.cells.append({diagnosisCol_, finder.clsICD().Description});
-        described_.insert(row, finder.clsICD().Description);
-    }
+    else if (ownDescription)
+        r.cells.append({diagnosisCol_, QString()});
     return r;
 }
 
@@ -42,10 +47,8 @@ bool IcdMaster::takenAsTyped(const QString &typed) const { return typed.trimmed(
 ui::CodeMaster::Record IcdMaster::withoutRecord(const ui::GridModel &grid, int row, const QString &code) const
 {
     Record none{takenAsTyped(code) ? QStringLiteral("N/A") : code, {}};
-    if (describedByLookUp(grid, row)) {
+    if (describesOwnCode(grid, row))
         none.cells.append({diagnosisCol_, QString()});
-        described_.remove(row);
-    }
     return none;
 }
 
@@ -77,17 +80,20 @@ bool keepListedCodes(ui::GridModel &grid, const ui::GridModel &before, int codeC
     QStringList left;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString was = row < before.Rows() ? before.TextMatrix(row, codeCol) : QString();
-        const QString code = grid.TextMatrix(row, codeCol).trimmed();
-        if (grid.TextMatrix(row, codeCol) == was || code.isEmpty())
+        const QString now = grid.TextMatrix(row, codeCol);
+        if (now == was || now.trimmed().isEmpty())
             continue;
-        if (code.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
-            grid.setTextMatrix(row, codeCol, QStringLiteral("N/A"));
-        } else if (finder.FindICDCode(code)) {
-            grid.setTextMatrix(row, codeCol, finder.clsICD().ICDCode);
-        } else {
-            grid.setTextMatrix(row, codeCol, was);
-            left << QStringLiteral("line %1: %2").arg(row).arg(code);
+        // Each code of the line (the legacy screen joins a history code to the line above).
+        QStringList kept;
+        for (const QString &code : now.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (code.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+                kept << QStringLiteral("N/A");
+            else if (finder.FindICDCode(code) || (was.split(QLatin1Char(' ')).contains(code) && finder.ListsICDCode(code)))
+                kept << (finder.clsICD().ICDCode.isEmpty() ? code : finder.clsICD().ICDCode);
+            else
+                left << QStringLiteral("line %1: %2").arg(row).arg(code);
         }
+        grid.setTextMatrix(row, codeCol, kept.isEmpty() ? was : kept.join(QLatin1Char(' ')));
     }
     if (left.isEmpty())
         return true;

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/CodeMaster.h"
 
-#include <QHash>
-
 namespace ui {
 class GridModel;
 }
@@ -12,8 +10,10 @@ namespace claims::entry {
 // The hospital's ICD-10 list as the master of a diagnosis grid's ICD-10 Code column: a code the
 // list holds is stored as the list spells it and, where the screen's era describes a typed code,
 // its description fills the line's Final Diagnosis when that is empty (spaces count as empty). A
-// description the look-up wrote follows the code: another code's replaces it, an emptied code or
-// "N/A" takes it away; a diagnosis the clerk typed stays. A code the list does not hold opens the
+// Final Diagnosis that is the list's description of the code the line held (the look-up or the
+// ICD-10 search wrote it) follows the code: another code's description replaces it (an era that
+// fills none empties it), an emptied code or "N/A" takes it away; a diagnosis of the clerk's own
+// words stays beside any code. A code the list does not hold opens the
 // ICD-10 search with it, and is refused when nothing is chosen. "N/A", which the screen asks for
 // where no code applies, is taken in that spelling. A line shows its record when the list holds
 // its code, even one since made inactive (a filed claim keeps its code); a save refuses any other.
@@ -30,14 +30,12 @@ public:
     QString rowKeeps(const ui::GridModel &grid, int row) const override;
 
 private:
-    // Whether the line's Final Diagnosis is the description the look-up wrote there.
-    bool describedByLookUp(const ui::GridModel &grid, int row) const;
+    // Whether the line's Final Diagnosis is the list's description of the code the line holds.
+    bool describesOwnCode(const ui::GridModel &grid, int row) const;
 
     int diagnosisCol_;
     int codeCol_;
     bool describes_;
-    // The description the look-up last wrote on each line, so that it follows the code.
-    mutable QHash<int, QString> described_;
 };
 
 // The codes the program brings into a diagnosis grid from the medical records (the final

@@ -269,26 +269,25 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
         }
         close(w);
         w.writeEndDocument();
-        if (!unaccredited_.isEmpty() || !unlisted_.isEmpty()) {
+        if (!unaccredited_.isEmpty()) {
             file.cancelWriting();
             outcome.claims = 0;
-            QStringList why;
-            if (!unaccredited_.isEmpty())
-                why << QStringLiteral("PhilHealth takes no professional without an accreditation number, and the transmittal lists %1 without one:\n%2\n"
-                                      "Enter the doctor's PhilHealth accreditation number in the doctors' file, or take the doctor off the "
-                                      "claim, then write the file again.")
-                           .arg(unaccredited_.size() == 1 ? QStringLiteral("a doctor") : QStringLiteral("%1 doctors").arg(unaccredited_.size()),
-                                unaccredited_.join(QLatin1Char('\n')));
-            if (!unlisted_.isEmpty())
-                why << QStringLiteral("The hospital's ICD-10 list does not hold %1 the transmittal's claims give:\n%2\n"
-                                      "Open the claim and type the line's ICD-10 code, or N/A where no code applies, then write the file again.")
-                           .arg(unlisted_.size() == 1 ? QStringLiteral("a diagnosis code") : QStringLiteral("%1 diagnosis codes").arg(unlisted_.size()),
-                                unlisted_.join(QLatin1Char('\n')));
-            outcome.error = why.join(QLatin1Char('\n')) + QStringLiteral(" The file %1 was not changed.").arg(QDir::toNativeSeparators(outcome.path));
+            outcome.error = QStringLiteral("PhilHealth takes no professional without an accreditation number, and the transmittal lists %1 without one:\n%2\n"
+                                           "Enter the doctor's PhilHealth accreditation number in the doctors' file, or take the doctor off the "
+                                           "claim, then write the file again. The file %3 was not changed.")
+                                .arg(unaccredited_.size() == 1 ? QStringLiteral("a doctor") : QStringLiteral("%1 doctors").arg(unaccredited_.size()),
+                                     unaccredited_.join(QLatin1Char('\n')), QDir::toNativeSeparators(outcome.path));
             unaccredited_.clear();
             unlisted_.clear();
             return outcome;
         }
+        if (!unlisted_.isEmpty())
+            outcome.notice = QStringLiteral("The hospital's ICD-10 list does not hold %1, which the file sends as the claims keep them:\n%2\n"
+                                            "Where a code is right, have it added to the hospital's ICD-10 list; otherwise open the claim, type the line's code "
+                                            "(or N/A where no code applies) and save it, then write the file again.")
+                                 .arg(unlisted_.size() == 1 ? QStringLiteral("a diagnosis code") : QStringLiteral("%1 diagnosis codes").arg(unlisted_.size()),
+                                      unlisted_.join(QLatin1Char('\n')));
+        unlisted_.clear();
     } catch (const FeederFailure &f) {
         file.cancelWriting();
         outcome.claims = 0;

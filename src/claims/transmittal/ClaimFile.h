@@ -35,6 +35,9 @@ struct ClaimFileOutcome {
     int claims = 0;
     QString path;
     QString error;
+    // What the clerk is told beside a file written: the diagnosis codes it sends as the claims keep
+    // them though the hospital's ICD-10 list does not hold them, claim by claim.
+    QString notice;
 };
 
 // Whether the text is a transmittal number: one a claim was filed under, or one of the forms the
@@ -62,8 +65,8 @@ public:
     // by its owner only (it holds the eClaims account's password). A claim that lists a doctor
     // without a PhilHealth accreditation number stops the run: PhilHealth takes no professional
     // without one, so the outcome names each such doctor and claim, and nothing is written. A
-    // diagnosis code the hospital's ICD-10 list does not hold (one an earlier version stored) stops
-    // the run the same way, naming the claim and the code.
+    // diagnosis code the hospital's ICD-10 list does not hold (one an earlier version stored, which
+    // no save takes any more) is sent as the claim keeps it, and the outcome's notice names it.
     ClaimFileOutcome InitializeXML(const QString &transmittalNum, const QString &folder);
 
 private:
