@@ -66,8 +66,7 @@ protected:
     // The hospital's ICD-10 list holds the codes the stored claims carry.
     void listDiagnosisCodes()
     {
-        for (const auto &[code, description] : {std::pair{"J18.9", "PNEUMONIA, UNSPECIFIED"}, std::pair{"K35", "ACUTE APPENDICITIS"},
-                                                 std::pair{"H25.9", "SENILE CATARACT, UNSPECIFIED"}})
+        for (const auto &[code, description] : {std::pair{"J18.9", "PNEUMONIA, UNSPECIFIED"}, std::pair{"K35", "ACUTE APPENDICITIS"}})
             conn().execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) SELECT ?, ? "
                            "WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbIcdDiagMain WHERE Code = ?)",
                            {QString::fromLatin1(code), QString::fromLatin1(description), QString::fromLatin1(code)});
