@@ -1,6 +1,7 @@
 #include "payments/frmPettyCash.h"
 
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedWork.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
@@ -48,6 +49,7 @@ frmPettyCash::frmPettyCash(db::Connection &c, QWidget *parent) : QDialog(parent)
     txtDateofPayment->setObjectName(QStringLiteral("txtDateofPayment"));
     txtRefund = line("txtRefund");
     txtRefund->setAlignment(Qt::AlignRight);
+    ui::selectOnEntry(txtRefund);
     txtPaymentFor = line("txtPaymentFor");
     txtEntry = new QPlainTextEdit(frame);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));

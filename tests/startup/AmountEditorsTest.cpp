@@ -24,9 +24,21 @@
 #include "payments/frmDoctorListPatient.h"
 #include "support/DoubleClick.h"
 #include "support/MessageBoxes.h"
+#include "admin/caserates/frmBuildCaseRate.h"
+#include "admin/caserates/frmBuildICD.h"
+#include "claims/entry/EntryControlIndexes.h"
+#include "claims/transmittal/ClaimFile.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
 
 #include <QPushButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -324,6 +336,150 @@ TEST_P(AmountEditorsTest, TheDoctorsPaymentTakesTheAmountTypedHoweverItsCellOpen
               QStringLiteral("4500.00"))
         << boxes.told.join('|').toStdString();
     w->hide();
+}
+
+// The character of a box's text at `index`, where the pointer stands to click on it.
+QPoint onCharacter(QLineEdit *box, int index)
+{
+    int x = 0;
+    while (x < box->width() && box->cursorPositionAt(QPoint(x, box->height() / 2)) <= index)
+        ++x;
+    return QPoint(std::max(0, x - 2), box->height() / 2);
+}
+
+// Every amount box of the windows a clerk types amounts into, holding 1234.50 as the clerk typed
+// it (or 1234 with no decimals): a double-click on its figures selects the whole amount, not the
+// word under the pointer, and so do a click into it from elsewhere and Tab; a click in the box
+// it is already in places the cursor.
+TEST_P(AmountEditorsTest, EveryAmountBoxSelectsItsWholeAmountHoweverItIsEntered)
+{
+    const auto site = claims::entry::entrySiteRules(shared::hospital().ClientName);
+    const auto paymentSite = payments::paymentSiteRules(shared::hospital().ClientName);
+    const QString clerk = QStringLiteral("CLERK01");
+    struct Window {
+        const char *name;
+        std::function<std::shared_ptr<QWidget>()> open;
+        QStringList boxes;
+    };
+    const auto entry = [](auto *w, const QString &claim, int page) {
+        std::shared_ptr<std::remove_pointer_t<decltype(w)>> kept(w);
+        kept->setIdNum(claim);
+        showActive(kept.get());
+        kept->ensureLoaded();
+        kept->stMed->setCurrentIndex(page);
+        return std::shared_ptr<QWidget>(kept);
+    };
+    const std::vector<Window> windows = {
+        {"claim form 2", [&] { return entry(new frmEntryACR(site), QStringLiteral("2400307"), claims::entry::EntryPage::Charges); },
+         {"txtTotalDrugs", "txtTotalLab"}},
+        {"direct filing", [&] { return entry(new frmDirect(site), QStringLiteral("2400501D"), 0); }, {"txtAmount"}},
+        {"payment", [&] { return std::shared_ptr<QWidget>(new frmPayment(conn(), paymentSite, clerk)); },
+         {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt", "txtTax"}},
+        {"payments in a batch", [&] { return std::shared_ptr<QWidget>(new frmPaymentBatchEntry(conn(), paymentSite, clerk)); },
+         {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt", "txtTax"}},
+        {"refund of a payment",
+         [&] {
+             auto *w = new frmPaymentList(conn(), paymentSite, clerk);
+             w->IdNum = QStringLiteral("7005");
+             return std::shared_ptr<QWidget>(w);
+         },
+         {"txtRefunded", "txtDoctorRefunded"}},
+        {"petty cash voucher", [&] { return std::shared_ptr<QWidget>(new frmPettyCash(conn())); }, {"txtRefund"}},
+        {"ICD-10 case rates", [&] { return std::shared_ptr<QWidget>(new frmBuildICD(conn())); }, {"txtCR", "txtHCI", "txtPF"}},
+        {"RVS case rates", [&] { return std::shared_ptr<QWidget>(new frmBuildCaseRate(conn())); }, {"txtHospital", "txtPF"}},
+    };
+    for (const Window &window : windows) {
+        std::shared_ptr<QWidget> w = window.open();
+        showActive(w.get());
+        QCoreApplication::processEvents();
+        for (const QString &name : window.boxes) {
+            auto *box = w->findChild<QLineEdit *>(name);
+            ASSERT_TRUE(box) << window.name << " " << name.toStdString();
+            // Its page brought to the front, and a box the window opens on a pick opened.
+            for (QWidget *p = box; p && p != w.get(); p = p->parentWidget()) {
+                if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
+                    pages->setCurrentWidget(p);
+                p->setEnabled(true);
+                p->show();
+            }
+            box->setReadOnly(false);
+            QCoreApplication::processEvents();
+            for (const QString typed : {QStringLiteral("1234.50"), QStringLiteral("1234")}) {
+                SCOPED_TRACE(std::string(window.name) + ", " + name.toStdString() + " holding " + typed.toStdString());
+                focusBox(box);
+                typeChars(typed);
+                ASSERT_EQ(box->text(), typed);
+                w->setFocus(Qt::OtherFocusReason);
+                QCoreApplication::processEvents();
+                const QString held = box->text(); // as leaving the box wrote it
+                doubleClickAt(w.get(), box->mapTo(w.get(), onCharacter(box, 1)));
+                EXPECT_EQ(box->selectedText(), held) << "a double-click on its figures";
+                QTest::mouseClick(box, Qt::LeftButton, {}, onCharacter(box, 1));
+                EXPECT_FALSE(box->hasSelectedText()) << "a click in the box it is in places the cursor";
+                w->setFocus(Qt::OtherFocusReason);
+                QTest::mouseClick(box, Qt::LeftButton, {}, onCharacter(box, 1));
+                EXPECT_EQ(box->selectedText(), held) << "a click into it";
+                w->setFocus(Qt::OtherFocusReason);
+                box->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(box->selectedText(), held) << "Tab";
+            }
+        }
+        w->hide();
+    }
+}
+
+// Claim form 2's total cost of drugs paid outside, saved at 1,234.50 and opened again: a
+// double-click on its figures and 4500 typed replace the whole amount, so the save stores
+// 4,500.00 and the claim file sends it, never 4500.50.
+TEST_P(AmountEditorsTest, AnAmountBoxDoubleClickedOnItsFiguresTakesTheAmountTyped)
+{
+    boxes.answer = [](const ui::Prompt::Request &r) { return r.buttons == ui::Prompt::Buttons::YesNo ? ui::Prompt::Answer::Yes : r.defaultAnswer; };
+    const QString claim = QStringLiteral("2400302");
+    const auto open = [&] {
+        auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+        w->SkipCloseQuestion = true;
+        w->setIdNum(claim);
+        showActive(w.get());
+        w->ensureLoaded();
+        w->stMed->setCurrentIndex(claims::entry::EntryPage::Charges);
+        QCoreApplication::processEvents();
+        return w;
+    };
+    {
+        auto w = open();
+        focusBox(w->txtTotalDrugs);
+        typeChars(QStringLiteral("1234.50"));
+        key(Qt::Key_Tab);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w->isVisible()) << boxes.told.join('|').toStdString();
+    }
+    {
+        auto w = open();
+        QLineEdit *box = w->txtTotalDrugs;
+        ASSERT_EQ(shared::Money::read(box->text()), shared::Money::fromCentavos(123450));
+        doubleClickAt(w.get(), box->mapTo(w.get(), onCharacter(box, 2)));
+        typeChars(QStringLiteral("4500"));
+        EXPECT_EQ(box->text(), QStringLiteral("4500"));
+        key(Qt::Key_Tab);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w->isVisible()) << boxes.told.join('|').toStdString();
+    }
+    EXPECT_EQ(shared::Money::read(open()->txtTotalDrugs->text()), shared::Money::fromCentavos(450000));
+    QTemporaryDir out;
+    const QString transmittal = conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toString();
+    const auto written = claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(transmittal, out.path());
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    QFile file(written.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    // The claims go in claim order, one PURCHASES each.
+    QStringList purchases;
+    for (auto it = QRegularExpression(QStringLiteral("<PURCHASES[^>]*pDMSTotalAmount=\"([^\"]*)\"")).globalMatch(xml); it.hasNext();)
+        purchases << it.next().captured(1);
+    const int before = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE TransmittalNum = ? AND IDNum < ?", {transmittal, claim}).toInt();
+    EXPECT_EQ(purchases.value(before), QStringLiteral("4500.00")) << purchases.join(',').toStdString();
 }
 
 INSTANTIATE_DB_TEST(AmountEditorsTest);

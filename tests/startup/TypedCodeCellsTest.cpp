@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -302,6 +303,170 @@ TEST_P(TypedCodeCellsTest, AnIcdCodeLeftAnyWayIsLookedUpAndOnlyACodeOfTheListIsS
             EXPECT_EQ(one(conn(), line1, {kind.claim}), QStringLiteral("I10")) << "as the list spells it";
             EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND ICDCode = 'Q99.99'", {kind.claim}), "0");
         }
+    }
+}
+
+// A diagnosis line as an earlier version stored it, its code not on the hospital's ICD-10 list:
+// the save of every screen stops, naming the line and its code, and stores nothing; the cell
+// opened and left as it stands tells the same. "n/a" typed over it is saved, as N/A.
+TEST_P(TypedCodeCellsTest, ASaveRefusesAnIcdCodeTheListDoesNotHoldThatAnEarlierVersionStored)
+{
+    const QString rows = QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID");
+    for (const ScreenKind &kind : everyScreen()) {
+        SCOPED_TRACE(kind.name);
+        Pickers pickers;
+        conn().execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET ICDCode = 'Q99.99' WHERE IDNum = ? AND DiagID = '1'"), {kind.claim});
+        const QString before = rowsText(conn(), rows, {kind.claim});
+        boxes->told.clear();
+        Screen s = kind.open(kind.claim, false);
+        ASSERT_EQ(s.grid->TextMatrix(1, 2), QStringLiteral("Q99.99"));
+        QTest::mouseClick(s.save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.window->isVisible()) << "nothing saved";
+        EXPECT_TRUE(boxes->told.join('|').contains("holds \"Q99.99\". The hospital's ICD-10 list has no code \"Q99.99\". Nothing was saved"))
+            << boxes->told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), rows, {kind.claim}), before);
+
+        // The cell opened and left with the code it holds: told, and the line keeps it.
+        boxes->told.clear();
+        enterGridCell(s.grid, 1, 2);
+        key(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes->told.join('|').contains("holds \"Q99.99\". The hospital's ICD-10 list has no code \"Q99.99\". No save stores it"))
+            << boxes->told.join('|').toStdString();
+        dropEdit(s);
+        EXPECT_EQ(s.grid->TextMatrix(1, 2), QStringLiteral("Q99.99"));
+
+        boxes->told.clear();
+        typeAndLeave(s, 1, 2, QStringLiteral("n/a"), Leave::Tab);
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(one(conn(), "SELECT ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = '1'", {kind.claim}), QStringLiteral("N/A"));
+    }
+}
+
+// The electronic claim file sends the diagnosis codes as the claims keep them, as it always did,
+// and names beside the file written each code the hospital's ICD-10 list does not hold (one an
+// earlier version stored); once the clerk types the line's code over it, nothing is named.
+TEST_P(TypedCodeCellsTest, TheClaimFileNamesEachDiagnosisCodeTheListDoesNotHold)
+{
+    const QString claim = QStringLiteral("2400302");
+    const QString transmittal = one(conn(), "SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim});
+    ASSERT_FALSE(transmittal.isEmpty());
+    QTemporaryDir out;
+    const auto write = [&] { return claims::transmittal::ClaimFileWriter(claims::transmittal::ClaimFileSource::feeders(conn())).InitializeXML(transmittal, out.path()); };
+    const auto sent = [&](const claims::transmittal::ClaimFileOutcome &o) {
+        QFile f(o.path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const claims::transmittal::ClaimFileOutcome first = write();
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_TRUE(first.notice.isEmpty()) << first.notice.toStdString();
+
+    conn().execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET ICDCode = 'Q99.99' WHERE IDNum = ? AND DiagID = '1'"), {claim});
+    const claims::transmittal::ClaimFileOutcome named = write();
+    ASSERT_TRUE(named.ok) << named.error.toStdString();
+    EXPECT_TRUE(sent(named).contains("pICDCode=\"Q99.99\"")) << "sent as the claim keeps it";
+    EXPECT_TRUE(named.notice.contains("claim " + claim + ": Q99.99")) << named.notice.toStdString();
+
+    Screen s = currentScreen(claim, false);
+    typeAndLeave(s, 1, 2, QStringLiteral("J18.9"), Leave::Tab);
+    saveAfter(s, Leave::Tab);
+    EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+    const claims::transmittal::ClaimFileOutcome again = write();
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+    EXPECT_FALSE(sent(again).contains("Q99.99"));
+    EXPECT_TRUE(sent(again).contains("pICDCode=\"J18.9\""));
+}
+
+// The medical records' coded diagnoses brought in by "Medical Records Diagnosis" meet the list as
+// a typed code does: admission 1103001's records hold K80.0, which the hospital's list does not
+// hold; the clerk is told, naming the line, the line is left without it, and no save stores it.
+TEST_P(TypedCodeCellsTest, TheMedicalRecordsCodesAreLookedUpAsTypedOnes)
+{
+    const QString claim = QStringLiteral("1103001");
+    const std::vector<ScreenKind> screens = {{"claim form 2", claim, currentScreen}, {"claim form 2 (case-rate era)", claim, olderScreen<frmEntry>}};
+    for (const ScreenKind &kind : screens) {
+        SCOPED_TRACE(kind.name);
+        boxes->told.clear();
+        Screen s = kind.open(claim, false);
+        // The grid empty, as on a claim the clerk starts from the records.
+        for (int row = s.grid->FixedRows(); row < s.grid->Rows(); ++row)
+            for (const int col : {1, 2})
+                s.grid->setTextMatrix(row, col, QString());
+        auto *button = s.window->findChild<QPushButton *>(QStringLiteral("cmdMedDiag"));
+        ASSERT_TRUE(button && button->isEnabled());
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes->told.join('|').contains("line 1: K80.0")) << boxes->told.join('|').toStdString();
+        EXPECT_TRUE(s.grid->TextMatrix(1, 2).isEmpty()) << s.grid->TextMatrix(1, 2).toStdString();
+
+        boxes->told.clear();
+        QTest::mouseClick(s.save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(one(conn(), "SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND ICDCode = 'K80.0'", {claim}), "0")
+            << boxes->told.join('|').toStdString();
+        if (s.window->isVisible())
+            s.window->hide();
+    }
+}
+
+// A description the look-up wrote follows its code: J18.9 typed on an empty line fills its
+// description, I10 typed over it replaces it with I10's, and N/A takes it away, on the claim as
+// typed and as saved and opened again; a diagnosis the clerk typed stays beside every code.
+// Direct filing, which fills no description, fills none.
+TEST_P(TypedCodeCellsTest, ADescriptionTheLookUpWroteFollowsItsCode)
+{
+    const QString j18 = one(conn(), "SELECT Description FROM Build_File..tbIcdDiagMain WHERE Code = 'J18.9'");
+    const QString i10 = one(conn(), "SELECT Description FROM Build_File..tbIcdDiagMain WHERE Code = 'I10'");
+    ASSERT_FALSE(j18.isEmpty());
+    ASSERT_FALSE(i10.isEmpty());
+    for (const ScreenKind &kind : everyScreen()) {
+        SCOPED_TRACE(kind.name);
+        const bool describes = !kind.claim.endsWith('D');
+        boxes->told.clear();
+        Screen s = kind.open(kind.claim, false);
+        int line = s.grid->FixedRows();
+        while (line < s.grid->Rows() && !(s.grid->TextMatrix(line, 1).isEmpty() && s.grid->TextMatrix(line, 2).isEmpty()))
+            ++line;
+        ASSERT_LT(line + 1, s.grid->Rows());
+
+        const struct {
+            const char *typed;
+            QString code, diagnosis;
+        } steps[] = {{"J18.9", "J18.9", describes ? j18 : QString()}, {"i10", "I10", describes ? i10 : QString()}, {"n/a", "N/A", QString()},
+                     {"J18.9", "J18.9", describes ? j18 : QString()}};
+        for (const auto &step : steps) {
+            typeAndLeave(s, line, 2, QString::fromLatin1(step.typed), Leave::Tab);
+            EXPECT_EQ(s.grid->TextMatrix(line, 2), step.code) << step.typed;
+            EXPECT_EQ(s.grid->TextMatrix(line, 1), step.diagnosis) << step.typed;
+        }
+
+        // The clerk's own diagnosis, on the next line.
+        typeAndLeave(s, line + 1, 1, QStringLiteral("COMMUNITY PNEUMONIA"), Leave::Tab);
+        for (const char *typed : {"J18.9", "I10", "n/a"}) {
+            typeAndLeave(s, line + 1, 2, QString::fromLatin1(typed), Leave::Tab);
+            EXPECT_EQ(s.grid->TextMatrix(line + 1, 1), QStringLiteral("COMMUNITY PNEUMONIA")) << typed;
+        }
+        typeAndLeave(s, line + 1, 2, QStringLiteral("I10"), Leave::Tab);
+        saveAfter(s, Leave::Tab);
+        EXPECT_FALSE(s.window->isVisible()) << "saved: " << boxes->told.join('|').toStdString();
+        EXPECT_EQ(rowsText(conn(), "SELECT Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (?, ?) ORDER BY DiagID",
+                           {kind.claim, QString::number(line), QString::number(line + 1)}),
+                  (describes ? j18 : QString()) + "|J18.9\nCOMMUNITY PNEUMONIA|I10");
+
+        // Opened again, the list's description still follows its code; the clerk's stays.
+        Screen again = kind.open(kind.claim, false);
+        typeAndLeave(again, line, 2, QStringLiteral("I10"), Leave::Tab);
+        typeAndLeave(again, line + 1, 2, QStringLiteral("J18.9"), Leave::Tab);
+        EXPECT_EQ(again.grid->TextMatrix(line, 1), describes ? i10 : QString());
+        EXPECT_EQ(again.grid->TextMatrix(line + 1, 1), QStringLiteral("COMMUNITY PNEUMONIA"));
+        again.window->hide();
     }
 }
 

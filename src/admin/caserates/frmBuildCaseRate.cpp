@@ -5,6 +5,7 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "shared/dialogs/PickerGrid.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ namespace {
 // A fee box takes digits and one point; Enter moves on.
 void feeTyping(QLineEdit *box)
 {
+    ui::selectOnEntry(box);
     onKey(box, [box](int key, const QString &text) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -4,6 +4,7 @@
 #include "admin/caserates/frmCaserateTerms.h"
 #include "admin/WindowParts.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
@@ -120,6 +121,8 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
     txtCRPercentage = named(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtCRPercentage"));
     txtHCIPercentage = named(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtHCIPercentage"));
     txtPFPercentage = named(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtPFPercentage"));
+    for (QLineEdit *figure : {txtCR, txtHCI, txtPF, txtCRPercentage, txtHCIPercentage, txtPFPercentage})
+        ui::selectOnEntry(figure);
     auto *packageGrid = new QGridLayout(fraPackage);
     packageGrid->addWidget(captionedFrame(fraPackage, QStringLiteral("CaseRate"), {txtCR}), 0, 0);
     packageGrid->addWidget(captionedFrame(fraPackage, QStringLiteral("Hospital Care Institution Fee"), {txtHCI}), 0, 1);

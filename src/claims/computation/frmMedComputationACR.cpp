@@ -507,6 +507,11 @@ void ComputationWindow::build()
     }
     for (int c = 2; c <= (in ? 5 : 4); ++c)
         geCompute->SetColumnMaxLength(c, 12);
+    // The refund column: nothing computes, stores or prints it, so nothing may be typed there.
+    if (in) {
+        geCompute->SetColumnType(5, ui::GridModel::Amount);
+        geCompute->SetColumnLocked(5, true);
+    }
     geCompute->setColWidth(0, 1800);
     // The oldest windows have no refund column.
     for (int c = later ? 6 : 5; c < geCompute->Cols(); ++c)

@@ -3,6 +3,7 @@
 // package amounts that no command runs.
 #include "claims/entry/EntryLogic.h"
 
+#include "claims/entry/IcdMaster.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 
 #include "platform/db/Connection.h"
@@ -719,6 +720,8 @@ bool EntryLogic::WithICDCode(const ui::GridModel &dx)
 void EntryLogic::GetPatientHistory(EntryData &d)
 {
     const QString id = d.IdNum.trimmed();
+    // The medical records' codes meet the hospital's ICD-10 list as typed codes do.
+    const ui::GridModel before = d.geDx;
     if (!site_.noPatientHistory) {
         QString text;
         bool have = false;
@@ -756,6 +759,7 @@ void EntryLogic::GetPatientHistory(EntryData &d)
             loadRules_.historyCodes(d.geDx, i, rs.text(QStringLiteral("ICDCode")).trimmed());
         }
     }
+    keepListedCodes(d.geDx, before, 2);
 }
 
 void EntryLogic::searchIcdCode(ui::GridModel &dx, QWidget *parent)

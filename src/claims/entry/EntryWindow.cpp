@@ -357,12 +357,15 @@ void EntryWindow::finalDiagnosis(const QString &caption)
     collect();
     EntryData &d = values();
     d.geDx.setRow(geDx->Row());
+    const ui::GridModel before = d.geDx;
     ui::guard(ui::Failure{QStringLiteral("The patient's history could not be read: "), kMedicare},
               [&] { entryLogic().applyFinalDiagnosis(d, codes, dialog.Diag1()); });
     const QScopedValueRollback<bool> applying(applying_, true);
     applyGrid(geDx, d.geDx);
     // The line the fill left current.
     geDx->setRow(d.geDx.Row());
+    // The medical records' codes meet the list as typed codes do.
+    ui::guard(ui::Failure{QStringLiteral("The ICD-10 codes could not be looked up: "), kMedicare}, [&] { keepListedCodes(*geDx, before, 2); });
 }
 
 void EntryWindow::reloadDoctors()

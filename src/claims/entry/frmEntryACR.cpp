@@ -2,6 +2,7 @@
 #include "claims/entry/frmEntryACR.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
@@ -436,8 +437,10 @@ QWidget *frmEntryACR::buildChargesTab()
     Frame18 = group(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), QStringLiteral("Frame18"));
     txtTotalDrugs = edit(QStringLiteral("txtTotalDrugs"));
     txtTotalLab = edit(QStringLiteral("txtTotalLab"));
-    for (QLineEdit *total : {txtTotalDrugs, txtTotalLab})
+    for (QLineEdit *total : {txtTotalDrugs, txtTotalLab}) {
         ui::checkOnLeaving(total, [this, total] { return totalBoxValidate(total); });
+        ui::selectOnEntry(total);
+    }
     {
         auto *a = new QFormLayout(Frame17);
         a->addRow(QStringLiteral("Total Amount : "), txtTotalDrugs);

@@ -1294,6 +1294,7 @@ void frmEntryACR::cmdMedDiag_Click()
     }
     ui::GridModel g;
     collectGrid(geDx, g);
+    const ui::GridModel before = g;
     if (!EntryACRLogic::WithICDCode(g))
         for (int k = 1; k <= 5; ++k)
             geDx->setTextMatrix(k, 2, codes[k - 1]);
@@ -1309,6 +1310,8 @@ void frmEntryACR::cmdMedDiag_Click()
     }
     if (logic_->site().historyAfterDiagnosisDialog)
         GetPatientHistory();
+    // The medical records' codes meet the list as typed codes do.
+    claims::entry::keepListedCodes(*geDx, before, 2);
 }
 
 void frmEntryACR::cmdUpdateMedicare_Click()

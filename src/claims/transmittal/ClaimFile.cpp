@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/DiagnosisCodeFinder.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -215,6 +216,7 @@ ClaimFileSource ClaimFileSource::feeders(db::Connection &connection)
     s.section = [c](const QString &pxId, int section) {
         return c->call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {pxId, QString::number(section)});
     };
+    s.icdListed = [c](const QString &code) { return suite::icdCodeListed(*c, code); };
     return s;
 }
 
@@ -222,6 +224,7 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
 {
     ClaimFileOutcome outcome;
     unaccredited_.clear();
+    unlisted_.clear();
     const QDir dir(folder);
     outcome.path = dir.filePath(claimFileName());
     // The transmittal's claims first: a transmittal that holds none writes nothing, and the file
@@ -275,8 +278,16 @@ ClaimFileOutcome ClaimFileWriter::InitializeXML(const QString &transmittalNum, c
                                 .arg(unaccredited_.size() == 1 ? QStringLiteral("a doctor") : QStringLiteral("%1 doctors").arg(unaccredited_.size()),
                                      unaccredited_.join(QLatin1Char('\n')), QDir::toNativeSeparators(outcome.path));
             unaccredited_.clear();
+            unlisted_.clear();
             return outcome;
         }
+        if (!unlisted_.isEmpty())
+            outcome.notice = QStringLiteral("The hospital's ICD-10 list does not hold %1, which the file sends as the claims keep them:\n%2\n"
+                                            "Where a code is right, have it added to the hospital's ICD-10 list; otherwise open the claim, type the line's code "
+                                            "(or N/A where no code applies) and save it, then write the file again.")
+                                 .arg(unlisted_.size() == 1 ? QStringLiteral("a diagnosis code") : QStringLiteral("%1 diagnosis codes").arg(unlisted_.size()),
+                                      unlisted_.join(QLatin1Char('\n')));
+        unlisted_.clear();
     } catch (const FeederFailure &f) {
         file.cancelWriting();
         outcome.claims = 0;
@@ -329,7 +340,20 @@ void ClaimFileWriter::writeClaim(QXmlStreamWriter &w, const db::Recordset &claim
     open(w, "CF2", claim, kCF2);
     open(w, "Diagnosis", claim, {{"pAdmissionDiagnosis", "AdmissionDiagnosis"}});
     open(w, "DISCHARGE", claim, {{"pDischargeDiagnosis", "FirstDischargeDiagnosis"}});
-    section(1, [&](const db::Recordset &r) { empty(w, "ICDCODE", r, {{"pICDCode", "ICDCode"}}); });
+    section(1, [&](const db::Recordset &r) {
+        const QString code = valueOf(r, "ICDCode").trimmed();
+        if (source_.icdListed && !code.isEmpty() && code.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0) {
+            bool listed = false;
+            try {
+                listed = source_.icdListed(code);
+            } catch (const std::exception &e) {
+                throw FeederFailure{QStringLiteral("Build_File..tbIcdDiagMain"), QString::fromUtf8(e.what())};
+            }
+            if (!listed)
+                unlisted_ << QStringLiteral("claim %1: %2").arg(pxId.trimmed(), code);
+        }
+        empty(w, "ICDCODE", r, {{"pICDCode", "ICDCode"}});
+    });
     section(2, [&](const db::Recordset &r) { empty(w, "RVSCODES", r, kRvsCodes); });
     close(w);
     open(w, "DISCHARGE", claim, {{"pDischargeDiagnosis", "SecondDischargeDiagnosis"}});

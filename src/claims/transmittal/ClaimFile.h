@@ -21,6 +21,8 @@ namespace claims::transmittal {
 struct ClaimFileSource {
     std::function<db::Recordset(const QString &transmittalNum)> claims;
     std::function<db::Recordset(const QString &pxId, int section)> section;
+    // Whether the hospital's ICD-10 list holds a code (none: every code is sent as stored).
+    std::function<bool(const QString &code)> icdListed;
     static ClaimFileSource feeders(db::Connection &connection);
 };
 
@@ -33,6 +35,9 @@ struct ClaimFileOutcome {
     int claims = 0;
     QString path;
     QString error;
+    // What the clerk is told beside a file written: the diagnosis codes it sends as the claims keep
+    // them though the hospital's ICD-10 list does not hold them, claim by claim.
+    QString notice;
 };
 
 // Whether the text is a transmittal number: one a claim was filed under, or one of the forms the
@@ -59,7 +64,9 @@ public:
     // holds no claim writes nothing. The file is UTF-8 with its declaration, readable and writable
     // by its owner only (it holds the eClaims account's password). A claim that lists a doctor
     // without a PhilHealth accreditation number stops the run: PhilHealth takes no professional
-    // without one, so the outcome names each such doctor and claim, and nothing is written.
+    // without one, so the outcome names each such doctor and claim, and nothing is written. A
+    // diagnosis code the hospital's ICD-10 list does not hold (one an earlier version stored, which
+    // no save takes any more) is sent as the claim keeps it, and the outcome's notice names it.
     ClaimFileOutcome InitializeXML(const QString &transmittalNum, const QString &folder);
 
 private:
@@ -67,6 +74,7 @@ private:
     void writeClaim(QXmlStreamWriter &w, const db::Recordset &claim);
     ClaimFileSource source_;
     QStringList unaccredited_; // the doctors without an accreditation number, claim by claim
+    QStringList unlisted_;     // the diagnosis codes the ICD-10 list does not hold, claim by claim
 };
 
 } // namespace claims::transmittal

@@ -50,7 +50,10 @@ void mnuPatientXML(QWidget *parent)
         QString text = QStringLiteral("Record Saved !!!     \n\nThe file is %1").arg(QDir::toNativeSeparators(outcome.path));
         if (const QString note = suite::noteWhenMissing(*connection, suite::Setup::EClaimsAccount); !note.isEmpty())
             text += QStringLiteral("\n\n") + note;
-        ui::Prompt::message(text, title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);
+        if (!outcome.notice.isEmpty())
+            text += QStringLiteral("\n\n") + outcome.notice;
+        ui::Prompt::message(text, title, outcome.notice.isEmpty() ? ui::Prompt::Icon::Information : ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, parent);
     }
     else if (outcome.noClaim)
         ui::Prompt::message(outcome.error, title, ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent);

@@ -12,6 +12,11 @@ public:
 };
 
 // ICD-10 validation and search (Build_File..tbIcdDiagMain).
+// Whether the hospital's ICD-10 list holds `code` at all, active or inactive (trimmed, without
+// regard to case); a line that holds several codes apart by blanks (the legacy screen joins a
+// history code to the line above) is listed when each is.
+bool icdCodeListed(db::Connection &c, const QString &code);
+
 class DiagnosisCodeFinder : public LibraryBase {
 public:
     // Validates a code (trimmed, without regard to case) against the active ICD-10 codes; an empty
@@ -28,6 +33,11 @@ public:
     }
     // The same without any dialog.
     bool FindICDCode(const QString &code);
+    // Whether the list holds the code at all, active or since made inactive (a code a claim kept
+    // from before), as icdCodeListed reads it.
+    bool ListsICDCode(const QString &code);
+    // The description the list holds for the code, active or inactive; empty when it holds none.
+    QString ListedDescription(const QString &code);
     const IcdCode &clsICD() const { return icd_; }
     // Off in tests and unattended runs: unknown codes answer false without a dialog.
     void setInteractive(bool on) { interactive_ = on; }

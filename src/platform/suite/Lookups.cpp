@@ -238,6 +238,26 @@ bool DiagnosisCodeFinder::FindICDCode(const QString &code)
     return true;
 }
 
+bool icdCodeListed(db::Connection &c, const QString &code)
+{
+    const QStringList codes = code.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &one : codes)
+        if (c.open(QStringLiteral("SELECT Code FROM Build_File..tbIcdDiagMain WHERE UPPER(Code) = UPPER(?) LIMIT 1"), {one.trimmed()}).isEmpty())
+            return false;
+    return !codes.isEmpty();
+}
+
+bool DiagnosisCodeFinder::ListsICDCode(const QString &code) { return icdCodeListed(db(), code); }
+
+QString DiagnosisCodeFinder::ListedDescription(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const db::Recordset rs = db().open(QStringLiteral("SELECT Description FROM Build_File..tbIcdDiagMain WHERE UPPER(Code) = UPPER(?) LIMIT 1"), {trimmed});
+    return rs.isEmpty() ? QString() : rs.text("Description");
+}
+
 bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &searchKind, QWidget *parent)
 {
     if (FindICDCode(code))

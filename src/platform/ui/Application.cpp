@@ -4,6 +4,7 @@
 #include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/DigitKeys.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/SelectOnEntry.h"
 
 #include <QWidget>
 
@@ -13,6 +14,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installDateBoxTyping(*this);
     installDialogTitleBars(*this);
+    installAmountSelection(*this);
     // Last, so that the digits of a key are made ASCII before any other filter reads it.
     installTypedDigits(*this);
 }

@@ -36,6 +36,17 @@ public:
     virtual QVector<int> recordColumns() const { return {}; }
     // A text the column takes as typed without a record ("N/A" where no code applies).
     virtual bool takenAsTyped(const QString &typed) const { return (void)typed, false; }
+    // What the row holds once its code is emptied or is a text taken as typed (`code`, trimmed):
+    // the code as the column spells it and the cells of the record that go with the old code (by
+    // default every record column, emptied).
+    virtual Record withoutRecord(const GridModel &grid, int row, const QString &code) const
+    {
+        (void)grid, (void)row;
+        Record none{code, {}};
+        for (const int c : recordColumns())
+            none.cells.append({c, QString()});
+        return none;
+    }
     // Whether the row shows the record of the code it holds (a doctor's code with his name); a
     // save looks up the code of a row that does not.
     virtual bool showsRecord(const GridModel &grid, int row) const { return (void)grid, (void)row, true; }

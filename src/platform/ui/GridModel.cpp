@@ -421,12 +421,27 @@ bool GridModel::commitEdit()
         }
     }
     // The cell's own code, as loaded or found, is not looked up again: a doctor who has since left
-    // the doctors' file stays the row's own.
-    if (columnMaster(col_) && text != TextMatrix(row_, col_)) {
+    // the doctors' file stays the row's own. A code whose record the row does not show (one an
+    // earlier version stored without a look-up) is looked up as if typed; refused, the clerk is
+    // told and the cell keeps it (nothing typed), for the save to refuse it.
+    CodeMaster *master = columnMaster(col_);
+    const bool unchanged = text == TextMatrix(row_, col_);
+    if (master && (!unchanged || (!text.trimmed().isEmpty() && !master->takenAsTyped(text) && !master->showsRecord(*this, row_)))) {
         const int row = row_, col = col_;
         const auto record = lookUpCode(row, col, text);
         if (!editing_ || row != row_ || col != col_)
             return false; // the picker or a message closed the edit meanwhile: nothing is stored
+        if (!record && unchanged) {
+            dropEdit();
+            const QString code = text.trimmed();
+            if (record.refusal.startsWith(master->nobodyHolds(text)))
+                entryRefused(row, col,
+                             QStringLiteral("%1 holds \"%2\". %3 No save stores it: type another code over it, or empty it.")
+                                 .arg(cellName(row, col), code, master->nobodyHolds(code)));
+            else if (!record.refusal.isEmpty())
+                entryRefused(row, col, record.refusal);
+            return true;
+        }
         if (!record)
             return refuse(record.refusal);
         editing_ = false;
@@ -578,12 +593,8 @@ Typed<CodeMaster::Record> GridModel::lookUpCode(int row, int col, const QString 
     CodeMaster *master = columnMaster(col);
     const QString code = typed.trimmed();
     // An emptied code, or one taken as typed, has no record: the row's record goes.
-    if (code.isEmpty() || master->takenAsTyped(code)) {
-        CodeMaster::Record none{code, {}};
-        for (const int c : master->recordColumns())
-            none.cells.append({c, QString()});
-        return {none, {}};
-    }
+    if (code.isEmpty() || master->takenAsTyped(code))
+        return {master->withoutRecord(*this, row, code), {}};
     try {
         std::optional<CodeMaster::Record> found = master->find(*this, row, typed);
         if (!found && mayOpenPicker()) {

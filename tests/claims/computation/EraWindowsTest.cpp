@@ -960,6 +960,28 @@ TEST_P(EraWindowsTest, NoFeeOrAmountIsNegative)
     }
 }
 
+// The in-patient windows' Refund column: nothing computes, stores or prints it, so a figure typed
+// there would be lost without a word; it takes no typing.
+TEST_P(EraWindowsTest, TheRefundColumnTakesNoTyping)
+{
+    bool shown = false;
+    for (const EraWindow &w : {kPre, k2009, kACR}) {
+        SCOPED_TRACE(w.name);
+        auto win = show(w);
+        ui::EntryGrid *g = win->geCompute;
+        if (g->Cols() < 6 || g->isColumnHidden(5))
+            continue;
+        ASSERT_EQ(g->TextMatrix(0, 5).trimmed(), QStringLiteral("Refund"));
+        shown = true;
+        ScriptedPrompt prompt;
+        type(g, 1, 5, QStringLiteral("500"));
+        EXPECT_TRUE(g->TextMatrix(1, 5).isEmpty());
+        EXPECT_FALSE(g->isCellEditable(1, 5));
+        win->hide();
+    }
+    EXPECT_TRUE(shown) << "the later windows show the column";
+}
+
 INSTANTIATE_DB_TEST(EraWindowsTest);
 
 } // namespace

@@ -56,8 +56,12 @@ protected:
         claim.DischargeDateTime = QStringLiteral("02/24/2024 11:00:00");
         claim.Member.Open(QStringLiteral("M-1"));
         claim.Member.MemberType = QStringLiteral("2");
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= 6; ++i) {
+            // each diagnosis's code is on the hospital's ICD-10 list
+            c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) VALUES (?, ?)",
+                      {QStringLiteral("X%1").arg(i), QStringLiteral("LISTED CODE %1").arg(i)});
             claim.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("X%1").arg(i));
+        }
         const QDateTime day(QDate(2024, 2, 21), QTime(0, 0));
         for (int i = 1; i <= 3; ++i)
             claim.Doctors.Physicians.Add(i, QStringLiteral("DOCD1, ANA"), QStringLiteral("D1"), QStringLiteral("VISIT %1").arg(i), day, 1000_php, 400_php,

@@ -360,6 +360,8 @@ TEST_P(CaseRateEntryTest, PickedMembershipTypeCaptionsTheTransmittalCategoryAtIt
 TEST_P(CaseRateEntryTest, FinalDiagnosisButtonsFillTheLinesFromTheRecords)
 {
     ui::ScriptedPrompt prompt;
+    // The records' codes are on the hospital's ICD-10 list.
+    conn().execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) VALUES ('A90', 'Dengue fever'), ('N39.0', 'Urinary tract infection')");
     for (const char *id : {"1101", "1102"}) {
         conn().execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, 'FEVER', 'DENGUE FEVER; UTI')",
                        {QString::fromLatin1(id)});

@@ -63,9 +63,19 @@ protected:
         DbTest::TearDown();
     }
 
+    // The hospital's ICD-10 list holds the codes the stored claims carry.
+    void listDiagnosisCodes()
+    {
+        for (const auto &[code, description] : {std::pair{"J18.9", "PNEUMONIA, UNSPECIFIED"}, std::pair{"K35", "ACUTE APPENDICITIS"}})
+            conn().execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) SELECT ?, ? "
+                           "WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbIcdDiagMain WHERE Code = ?)",
+                           {QString::fromLatin1(code), QString::fromLatin1(description), QString::fromLatin1(code)});
+    }
+
     // The stored in-patient claim: admitted 03/01 08:30, discharged 03/04 10:00 (three days).
     void storeClaim1001()
     {
+        listDiagnosisCodes();
         suite::ClaimLibrary claim(&conn());
         claim.Open(QStringLiteral("1001"));
         claim.IdNum = QStringLiteral("1001");
@@ -131,6 +141,7 @@ protected:
     void storeOlderClaim(const QString &id, const QDateTime &admitted, const QDateTime &discharged, const QString &physician,
                          const std::function<void(suite::ClaimLibrary &)> &more = {})
     {
+        listDiagnosisCodes();
         suite::ClaimLibrary claim(&conn());
         claim.Open(id);
         claim.IdNum = id;

@@ -332,6 +332,8 @@ TEST_P(EntryRoadsTest, APatientWithoutASexInTheRegistryStaysUnanswered)
               "VALUES ('H2', 'CRUZ', 'ALEX', 'P', '', ?, '2 MABINI', 'POB', '1200', 'M-1')",
               {QDateTime(QDate(1980, 6, 1), QTime(0, 0))});
     // One admission never entered for each screen, in its era.
+    // The records' code is on the hospital's ICD-10 list.
+    c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) VALUES ('A90', 'Dengue fever')");
     const std::pair<Screen, const char *> admissions[] = {{Screen::Current, "1003"}, {Screen::CaseRate, "1103"}, {Screen::Legacy, "1104"},
                                                           {Screen::Direct, "1105"}};
     for (const auto &[s, id] : admissions) {

@@ -70,7 +70,8 @@ protected:
         for (const char *doc : {"D1", "D2", "D3", "D4"})
             c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'DOC', ?, '')",
                       {QString::fromLatin1(doc), QString::fromLatin1(doc)});
-        c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED')");
+        c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) SELECT 'J18.9', 'PNEUMONIA, UNSPECIFIED' "
+                  "WHERE NOT EXISTS (SELECT 1 FROM Build_File..tbIcdDiagMain WHERE Code = 'J18.9')");
         c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
                   "VALUES ('1101', 'H1', ?, ?, '40', '1', 'SSS-E')",
                   {QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0))});

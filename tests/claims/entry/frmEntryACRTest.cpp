@@ -18,7 +18,17 @@
 #include <QDialog>
 #include <QTimer>
 
-class frmEntryACRTest : public EntryTest {};
+class frmEntryACRTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        if (IsSkipped())
+            return;
+        // the visit's cataract code is on the hospital's ICD-10 list
+        conn().execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description) VALUES ('H25.9', 'SENILE CATARACT, UNSPECIFIED')");
+    }
+};
 
 TEST_P(frmEntryACRTest, NamedControlsAndTheLoadedClaim)
 {

@@ -58,6 +58,9 @@ void seedTransmittal(db::Connection &c)
     for (const auto &d : {QVariantList{"2400002", "10", "LATE FINDING", "Z00", ""}, QVariantList{"2400002", "1", "PNEUMONIA", "J18.9", ""},
                           QVariantList{"2400002", "2", "APPENDICITIS", "K35.8", "44950"}})
         insert(c, "Medicare..tbMedDiagnosis", "IDNum DiagID Diagnosis ICDCode RVSCode", d);
+    // The claim's codes are on the hospital's ICD-10 list.
+    for (const char *code : {"Z00", "J18.9", "K35.8"})
+        insert(c, "Build_File..tbIcdDiagMain", "Code Description", {code, "LISTED"});
     c.execute("UPDATE Medicare..tbMedDiagnosis SET RelatedOperation = 'APPENDECTOMY', DateOfOperation = '01/06/2026', Laterality = 'R' WHERE DiagID = '2'");
     insert(c, "Build_File..tbcoDoctor", "DoctorID LastName FirstName MiddleName PhilHealthNum", {"D1", "LIM", "PEDRO JR", "A", "1100-1"});
     insert(c, "Build_File..tbcoDoctor", "DoctorID LastName FirstName MiddleName PhilHealthNum", {"D2", "GO SR", "JOSE", "B", "1100-2"});
