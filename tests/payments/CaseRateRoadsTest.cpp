@@ -873,7 +873,8 @@ protected:
             EXPECT_EQ(inCategory, l.standing == standing);
         }
 
-        // An aging: the yearly aging of every patient, as of today.
+        // An aging: the yearly aging of every patient of the claim's year, as it stood at the
+        // year's end (today within it): a year past counts none of today's payments and refunds.
         reports::ReportRequest aging;
         aging.WhatReport = 10;
         aging.ReportType = 1;
@@ -882,10 +883,19 @@ protected:
         aging.MedicType = QStringLiteral("1");
         aging.UserID = kClerk;
         const report::Document &doc = run(aging);
+        const QDateTime agedTo(std::min(QDate(discharged_.year(), 12, 31), conn().serverToday()).addDays(1), QTime(0, 0));
+        const Money aged = claimed()
+                           - money("SELECT COALESCE(SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? "
+                                   "AND (DatePaid IS NULL OR DatePaid < ?)",
+                                   {kClaim, agedTo})
+                           - money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND (DatePaid IS NULL OR DatePaid < ?)",
+                                   {kClaim, agedTo})
+                           + money("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ? AND (RefundDate IS NULL OR RefundDate < ?)",
+                                   {kClaim, agedTo});
         if (testing_support::printedRow(doc, kClaim).isEmpty())
-            EXPECT_EQ(balance, Money()) << "a claim with a balance is not aged";
+            EXPECT_EQ(aged, Money()) << "a claim with a balance is not aged";
         else
-            EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Balance")), pesos(balance), 0.005);
+            EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Balance")), pesos(aged), 0.005);
     }
 
     static double pesos(Money m) { return double(m.centavos()) / 100.0; }

@@ -37,6 +37,7 @@ struct Sample {
     QDate wardPaidOn;  // a day a ward patient's claim was paid
     QDate loggedOn;    // the last day of the activity log
     QDate dischargedOn; // the sample claim's discharge
+    QDate openSentOn;   // the last transmittal of a claim still unpaid: its year's agings hold rows
     QString administrator; // the hospital's administrator and title, as the mandatory report window joins them
     QString letterClaim;   // a claim with an underpayment letter
 };
@@ -241,6 +242,10 @@ const QVector<CodeRequest> &requests()
         {20, {}, [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("1"); }, WithRows, "frmView3"},
         {22, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.loggedOn); }, WithRows, "frmView3"},
         {23, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.dischargedOn); }, WithRows, "frmView3"},
+        // the aging by year of transmittal is the year of the period's end: one an unpaid claim went
+        // out in (the year of tomorrow holds none on New Year's Eve)
+        {17, {}, [](ReportRequest &r, const Sample &s) { r.EndDate = mdy(s.openSentOn); }, WithRows, "frmView3"},
+        {21, {}, [](ReportRequest &r, const Sample &s) { r.EndDate = mdy(s.openSentOn); }, WithRows, "frmView2"},
         {24, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.today); }, WithRows, "frmView3"},
     };
     return table;
@@ -395,6 +400,9 @@ protected:
         const db::Recordset head = conn().open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital"));
         sample_.administrator = head.text("Administrator") + QStringLiteral(" - ") + head.text("AdminTitle");
         sample_.dischargedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum})).date();
+        sample_.openSentOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(p.TransDate) FROM Medicare..tbMedPatient p WHERE COALESCE(p.isDenied, 0) = 0 "
+                                                                         "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)"))).date();
+        ASSERT_TRUE(sample_.openSentOn.isValid()) << "the sample database holds no unpaid transmitted claim";
         const char *flags[] = {"IsHemodialysis", "IsRadiotherapy", "IsChemo"};
         for (int k = 0; k < 3; ++k)
             sample_.programmeClaim[k] =

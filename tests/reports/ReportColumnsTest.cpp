@@ -2,14 +2,16 @@
 // registers (code 92, and code 24's register of one receipt, which print the same body) hold the
 // longest value their data can hold at the size they print it: the longest membership type, amounts
 // of 9,999,999.99 and their totals, a negative balance, a long patient's name and an accounts-payable
-// voucher as long as the payment windows take. The pages pass the layout check, which finds a text
-// cut by its box and two columns that touch; each row's values print whole and at their size, and a
-// register prints every figure, its totals of tens of millions included, at the one size of the rest.
+// voucher as long as the payment windows take, and an admission number of eleven characters. The
+// pages pass the layout check, which finds a text cut by its box and two columns that touch; each
+// row's values print whole and at their size, and a register prints every figure, its totals of
+// tens of millions included, at the one size of the rest.
 //
 // The sample's paid claims get values at those bounds as an earlier version could have stored
 // them. With CLAIMS_REPORT_DUMP set, the pages are also written there as PDF and PNG to look at.
 #include "SampleReportsFixture.h"
 
+#include "platform/report/Layout.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
@@ -30,6 +32,8 @@ const QString kLastName = QStringLiteral("DELA CRUZ-VILLANUEVA Y MONTEMAYOR");
 const QString kFirstName = QStringLiteral("MARIA CONCEPCION ESPERANZA");
 const QString kMiddleName = QStringLiteral("BARTOLOME");
 const QString kVoucher = QStringLiteral("APV-2026-12-000123 CHECK NO. 0045127 LANDBANK CALAMBA CITY BRANCH CURRENT ACCOUNT 1234-5678-90 PHIC");
+// The longest admission number a register lists: ten digits and a visit's letter.
+const QString kAdmission = QStringLiteral("1000601100B");
 
 class ReportColumnsTest : public testing_support::SampleReportsFixture {
 protected:
@@ -48,6 +52,9 @@ protected:
         conn().execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ?, RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, "
                                       "APVNum = ? WHERE IDNum IN ('7001', '7002')"),
                        {9999999.99, 9999999.99, 9999999.99, 9999999.99, 9999999.99, 9999999.99, kVoucher});
+        // the second claim under that number
+        for (const char *table : {"Medicare..tbMedPatient", "Medicare..tbMedPayment"})
+            conn().execute(QStringLiteral("UPDATE %1 SET IDNum = ? WHERE IDNum = '7002'").arg(QLatin1String(table)), {kAdmission});
     }
 
     ReportRequest request(int code, int type)
@@ -154,6 +161,13 @@ TEST_P(ReportColumnsTest, EachColumnHoldsItsLongestValue)
                         EXPECT_EQ(op.font.size, 8.0) << op.text.toStdString() << " prints at " << op.font.size << " pt";
                     }
             EXPECT_GE(totals, 12) << "the receipt's and the grand totals of each amount column are not printed";
+            // the longest admission number whole, on one line at its size
+            const QVector<const DrawOp *> numbers = printed(doc, kAdmission);
+            EXPECT_FALSE(numbers.isEmpty()) << kAdmission.toStdString() << " is not printed whole";
+            for (const DrawOp *op : numbers) {
+                EXPECT_EQ(op->font.size, 8.0) << kAdmission.toStdString() << " prints at " << op->font.size << " pt";
+                EXPECT_LE(report::measureTextWidth(op->font, op->text), op->rect.width()) << kAdmission.toStdString() << " is cut by its column";
+            }
         }
         // The long name, and the register's voucher, whole and at their size, over more lines.
         const QString name = kLastName + QStringLiteral(", ") + kFirstName + (c.membership ? QStringLiteral(" ") + kMiddleName : QString());

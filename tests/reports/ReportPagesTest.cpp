@@ -268,20 +268,34 @@ TEST_P(ReportPagesTest, AdmissionLogbookCountsEachDayAndKeepsDayHeadingsOverRows
 // aging, the day it stands at too (today, within the year).
 TEST_P(ReportPagesTest, ReportsOfOneMembershipTypeNameIt)
 {
-    const db::Recordset type = conn().open(QStringLiteral("SELECT TypeCode, TypeName FROM Medicare..tbMedMembershipType "
-                                                          "WHERE CAST(TypeCode AS VARCHAR(10)) IN (SELECT MemberType FROM Medicare..tbMedPatient) ORDER BY TypeCode"));
-    ASSERT_FALSE(type.isEmpty());
-    const QString code = type.text("TypeCode").trimmed(), name = type.text("TypeName").trimmed();
+    // The type and year of an unpaid claim discharged and transmitted in one year, the last one
+    // sent: both agings of the year (by discharge and by transmittal) list it, standing at the
+    // year's end or today (on New Year's Day this year's list none).
+    const db::Recordset open = conn().open(QStringLiteral("SELECT p.MemberType, p.dcrdate, p.TransDate FROM Medicare..tbMedPatient p "
+                                                          "WHERE p.TransDate IS NOT NULL AND COALESCE(p.isDenied, 0) = 0 "
+                                                          "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) ORDER BY p.TransDate DESC"));
+    QString code;
+    int year = 0;
+    for (int row = 0; row < open.RecordCount() && code.isEmpty(); ++row) {
+        const QDate discharged = db::toDateTime(open.valueAt(row, 1)).date(), sent = db::toDateTime(open.valueAt(row, 2)).date();
+        if (discharged.year() == sent.year() && !open.valueAt(row, 0).toString().trimmed().isEmpty()) {
+            code = open.valueAt(row, 0).toString().trimmed();
+            year = sent.year();
+        }
+    }
+    ASSERT_FALSE(code.isEmpty()) << "the sample holds no unpaid claim discharged and transmitted in one year";
+    const QString name = conn().scalar(QStringLiteral("SELECT TypeName FROM Medicare..tbMedMembershipType WHERE CAST(TypeCode AS VARCHAR(10)) = ?"), {code}).toString().trimmed();
+    ASSERT_FALSE(name.isEmpty()) << code.toStdString();
+    const QDate asOf = std::min(QDate(year, 12, 31), today());
     for (int variant : {1, 2}) {
         ReportRequest r = request(11, variant);
         r.MedicType = code;
-        r.YearNumber = today().year();
-        EXPECT_TRUE(allTexts(run(r)).contains(QStringLiteral("Year %1  -  %2  -  as of %3").arg(today().year()).arg(name, mdy(today()))))
-            << str(allTexts(run(r)));
+        r.YearNumber = year;
+        EXPECT_TRUE(allTexts(run(r)).contains(QStringLiteral("Year %1  -  %2  -  as of %3").arg(year).arg(name, mdy(asOf)))) << str(allTexts(run(r)));
     }
     ReportRequest everyType = request(11, 1);
-    everyType.YearNumber = today().year();
-    EXPECT_TRUE(allTexts(run(everyType)).contains(QStringLiteral("Year %1  -  all membership types  -  as of %2").arg(today().year()).arg(mdy(today()))));
+    everyType.YearNumber = year;
+    EXPECT_TRUE(allTexts(run(everyType)).contains(QStringLiteral("Year %1  -  all membership types  -  as of %2").arg(year).arg(mdy(asOf))));
 
     ReportRequest reg = request(92, 1);
     reg.MedicType = code;

@@ -19,6 +19,10 @@ Document layoutReport(Report &report, const Progress &progress = {});
 double measureTextHeight(const FontSpec &spec, const QString &text, double width);
 // The width a text needs on one line (points).
 double measureTextWidth(const FontSpec &spec, const QString &text);
+// Whether a text holds a character a line may break at (a line or paragraph separator, a new
+// line, carriage return, vertical tab, form feed or next line): such a text is never taken for one
+// line, it is measured and drawn as the text layout lays it out.
+bool mayBreakLine(const QString &text);
 // The height a text that grows needs in a width: one line's when it fits on one line (*wraps
 // false), else its height wrapped (*wraps true). Worked out once per text, font and width.
 double grownTextHeight(const FontSpec &spec, const QString &text, double width, bool *wraps);

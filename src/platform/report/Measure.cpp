@@ -29,6 +29,24 @@ double measureTextHeight(const FontSpec &spec, const QString &text, double width
     return std::max(r.height(), fm.height());
 }
 
+bool mayBreakLine(const QString &text)
+{
+    for (const QChar c : text)
+        switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
+
 double measureTextWidth(const FontSpec &spec, const QString &text)
 {
     static QMutex mutex;
@@ -125,7 +143,7 @@ double grownTextHeight(const FontSpec &spec, const QString &text, double width, 
             return found->first;
         }
     }
-    *wraps = text.contains(QLatin1Char('\n')) || measureTextWidth(spec, text) > width + 0.01;
+    *wraps = mayBreakLine(text) || measureTextWidth(spec, text) > width + 0.01;
     const double height = *wraps ? measureTextHeight(spec, text, width) : lineHeight(spec);
     QMutexLocker lock(&mutex);
     if (grown.size() >= 16384)
@@ -145,7 +163,7 @@ double measuredFit(const FontSpec &spec, const QString &text, const QSizeF &box,
     // one line, shrinking down to the smallest size
     for (double size = start; size >= minimum - 0.001; size -= 0.25) {
         f.size = size;
-        if (measureTextWidth(f, text) <= box.width() + 0.01 && !text.contains('\n') && lineHeight(f) <= box.height() + 0.01)
+        if (measureTextWidth(f, text) <= box.width() + 0.01 && !mayBreakLine(text) && lineHeight(f) <= box.height() + 0.01)
             return size;
     }
     // wrapped in the box; below the smallest size only when nothing else keeps the text whole

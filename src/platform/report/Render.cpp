@@ -348,7 +348,7 @@ void paintPageWith(QPainter &p, const Document &doc, int page, double scale, Lin
                 if (op.text.size() > op.comb)
                     p.drawText(QRectF(op.rect.right(), op.rect.top(), cell * (op.text.size() - op.comb) + 1, op.rect.height()),
                                Qt::AlignLeft | (int(op.align) & Qt::AlignVertical_Mask), op.text.mid(op.comb));
-            } else if (!op.wrap && !op.text.contains(QLatin1Char('\n'))) {
+            } else if (!op.wrap && !mayBreakLine(op.text)) {
                 lines.draw(p, fontKey, op.rect, op.align, op.text, op.color);
                 textPen.reset();
             } else {

@@ -73,7 +73,6 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
                         {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")},
                         {p.hospNum, p.last, p.first, p.middle});
 
-    const QDate jan1(today.year(), 1, 1);
     struct Admission {
         const char *idNum, *hospNum;
         QDate admitted, discharged;
@@ -83,7 +82,9 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
     };
     const Admission admissions[] = {
         {"9000011", "900001", today.addDays(-5), today, "ACC-1001", "PNEUMONIA", "SAMPLE-0100-0001", "3200", "5400.50", "1200", "0", "350", false},
-        {"9000012", "900001", jan1.addDays(10), jan1.addDays(40), "ACC-1002", "TYPHOID FEVER", "SAMPLE-0100-0001", "9000", "8000", "2500", "0", "0", true},
+        // the same patient's month-long stay before the last thirty days, paid: past, and before his
+        // latest stay, whatever the day
+        {"9000012", "900001", today.addDays(-70), today.addDays(-40), "ACC-1002", "TYPHOID FEVER", "SAMPLE-0100-0001", "9000", "8000", "2500", "0", "0", true},
         {"9000021", "900002", today.addDays(-3), today, "ACC-2001", "DENGUE FEVER", "SAMPLE-0200-0002", "2400", "3100", "800", "0", "0", false},
         {"9000031", "900003", today.addDays(-12), today.addDays(-2), "ACC-3001", "APPENDICITIS", "SAMPLE-0300-0003", "4000", "6000", "1500", "12000", "0", true},
         {"9000041", "900004", today.addDays(-1), QDate(1900, 1, 1), "ACC-4001", "", "", "0", "0", "0", "0", "0", false},

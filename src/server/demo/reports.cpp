@@ -236,7 +236,12 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
         // A surgeon who also attended would share one fee line with himself: another doctor attends.
-        const int attendingIndex = (i * 3) % doctors.size() == 1 && orRoom.isPositive() ? 2 : (i * 3) % doctors.size();
+        // PhilHealth takes no professional without an accreditation number, and a claim of the
+        // month may go out in one transmittal with the clerk's own claims of its day: the doctor
+        // attending it holds one.
+        int attendingIndex = (i * 3) % doctors.size();
+        while ((attendingIndex == 1 && orRoom.isPositive()) || !*doctors[attendingIndex].accreditation)
+            attendingIndex = (attendingIndex + 1) % doctors.size();
         const SampleDoctor &attending = doctors[attendingIndex];
         QVector<SampleFee> fees;
         const Money fee = Money::fromPesos(hemo ? 350 : 1500 + 100 * (i % 7));

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/report/Layout.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 #include "platform/db/Money.h"
@@ -500,6 +501,60 @@ end
     } catch (const Error &e) {
         EXPECT_TRUE(e.message().startsWith("Huge.rpt: a detail section needs")) << str(e.message());
     }
+}
+
+// A grown name that fits its width on one line is one line high, unless it holds a character the
+// text layout may break at: then it takes the height its lines print in, and the row below moves
+// under it (a name stored with a line separator once lost its second line under the next row).
+TEST(ReportGrowth, AGrownTextWithALineBreakOfAnyKindTakesTheHeightOfItsLines)
+{
+    QTemporaryDir dir;
+    auto rpt = Report::open(writeFile(dir, "Breaks.rpt", R"(page 4in 3in margins 10 10 10 10
+parameter T text
+section detail height 14
+  field 0 0 112 12 {?T} grow size 8
+  text 0 12 112 12 "next row"
+end
+)"));
+    const QString name = QStringLiteral("DELA CRUZ, JUAN");
+    const struct {
+        const char *what;
+        QString text;
+    } cases[] = {
+        {"one line", name + QStringLiteral(" PEDRO")},
+        {"new line", name + QChar(u'\n') + QStringLiteral("PEDRO")},
+        {"carriage return", name + QChar(u'\r') + QStringLiteral("PEDRO")},
+        {"carriage return and new line", name + QStringLiteral("\r\nPEDRO")},
+        {"vertical tab", name + QChar(u'\v') + QStringLiteral("PEDRO")},
+        {"form feed", name + QChar(u'\f') + QStringLiteral("PEDRO")},
+        {"next line", name + QChar(0x0085) + QStringLiteral("PEDRO")},
+        {"line separator", name + QChar(0x2028) + QStringLiteral("PEDRO")},
+        {"paragraph separator", name + QChar(0x2029) + QStringLiteral("PEDRO")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rpt->parameter("T")->SetCurrentValue(c.text);
+        const Document &doc = rpt->document();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const DrawOp *grown = nullptr, *next = nullptr;
+        for (const DrawOp &op : doc.pages[0])
+            if (op.kind == DrawOp::Kind::Text)
+                (op.text == QLatin1String("next row") ? next : grown) = &op;
+        ASSERT_TRUE(grown && next);
+        ASSERT_EQ(grown->text, c.text);
+        const double lines = measureTextHeight(grown->font, c.text, grown->rect.width());
+        const bool breaks = c.text != name + QStringLiteral(" PEDRO");
+        EXPECT_EQ(grown->wrap, breaks) << "drawn as the text layout lays it out";
+        EXPECT_GE(grown->rect.height() + 0.01, lines);
+        EXPECT_GE(next->rect.top() + 0.01, grown->rect.bottom());
+        if (!breaks)
+            EXPECT_LT(grown->rect.height(), 13.0) << "one line";
+    }
+    // the separator the text layout breaks at: two lines, the second under the first
+    rpt->parameter("T")->SetCurrentValue(name + QChar(0x2028) + QStringLiteral("PEDRO"));
+    for (const DrawOp &op : rpt->document().pages[0])
+        if (op.kind == DrawOp::Kind::Text && op.text.startsWith(name))
+            EXPECT_GT(op.rect.height(), 1.5 * measureTextHeight(op.font, name, op.rect.width()));
 }
 
 } // namespace

@@ -94,6 +94,10 @@ TEST_P(AccountWindowsTest, PatientWindowSearchesAndPrintsTheListedPatient)
     frmPatientAccount w;
     w.show(); // no hospital number yet
     EXPECT_EQ(w.lblTotal->text(), "0");
+    // The list starts on the first of the year; early in January the clerk moves it back to the
+    // sample patient's stay, two weeks old.
+    const QDate start = std::min(jan1_, db::toDateTime(conn().scalar("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = '9000031'")).date());
+    w.dtpStartDate->setDate(start);
     w.cmbSearch->setCurrentIndex(0);
     QTest::keyClicks(w.txtSearch, "sample-sant");
     QTest::keyClick(w.txtSearch, Qt::Key_Return);
@@ -123,7 +127,7 @@ TEST_P(AccountWindowsTest, PatientWindowSearchesAndPrintsTheListedPatient)
         printedHospNum = hospNum;
     });
     w.cmdPrint->click();
-    EXPECT_EQ(printedStart, jan1_);
+    EXPECT_EQ(printedStart, start);
     EXPECT_EQ(printedHospNum, "TP1");
 }
 
