@@ -1,0 +1,40 @@
+#pragma once
+// The process's time zone for a part of a test: the clerk's machine may be anywhere, and the
+// machines the tests run on are mostly at UTC, where a date moved by a zone's offset shows no
+// fault.
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <ctime>
+
+namespace testing_support {
+
+// Zones that move a date either way at midnight: Manila (+8, the hospital's own), New York (-5,
+// or -4 in summer), Kiritimati (+14, which skipped 12/31/1994 going there from -10).
+inline constexpr const char *kOtherTimeZones[] = {"Asia/Manila", "America/New_York", "Pacific/Kiritimati"};
+
+// Sets TZ to `zone` while it lives, then puts back the zone it found (set or unset).
+class InTimeZone {
+public:
+    explicit InTimeZone(const char *zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), was_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~InTimeZone()
+    {
+        if (wasSet_)
+            qputenv("TZ", was_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    InTimeZone(const InTimeZone &) = delete;
+    InTimeZone &operator=(const InTimeZone &) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray was_;
+};
+
+} // namespace testing_support
