@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <ctime>
+#include <iterator>
 
 namespace testing_support {
 
@@ -13,16 +14,29 @@ namespace testing_support {
 // or -4 in summer), Kiritimati (+14, which skipped 12/31/1994 going there from -10).
 inline constexpr const char *kOtherTimeZones[] = {"Asia/Manila", "America/New_York", "Pacific/Kiritimati"};
 
-// Sets TZ to `zone` while it lives, then puts back the zone it found (set or unset).
+// The zone of row `row` of a table whose rows take turns at the machine's own zone (null) and
+// each of the others.
+inline const char *zoneOfRow(int row)
+{
+    const int turn = row % (int(std::size(kOtherTimeZones)) + 1);
+    return turn == 0 ? nullptr : kOtherTimeZones[turn - 1];
+}
+
+// Sets TZ to `zone` while it lives, then puts back the zone it found (set or unset). A null zone
+// leaves the machine's.
 class InTimeZone {
 public:
-    explicit InTimeZone(const char *zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), was_(qgetenv("TZ"))
+    explicit InTimeZone(const char *zone) : zone_(zone), wasSet_(qEnvironmentVariableIsSet("TZ")), was_(qgetenv("TZ"))
     {
-        qputenv("TZ", zone);
+        if (!zone_)
+            return;
+        qputenv("TZ", zone_);
         tzset();
     }
     ~InTimeZone()
     {
+        if (!zone_)
+            return;
         if (wasSet_)
             qputenv("TZ", was_);
         else
@@ -33,6 +47,7 @@ public:
     InTimeZone &operator=(const InTimeZone &) = delete;
 
 private:
+    const char *zone_;
     bool wasSet_;
     QByteArray was_;
 };
