@@ -3,7 +3,9 @@
 // machines the tests run on are mostly at UTC, where a date moved by a zone's offset shows no
 // fault.
 #include <QByteArray>
+#include <QTimeZone>
 #include <QtGlobal>
+#include <gtest/gtest.h>
 
 #include <ctime>
 #include <iterator>
@@ -30,6 +32,9 @@ public:
     {
         if (!zone_)
             return;
+        // Without the zone's rules the C library would run at UTC, and the test would prove nothing.
+        if (!QTimeZone(QByteArray(zone_)).isValid())
+            ADD_FAILURE() << "the machine has no time zone " << zone_ << " (tzdata)";
         qputenv("TZ", zone_);
         tzset();
     }
