@@ -5,6 +5,7 @@
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
+#include "support/TimeZone.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -135,11 +136,17 @@ inline void expectTakesTypedDate(QDateTimeEdit *box)
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     const QStringList keys = digits == separated ? QStringList{digits} : QStringList{digits, separated};
     const auto inFormat = [&](const QDate &d) { return d.toString(format); };
+    // The rows take turns at the machine's zone and zones east and west of it, so that every
+    // window's boxes are typed into where an offset would move the date.
+    int row = 0;
     for (const QString &part : parts) {
         if (!format.contains(part))
             continue;
         for (const QString &typed : keys) {
-            SCOPED_TRACE(box->objectName().toStdString() + ": a click on " + part.toStdString() + ", then " + typed.toStdString());
+            const char *zone = zoneOfRow(row++);
+            const InTimeZone in(zone);
+            SCOPED_TRACE(box->objectName().toStdString() + ": a click on " + part.toStdString() + ", then " + typed.toStdString() +
+                         " in " + (zone ? zone : "the machine's zone"));
             box->setDateTime(start);
             clickAndType(box, int(format.indexOf(part)) + 1, typed);
             // A whole date is taken as it is typed; a part when the clerk leaves the typing.
@@ -479,11 +486,16 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QDate pasted(from.year() - 2, from.month() == 1 ? 2 : from.month() - 1, from.day() == 1 ? 2 : 1);
     const QStringList refused = wholeDates ? QStringList{QStringLiteral("02/30/") + year, year, QStringLiteral("PAID")}
                                            : QStringList{QStringLiteral("24"), QStringLiteral("PAID")};
-    // The caret anywhere: on each part, or past the text.
+    // The caret anywhere: on each part, or past the text; the rows of a whole date take turns at
+    // the machine's zone and the others.
+    int row = 0;
     for (const PasteRoad road : kPasteRoads) {
         for (const int caret : kPasteCarets) {
             if (pasted >= box->minimumDate() && pasted <= box->maximumDate()) {
-                SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road) + ", the caret " + caretName(caret));
+                const char *zone = zoneOfRow(row++);
+                const InTimeZone in(zone);
+                SCOPED_TRACE(trace + ": " + pasted.toString(dateFormat).toStdString() + " pasted by " + roadName(road) + ", the caret " +
+                             caretName(caret) + " in " + (zone ? zone : "the machine's zone"));
                 box->setDateTime(start);
                 prompt.clear();
                 pasteAtCaret(box, caret, pasted.toString(dateFormat), road);

@@ -245,12 +245,24 @@ private:
         return t;
     }
 
+    // Puts a date and time the clerk typed into the box as it stands. A box keeps its value in its
+    // own zone (Qt's date box in UTC, its date and time box in local time) and takes a value of
+    // another zone at the same instant: 11/30/2026 midnight in Manila would be 11/29 in UTC.
+    static void show(QDateTimeEdit *box, const QDateTime &typed)
+    {
+        if (box->date() == typed.date() && box->time() == typed.time())
+            return;
+        QDateTime value = box->dateTime();
+        value.setDate(typed.date());
+        value.setTime(typed.time());
+        box->setDateTime(value);
+    }
+
     // Shows the outcome of the keys: a date taken, or the refusal and the box's date again.
     bool apply(QDateTimeEdit *box, BoxTypingState &s, const typing::Outcome &o, bool focusLeaving, Qt::FocusReason reason)
     {
         if (o.kind == typing::Outcome::Take) {
-            if (box->dateTime() != o.value)
-                box->setDateTime(o.value);
+            show(box, o.value);
             s.lastShown = box->dateTime();
             return true;
         }
@@ -301,8 +313,8 @@ private:
         }
         if (auto *time = qobject_cast<TimeBox *>(box))
             time->setTimeOrNone(o.value.time());
-        else if (box->dateTime() != o.value)
-            box->setDateTime(o.value);
+        else
+            show(box, o.value);
     }
 
     // An input method's commit: one character typed as its key, a longer text read whole as a

@@ -74,15 +74,20 @@ QString partOfABlankDate(const QString &field, const Layout &layout)
         .arg(field, form);
 }
 
+// A date and time as a box shows it, whatever the zone the box keeps it in: compared and built
+// on a clock that no zone's offset or skipped day moves.
+QDateTime clock(const QDate &date, const QTime &time) { return QDateTime(date, time, Qt::UTC); }
+QDateTime clock(const QDateTime &shown) { return shown.isValid() ? clock(shown.date(), shown.time()) : shown; }
+
 // The dates every date box can hold at most, whatever its own range.
 const QDateTime &firstDay()
 {
-    static const QDateTime d(QDate(1900, 1, 1), QTime(0, 0));
+    static const QDateTime d = clock(QDate(1900, 1, 1), QTime(0, 0));
     return d;
 }
 const QDateTime &lastDay()
 {
-    static const QDateTime d(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    static const QDateTime d = clock(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
     return d;
 }
 
@@ -151,10 +156,10 @@ Outcome reading(const Typing &t, const Filled &f)
         return {Outcome::Refuse, {}, notAValue(t.field, r.dateText, t.layout)};
     if (!r.timeOk)
         return {Outcome::Refuse, {}, notAValue(t.field, t.keys, timeOf(t.layout))};
-    const QDateTime value(*date.value, r.time.isValid() ? r.time : t.base.time());
+    const QDateTime value = clock(*date.value, r.time.isValid() ? r.time : t.base.time());
     // The box's own range within the dates any box holds.
-    const QDateTime earliest = t.earliest.isValid() ? std::max(t.earliest, firstDay()) : firstDay();
-    const QDateTime latest = t.latest.isValid() ? std::min(t.latest, lastDay()) : lastDay();
+    const QDateTime earliest = t.earliest.isValid() ? std::max(clock(t.earliest), firstDay()) : firstDay();
+    const QDateTime latest = t.latest.isValid() ? std::min(clock(t.latest), lastDay()) : lastDay();
     if (value < earliest || value > latest) {
         const QString shown = QStringLiteral("MM/dd/yyyy");
         return {Outcome::Refuse, {},

@@ -54,10 +54,14 @@ Filled fill(const Layout &layout, int from, const QString &keys);
 // Whether the keys make a whole date from date part `from` (its month, day and year each closed).
 bool isWholeDate(const Layout &layout, const Filled &filled, int from);
 
-// What a date and time box makes of the keys.
+// What a date and time box makes of the keys. The dates and times here are read as a box shows
+// them, by their date and time alone: a box keeps its value in its own zone (Qt's date box in UTC,
+// its date and time box in local time), and an offset between two zones would move the date
+// typed. `value` is such a clock (its zone is no part of it): the box takes its date and time as
+// they stand.
 struct Outcome {
     enum Kind { Pending, Take, Refuse } kind = Pending;
-    QDateTime value;  // Take: the box's new date and time
+    QDateTime value;  // Take: the box's new date and time, as shown
     QString message;  // Refuse: why, naming the box
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 #include "support/DateBoxCheck.h"
+#include "support/TimeZone.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -653,6 +654,90 @@ TEST(DateBoxes, ABlankTimeBoxTakesOnlyATimeTypedSteppedOrPastedWhole)
     testing_support::pasteInto(plain, 0, QStringLiteral("10:99:00"), PasteRoad::CtrlV);
     EXPECT_EQ(plain->time(), QTime(10, 45, 30));
     EXPECT_TRUE(testing_support::namesTheBox(prompt, QStringLiteral("Date Seen"))) << prompt.texts().join("|").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A box keeps its value in its own zone (Qt's date box in UTC, its date and time box in local
+// time): whatever the machine's zone, a date typed, pasted or committed is the date the clerk
+// typed, a time the time typed, at either end of a box's range too.
+TEST(DateBoxes, WhatIsTypedIsTheDateAndTimeTypedInEveryTimeZone)
+{
+    using testing_support::PasteRoad;
+    struct Case {
+        const char *name;
+        std::function<QDateTimeEdit *()> make; // null: each kind of date box
+        std::function<void(Window &)> enter;
+        QDate date;
+        QTime time; // invalid: the time the box had (a time box's times carry a millisecond)
+    };
+    const auto typed = [](int click, const char *keys) {
+        return [click, keys](Window &w) { w.click(click), w.type(keys); };
+    };
+    const auto blankable = [] {
+        auto *b = new ui::DateBox;
+        b->setBlankable();
+        return static_cast<QDateTimeEdit *>(b);
+    };
+    const Case cases[] = {
+        {"a whole date after a click on the month", {}, typed(0, "11302026"), QDate(2026, 11, 30), {}},
+        {"the year alone after a click on the year", {}, typed(8, "1975"), QDate(1975, 12, 15), {}},
+        {"a paste", {}, [](Window &w) { testing_support::pasteInto(w.box, 3, QStringLiteral("01/15/2010"), PasteRoad::CtrlV); },
+         QDate(2010, 1, 15), {}},
+        {"an input method's characters one by one", {},
+         [](Window &w) {
+             w.click(0);
+             for (const QChar ch : QStringLiteral("11/30/2024"))
+                 testing_support::commitByInputMethod(QString(ch));
+         },
+         QDate(2024, 11, 30), {}},
+        // a day no clock of Kiritimati showed, a date for a box of dates alone
+        {"the day Kiritimati skipped", [] { return static_cast<QDateTimeEdit *>(new ui::DateBox(kShown)); }, typed(0, "12311994"),
+         QDate(1994, 12, 31), {}},
+        {"a blank box, a whole date", blankable, typed(3, "02102011"), QDate(2011, 2, 10), {}},
+        {"a blank box, its earliest date", blankable, typed(0, "01021900"), QDate(1900, 1, 2), {}},
+        {"the latest date of a box",
+         [] {
+             auto *b = new ui::DateBox(kShown);
+             b->setMaximumDate(QDate(2026, 12, 31));
+             return static_cast<QDateTimeEdit *>(b);
+         },
+         typed(0, "12312026"), QDate(2026, 12, 31), {}},
+        {"a date and a late time",
+         [] {
+             auto *b = new ui::DateTimeBox;
+             b->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+             b->setDateTime(QDateTime(kShown, QTime(9, 30)));
+             return static_cast<QDateTimeEdit *>(b);
+         },
+         typed(3, "11/30/2025 11:45:30 PM"), QDate(2025, 11, 30), QTime(23, 45, 30)},
+        {"a blank time box, a time of the evening pasted", [] { return static_cast<QDateTimeEdit *>(new ui::TimeBox(QStringLiteral("hh:mm AP"))); },
+         [](Window &w) { testing_support::pasteInto(w.box, 0, QStringLiteral("10:30 PM"), PasteRoad::CtrlV); }, {}, QTime(22, 30, 0, 1)},
+        {"a blank time box, midnight pasted", [] { return static_cast<QDateTimeEdit *>(new ui::TimeBox(QStringLiteral("hh:mm AP"))); },
+         [](Window &w) { testing_support::pasteInto(w.box, 0, QStringLiteral("12:00 AM"), PasteRoad::CtrlV); }, {}, QTime(0, 0, 0, 1)},
+    };
+    for (const char *zone : testing_support::kOtherTimeZones) {
+        const testing_support::InTimeZone in(zone);
+        for (const Case &c : cases) {
+            for (const Kind &kind : kinds) {
+                if (c.make && &kind != &kinds[0])
+                    continue; // a box of its own, once
+                SCOPED_TRACE(std::string(zone) + ", " + (c.make ? "" : std::string(kind.name) + ", ") + c.name);
+                ui::ScriptedPrompt prompt;
+                QDateTimeEdit *box = c.make ? c.make() : kind.make();
+                const QTime time = box->time();
+                Window w(box);
+                c.enter(w);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+                if (c.date.isValid())
+                    EXPECT_EQ(box->date(), c.date) << w.line()->text().toStdString();
+                EXPECT_EQ(box->time(), c.time.isValid() ? c.time : time) << w.line()->text().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
