@@ -29,7 +29,7 @@ bool selectsOnEntry(const QLineEdit *box)
         return false;
     if (const auto *rule = box->findChild<SelectionRule *>(SelectionRule::name(), Qt::FindDirectChildrenOnly))
         return !rule->applies || rule->applies();
-    return AmountBox::of(box) || isAmountText(box->text());
+    return AmountBox::of(box) || showsAnAmount(box->text());
 }
 
 // The rule, on the application: it sees every box's focus and clicks.
@@ -111,7 +111,7 @@ public:
 
 } // namespace
 
-bool isAmountText(const QString &text)
+bool showsAnAmount(const QString &text)
 {
     const QString t = text.trimmed();
     // A bare "0" is the zero an amount box opens with where it shows no decimals.

@@ -26,9 +26,9 @@ void selectOnEntry(QLineEdit *box, std::function<bool()> applies = {});
 // however the editor opens (a click, a double-click, F2, a key typed), so that "4500" typed into a
 // cell showing 0.00 gives 4500, not 0.004500.
 void selectOnEntry(QAbstractItemView *grid);
-// Whether a box's text is an amount written with its decimals, the way every window shows one, or
-// the bare "0" some open with.
-bool isAmountText(const QString &text);
+// Whether a box shows an amount written with its decimals, the way every window shows one, or
+// the bare "0" some open with (unlike shared::isAmountText, "1250" is not one).
+bool showsAnAmount(const QString &text);
 // The rule above, installed once on the application (ui::Application does it; the first
 // selectOnEntry does it too).
 void installAmountSelection(QApplication &app);
