@@ -284,7 +284,8 @@ TEST_P(CaseRateChequeTest, TheDoctorsTaxAloneFollowsThemAndGoesWithTheLast)
 
 // Deleting a case-rate payment whose tax counts the doctors' payments under its receipt names those
 // payments, which stay, and how far the receipt then stands over its cheque, and the way back; No
-// deletes nothing. The doctors' tax alone, deleted, is named so too.
+// deletes nothing, Yes deletes it, and the way named puts the receipt right. The doctors' tax
+// alone, deleted, is named so too, and posted again as a Tax alone.
 TEST_P(CaseRateChequeTest, DeletingThePaymentThatCarriesTheDoctorsTaxNamesWhatStays)
 {
     const QString r = QStringLiteral("OR9931");
@@ -311,6 +312,58 @@ TEST_P(CaseRateChequeTest, DeletingThePaymentThatCarriesTheDoctorsTaxNamesWhatSt
                 && question.contains(QStringLiteral("carries 20.40 more than its cheque (1,979.60)")) && question.contains(QStringLiteral("View Doctor")))
         << question.toStdString();
     EXPECT_EQ(stored(), before) << "No deletes nothing";
+
+    // Yes: the payment goes, the doctors' payments stay, and the receipt stands over its cheque as
+    // the question said; the hospital's payment posted again puts it right.
+    prompt_.clear();
+    prompt_.answer(Answer::Yes);
+    list.lstPayments->setCurrentCell(0, 0);
+    list.cmdDelete->click();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}).toInt(), 0);
+    EXPECT_EQ(doctorsUnder(r), 2000_php);
+    EXPECT_EQ(carried(r) - cheque(r), m("20.40"));
+    {
+        auto w = entryWindow(kClaim);
+        typeReceipt(*w, r);
+        typeHospital(*w, {20_php, Money(), Money(), Money()});
+        saveEntry(*w);
+    }
+    EXPECT_EQ(carried(r), cheque(r)) << stored().join(" | ").toStdString();
+
+    // The doctors' tax kept alone, deleted, is named so too; posted again as a Tax alone (the
+    // hospital's part paid under another receipt), the receipt adds up.
+    const QString fees = QStringLiteral("OR9932");
+    registerReceipt(fees, m("1960.00"));
+    clearClaim();
+    {
+        auto w = entryWindow(kClaim);
+        typeReceipt(*w, fees, false);
+        ASSERT_TRUE(payDoctors(w->cmdDoctor, doctors2000()));
+    }
+    ASSERT_EQ(carried(fees), cheque(fees));
+    frmPaymentList again(conn(), rules_, QStringLiteral("CLERK01"));
+    again.IdNum = kClaim;
+    again.askPassword = [] { return true; };
+    again.show();
+    prompt_.clear();
+    prompt_.answer(Answer::Yes);
+    again.lstPayments->setCurrentCell(0, 0);
+    again.cmdDelete->click();
+    const QString asked = prompt_.texts().isEmpty() ? QString() : prompt_.texts().first();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Claim 7005's doctors' payments under OR # OR9932 (2,000.00) stay on it"))
+                && asked.contains(QStringLiteral("the payment deleted (40.00)")) && asked.contains(QStringLiteral("carries 40.00 more than its cheque (1,960.00)")))
+        << asked.toStdString();
+    ASSERT_EQ(carried(fees) - cheque(fees), 40_php);
+    {
+        auto w = entryWindow(kClaim);
+        typeReceipt(*w, fees);
+        type(w->txtTax, QStringLiteral("40.00"));
+        QTest::keyClick(w->txtTax, Qt::Key_Tab);
+        EXPECT_TRUE(w->cmdSave->isEnabled()) << w->logic().saveShutReason().toStdString();
+        saveEntry(*w);
+    }
+    EXPECT_EQ(carried(fees), cheque(fees)) << stored().join(" | ").toStdString();
+    EXPECT_EQ(taxUnder(fees), 40_php);
 }
 
 // A tax the window proposed follows the categories as the clerk retypes them, in the batch window
