@@ -299,15 +299,19 @@ TEST_P(CaseRateChequeTest, DeletingThePaymentThatCarriesTheDoctorsTaxNamesWhatSt
     }
     ASSERT_EQ(carried(r), cheque(r)) << stored().join(" | ").toStdString();
     const QStringList before = stored();
-    frmPaymentList list(conn(), rules_, QStringLiteral("CLERK01"));
-    list.IdNum = kClaim;
-    list.askPassword = [] { return true; };
-    list.show();
-    prompt_.clear();
-    prompt_.answer(Answer::No);
-    list.lstPayments->setCurrentCell(0, 0);
-    list.cmdDelete->click();
-    const QString question = prompt_.texts().isEmpty() ? QString() : prompt_.texts().first();
+    // The payment list's Delete on the claim's first payment, the question answered: what it asked.
+    const auto deleteFirst = [&](Answer answer) {
+        frmPaymentList list(conn(), rules_, QStringLiteral("CLERK01"));
+        list.IdNum = kClaim;
+        list.askPassword = [] { return true; };
+        list.show();
+        prompt_.clear();
+        prompt_.answer(answer);
+        list.lstPayments->setCurrentCell(0, 0);
+        list.cmdDelete->click();
+        return prompt_.texts().isEmpty() ? QString() : prompt_.texts().first();
+    };
+    const QString question = deleteFirst(Answer::No);
     EXPECT_TRUE(question.contains(QStringLiteral("Claim 7005's doctors' payments under OR # OR9931 (2,000.00) stay on it"))
                 && question.contains(QStringLiteral("carries 20.40 more than its cheque (1,979.60)")) && question.contains(QStringLiteral("View Doctor")))
         << question.toStdString();
@@ -315,10 +319,7 @@ TEST_P(CaseRateChequeTest, DeletingThePaymentThatCarriesTheDoctorsTaxNamesWhatSt
 
     // Yes: the payment goes, the doctors' payments stay, and the receipt stands over its cheque as
     // the question said; the hospital's payment posted again puts it right.
-    prompt_.clear();
-    prompt_.answer(Answer::Yes);
-    list.lstPayments->setCurrentCell(0, 0);
-    list.cmdDelete->click();
+    deleteFirst(Answer::Yes);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}).toInt(), 0);
     EXPECT_EQ(doctorsUnder(r), 2000_php);
     EXPECT_EQ(carried(r) - cheque(r), m("20.40"));
@@ -341,15 +342,7 @@ TEST_P(CaseRateChequeTest, DeletingThePaymentThatCarriesTheDoctorsTaxNamesWhatSt
         ASSERT_TRUE(payDoctors(w->cmdDoctor, doctors2000()));
     }
     ASSERT_EQ(carried(fees), cheque(fees));
-    frmPaymentList again(conn(), rules_, QStringLiteral("CLERK01"));
-    again.IdNum = kClaim;
-    again.askPassword = [] { return true; };
-    again.show();
-    prompt_.clear();
-    prompt_.answer(Answer::Yes);
-    again.lstPayments->setCurrentCell(0, 0);
-    again.cmdDelete->click();
-    const QString asked = prompt_.texts().isEmpty() ? QString() : prompt_.texts().first();
+    const QString asked = deleteFirst(Answer::Yes);
     EXPECT_TRUE(asked.contains(QStringLiteral("Claim 7005's doctors' payments under OR # OR9932 (2,000.00) stay on it"))
                 && asked.contains(QStringLiteral("the payment deleted (40.00)")) && asked.contains(QStringLiteral("carries 40.00 more than its cheque (1,960.00)")))
         << asked.toStdString();
