@@ -141,6 +141,7 @@ void BatchPaymentLogic::followTaxedDoctors(Money before, Money now)
     if (followed == tax)
         return;
     tax = followed;
+    taxProposed_ = true;
     if (const QString note = taxProposalNote(categories.gross(), true, now, receiptBox, store_.site()); !note.isEmpty())
         ui::Prompt::message(note, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     ComputeTotalEntry();
@@ -148,6 +149,7 @@ void BatchPaymentLogic::followTaxedDoctors(Money before, Money now)
 
 void BatchPaymentLogic::clearClaim()
 {
+    taxProposed_ = false;
     info = BatchClaimInfo{};
     stored_.reset();
     opened_ = suite::OpenedClaim();
@@ -175,12 +177,14 @@ bool BatchPaymentLogic::LoadClaimInfo()
     info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     if (Payment.isPositive())
         payment = Payment;
-    // A payment of the claim already under this receipt is shown for correction, with its order.
+    // A payment of the claim already under this receipt is shown for correction, with its order;
+    // the doctors' tax kept alone is not shown: the payment entered here takes its place.
     const db::Recordset existing = store_.connection().open(
         QStringLiteral("SELECT MIN(PaymentOrder) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {IdNum.trimmed(), receiptBox.trimmed()});
     heldOrder = 0;
+    taxProposed_ = false;
     taxDoctors_ = store_.taxedDoctors(IdNum, receiptBox, 0);
-    if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull())
+    if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull() && store_.ORTaken(IdNum, receiptBox))
         loadPaymentDetails(IdNum, existing.valueAt(0, 0).toInt());
     return true;
 }
@@ -215,6 +219,30 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     stored_->allocation = categories;
     stored_->tax = tax;
     stored_->amount = *payment;
+    taxProposed_ = !tax.isZero() && tax == proposedTax(categories);
+}
+
+Money BatchPaymentLogic::proposedTax(const Allocation &a)
+{
+    return netRuleTax(a.gross(), shared::isCaseRateClaim(store_.connection(), IdNum), taxDoctors_, store_.site());
+}
+
+void BatchPaymentLogic::setTax(Money t)
+{
+    if (t != tax)
+        taxProposed_ = false; // typed: the clerk's, from the remittance
+    tax = t;
+}
+
+void BatchPaymentLogic::setCategories(const Allocation &a)
+{
+    if (a == categories)
+        return;
+    categories = a;
+    if (!taxProposed_ || IdNum.trimmed().isEmpty())
+        return;
+    tax = proposedTax(a);
+    ComputeTotalEntry();
 }
 
 bool BatchPaymentLogic::Load_PatientPersonal(const QString &number)
@@ -270,6 +298,7 @@ void BatchPaymentLogic::GetPAllocation()
     if (const QString note = taxProposalNote(categories.gross(), caseRate, taxDoctors_, receiptBox, store_.site()); !note.isEmpty())
         ui::Prompt::message(note, QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     tax = netRuleTax(categories.gross(), caseRate, taxDoctors_, store_.site());
+    taxProposed_ = true;
     ComputeTotalEntry();
 }
 
@@ -303,7 +332,9 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     // whose tax counts the doctors' payments under the receipt may take their tax off it (a
     // Payment of 0.00 or below).
     const Money doctors = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
-    const QString overdrawn = shared::receiptOverdrawn(receiptBox, receiptAmount, unapplied, *payment, takenOut_ ? heldAmount_ : Money());
+    // A new payment that takes the place of the doctors' tax kept alone frees what that row holds.
+    const Money taxOnly = updateMode ? Money() : store_.doctorsTaxOnly(IdNum, receiptBox).second;
+    const QString overdrawn = shared::receiptOverdrawn(receiptBox, receiptAmount, unapplied + taxOnly, *payment, takenOut_ ? heldAmount_ : Money());
     // A receipt used up takes no payment but one whose Payment the doctors' tax took.
     if (unapplied.isZero() && !payment->isNegative() && !(payment->isZero() && paysSomething(categories, *payment, doctors))) {
         ui::Prompt::message(QStringLiteral("You have already reached the maximum OR Amount!"), QString());
@@ -344,8 +375,9 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         opened_.save(c, [&] {
             const shared::ReceiptCharge charge(c, receipt, receiptAmount);
             if (!updateMode) {
-                // A receipt goes on a claim once in this window: a second payment stores nothing.
-                if (store_.ORExists(id, receipt))
+                // A receipt goes on a claim once in this window: a second payment stores nothing
+                // (one taking the place of the doctors' tax kept alone is the claim's first).
+                if (store_.ORTaken(id, receipt))
                     throw Duplicate{};
                 order = store_.insertPayment({id, *payment, receipt, tax, paymentDate, user_});
             } else {
@@ -399,6 +431,7 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     updateMode = false;
     categories = Allocation();
     tax = Money();
+    taxProposed_ = false;
     apvNumber.clear();
     LoadORListPayments(receipt);
     ComputeTotal();
@@ -464,7 +497,7 @@ BatchPaymentLogic::DeleteResult BatchPaymentLogic::deleteRow(int row, const std:
     for (const BatchListRow &r : std::as_const(rows))
         if (r.idNum.trimmed() == id)
             shown.append({QDate::fromString(r.datePaid.trimmed(), QStringLiteral("MM/dd/yyyy")), r.amount});
-    if (const QString question = receiptDeletionQuestion(id, receipt, shown);
+    if (const QString question = receiptDeletionQuestion(id, receipt, shown, store_.doctorsLeftByDeletion(id, receipt, receiptAmount));
         !question.isEmpty()
         && ui::Prompt::message(question, QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No)
                != ui::Prompt::Answer::Yes)

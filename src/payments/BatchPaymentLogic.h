@@ -113,6 +113,12 @@ public:
     // The payment rule: the allocation less the tax, the one net rule of the payment entry (site
     // KUVA, which withholds nothing: the allocation).
     void ComputeTotalEntry();
+    // The boxes as the clerk left them, the tax first. A tax the window proposed (Auto-Compute, a
+    // follow of the doctors' payments, or a stored one that is the proposal for its categories)
+    // follows the categories as they are retyped, and the Payment with it; a tax typed is the
+    // clerk's and stays.
+    void setTax(Money t);
+    void setCategories(const Allocation &a);
     // What the doctors' payment dialog saves through when it opens on the claim loaded here.
     suite::OpenedClaim &openedClaim() { return opened_; }
 
@@ -161,6 +167,8 @@ private:
     QString user_;
     suite::OpenedClaim opened_; // the claim as its figures were loaded
     Money taxDoctors_;          // the doctors' payments under the receipt when the frame's tax was set
+    bool taxProposed_ = false;  // the frame's tax is the one the window proposes for its categories
+    Money proposedTax(const Allocation &a);
     std::optional<PaymentDetails> stored_; // the payment heldOrder as stored when the frame showed it
 };
 

@@ -259,16 +259,27 @@ bool DoctorPaymentLogic::save()
                 after[receipt] += r.payment;
         }
         const Money amount = *receiptAmount;
-        // What the receipt takes of them: what is left of it, and while the claim has no payment
-        // under it the tax PhilHealth withheld of them, which that payment will carry.
+        // What the receipt takes of them: what is left of it, less the tax PhilHealth withheld of
+        // them where no payment of the claim under it carries that tax (their own cheque): it is
+        // kept as a payment of no categories that the doctors' payments bring.
         const Money more = after.value(receipt) - before.value(receipt);
         const Money left = shared::receiptLeft(c_, receipt, amount);
-        const Money pending = store.pendingDoctorsTax(IDNumber, receipt, after.value(receipt));
-        const auto fits = [&](Money freed) { return shared::receiptOverdrawn(receipt, amount, left + pending + freed, more).isEmpty(); };
+        const QVector<DoctorsTax> newTax = toStore.isEmpty() ? QVector<DoctorsTax>() : store.newDoctorsTax(IDNumber, before, after);
+        Money withheld;
+        for (const DoctorsTax &t : newTax)
+            if (t.receipt == receipt)
+                withheld += t.tax;
+        const auto fits = [&](Money freed) { return shared::receiptOverdrawn(receipt, amount, left + withheld + freed, more).isEmpty(); };
         QVector<TaxFollow> follows;
+        // The doctors' tax kept alone follows them as it was proposed, unasked: it is theirs.
+        QVector<TaxFollow> agreed;
         QString refusal;
         if (!toStore.isEmpty()) {
             for (TaxFollow f : store.taxFollows(IDNumber, before, after)) {
+                if (f.doctorsTaxOnly() && !f.typed) {
+                    agreed.append(f);
+                    continue;
+                }
                 // The claim's payment under this receipt: with its tax as stored the receipt may not
                 // take the doctors' payments, with the tax of both it may (PhilHealth paid them less it).
                 if (f.receipt == receipt && f.noRefusal.isEmpty() && !fits(Money()) && fits(f.amountBefore() - f.amountAfter()))
@@ -280,19 +291,22 @@ bool DoctorPaymentLogic::save()
                     follows.append(f);
             }
             Money freed;
-            for (const TaxFollow &f : std::as_const(follows))
-                if (f.receipt == receipt)
-                    freed += f.amountBefore() - f.amountAfter();
+            for (const QVector<TaxFollow> *list : {&follows, &agreed})
+                for (const TaxFollow &f : *list)
+                    if (f.receipt == receipt)
+                        freed += f.amountBefore() - f.amountAfter();
             // A receipt that takes them whatever the clerk answers is refused before anything is asked.
             if (!fits(freed)) {
                 refusal = shared::receiptOverdrawn(receipt, amount, left, more);
+                if (withheld.isPositive())
+                    refusal += QStringLiteral(" With the tax PhilHealth withheld of them (%1) kept beside them, they take %2 of it.")
+                                   .arg(withheld.display(), (more - withheld).display());
                 if (freed.isPositive())
                     refusal += QStringLiteral(" Claim %1's payment under it taking their tax (%2 more of it free) would not make room for them "
                                               "either.")
                                    .arg(IDNumber.trimmed(), freed.display());
             }
         }
-        QVector<TaxFollow> agreed;
         if (refusal.isEmpty())
             for (const TaxFollow &f : std::as_const(follows)) {
                 const bool yes = ui::Prompt::message(PaymentStore::taxFollowQuestion(f), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
@@ -317,6 +331,16 @@ bool DoctorPaymentLogic::save()
             AdditionalClass ops(&c_);
             try {
                 opened().save(c_, [&] {
+                    // The opener's payments of the day, as it noted them: noted again below.
+                    bool dayAsNoted = false;
+                    if (sharedDay_ && sharedDay_->isNoted()) {
+                        try {
+                            sharedDay_->lockUnchanged(c_);
+                            dayAsNoted = true;
+                        } catch (const db::RowsChangedError &) {
+                            // changed elsewhere: the opener's save refuses, naming it
+                        }
+                    }
                     const shared::ReceiptCharge charge(c_, receipt, amount);
                     // Each payment whose tax counts them stays one payment of what was paid there.
                     QVector<QPair<QString, QString>> taxed;
@@ -335,18 +359,17 @@ bool DoctorPaymentLogic::save()
                     }
                     for (const TaxFollow &f : std::as_const(agreed))
                         store.applyTaxFollow(f);
+                    for (const DoctorsTax &t : newTax)
+                        store.recordDoctorsTax(IDNumber, t, DatePaid, user_);
                     figures.check();
-                    charge.check(store.pendingDoctorsTax(IDNumber, receipt, after.value(receipt)));
+                    charge.check();
+                    if (dayAsNoted)
+                        sharedDay_->noteSaved(c_);
                 });
                 stored = true;
-                // Stored over what is left of the receipt by their tax: the claim's payment under
-                // it is to carry that tax, and the clerk is told so.
-                if (const Money over = more - left; pending.isPositive() && over.isPositive())
-                    ui::Prompt::message(QStringLiteral("The doctors' payments stand %1 over what is left of OR # %2 (%3): PhilHealth paid them less "
-                                                       "their tax, which claim %4's payment under OR # %2 carries. Post that payment with the 2 % "
-                                                       "tax of the hospital's part and of the doctors' payments, and the receipt adds up.")
-                                            .arg(over.display(), receipt, amount.display(), IDNumber.trimmed()),
-                                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+                // The tax kept as a payment of no categories is told, as what the receipt now carries.
+                for (const DoctorsTax &t : newTax)
+                    ui::Prompt::message(PaymentStore::doctorsTaxNote(IDNumber, t), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
                 for (const int i : std::as_const(toStore)) {
                     rows[i].entered = false;
                     rows[i].storedReceipt = receipt;

@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/AdditionalClass.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/suite/OpenedClaim.h"
 
 #include <QDate>
@@ -93,9 +94,13 @@ public:
     // nothing is stored and claimChanged answers true (the window loads the rows again). Payments
     // that would put more under the receipt than is left of it are refused, naming what is left,
     // and nothing is stored (shared/lookups/ReceiptLeft.h), before any question where no answer
-    // would make room, and again under the receipt's lock; while the claim has no payment under
-    // the receipt they may stand over it by the tax PhilHealth withheld of them, which that
-    // payment will carry (PaymentStore::pendingDoctorsTax), and the clerk is told so. A database failure is shown as what failed. A claim whose
+    // would make room, and again under the receipt's lock. Under a case rate, where the claim has
+    // no payment under the receipt (their own cheque, or the hospital's part still to come), the
+    // tax PhilHealth withheld of them is stored with them as the claim's payment of no categories
+    // (PaymentStore::newDoctorsTax), so that the receipt carries what PhilHealth paid under it less
+    // that tax, and the clerk is told so; it follows them as they change, unasked, where it is the
+    // one proposed, and a hospital payment of the claim posted later under the receipt takes its
+    // place. A database failure is shown as what failed. A claim whose
     // payments the hospital does not take (acceptsClaim) stores nothing. Answers whether anything
     // was stored; writes the "Save Doctor Payment" log row in every case.
     bool save();
@@ -105,6 +110,10 @@ public:
     // dialog's save is then that window's, and the window's own save after it still goes through.
     // A check of another claim (or none yet) is not shared.
     void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
+    // Likewise the payments of a day the opener noted (PaymentEntryLogic::dayPayments): a save here
+    // that finds them as noted notes them again as it leaves them; one that finds them changed
+    // elsewhere leaves them for the opener's own save to refuse.
+    void shareDayPayments(db::LoadedRows *rows) { sharedDay_ = rows; }
 
 private:
     // The receipt looked up when the opener gave no amount; false when the look-up finds none.
@@ -118,6 +127,7 @@ private:
     QString user_;
     suite::OpenedClaim own_;
     suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
+    db::LoadedRows *sharedDay_ = nullptr;  // the opener's payments of a day, when it shared them
     bool claimChanged_ = false;
 };
 

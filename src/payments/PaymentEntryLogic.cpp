@@ -22,6 +22,10 @@ namespace {
 const QString kMessage = QStringLiteral("MESSAGE");
 // A receipt stored meanwhile under the claim: the save stops before it writes.
 struct DuplicateReceipt {};
+// The day's payments refused to the receipt after its question said Yes moves them.
+struct DayNotMoved {
+    QString why;
+};
 }
 
 void PaymentEntryLogic::load(bool caseRate)
@@ -56,8 +60,10 @@ void PaymentEntryLogic::load(bool caseRate)
             orAmountBox = balanceAfter(ReceiptBalance, payment);
         }
     }
-    // A stored tax counts the doctors' payments under its receipt.
+    // A stored tax counts the doctors' payments under its receipt; one the windows would propose
+    // for its categories follows them as they are retyped.
     taxDoctors_ = receiptDoctors();
+    taxProposed_ = stored_ && !tax.isZero() && tax == proposedTax(categories);
     saveEnabled = !orBox.trimmed().isEmpty();
     allocationOffered_ = false;
     allocateEnabled = false;
@@ -68,6 +74,7 @@ void PaymentEntryLogic::reload(bool caseRate)
     const QString receipt = receiptConfirmed ? orBox.trimmed() : QString();
     const Allocation typed = categories;
     const Money typedTax = tax, typedDoctors = taxDoctors_;
+    const bool proposed = taxProposed_;
     load(caseRate);
     QString found = receipt;
     if (receiptConfirmed || receipt.isEmpty() || !shared::FindORAmount(found))
@@ -78,11 +85,12 @@ void PaymentEntryLogic::reload(bool caseRate)
     loadORAmount();
     categories = typed;
     tax = typedTax;
+    taxProposed_ = proposed;
     // a case-rate tax follows the doctors' payments under the receipt as they are now
     taxDoctors_ = typedDoctors;
     followDoctors();
     // A receipt the claim now has a payment under is confirmed again (Enter), to be asked about.
-    receiptConfirmed = !store_.ORExists(IdNum, receipt);
+    receiptConfirmed = !store_.ORTaken(IdNum, receipt);
     sumORAmount();
 }
 
@@ -122,6 +130,7 @@ void PaymentEntryLogic::noteDayPayments(const QDate &day)
 
 QString PaymentEntryLogic::reReceiptQuestion()
 {
+    yesCannot_.clear();
     const QString day = paymentDate.toString(QStringLiteral("MM/dd/yyyy"));
     const QString receipt = orBox.trimmed();
     QString text = QStringLiteral("Do you want to update all payments with date %1 to OR # %2").arg(day, orBox);
@@ -130,9 +139,54 @@ QString PaymentEntryLogic::reReceiptQuestion()
     const QVector<shared::DayMove> moves = shared::dayReReceiptMoves(store_.connection(), paymentDate.date(), receipt);
     if (moves.isEmpty())
         return text + QStringLiteral("\n\nNo other payment of %1 is under another OR #: Yes moves nothing. This payment is saved either way.").arg(day);
+    const QString lines = shared::describeDayMoves(moves).join(QLatin1Char('\n'));
+    // What Yes would do, tried before it is offered: where it cannot move them, the question says
+    // so, and both answers save this payment alone.
+    yesCannot_ = reReceiptTrial();
+    if (!yesCannot_.isEmpty())
+        return text + QStringLiteral("\n\nYes would move these payments of %1, of every claim, to OR # %2:\n%3\n\nbut it cannot: %4\n\nSo Yes and No "
+                                     "alike save this payment alone under OR # %2 and move no other payment.")
+                          .arg(day, receipt, lines, yesCannot_);
     return text + QStringLiteral("\n\nYes moves these payments of %1, of every claim, to OR # %2:\n%3\n\nNo keeps each under its own OR #. This "
                                  "payment is saved under OR # %2 either way.")
-                      .arg(day, receipt, shared::describeDayMoves(moves).join(QLatin1Char('\n')));
+                      .arg(day, receipt, lines);
+}
+
+QString PaymentEntryLogic::reReceiptTrial()
+{
+    // This payment and the day's re-receipt, as the save would store them, undone at once.
+    struct Trial {};
+    db::Connection &c = store_.connection();
+    const QString id = IdNum.trimmed();
+    QString cannot;
+    try {
+        c.transaction([&] {
+            const int order = store_.insertPayment({id, payment, orBox, tax, paymentDate, user_});
+            store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
+            const QVector<shared::DayMove> moves = shared::dayReReceiptMoves(c, paymentDate.date(), orBox.trimmed());
+            Money taken;
+            for (const shared::DayMove &m : moves)
+                taken += m.taken();
+            const Money left = receiptAmount - shared::receiptCarried(c, orBox);
+            if (taken > left) {
+                cannot = QStringLiteral("once this payment is saved, %1 of OR # %2 (%3) is left, and they come to %4.")
+                             .arg(left.isPositive() ? left.display() : QStringLiteral("nothing"), orBox.trimmed(), receiptAmount.display(), taken.display());
+            } else {
+                try {
+                    c.transaction([&] { store_.reReceipt(paymentDate.date(), orBox, receiptAmount); });
+                } catch (const shared::ReceiptOverdrawnError &e) {
+                    cannot = shared::dayReReceiptCause(e.message());
+                } catch (const shared::PaymentFiguresError &e) {
+                    cannot = shared::dayReReceiptCause(e.message());
+                }
+            }
+            throw Trial{};
+        });
+    } catch (const Trial &) {
+    } catch (const db::Error &) {
+        // This payment itself is refused: its save says why.
+    }
+    return cannot;
 }
 
 QString PaymentEntryLogic::totalPaymentsText() const { return QLatin1Char(' ') + shared::GetClaimAccount(IdNum).hospitalReceived().text(); }
@@ -195,7 +249,15 @@ bool PaymentEntryLogic::confirmReceipt()
     }
     orBox = receipt;
     receiptAmount = Money::readOrZero(shared::ORAmount);
-    if (exists) {
+    // The doctors' tax kept alone under the receipt: a payment coming under it takes its place, not
+    // a second.
+    if (const int taxOnly = store_.doctorsTaxOnly(IdNum, receipt).first; taxOnly > 0 && !(EntryMode != 1 && taxOnly == PaymentOrder)) {
+        ui::Prompt::message(QStringLiteral("OR # %1 holds claim %2's doctors' payments (%3) with the tax PhilHealth withheld of them, kept as a "
+                                           "payment of no categories. This payment takes its place: its Tax counts them.")
+                                .arg(receipt, IdNum.trimmed(), store_.SumDoctorPayments(IdNum, receipt).display()),
+                            kMessage, ui::Prompt::Icon::Information);
+        allocationOffered_ = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
+    } else if (exists) {
         if (!ui::Prompt::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"), kMessage,
                                ui::Prompt::Answer::No)) {
             receiptConfirmed = false;
@@ -215,7 +277,13 @@ bool PaymentEntryLogic::confirmReceipt()
 
 Money PaymentEntryLogic::receiptFree()
 {
-    return shared::receiptLeft(store_.connection(), orBox, receiptAmount, EntryMode == 1 ? QString() : IdNum, EntryMode == 1 ? 0 : PaymentOrder);
+    Money left = shared::receiptLeft(store_.connection(), orBox, receiptAmount, EntryMode == 1 ? QString() : IdNum, EntryMode == 1 ? 0 : PaymentOrder);
+    // A payment that comes under the receipt takes the place of the doctors' tax kept alone there,
+    // freeing what that row holds.
+    const auto [taxOnly, amount] = store_.doctorsTaxOnly(IdNum, orBox);
+    if (taxOnly > 0 && !(EntryMode != 1 && taxOnly == PaymentOrder))
+        left += amount;
+    return left;
 }
 
 Money PaymentEntryLogic::ownUnderReceipt() const
@@ -276,18 +344,29 @@ void PaymentEntryLogic::allocate()
 
 void PaymentEntryLogic::setCategories(const Allocation &a)
 {
+    const bool changed = !(a == categories);
     categories = a;
     if (store_.site().taxFollowsCategories) {
         tax = categoryChangeTax(a.gross());
         taxDoctors_ = Money(); // of the categories alone
+    } else if (taxProposed_ && changed) {
+        // The tax the window proposed follows the categories as they are retyped; one typed stays.
+        tax = proposedTax(a);
     }
     sumORAmount();
 }
 
 void PaymentEntryLogic::setTax(Money t)
 {
+    if (t != tax)
+        taxProposed_ = false; // typed: the clerk's, from the remittance
     tax = t;
     sumORAmount();
+}
+
+Money PaymentEntryLogic::proposedTax(const Allocation &a) const
+{
+    return netRuleTax(a.gross(), caseRateClaim, taxDoctors_, store_.site());
 }
 
 void PaymentEntryLogic::operatingRoomEntered()
@@ -303,6 +382,7 @@ Money PaymentEntryLogic::taxOf(Money gross)
     // A tax that leaves no Payment is the doctors' withheld from the hospital's part: the clerk is told.
     if (const QString note = taxProposalNote(gross, caseRateClaim, doctors, orBox, store_.site()); !note.isEmpty())
         ui::Prompt::message(note, kMessage, ui::Prompt::Icon::Information);
+    taxProposed_ = !store_.site().taxFollowsCategories;
     return netRuleTax(gross, caseRateClaim, doctors, store_.site());
 }
 
@@ -315,6 +395,7 @@ void PaymentEntryLogic::followDoctors()
         const Money followed = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
         if (followed != tax) {
             tax = followed;
+            taxProposed_ = !store_.site().taxFollowsCategories;
             payment = netAmount(categories, tax);
             if (const QString note = taxProposalNote(categories.gross(), caseRateClaim, now, orBox, store_.site()); !note.isEmpty())
                 ui::Prompt::message(note, kMessage, ui::Prompt::Icon::Information);
@@ -354,6 +435,7 @@ void PaymentEntryLogic::doctorsPaid()
             Payment = d->amount;
         }
         taxDoctors_ = receiptDoctors();
+        taxProposed_ = !tax.isZero() && tax == proposedTax(categories);
     } else {
         followDoctors();
     }
@@ -478,7 +560,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                                == ui::Prompt::Answer::Yes;
         db::Connection &c = store_.connection();
         int order = PaymentOrder;
-        const bool movesTheDay = reReceipt && EntryMode == 1;
+        // Yes moves the day's payments where its question said it can.
+        const bool movesTheDay = reReceipt && EntryMode == 1 && yesCannot_.isEmpty();
         try {
             opened_.save(c, [&] {
                 // The day's payments as the window knew them: one saved elsewhere since is not
@@ -487,18 +570,29 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                     dayPayments_.lockUnchanged(c);
                 const shared::ReceiptCharge charge(c, orBox, receiptAmount);
                 if (EntryMode == 1) {
-                    if (store_.ORExists(id, orBox) && !DuplicateORConfirmed)
+                    if (store_.ORTaken(id, orBox) && !DuplicateORConfirmed)
                         throw DuplicateReceipt{}; // nothing written, no save counted
                     order = store_.insertPayment({id, payment, orBox, tax, paymentDate, user_});
                     if (!store_.site().noSaveLog)
                         shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Individual"), id);
                     charge.check();
                     // The day's payments under the receipt: the procedure keeps to what is left of it.
-                    if (movesTheDay)
-                        store_.reReceipt(paymentDate.date(), orBox, receiptAmount);
+                    if (movesTheDay) {
+                        try {
+                            store_.reReceipt(paymentDate.date(), orBox, receiptAmount);
+                        } catch (const shared::ReceiptOverdrawnError &e) {
+                            throw DayNotMoved{e.message()};
+                        } catch (const shared::PaymentFiguresError &e) {
+                            throw DayNotMoved{e.message()};
+                        }
+                    }
                 } else {
-                    // A payment moved to another receipt takes its doctors' payments along.
-                    const bool carryDoctors = orBox.trimmed() != ORNumber.trimmed() && !store_.otherPaymentUnder(id, ORNumber, order);
+                    // A payment moved to another receipt takes its doctors' payments along, and the
+                    // place of the doctors' tax kept alone there (its tax counts them).
+                    const bool moved = orBox.trimmed() != ORNumber.trimmed();
+                    const bool carryDoctors = moved && !store_.otherPaymentUnder(id, ORNumber, order);
+                    if (moved)
+                        store_.dropDoctorsTaxOnly(id, orBox);
                     store_.editPayment({id, order, payment, tax, paymentDate, orBox, ORNumber, user_});
                     if (carryDoctors)
                         store_.moveDoctors(id, ORNumber, orBox);
@@ -512,6 +606,11 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             });
         } catch (const DuplicateReceipt &) {
             result = SaveResult::Refused;
+        } catch (const DayNotMoved &e) {
+            // Changed at another workstation since the question was asked: nothing was saved.
+            ui::Prompt::message(e.why + QStringLiteral("\n\nSave again: the question then says what Yes can move, and No saves this payment alone."),
+                                kMessage, ui::Prompt::Icon::Warning);
+            result = SaveResult::DayNotMoved;
         } catch (const shared::ReceiptOverdrawnError &e) {
             // Charged at another workstation since it was shown: what is left now.
             ui::Prompt::message(e.message() + doctorsTaxHint(receiptDoctors()) + store_.pendingPaymentsNote(orBox, IdNum), kMessage,
@@ -536,6 +635,7 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
             PaymentOrder = order;
             categories = Allocation();
             tax = Money();
+            taxProposed_ = false;
             apvNumber.clear();
             sumORAmount();
         }

@@ -85,7 +85,9 @@ public:
     // the same rules as the boxes typed and Enter in the OR box.
     void allocate();
 
-    // A category, the tax or the payment box changed.
+    // A category, the tax or the payment box changed. A tax the window proposed (by "<<<", Enter
+    // in "OR ", following the doctors' payments, or a stored one that is the proposal for its
+    // categories) follows the categories as they are retyped; a tax typed is the clerk's and stays.
     void setCategories(const Allocation &a);
     void setTax(Money t);
     void paymentTyped(Money typed);
@@ -104,8 +106,12 @@ public:
     // What the doctors' payment dialog saves through, so that this window's own save after it is
     // not taken for another workstation's.
     suite::OpenedClaim &openedClaim() { return opened_; }
+    // The payments of the day as the window noted them, which the doctors' payment dialog may add
+    // to (the tax withheld of the doctors' payments), so that this window's own save after it is
+    // not taken for another workstation's.
+    db::LoadedRows &dayPayments() { return dayPayments_; }
 
-    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn, FiguresRefused };
+    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged, ReceiptOverdrawn, FiguresRefused, DayNotMoved };
     // Save: a new payment of no amount stores nothing (Refused). The questions first, then one
     // transaction under the claim's lock (insert or edit, re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
@@ -116,7 +122,10 @@ public:
     // the clerk was told what is left, and the box shows it). A payment whose Payment and Tax do
     // not make its categories, or whose Tax is above them (shared::paymentFiguresRefusal), is
     // refused naming the figures before anything is asked (FiguresRefused), the Payment box typed
-    // by hand too.
+    // by hand too. The day's re-receipt question says, before it is answered, what Yes does: it
+    // moves the payments it names, or (tried first) it cannot, naming why, and both answers save
+    // this payment alone. A Yes refused all the same (the receipt charged at another workstation
+    // meanwhile) stores nothing and says why and how to go on (DayNotMoved).
     // `validate` is the supervisor check (nothing to check: always true).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
@@ -144,6 +153,11 @@ private:
     // each claim's payments of the day under another receipt, with their amounts and the doctors'
     // payments that go along (shared::dayReReceiptMoves).
     QString reReceiptQuestion();
+    // This payment and the day's re-receipt tried and undone: why Yes cannot move the day's
+    // payments (the receipt too small once this payment is under it, a payment that cannot leave
+    // the doctors' payments its tax counts), empty where it can.
+    QString reReceiptTrial();
+    QString yesCannot_; // what the question asked last said of Yes
     PaymentStore store_;
     // What is left of the receipt in the box for this payment (its own stored amount free).
     Money receiptFree();
@@ -156,6 +170,9 @@ private:
     // does and the Payment it leaves. Empty where the tax is that one.
     QString doctorsTaxHint(Money doctors) const;
     Money taxDoctors_; // the doctors' payments the tax on screen counts
+    bool taxProposed_ = false; // the tax on screen is the one the window proposes for the categories
+    // The net rule's tax of the categories and the doctors' payments the tax on screen counts.
+    Money proposedTax(const Allocation &a) const;
     std::optional<PaymentDetails> stored_; // an edited payment as stored when the window showed it
     bool allocationOffered_ = false; // "<<<" as the receipt came (the claim's first payment under it)
     QString user_;

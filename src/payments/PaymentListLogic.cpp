@@ -7,6 +7,8 @@
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/DoctorLookups.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/ReceiptLeft.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/Receivables.h"
 
@@ -137,13 +139,22 @@ void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount
     LoadList();
 }
 
+namespace {
+// The receipt's cheque as the cashier's tables hold it; none where they do not.
+std::optional<Money> receiptCheque(db::Connection &c, const QString &receipt)
+{
+    const auto found = shared::cashierReceipt(c, shared::lookupClientName(), shared::lookupHospitalAccountNum(), receipt);
+    return found ? std::optional<Money>(found->amount) : std::nullopt;
+}
+} // namespace
+
 QString PaymentListLogic::deleteQuestion(const QString &orNumber) const
 {
     QVector<QPair<QDate, Money>> shown;
     for (const Row &r : rows)
         if (r.orNumber == orNumber)
             shown.append({r.datePaid.date(), r.paid()});
-    return receiptDeletionQuestion(IdNum, orNumber, shown);
+    return receiptDeletionQuestion(IdNum, orNumber, shown, PaymentStore(c_, site_).doctorsLeftByDeletion(IdNum, orNumber, receiptCheque(c_, orNumber)));
 }
 
 void PaymentListLogic::deletePayments(const QString &orNumber)

@@ -51,17 +51,33 @@ Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after,
     return tax == netRuleTax(hospitalGross, true, before, site) ? netRuleTax(hospitalGross, true, after, site) : tax;
 }
 
-QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown)
+QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown, const QString &left)
 {
-    if (shown.size() < 2)
+    if (shown.size() < 2 && left.isEmpty())
         return {};
+    const auto day = [](const QDate &date) { return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("(no date)"); };
+    const QString after = left.isEmpty() ? QString() : QStringLiteral("\n\n") + left;
+    if (shown.size() < 2) {
+        const QString which = shown.isEmpty() ? QString() : QStringLiteral(" of %1 (%2)").arg(shown[0].second.display(), day(shown[0].first));
+        return QStringLiteral("Delete removes the payment%1 of claim %2 under OR # %3.%4\n\nDo you want to delete it? No deletes nothing.")
+            .arg(which, idNum.trimmed(), receipt.trimmed(), after);
+    }
     QStringList lines;
     for (const auto &[date, figure] : shown)
-        lines << QStringLiteral("    %1    %2").arg(date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QStringLiteral("(no date)"), figure.display());
-    return QStringLiteral("Delete removes every payment of claim %1 under OR # %2, not only the one selected:\n%3\n\nDo you want to delete "
+        lines << QStringLiteral("    %1    %2").arg(day(date), figure.display());
+    return QStringLiteral("Delete removes every payment of claim %1 under OR # %2, not only the one selected:\n%3%5\n\nDo you want to delete "
                           "these %4 payments? No deletes none of them.")
         .arg(idNum.trimmed(), receipt.trimmed(), lines.join(QLatin1Char('\n')))
-        .arg(shown.size());
+        .arg(shown.size())
+        .arg(after);
+}
+
+QDate latestPaymentDay(db::Connection &c, const QDate &shown)
+{
+    QDate latest = std::max(QDate::currentDate(), c.serverToday());
+    if (shown.isValid())
+        latest = std::max(latest, shown);
+    return latest;
 }
 
 Money categoryChangeTax(Money gross)
@@ -79,6 +95,26 @@ bool PaymentStore::ORExists(const QString &idNum, const QString &receipt)
     return !c_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
                     {idNum.trimmed(), receipt.trimmed()})
                 .isEmpty();
+}
+
+bool PaymentStore::ORTaken(const QString &idNum, const QString &receipt)
+{
+    return ORExists(idNum, receipt) && !shared::doctorsTaxOnly(c_, idNum, receipt);
+}
+
+std::pair<int, Money> PaymentStore::doctorsTaxOnly(const QString &idNum, const QString &receipt)
+{
+    const std::optional<int> order = shared::doctorsTaxOnly(c_, idNum, receipt);
+    if (!order)
+        return {0, Money()};
+    return {*order, Money::fromVariant(c_.scalar(QStringLiteral("SELECT Amount FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+                                                 {idNum.trimmed(), *order}))};
+}
+
+void PaymentStore::dropDoctorsTaxOnly(const QString &idNum, const QString &receipt)
+{
+    if (const std::optional<int> order = shared::doctorsTaxOnly(c_, idNum, receipt))
+        c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"), {idNum.trimmed(), *order});
 }
 
 bool PaymentStore::HasPayment(const QString &idNum, const QString &receipt, int paymentOrder)
@@ -241,8 +277,76 @@ bool PaymentStore::newPaymentPays(const QString &idNum, const QString &receipt, 
     return payment.isPositive() || paysSomething(categories, payment, taxedDoctors(idNum, receipt, 0));
 }
 
+QVector<DoctorsTax> PaymentStore::newDoctorsTax(const QString &idNum, const QMap<QString, Money> &before, const QMap<QString, Money> &after)
+{
+    QVector<DoctorsTax> out;
+    if (site_.noWithholdingTax || !shared::isCaseRateClaim(c_, idNum.trimmed()))
+        return out;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+        const Money tax = computedTax(it.value(), site_);
+        if (it.value() == before.value(it.key()) || !tax.isPositive() || ORExists(idNum, it.key()))
+            continue;
+        out.append({it.key(), it.value(), tax});
+    }
+    return out;
+}
+
+void PaymentStore::recordDoctorsTax(const QString &idNum, const DoctorsTax &t, const QDate &datePaid, const QString &user)
+{
+    const QDateTime day(datePaid, QTime(0, 0));
+    const int order = insertPayment({idNum, -t.tax, t.receipt, t.tax, day, user});
+    updateAllocation(idNum, t.receipt, Allocation(), t.tax, day, user, order, QString());
+}
+
+QString PaymentStore::doctorsTaxNote(const QString &idNum, const DoctorsTax &t)
+{
+    return QStringLiteral("PhilHealth paid the doctors' payments under OR # %1 (%2) less their tax, %3. With no hospital payment of claim %4 "
+                          "under OR # %1 to carry it, that tax is kept as the claim's payment under it of no categories (Tax %3, Payment %5), "
+                          "so that OR # %1 carries %6. A hospital payment of the claim posted under OR # %1 later takes its place, its Tax "
+                          "counting them.")
+        .arg(t.receipt, t.doctors.display(), t.tax.display(), idNum.trimmed(), (-t.tax).display(), (t.doctors - t.tax).display());
+}
+
+QString PaymentStore::doctorsLeftByDeletion(const QString &idNum, const QString &receipt, std::optional<Money> receiptAmount)
+{
+    const QString id = idNum.trimmed(), r = receipt.trimmed();
+    const db::Recordset first = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Tax, 0) AS Tax FROM Medicare..tbMedPayment WHERE IDNum = ? AND "
+                                                       "ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
+                                        {id, r});
+    if (first.isEmpty())
+        return {};
+    const Money doctors = taxedDoctors(id, r, first.toInt(QStringLiteral("PaymentOrder")));
+    if (!doctors.isPositive())
+        return {};
+    QString text = QStringLiteral("Claim %1's doctors' payments under OR # %2 (%3) stay on it: PhilHealth paid them less their tax, which the Tax "
+                                  "of the payment deleted (%4) carries.")
+                       .arg(id, r, doctors.display(), first.money(QStringLiteral("Tax")).display());
+    if (receiptAmount) {
+        const Money deleted = Money::fromVariant(
+            c_.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {id, r}));
+        const Money over = shared::receiptCarried(c_, r) - deleted - *receiptAmount;
+        if (over.isPositive())
+            text += QStringLiteral(" Once it is deleted OR # %1 carries %2 more than its cheque (%3).").arg(r, over.display(), receiptAmount->display());
+    }
+    return text + QStringLiteral(" To put the receipt right, post a payment of the claim under OR # %1 again, its Tax counting them (a Tax "
+                                 "alone where the hospital's part was paid under another receipt), or take the doctors' payments back under "
+                                 "View Doctor.")
+                      .arg(r);
+}
+
 void PaymentStore::applyTaxFollow(const TaxFollow &f)
 {
+    if (f.doctorsTaxOnly() && f.taxAfter.isZero()) {
+        // The doctors' tax alone goes with the last of their payments: no payment of nothing stays.
+        const int n = c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ? AND ORNumber = ? AND Amount = ? "
+                                                "AND Tax = ?"),
+                                 {f.idNum, f.paymentOrder, f.receipt, f.amountBefore().toVariant(), f.taxBefore.toVariant()});
+        if (n == 0)
+            throw db::RowsChangedError(QStringLiteral("Claim %1's payment under OR # %2").arg(f.idNum, f.receipt),
+                                       {QStringLiteral("it no longer holds Tax %1 and Payment %2").arg(f.taxBefore.display(), f.amountBefore().display())},
+                                       false);
+        return;
+    }
     const int n = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ? AND ORNumber = ? "
                                             "AND Amount = ? AND Tax = ?"),
                              {f.amountAfter().toVariant(), f.taxAfter.toVariant(), f.idNum, f.paymentOrder, f.receipt, f.amountBefore().toVariant(),
@@ -272,6 +376,12 @@ int PaymentStore::insertPayment(const NewPayment &p)
     // The row's categories are its Payment and Tax (shared::paymentFiguresRefusal).
     if (!newPaymentPays(p.idNum, p.receipt, Allocation{p.net + p.tax, {}, {}, {}}, p.net))
         throw shared::PaymentFiguresError(noPaymentText());
+    // The payment PhilHealth made with the doctors' payments under the receipt: it takes the place
+    // of their tax kept alone there, and its Tax counts them.
+    if (const std::optional<int> taxOnly = shared::doctorsTaxOnly(c_, p.idNum, p.receipt)) {
+        editPaymentWithTax({p.idNum, *taxOnly, p.net, p.tax, p.datePaid, p.receipt, p.receipt, p.user});
+        return *taxOnly;
+    }
     const QString date = p.datePaid.toString(QStringLiteral("MM/dd/yyyy"));
     const QVariantList args = site_.taxInPaymentProcedures
                                   ? QVariantList{p.idNum.trimmed(), p.net.toVariant(), date, p.receipt.trimmed(), p.user, p.tax.text()}

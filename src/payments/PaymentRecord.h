@@ -73,10 +73,11 @@ Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after,
 QString doctorsNotRecordedHint(bool caseRateClaim, Money categories, Money tax, Money taxedDoctors, const QString &receipt);
 // Whether a payment's figures are a payment PhilHealth made: a Payment above 0.00, or under a case
 // rate, where its tax counts doctors' payments under its receipt (`taxedDoctors`), categories above
-// 0.00 whose Payment the doctors' tax took (0.00 or below).
+// 0.00 whose Payment the doctors' tax took (0.00 or below), or no categories and a Tax: the tax
+// withheld of the doctors' payments PhilHealth paid on their own cheque (shared::doctorsTaxOnly).
 inline bool paysSomething(const Allocation &categories, Money payment, Money taxedDoctors)
 {
-    return payment.isPositive() || (taxedDoctors.isPositive() && categories.gross().isPositive());
+    return payment.isPositive() || (taxedDoctors.isPositive() && (categories.gross().isPositive() || payment.isNegative()));
 }
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
@@ -85,6 +86,12 @@ Money categoryChangeTax(Money gross);
 // The net amount credited to the hospital: the categories less the tax, for every claim (the
 // doctors' payments stay on their fee lines).
 inline Money netAmount(const Allocation &a, Money tax) { return a.gross() - tax; }
+
+// The latest day a payment's date box offers: today by the workstation's clock or by the database
+// server's, whichever is later (a server kept in another time zone may be a day ahead), and never
+// before `shown`, the date the payment holds: a payment dated at a workstation or by a server ahead
+// of this one is shown, and saved, with its own date.
+QDate latestPaymentDay(db::Connection &c, const QDate &shown = {});
 
 // The receipt balance left once the payment being typed is taken.
 inline Money balanceAfter(Money receiptBalance, Money payment) { return receiptBalance - payment; }
@@ -130,8 +137,11 @@ struct ListedPayment {
 
 // The question a Delete asks before it removes the claim's payments under a receipt (the deletion
 // takes them all, not only the row selected): every one of them by its date and the figure its
-// list shows (`shown`, in the list's order). Empty when the selected payment is the only one.
-QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown);
+// list shows (`shown`, in the list's order), and `left`, what the deletion leaves on the receipt
+// (PaymentStore::doctorsLeftByDeletion). Empty when the selected payment is the only one and it
+// leaves nothing to name.
+QString receiptDeletionQuestion(const QString &idNum, const QString &receipt, const QVector<QPair<QDate, Money>> &shown,
+                                const QString &left = {});
 
 // A stored payment whose tax the doctors' payments under its receipt change: one whose tax the
 // windows proposed of them, as they change, or one that cannot keep its tax with them as they will
@@ -151,6 +161,18 @@ struct TaxFollow {
     QString noRefusal;
     Money amountBefore() const { return gross - taxBefore; }
     Money amountAfter() const { return gross - taxAfter; }
+    // A payment of no categories: the tax of the doctors' payments alone (shared::doctorsTaxOnly),
+    // which follows them unasked where the windows proposed it, and goes with the last of them.
+    bool doctorsTaxOnly() const { return gross.isZero(); }
+};
+
+// The tax PhilHealth withheld of the claim's doctors' payments under a receipt that holds no
+// payment of the claim to carry it (their own cheque): a payment of no categories that the doctors'
+// payments bring with them.
+struct DoctorsTax {
+    QString receipt;
+    Money doctors;
+    Money tax;
 };
 
 // The reads and writes of tbMedPayment through the connection, with typed arguments. Writes go
@@ -170,6 +192,15 @@ public:
 
     // Whether the claim has a payment under the receipt.
     bool ORExists(const QString &idNum, const QString &receipt);
+    // Whether a new payment of the claim under the receipt would stand beside one it has there:
+    // ORExists, but for the doctors' tax alone (shared::doctorsTaxOnly), whose place it takes.
+    bool ORTaken(const QString &idNum, const QString &receipt);
+    // That payment of the doctors' tax alone, as stored: its order and Amount (what a new payment
+    // taking its place frees of the receipt). Order 0 where there is none.
+    std::pair<int, Money> doctorsTaxOnly(const QString &idNum, const QString &receipt);
+    // A payment of the claim moved onto the receipt takes the place of that payment: it goes, in
+    // the caller's transaction.
+    void dropDoctorsTaxOnly(const QString &idNum, const QString &receipt);
     // Whether the claim has a payment under the receipt and the screen's payment order is past
     // the first: automatic allocation is then withheld.
     bool HasPayment(const QString &idNum, const QString &receipt, int paymentOrder);
@@ -224,15 +255,31 @@ public:
     bool newPaymentPays(const QString &idNum, const QString &receipt, const Allocation &categories, Money payment);
     // The refusal of a new payment of nothing.
     static QString noPaymentText() { return QStringLiteral("Please insert payment amount!"); }
+    // The receipts whose doctors' payments go from `before` to `after` (doctorsByReceipt) and hold
+    // no payment of the claim: under a case rate, where the site withholds a tax, the tax the
+    // doctors' payments there bring (computedTax of them). Nothing where none remains there.
+    QVector<DoctorsTax> newDoctorsTax(const QString &idNum, const QMap<QString, Money> &before, const QMap<QString, Money> &after);
+    // Stores that tax as the claim's payment of no categories under the receipt, dated and posted
+    // as the doctors' payments, in the caller's transaction.
+    void recordDoctorsTax(const QString &idNum, const DoctorsTax &t, const QDate &datePaid, const QString &user);
+    // What the clerk is told once it is stored.
+    static QString doctorsTaxNote(const QString &idNum, const DoctorsTax &t);
+    // What a Delete of the claim's payments under the receipt leaves there, for its question: the
+    // claim's doctors' payments that stay on the receipt while the payment carrying their tax goes,
+    // and how far the receipt then stands over its cheque (`receiptAmount`, when the cashier's
+    // tables hold it), with the way back. Empty where no payment deleted carries their tax.
+    QString doctorsLeftByDeletion(const QString &idNum, const QString &receipt, std::optional<Money> receiptAmount);
     // Stores the tax and the net of a follow the clerk agreed to, in the caller's transaction under
-    // the claim's lock. A row that no longer holds the figures he was asked about is not changed:
+    // the claim's lock; a payment of the doctors' tax alone whose doctors' payments are all taken
+    // back goes with them. A row that no longer holds the figures he was asked about is not changed:
     // db::RowsChangedError names it, and the caller's transaction stores nothing.
     void applyTaxFollow(const TaxFollow &f);
     // The question that asks the clerk about a follow: both figures of the tax and of the payment.
     static QString taxFollowQuestion(const TaxFollow &f);
 
     // Inserts and answers the new row's own order; a payment of nothing (newPaymentPays) is refused
-    // with shared::PaymentFiguresError, nothing stored.
+    // with shared::PaymentFiguresError, nothing stored. Where the claim's one payment under the
+    // receipt holds its doctors' tax alone, the new payment takes its place (that row, its order).
     int insertPayment(const NewPayment &p);
     void editPayment(const PaymentEdit &p);
     // The batch screen's correction: the tax travels with the edit.

@@ -1,6 +1,7 @@
 #include "payments/ReceiptSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/SetupNotes.h"
 #include "shared/lookups/ReceiptLeft.h"
 #include "shared/lookups/LookupValues.h"
 
@@ -40,6 +41,17 @@ QVector<ReceiptRow> LoadORList(db::Connection &c, const PaymentSiteRules &site, 
         out.append({receipt->number, date, receipt->amount});
     }
     return out;
+}
+
+QString noReceiptListedNote(db::Connection &c, const PaymentSiteRules &site)
+{
+    if (!LoadORList(c, site, QDate(1900, 1, 1), QDate(9999, 12, 30)).isEmpty())
+        return {};
+    if (!shared::anyCashierReceipt(c, shared::lookupClientName(), shared::lookupHospitalAccountNum()))
+        return suite::missingNote(suite::Setup::CashierReceipts);
+    return QStringLiteral("This list shows the receipts of the cashier's lines (Billing..tbBillOPDailyOut), and the database holds none. The "
+                          "receipts entered without them, as a hospital without the cashier's module enters them, are not listed here: "
+                          "type the receipt's number in OR Number and press Enter.");
 }
 
 } // namespace payments

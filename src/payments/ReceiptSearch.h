@@ -24,4 +24,10 @@ struct ReceiptRow {
 };
 QVector<ReceiptRow> LoadORList(db::Connection &c, const PaymentSiteRules &site, const QDate &start, const QDate &end);
 
+// What the picker says when it lists no receipt of any period: that the database holds no receipt
+// (the cashier's module records them), or, where it holds receipts no cashier's line carries (as a
+// receipt entered by hand is), that the list shows the cashier's lines, none here, and how such a
+// receipt is taken. Empty where some period lists a receipt.
+QString noReceiptListedNote(db::Connection &c, const PaymentSiteRules &site);
+
 } // namespace payments

@@ -1,5 +1,6 @@
 #include "payments/frmDoctorListPatient.h"
 
+#include "payments/PaymentRecord.h"
 #include "platform/ui/TypedWork.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
@@ -103,6 +104,8 @@ frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, const payments::Pa
 void frmDoctorListPatient::LoadDoctors()
 {
     loaded_ = true;
+    // The payment window's date as it shows it, whatever the two clocks say.
+    dtdate->setMaximumDate(payments::latestPaymentDay(c_, logic_.DatePaid));
     dtdate->setDate(logic_.DatePaid.isValid() ? logic_.DatePaid : QDate::currentDate());
     logic_.load(); // the receipt's number as the cashier's look-up spells it
     txtORNumber->setText(logic_.ORNumber);

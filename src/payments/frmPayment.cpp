@@ -225,6 +225,8 @@ void frmPayment::LoadInfo(bool afterRefusal)
         lblPayment[1]->setText(logic_.totalPaymentsText());
     }
     cmdSearch->setEnabled(logic_.EntryMode == 1);
+    // The payment's own date is shown as it is, whatever the two clocks say.
+    dtPayment->setMaximumDate(payments::latestPaymentDay(c_, logic_.paymentDate.date()));
     dtPayment->setDate(logic_.paymentDate.date());
     showing_ = true;
     txtPayment->setText(logic_.orBox);
@@ -288,9 +290,14 @@ void frmPayment::categoriesEdited()
 {
     if (showing_)
         return;
+    const Money taxBefore = logic_.tax;
     logic_.setCategories({amountOf(txtRoomBoard), amountOf(txtDrugs), amountOf(txtOthers), amountOf(txtORAmt)});
-    if (site_.taxFollowsCategories)
+    // The tax that follows the categories (site QJ's, or the one the window proposed) is shown.
+    if (site_.taxFollowsCategories || logic_.tax != taxBefore) {
+        showing_ = true;
         showAmount(txtTax, logic_.tax);
+        showing_ = false;
+    }
     showResults();
 }
 
@@ -342,6 +349,7 @@ void frmPayment::viewDoctors()
     if (logic_.receiptConfirmed)
         dialog.logic().receiptAmount = logic_.receiptAmount;
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
+    dialog.logic().shareDayPayments(&logic_.dayPayments());
     dialog.exec();
     if (logic_.openedClaim().reloadDue()) {
         // A save of the dialog refused over another workstation's: the claim as it is stored now.

@@ -291,13 +291,14 @@ void frmPaymentBatchEntry::readBoxes()
     logic_.receiptBox = txtPayment->text();
     logic_.paymentDate = dtPayment->dateTime();
     const auto amount = [](QLineEdit *box) { return ui::AmountBox::of(box)->value(); };
-    logic_.categories = {amount(txtRoomBoard), amount(txtDrugs), amount(txtOthers), amount(txtORAmt)};
-    logic_.tax = amount(txtTax);
     logic_.apvNumber = txtAPVNum->text();
     if (txtEntry->text().trimmed().isEmpty())
         logic_.payment.reset();
     else
         logic_.payment = amount(txtEntry);
+    // The tax as typed, then the categories: a tax the window proposed follows them, the Payment with it.
+    logic_.setTax(amount(txtTax));
+    logic_.setCategories({amount(txtRoomBoard), amount(txtDrugs), amount(txtOthers), amount(txtORAmt)});
 }
 
 void frmPaymentBatchEntry::showList()
@@ -367,6 +368,8 @@ void frmPaymentBatchEntry::confirmReceipt()
     }
     {
         const QSignalBlocker block(dtPayment);
+        // The date of the receipt's payments as stored, whatever the two clocks say.
+        dtPayment->setMaximumDate(payments::latestPaymentDay(c_, logic_.paymentDate.date()));
         dtPayment->setDateTime(logic_.paymentDate);
     }
     txtPayment->setText(logic_.receiptBox);
@@ -416,7 +419,7 @@ void frmPaymentBatchEntry::search()
         txtSearch->setFocus();
         return;
     }
-    dtPayment->setMaximumDate(QDate::currentDate());
+    dtPayment->setMaximumDate(payments::latestPaymentDay(c_, dtPayment->date()));
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     if (logic_.LoadClaimInfo()) {
         showClaim();
@@ -448,7 +451,11 @@ void frmPaymentBatchEntry::save()
     // Every amount box the clerk can type in is read whole before anything is stored.
     if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
         return;
+    const Money shownTax = ui::AmountBox::of(txtTax)->value();
     readBoxes();
+    // A proposed tax that followed categories retyped just now is shown before anything is asked.
+    if (logic_.tax != shownTax)
+        showEntry(true);
     const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
     if (result == BatchPaymentLogic::SaveResult::ClaimChanged) {
         // The claim, the receipt's list and its totals as they are stored now.

@@ -1,6 +1,6 @@
 #include "payments/frmSearchOR.h"
 
-#include "platform/suite/SetupNotes.h"
+#include "payments/ReceiptSearch.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
@@ -105,9 +105,8 @@ void frmSearchOR::LoadORList()
         grdOR->setItem(r, 2, amount);
     }
     grdOR->setEnabled(!rows_.isEmpty());
-    // No receipt at all in the database is told apart from none in the period.
-    const bool none = rows_.isEmpty() && payments::LoadORList(c_, site_, QDate(1900, 1, 1), QDate(9999, 12, 30)).isEmpty();
-    const QString missing = none ? suite::missingNote(suite::Setup::CashierReceipts) : QString();
+    // No receipt listed of any period is told apart from none in the period, saying why.
+    const QString missing = rows_.isEmpty() ? payments::noReceiptListedNote(c_, site_) : QString();
     lblNoResult->setWordWrap(true);
     lblNoResult->setText(missing.isEmpty() ? QStringLiteral("Currently there are no search result to display.") : missing);
     lblNoResult->setVisible(rows_.isEmpty());

@@ -938,7 +938,7 @@ TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowLis
 // naming Yes as the way: a tax typed from the remittance that would be above what was paid once a
 // doctor's payment is taken back. Where neither answer makes room on the receipt, the doctors'
 // payments are refused before anything is asked. A doctor's payment recorded before the hospital's
-// over what is left of the cheque, by the tax that payment is to carry, is stored and the clerk told.
+// brings the tax withheld of it, which the hospital's payment then takes over, and the clerk is told.
 TEST_P(CaseRateRoadsTest, APaymentThatCannotStayBesideTheDoctorsIsAskedAboutAndNoNamesTheWay)
 {
     Money doctors;
@@ -949,15 +949,13 @@ TEST_P(CaseRateRoadsTest, APaymentThatCannotStayBesideTheDoctorsIsAskedAboutAndN
     const Receipt r{QStringLiteral("OR69TYPED"), twenty, fees_};
     conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES (?, 'PH', 'PHIC', ?)",
                    {r.number, (20_php + doctors - typedTax).toVariant()});
-    // The doctors first: over what is left by their tax, told so.
+    // The doctors first: their tax is kept with them until the hospital's payment takes its place,
+    // told so.
     {
         auto w = entryWindow();
         typeReceipt(*w, r.number);
         EXPECT_TRUE(payDoctors(w->cmdDoctor, fees_));
-        EXPECT_TRUE(prompt_.asked(QStringLiteral("The doctors' payments stand %1 over what is left of OR # %2 (%3): PhilHealth paid them less their tax, "
-                                                 "which claim %4's payment under OR # %2 carries. Post that payment with the 2 % tax of the "
-                                                 "hospital's part and of the doctors' payments, and the receipt adds up.")
-                                      .arg((typedTax - 20_php).display(), r.number, (20_php + doctors - typedTax).display(), kClaim)))
+        EXPECT_TRUE(prompt_.asked(payments::PaymentStore::doctorsTaxNote(kClaim, {r.number, doctors, payments::computedTax(doctors, rules_)})))
             << prompt_.texts().join('|').toStdString();
         typeHospital(*w, twenty);
         type(w->txtTax, typedTax.text());

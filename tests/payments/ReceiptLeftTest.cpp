@@ -69,7 +69,7 @@ enum class Road {
     BatchCorrection,  // the batch window's correction of the listed payment, raised beyond
     DoctorsOfEntry,   // "View Doctor" of the payment entry on a used-up receipt, the doctors' payments typed, Save
     DoctorsOfBatch,   // the same from the batch window
-    DayReReceipted,   // a payment that fits, Save, Yes to "update all payments with date ... to OR #": the day's other payments do not
+    DayReReceipted,   // a payment that fits, Save, Yes to "update all payments with date ... to OR #": the day's other payments do not, as the question says
     DayReReceiptedByProcedure, // the day's payments given a used-up receipt by the procedure as the Part calls it (date, receipt)
 };
 
@@ -93,7 +93,7 @@ const Case kCases[] = {
     {Road::BatchCorrection, "batch window correction raised beyond", false},
     {Road::DoctorsOfEntry, "doctors' payments from the payment entry on a used-up receipt", false},
     {Road::DoctorsOfBatch, "doctors' payments from the batch window on a used-up receipt", false},
-    {Road::DayReReceipted, "the day's payments re-receipted onto a receipt without room for them", false},
+    {Road::DayReReceipted, "the day's payments re-receipted onto a receipt without room for them: this payment alone", true},
     {Road::DayReReceiptedByProcedure, "the day's payments given a used-up receipt by the procedure", false},
 };
 
@@ -240,16 +240,22 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             auto w = entryWindow(QStringLiteral("7010"));
             typeReceipt(*w, receipt);
             typeHospital(*w, Allocation{1000_php, Money(), Money(), Money()});
+            const Money fitsBefore = paidUnder(fits);
             saveEntry(*w, Answer::Yes);
-            // What the procedure refused: the day's payments, this one's already under the receipt.
+            // The question said, before it was answered, that Yes cannot move the day's payments
+            // (this one already under the receipt), naming them, and that both answers save it alone.
             const Money payment = 1000_php - payments::computedTax(1000_php, rules_);
-            const QString text = refusal();
-            EXPECT_TRUE(text.startsWith(dayLeftText(QDate::currentDate(), receipt, cheque(receipt), cheque(receipt) - carried(receipt) - payment)))
-                << text.toStdString();
-            // naming the receipt whose payments it counted
-            EXPECT_TRUE(text.contains(QStringLiteral("Claim %1: its payment of ").arg(kClaim)) && text.contains(QStringLiteral("under OR # %1").arg(fits)))
-                << text.toStdString();
-            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 0) << "nothing moved, nothing stored";
+            QString question;
+            for (const QString &t : prompt_.texts())
+                if (t.startsWith(QStringLiteral("Do you want to update all payments with date")))
+                    question = t;
+            EXPECT_TRUE(question.contains(QStringLiteral("Claim %1: its payment of ").arg(kClaim)) && question.contains(QStringLiteral("under OR # %1").arg(fits))
+                        && question.contains(QStringLiteral("but it cannot: once this payment is saved, %1 of OR # %2 (%3) is left")
+                                                 .arg((cheque(receipt) - payment).display(), receipt, cheque(receipt).display()))
+                        && question.endsWith(QStringLiteral("So Yes and No alike save this payment alone under OR # %1 and move no other payment.").arg(receipt)))
+                << question.toStdString();
+            EXPECT_EQ(carried(receipt), payment) << "this payment alone";
+            EXPECT_EQ(paidUnder(fits), fitsBefore) << "nothing moved";
             break;
         }
         case Road::DayReReceiptedByProcedure: {
@@ -311,10 +317,11 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
     }
 }
 
-// The batch window's totals on a receipt that carries only doctors' payments: "Total Amount" is
-// what the receipt carries, the doctors' payments included, and "&OR Amount:" what is left, on
-// every road that shows them: the doctors paid from the window, the receipt confirmed in a new
-// window, the claim frame cancelled, and the receipt's only payment row deleted.
+// The batch window's totals on a receipt that carries a claim's doctors' payments and no hospital
+// payment of it (their tax kept alone, then no payment row at all): "Total Amount" is what the
+// receipt carries, the doctors' payments included, and "&OR Amount:" what is left, on every road
+// that shows them: the doctors paid from the window, the receipt confirmed in a new window, the
+// claim frame cancelled, and the receipt's only payment row deleted.
 TEST_P(ReceiptLeftTest, TheBatchTotalCountsTheDoctorsPaymentsUnderTheReceiptWithoutAPaymentRow)
 {
     const QString receipt = QStringLiteral("OR7200");
@@ -322,9 +329,10 @@ TEST_P(ReceiptLeftTest, TheBatchTotalCountsTheDoctorsPaymentsUnderTheReceiptWith
     Money doctors;
     for (Money m : fees_)
         doctors += m;
+    Money carries = doctors - payments::computedTax(doctors, rules_); // with the tax withheld of them
     const auto totalsAgree = [&](frmPaymentBatchEntry &w, const char *road) {
         SCOPED_TRACE(road);
-        EXPECT_EQ(carried(receipt), doctors);
+        EXPECT_EQ(carried(receipt), carries);
         EXPECT_EQ(Money::readOrZero(w.txtTotalAmount->text()), carried(receipt));
         EXPECT_EQ(Money::readOrZero(w.txtORAmount->text()), cheque(receipt) - carried(receipt));
     };
@@ -349,8 +357,10 @@ TEST_P(ReceiptLeftTest, TheBatchTotalCountsTheDoctorsPaymentsUnderTheReceiptWith
     w.cmdSave->click();
     ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 1);
     w.flexMSHList->setCurrentCell(0, 1);
+    prompt_.answer(Answer::Yes); // the doctors' payments stay, their tax goes with it: delete
     w.cmdDelete->click();
     ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt}).toInt(), 0);
+    carries = doctors;
     totalsAgree(w, "the only payment row deleted");
 }
 

@@ -7,6 +7,7 @@
 // amount where the cashier's master and its lines disagree, what the roads say on a database
 // without any cashier receipt, and the readers of what a receipt carries.
 #include "SampleReceiptsFixture.h"
+#include "shared/lookups/ChargeLookups.h"
 #include "payments/AdditionalClass.h"
 #include "payments/BatchPaymentLogic.h"
 #include "payments/ORListLogic.h"
@@ -177,7 +178,12 @@ TEST_P(ReceiptNumberTest, EveryRoadCountsAndStoresUnderTheReceiptsOneNumber)
                     k.charge = net_ - own;
                     break;
                 case Road::DoctorsOfEntry:
-                case Road::DoctorsOfBatch: k.charge = sum(feesOf(k.claim)); break;
+                case Road::DoctorsOfBatch: {
+                    // Under a case rate the doctors' payments bring the tax withheld of them.
+                    const Money fees = sum(feesOf(k.claim));
+                    k.charge = fees - (shared::isCaseRateClaim(conn(), k.claim) ? payments::computedTax(fees, rules_) : Money());
+                    break;
+                }
                 case Road::DayReReceipted:
                     k.day = today.addDays(-400 - n % 100);
                     paid(kOther, QStringLiteral("OR-DAY-") + k.bare, dayPayment, k.day);

@@ -111,17 +111,27 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     EXPECT_EQ(doctorsOf(kClaim, QStringLiteral("OR71001")), doctors);
     EXPECT_EQ(stored().size(), before.size() + 1) << "only the payment saved";
 
-    // A receipt too small for them: refused naming the receipts it counted, nothing saved.
+    // A receipt too small for them: the question says so before it is answered, and that both
+    // answers save this payment alone; Yes does just that.
     prompt_.clear();
     before = stored();
     postPayment(kThird, QStringLiteral("OR71004"), 1000_php, {}, Answer::Yes);
-    const QString refusal = asked(QStringLiteral("The payments of %1 cannot all go under OR # OR71004").arg(today));
-    ASSERT_FALSE(refusal.isEmpty()) << prompt_.texts().join('|').toStdString();
+    question = asked(QStringLiteral("Do you want to update all payments with date %1 to OR # OR71004").arg(today));
     for (const QString &line : {firstLine, secondLine, QStringLiteral("OR # OR71003")})
-        EXPECT_TRUE(refusal.contains(line)) << line.toStdString() << ": " << refusal.toStdString();
-    EXPECT_FALSE(refusal.contains(QStringLiteral("already posted"))) << refusal.toStdString();
-    EXPECT_TRUE(refusal.endsWith(QStringLiteral("Nothing was moved, so nothing was saved."))) << refusal.toStdString();
-    EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(question.contains(line)) << line.toStdString() << ": " << question.toStdString();
+    const Money thirdLeft = 3000_php - 980_php;
+    EXPECT_TRUE(question.contains(QStringLiteral("but it cannot: once this payment is saved, %1 of OR # OR71004 (3,000.00) is left, and they come to")
+                                      .arg(thirdLeft.display())))
+        << question.toStdString();
+    EXPECT_TRUE(question.endsWith(QStringLiteral("So Yes and No alike save this payment alone under OR # OR71004 and move no other payment.")))
+        << question.toStdString();
+    for (const QString &t : prompt_.texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("nothing was saved"))) << t.toStdString();
+    EXPECT_EQ(stored().size(), before.size() + 1) << "this payment saved, nothing moved";
+    EXPECT_EQ(netOf(kThird, QStringLiteral("OR71004")), 980_php);
+    EXPECT_EQ(netOf(kClaim, QStringLiteral("OR71001")), first);
+    EXPECT_EQ(netOf(kOther, QStringLiteral("OR71002")), second);
+    conn().execute("DELETE FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR71004'", {kThird});
 
     // Yes: what the question named goes under the receipt, the doctors' payments with it.
     prompt_.clear();
@@ -148,6 +158,52 @@ TEST_P(ReceiptQuestionsTest, TheDaysReReceiptNamesWhatItMovesBeforeMovingIt)
     question = asked(QStringLiteral("Do you want to update all payments with date 03/05/2019 to OR # OR71005"));
     EXPECT_TRUE(question.contains(QStringLiteral("No other payment of 03/05/2019 is under another OR #: Yes moves nothing."))) << question.toStdString();
     EXPECT_EQ(netOf(kThird, QStringLiteral("OR71005")), 98_php);
+}
+
+// A case-rate payment whose tax counts the doctors' payments under its receipt, listed by the day's
+// re-receipt while those doctors' payments stay under that receipt with the claim's payment of
+// another day: the question says, before it is answered, that Yes cannot move it and why (its tax
+// would be above what was paid with it), and that both answers save this payment alone. Yes saves
+// it and moves nothing; No the same.
+TEST_P(ReceiptQuestionsTest, TheDaysReReceiptQuestionSaysWhatEachAnswerDoes)
+{
+    Money doctors;
+    for (Money fee : fees_)
+        doctors += fee;
+    const Money taxOfBoth = payments::computedTax(20_php + doctors, rules_);
+    ASSERT_GT(taxOfBoth, 20_php) << "a hospital's part the doctors' tax takes whole";
+    registerReceipt(QStringLiteral("OR74001"), 20_php + doctors - taxOfBoth + 98_php);
+    registerReceipt(QStringLiteral("OR74002"), 50000_php);
+    registerReceipt(QStringLiteral("OR74003"), 50000_php);
+    // The claim's first payment under OR74001 on the quiet day carries the doctors' tax; its second,
+    // of the day before, keeps them under OR74001.
+    postPayment(kClaim, QStringLiteral("OR74001"), 20_php, fees_);
+    {
+        auto w = entryWindow(kClaim, quietDay().addDays(-1));
+        prompt_.answer(Answer::Yes); // "OR # already exists": the same receipt
+        typeReceipt(*w, QStringLiteral("OR74001"));
+        typeHospital(*w, {100_php, Money(), Money(), Money()});
+        saveEntry(*w);
+    }
+    ASSERT_EQ(carried(QStringLiteral("OR74001")), cheque(QStringLiteral("OR74001"))) << stored().join(" | ").toStdString();
+    const QString today = quietDay().toString(QStringLiteral("MM/dd/yyyy"));
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        const QString receipt = answer == Answer::Yes ? QStringLiteral("OR74002") : QStringLiteral("OR74003");
+        const QStringList before = stored();
+        prompt_.clear();
+        postPayment(kThird, receipt, 1000_php, {}, answer);
+        const QString question = asked(QStringLiteral("Do you want to update all payments with date %1 to OR # %2").arg(today, receipt));
+        EXPECT_TRUE(question.contains(QStringLiteral("Claim %1: its payment of").arg(kClaim))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("but it cannot: Claim %1's payment under OR # %2: the Tax %3 is more than").arg(kClaim, receipt, taxOfBoth.display()))
+                    && question.contains(QStringLiteral("claim %1's doctors' payments under OR # OR74001 (%2) stay there with its payment of another day")
+                                             .arg(kClaim, doctors.display()))
+                    && question.endsWith(QStringLiteral("So Yes and No alike save this payment alone under OR # %1 and move no other payment.").arg(receipt)))
+            << question.toStdString();
+        EXPECT_EQ(stored().size(), before.size() + 1) << prompt_.texts().join('|').toStdString();
+        EXPECT_EQ(netOf(kThird, receipt), 980_php);
+        EXPECT_EQ(carried(QStringLiteral("OR74001")), cheque(QStringLiteral("OR74001"))) << "nothing moved";
+    }
 }
 
 class ReceiptQuestionsTwoWorkstationsTest : public ReceiptQuestionsTest {

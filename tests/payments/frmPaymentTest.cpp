@@ -88,17 +88,18 @@ TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
     EXPECT_EQ(entry.txtTax->text(), "30.00");
     EXPECT_EQ(entry.txtEntry->text(), "1470.00");
     EXPECT_EQ(entry.txtORAmount->text(), "3530.00");
-    // Typing a category recomputes the net; a letter is refused.
+    // Typing a category recomputes the net, the tax "<<<" proposed following it; a letter is refused.
     entry.txtDrugs->clear();
     QTest::keyClicks(entry.txtDrugs, "4x00");
     EXPECT_EQ(entry.txtDrugs->text(), "400");
-    EXPECT_EQ(entry.txtEntry->text(), "1370.00");
+    EXPECT_EQ(entry.txtTax->text(), "28.00");
+    EXPECT_EQ(entry.txtEntry->text(), "1372.00");
     prompt.answer(Answer::No);
     entry.cmdSave->click();
     EXPECT_TRUE(reloaded);
     ASSERT_EQ(list.lstPayments->rowCount(), 1);
     EXPECT_EQ(list.lstPayments->item(0, 0)->text(), "OR500");
-    // the list shows what PhilHealth paid, 1,370.00 cash and 30.00 withheld
+    // the list shows what PhilHealth paid, 1,372.00 cash and 28.00 withheld
     EXPECT_EQ(list.lstPayments->item(0, 2)->text(), "1400.00");
 }
 
@@ -172,8 +173,18 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsOnce)
     again.lblCancel->click();
     EXPECT_FALSE(again.OK);
 
-    // No receipt at all (the cashier module issued none): the note says where they come from.
+    // Receipts with no cashier's line (as a receipt entered by hand is): the note says what the
+    // list shows and how such a receipt is taken.
     conn().execute("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'CP'");
+    {
+        frmSearchOR unlisted(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
+        EXPECT_EQ(unlisted.grdOR->rowCount(), 0);
+        EXPECT_EQ(unlisted.lblNoResult->text(), "This list shows the receipts of the cashier's lines (Billing..tbBillOPDailyOut), and the database holds "
+                                                "none. The receipts entered without them, as a hospital without the cashier's module enters them, are "
+                                                "not listed here: type the receipt's number in OR Number and press Enter.");
+    }
+    // No receipt at all (the cashier module issued none): the note says where they come from.
+    conn().execute("DELETE FROM Billing..tbCashORMaster");
     frmSearchOR none(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
     EXPECT_EQ(none.grdOR->rowCount(), 0);
     EXPECT_EQ(none.lblNoResult->text(), "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in "

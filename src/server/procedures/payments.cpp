@@ -162,7 +162,11 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
             if (m.doctorsGo)
                 c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, m.idNum, m.from});
         charge.check();
-        figures.check();
+        try {
+            figures.check();
+        } catch (const shared::PaymentFiguresError &e) {
+            throw shared::PaymentFiguresError(shared::dayReReceiptFiguresRefusal(c, day.date(), receipt, e.message(), moves));
+        }
     });
     return {};
 }

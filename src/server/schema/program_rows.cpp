@@ -101,7 +101,9 @@ void installReportDescriptions(Connection &c)
         {100, "Doctors Patient With PhilHealth per Doctor", "One doctor's PhilHealth patients of the period."},
         {103, "Admission Logbook", "The PhilHealth admissions of the period, numbered as in the logbook."},
         {127, "Discharges of the Day", "The in-patients discharged on the day, with their PhilHealth membership."},
-        {139, "Payment Summary Report", "The PhilHealth payments of the period with the hospital's and the doctors' shares."},
+        {139, "Payment Summary Report",
+         "The hospital's PhilHealth payments received in the period, each with its gross, the tax withheld and the net; the doctors' "
+         "payments are not listed."},
         {141, "Daily Medicare Summary (In-Patient)", "The in-patients with PhilHealth confined on the day."},
         {142, "Daily Medicare Summary (Out-Patient)", "The out-patients with PhilHealth seen on the day."},
         {149, "Total Medicare Receivable", "What PhilHealth still owes on the claims of the period, by member type."},
@@ -119,6 +121,17 @@ void installReportDescriptions(Connection &c)
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbReportsDescription WHERE ReportID = ?"), {QString::number(d.key)}).toInt() == 0)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbReportsDescription (ReportID, Name, Description) VALUES (?, ?, ?)"),
                       {QString::number(d.key), QLatin1String(d.name), QLatin1String(d.description)});
+    // A description an earlier version wrote that said what its report does not print takes the
+    // present wording; one the hospital reworded stays its own.
+    const struct {
+        int key;
+        const char *earlier;
+    } reworded[] = {{139, "The PhilHealth payments of the period with the hospital's and the doctors' shares."}};
+    for (const auto &r : reworded)
+        for (const auto &d : descriptions)
+            if (d.key == r.key)
+                c.execute(QStringLiteral("UPDATE Medicare..tbReportsDescription SET Description = ? WHERE ReportID = ? AND Description = ?"),
+                          {QLatin1String(d.description), QString::number(r.key), QLatin1String(r.earlier)});
 }
 
 // The formats the underpayment letter starts from; the hospital rewords them ("Save New Format").

@@ -209,9 +209,32 @@ Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QStr
 
 bool firstPaymentUnder(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder)
 {
-    return c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND (? = 0 OR PaymentOrder < ?)"),
-                  {IdNum.trimmed(), receiptNumber.trimmed(), paymentOrder, paymentOrder})
-        .isEmpty();
+    if (c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND (? = 0 OR PaymentOrder < ?)"),
+               {IdNum.trimmed(), receiptNumber.trimmed(), paymentOrder, paymentOrder})
+            .isEmpty())
+        return true;
+    // A payment that comes under the receipt (a new one, or one moved there) takes the place of
+    // the doctors' tax alone.
+    const std::optional<int> taxOnly = doctorsTaxOnly(c, IdNum, receiptNumber);
+    return taxOnly && *taxOnly != paymentOrder;
+}
+
+std::optional<int> doctorsTaxOnly(db::Connection &c, const QString &IdNum, const QString &receiptNumber)
+{
+    const QString id = IdNum.trimmed(), receipt = receiptNumber.trimmed();
+    const db::Recordset rs = c.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax, COALESCE(RoomBoardAmt, 0) "
+                                                   "AS RoomBoardAmt, COALESCE(DrugAmt, 0) AS DrugAmt, COALESCE(OthersAmt, 0) AS OthersAmt, "
+                                                   "COALESCE(ORAmt, 0) AS ORAmt FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? LIMIT 2"),
+                                    {id, receipt});
+    if (rs.RecordCount() != 1)
+        return std::nullopt;
+    for (const char *category : {"RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt"})
+        if (!rs.money(QLatin1String(category)).isZero())
+            return std::nullopt;
+    const Money tax = rs.money(QStringLiteral("Tax"));
+    if (!tax.isPositive() || !(rs.money(QStringLiteral("Amount")) + tax).isZero() || !isCaseRateClaim(c, id))
+        return std::nullopt;
+    return rs.toInt(QStringLiteral("PaymentOrder"));
 }
 
 Money doctorsTaxedOn(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder)

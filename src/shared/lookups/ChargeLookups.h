@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -50,8 +51,17 @@ ClaimAccount GetClaimAccount(const QString &IdNum);
 // under the receipt are left out; its doctors' payments stay, since they keep their part of it.
 Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QString &IdNum = {});
 // Whether payment `paymentOrder` of the claim is its first under the receipt (0: a payment not
-// stored yet, first where the claim has none there).
+// stored yet, first where the claim has none there). A payment that comes under the receipt where
+// the claim has none there but its doctors' tax (doctorsTaxOnly) is first: it takes that place.
 bool firstPaymentUnder(db::Connection &c, const QString &IdNum, const QString &receiptNumber, int paymentOrder);
+// The doctors' own cheque: under a case rate, the claim's one payment under the receipt holding
+// nothing but the tax PhilHealth withheld of its doctors' payments recorded there (no categories,
+// a Tax above 0.00 and the Payment its negative), its order; none otherwise. The doctors' payment
+// dialog stores it where no payment of the claim is under their receipt, so that the receipt
+// carries the cheque (the doctors' payments less their tax) and its tax is kept where every reader
+// of a payment's Tax finds it; a payment of the claim posted later under that receipt takes its
+// place, its Tax then counting them (shared/Receivables.h).
+std::optional<int> doctorsTaxOnly(db::Connection &c, const QString &IdNum, const QString &receiptNumber);
 // The doctors' payments whose tax payment `paymentOrder` of the claim counts (shared/Receivables.h):
 // under a case rate, on the claim's first payment under the receipt (firstPaymentUnder), its
 // doctors' payments recorded under that receipt;

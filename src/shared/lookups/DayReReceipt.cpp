@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace shared {
 
@@ -66,6 +67,42 @@ QString dayReReceiptRefusal(const QDate &day, const QString &receipt, Money amou
                           "was saved.")
         .arg(day.toString(QStringLiteral("MM/dd/yyyy")), receipt.trimmed(), amount.display(), leftOf, taken.display(),
              describeDayMoves(moves).join(QLatin1Char('\n')));
+}
+
+QString dayReReceiptFiguresRefusal(db::Connection &c, const QDate &day, const QString &receipt, const QString &figures, const QVector<DayMove> &moves)
+{
+    QString why = figures.trimmed();
+    if (why.endsWith(QStringLiteral(" Nothing was saved.")))
+        why.chop(int(QStringLiteral(" Nothing was saved.").size()));
+    QStringList staying;
+    for (const DayMove &m : moves) {
+        if (m.doctorsGo || m.from.isEmpty())
+            continue;
+        const Money doctors = Money::fromVariant(c.scalar(
+            QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?"), {m.idNum, m.from}));
+        if (doctors.isPositive())
+            staying << QStringLiteral("claim %1's doctors' payments under OR # %2 (%3) stay there with its payment of another day, so its tax of "
+                                      "them cannot go along")
+                           .arg(m.idNum, m.from, doctors.display());
+    }
+    if (!staying.isEmpty())
+        why += QStringLiteral(" (") + staying.join(QStringLiteral("; ")) + QLatin1Char(')');
+    return QStringLiteral("The payments of %1 cannot all go under OR # %2: %3 Nothing was moved, so nothing was saved.")
+        .arg(day.toString(QStringLiteral("MM/dd/yyyy")), receipt.trimmed(), why);
+}
+
+QString dayReReceiptCause(const QString &refusal)
+{
+    static const QRegularExpression opening(QStringLiteral("^The payments of \\S+ cannot all go under OR # \\S+( \\([^)]*\\))?: "));
+    QString cause = refusal.trimmed();
+    cause.remove(opening);
+    for (const QString &closing : {QStringLiteral(" Nothing was moved, so nothing was saved."), QStringLiteral("Nothing was moved, so nothing was saved."),
+                                   QStringLiteral(" Nothing was saved.")})
+        if (cause.endsWith(closing)) {
+            cause.chop(int(closing.size()));
+            break;
+        }
+    return cause.trimmed();
 }
 
 } // namespace shared

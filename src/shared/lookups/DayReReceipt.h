@@ -45,5 +45,13 @@ QStringList describeDayMoves(const QVector<DayMove> &moves);
 // The refusal of a re-receipt that would put more under the receipt (of `amount`, with `left` of
 // it free) than is left of it, naming the receipts whose payments it counted.
 QString dayReReceiptRefusal(const QDate &day, const QString &receipt, Money amount, Money left, const QVector<DayMove> &moves);
+// The refusal of a re-receipt that would leave a payment it moves with a Tax above what was paid
+// under its receipt (`figures`, shared::paymentFiguresRefusal's text): a case-rate payment whose tax
+// counts its doctors' payments, moved while they stay under its former receipt with a payment of
+// the claim of another day, which the refusal names.
+QString dayReReceiptFiguresRefusal(db::Connection &c, const QDate &day, const QString &receipt, const QString &figures, const QVector<DayMove> &moves);
+// What a re-receipt's refusal gives as its cause: the text without its opening ("The payments of
+// ... cannot all go under OR # ...: ") and its closing sentence.
+QString dayReReceiptCause(const QString &refusal);
 
 } // namespace shared
